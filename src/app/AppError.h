@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// A failure that a handler reports to the user: the guard around every handler shows its message
+// in the error box and the application goes on.
+class AppError : public std::runtime_error {
+public:
+    explicit AppError(const QString& message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message)
+    {
+    }
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The database engine refused a statement; the message is the engine's own.
+class DbError : public AppError {
+public:
+    using AppError::AppError;
+};
+
+// The settings file could not be written.
+class SettingsError : public AppError {
+public:
+    using AppError::AppError;
+};
+
+// A text that had to be a number was not one.
+class ConversionError : public AppError {
+public:
+    using AppError::AppError;
+};

@@ -1,0 +1,13 @@
+#include "Clock.h"
+
+#include "data/DateText.h"
+
+QString Clock::todayText() const
+{
+    return formatDateText(today());
+}
+
+QString Clock::todayYear() const
+{
+    return QString::number(today().year());
+}

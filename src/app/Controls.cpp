@@ -1,0 +1,43 @@
+#include "Controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+constexpr int kFieldHeight = 21;
+constexpr int kLabelHeight = 13;
+} // namespace
+
+QLabel* addLabel(QWidget* parent, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->move(left, top);
+    label->resize(label->sizeHint().width(), kLabelHeight);
+    return label;
+}
+
+QLineEdit* addEdit(QWidget* parent, const char* name, int left, int top, int width, int maxLength)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(left, top, width, kFieldHeight);
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+QRadioButton* addRadio(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    auto* radio = new QRadioButton(text, parent);
+    radio->setObjectName(QLatin1String(name));
+    radio->move(left, top);
+    radio->resize(radio->sizeHint().width(), 17);
+    return radio;
+}
+
+void setCream(QLineEdit* edit)
+{
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, QColor(255, 251, 240));
+    edit->setPalette(palette);
+}

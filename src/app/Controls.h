@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+// Small makers for the controls that the windows place by hand, each with its name and place.
+QLabel* addLabel(QWidget* parent, const QString& text, int left, int top);
+QLineEdit* addEdit(QWidget* parent, const char* name, int left, int top, int width,
+                   int maxLength = 32767);
+QRadioButton* addRadio(QWidget* parent, const char* name, const QString& text, int left, int top);
+// Gives a field the cream background of the fields that are filled for the user.
+void setCream(QLineEdit* edit);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The message boxes of the application, behind one interface so that tests can answer them.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A plain message box: the application's title, the text, one OK button.
+    virtual void inform(const QString& text) = 0;
+    // A confirmation box: caption "Confirm", a question icon, Yes and No. True for Yes.
+    virtual bool confirm(const QString& text) = 0;
+    // The error box: the application's title, an error icon, the text, one OK button.
+    virtual void error(const QString& text) = 0;
+};

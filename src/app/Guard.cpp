@@ -1,0 +1,15 @@
+#include "Guard.h"
+
+#include "AppError.h"
+#include "ErrorText.h"
+
+void guard(Dialogs& dialogs, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const AppError& failure) {
+        dialogs.error(errorBoxText(failure.message()));
+    } catch (const std::exception& failure) {
+        dialogs.error(errorBoxText(QString::fromLocal8Bit(failure.what())));
+    }
+}

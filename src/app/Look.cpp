@@ -1,0 +1,13 @@
+#include "Look.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+void applyLook(QApplication& application)
+{
+    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(8);
+    application.setFont(font);
+}

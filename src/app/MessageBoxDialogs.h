@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Dialogs.h"
+
+// The message boxes as the user sees them, over the window that is active.
+class MessageBoxDialogs final : public Dialogs {
+public:
+    void inform(const QString& text) override;
+    bool confirm(const QString& text) override;
+    void error(const QString& text) override;
+};

@@ -1,0 +1,150 @@
+#include "PictureButton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QStyleOption>
+
+PictureButton::PictureButton(Icon icon, QWidget* parent)
+    : QWidget(parent)
+    , m_icon(icon)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+PictureButton::PictureButton(const QString& text, QWidget* parent)
+    : QWidget(parent)
+    , m_text(text)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_icon)
+        paintIcon(painter);
+    else
+        paintText(painter);
+}
+
+void PictureButton::paintText(QPainter& painter)
+{
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.text = m_text;
+    option.state |= m_pressed ? QStyle::State_Sunken : QStyle::State_Raised;
+    option.state &= ~QStyle::State_HasFocus;
+    style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+}
+
+void PictureButton::paintIcon(QPainter& painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+    switch (*m_icon) {
+    case Icon::Power: {
+        const QRectF ring = box.adjusted(3, 3, -3, -3);
+        painter.setPen(QPen(QColor(200, 0, 0), 3.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(ring, 120 * 16, 300 * 16);
+        painter.drawLine(QPointF(ring.center().x(), ring.top() - 1),
+                         QPointF(ring.center().x(), ring.center().y()));
+        break;
+    }
+    case Icon::Info: {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(30, 80, 200));
+        painter.drawEllipse(box);
+        painter.setPen(QPen(Qt::white, 1.6));
+        const qreal x = box.center().x();
+        painter.drawLine(QPointF(x, box.top() + box.height() * 0.45),
+                         QPointF(x, box.bottom() - 2));
+        painter.drawPoint(QPointF(x, box.top() + 2.5));
+        break;
+    }
+    case Icon::Edit: {
+        painter.setPen(QPen(QColor(90, 90, 90), 1));
+        painter.setBrush(Qt::white);
+        painter.drawRect(box.adjusted(0, 3, -4, 0));
+        painter.setPen(QPen(QColor(0, 140, 0), 1.5));
+        painter.drawPolyline(QPolygonF({box.bottomLeft() + QPointF(3, -6),
+                                        box.bottomLeft() + QPointF(5, -3),
+                                        box.bottomLeft() + QPointF(9, -8)}));
+        painter.setPen(QPen(QColor(200, 140, 0), 3, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(box.topRight() + QPointF(-1, 1), box.center() + QPointF(0, 1));
+        break;
+    }
+    case Icon::Cross:
+        painter.setPen(QPen(QColor(210, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(box.topLeft() + QPointF(2, 2), box.bottomRight() - QPointF(2, 2));
+        painter.drawLine(box.topRight() + QPointF(-2, 2), box.bottomLeft() + QPointF(2, -2));
+        break;
+    case Icon::Printer:
+        painter.setPen(QPen(QColor(60, 60, 60), 1));
+        painter.setBrush(Qt::white);
+        painter.drawRect(box.adjusted(3, 0, -3, -9));
+        painter.setBrush(QColor(150, 150, 150));
+        painter.drawRect(box.adjusted(0, 5, 0, -3));
+        painter.setBrush(Qt::white);
+        painter.drawRect(box.adjusted(3, 10, -3, 0));
+        break;
+    }
+}
+
+void PictureButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    m_pressed = true;
+    update();
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed)
+        return QWidget::mouseReleaseEvent(event);
+    m_pressed = false;
+    update();
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+namespace {
+
+template <typename Picture>
+PictureButton* placeButton(QWidget* parent, const char* name, const Picture& picture,
+                           const QRect& place, const QString& hint)
+{
+    auto* button = new PictureButton(picture, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setToolTip(hint);
+    return button;
+}
+
+} // namespace
+
+PictureButton* addPictureButton(QWidget* parent, const char* name, PictureButton::Icon icon,
+                                const QRect& place, const QString& hint)
+{
+    return placeButton(parent, name, icon, place, hint);
+}
+
+PictureButton* addPictureButton(QWidget* parent, const char* name, const QString& text,
+                                const QRect& place, const QString& hint)
+{
+    return placeButton(parent, name, text, place, hint);
+}
+
+QPushButton* addHiddenTwin(QWidget* parent, const char* name, const QString& caption,
+                           const QRect& place, const QString& hint)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setToolTip(hint);
+    button->setAutoDefault(false);
+    button->hide();
+    return button;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+class QPushButton;
+
+// A command as the user sees it: a picture at its natural size, with a hand cursor and a hint,
+// that emits clicked() when it is clicked. A command with a text looks like a push button that
+// shows the text; the other commands show a small drawn icon.
+class PictureButton : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Icon { Power, Info, Edit, Cross, Printer };
+
+    PictureButton(Icon icon, QWidget* parent);
+    PictureButton(const QString& text, QWidget* parent);
+
+    const QString& text() const { return m_text; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void paintText(QPainter& painter);
+    void paintIcon(QPainter& painter) const;
+
+    std::optional<Icon> m_icon;
+    QString m_text;
+    bool m_pressed = false;
+};
+
+// A picture button with its name, place and hint, made a child of the parent.
+PictureButton* addPictureButton(QWidget* parent, const char* name, PictureButton::Icon icon,
+                                const QRect& place, const QString& hint = {});
+PictureButton* addPictureButton(QWidget* parent, const char* name, const QString& text,
+                                const QRect& place, const QString& hint = {});
+// The hidden push button that stands at the place of a picture button and runs its handler.
+QPushButton* addHiddenTwin(QWidget* parent, const char* name, const QString& caption,
+                           const QRect& place, const QString& hint = {});

@@ -1,0 +1,40 @@
+#include "StatusPanels.h"
+
+#include <QLabel>
+
+namespace {
+// Widths of the panels; the last one takes the rest of the bar.
+constexpr int kPanelWidths[StatusPanels::kPanelCount - 1] = {350, 160, 60};
+} // namespace
+
+StatusPanels::StatusPanels(QWidget* parent)
+    : QWidget(parent)
+{
+    for (int index = 0; index < kPanelCount; ++index) {
+        auto* panel = new QLabel(this);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(index));
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        m_panels[index] = panel;
+    }
+}
+
+void StatusPanels::resizeEvent(QResizeEvent*)
+{
+    int left = 0;
+    for (int index = 0; index < kPanelCount; ++index) {
+        const int width = index < kPanelCount - 1 ? kPanelWidths[index] : this->width() - left;
+        m_panels[index]->setGeometry(left, 0, width, height());
+        left += width;
+    }
+}
+
+void StatusPanels::setPanelText(int index, const QString& text)
+{
+    m_panels[index]->setText(text);
+}
+
+QString StatusPanels::panelText(int index) const
+{
+    return m_panels[index]->text();
+}

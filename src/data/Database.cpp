@@ -1,0 +1,124 @@
+#include "Database.h"
+
+#include "app/AppError.h"
+#include "Schema.h"
+#include "SqlFunctions.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+// How long a statement waits for another process that holds the file before it fails.
+constexpr int kBusyTimeoutMs = 5000;
+
+constexpr const char* kCountTables = "SELECT count(*) FROM sqlite_master WHERE type = 'table'";
+
+} // namespace
+
+void Database::ConnectionCloser::operator()(sqlite3* db) const
+{
+    sqlite3_close_v2(db);
+}
+
+void Database::StatementFinalizer::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+Database::Database(QString filePath)
+    : m_filePath(std::move(filePath))
+{
+}
+
+Database::~Database() = default;
+
+sqlite3* Database::connection()
+{
+    if (m_db)
+        return m_db.get();
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(m_filePath.toUtf8().constData(), &raw,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<sqlite3, ConnectionCloser> db(raw);
+    if (opened != SQLITE_OK)
+        fail(db.get());
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    registerSqlFunctions(db.get());
+    m_db = std::move(db);
+
+    if (query(QString::fromUtf8(kCountTables)).cell(0, 0) == QLatin1String("0")) {
+        const QString script = QStringLiteral("BEGIN;") + QString::fromUtf8(Schema::kDeliveredTables) +
+                               QStringLiteral("COMMIT;");
+        if (sqlite3_exec(m_db.get(), script.toUtf8().constData(), nullptr, nullptr, nullptr) !=
+            SQLITE_OK) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(m_db.get()));
+            m_db.reset();
+            throw DbError(message);
+        }
+    }
+    return m_db.get();
+}
+
+Database::StatementPtr Database::prepare(const QString& sql, const SqlParams& params)
+{
+    sqlite3* db = connection();
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &raw, nullptr) != SQLITE_OK)
+        fail(db);
+    StatementPtr statement(raw);
+    int index = 1;
+    for (const SqlParam& param : params) {
+        int bound = SQLITE_OK;
+        if (const auto* number = std::get_if<qint64>(&param)) {
+            bound = sqlite3_bind_int64(raw, index, *number);
+        } else {
+            const QByteArray value = std::get<QString>(param).toUtf8();
+            bound = sqlite3_bind_text(raw, index, value.constData(), int(value.size()),
+                                      SQLITE_TRANSIENT);
+        }
+        if (bound != SQLITE_OK)
+            fail(db);
+        ++index;
+    }
+    return statement;
+}
+
+int Database::step(sqlite3_stmt* statement)
+{
+    const int result = sqlite3_step(statement);
+    if (result != SQLITE_ROW && result != SQLITE_DONE)
+        fail(m_db.get());
+    return result;
+}
+
+TextTable Database::query(const QString& sql, const SqlParams& params)
+{
+    const StatementPtr statement = prepare(sql, params);
+    const int columnCount = sqlite3_column_count(statement.get());
+    QStringList columns;
+    for (int column = 0; column < columnCount; ++column)
+        columns.append(QString::fromUtf8(sqlite3_column_name(statement.get(), column)));
+    TextTable table(columns);
+    while (step(statement.get()) == SQLITE_ROW) {
+        for (int column = 0; column < columnCount; ++column) {
+            const auto* text =
+                reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
+            table.appendCell(text, text ? sqlite3_column_bytes(statement.get(), column) : 0);
+        }
+    }
+    return table;
+}
+
+qint64 Database::execute(const QString& sql, const SqlParams& params)
+{
+    const StatementPtr statement = prepare(sql, params);
+    while (step(statement.get()) == SQLITE_ROW) {
+    }
+    return sqlite3_changes64(m_db.get());
+}
+
+void Database::fail(sqlite3* db) const
+{
+    throw DbError(db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory"));
+}

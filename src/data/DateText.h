@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// Dates are kept as text written day.month.year with full stops, such as 5.3.2006.
+QString formatDateText(QDate date);
+
+// The date that a text names, when it is a real date written day.month.year with a four-digit
+// year; blanks around the text are allowed.
+std::optional<QDate> parseDateText(QStringView text);

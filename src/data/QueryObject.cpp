@@ -1,0 +1,84 @@
+#include "QueryObject.h"
+
+QueryObject::QueryObject(Database& database, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_database(database)
+{
+}
+
+void QueryObject::openQuery(const QString& sql, const SqlParams& params)
+{
+    close();
+    TextTable result = m_database.query(sql, params);
+    beginResetModel();
+    m_table = std::move(result);
+    m_open = true;
+    endResetModel();
+    emit dataChange();
+}
+
+qint64 QueryObject::execStatement(const QString& sql, const SqlParams& params)
+{
+    close();
+    return m_database.execute(sql, params);
+}
+
+void QueryObject::close()
+{
+    if (!m_open)
+        return;
+    beginResetModel();
+    m_table = TextTable();
+    m_open = false;
+    endResetModel();
+}
+
+void QueryObject::moveTo(int)
+{
+    if (m_open)
+        emit dataChange();
+}
+
+int QueryObject::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_table.rowCount();
+}
+
+int QueryObject::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_table.columnCount();
+}
+
+QVariant QueryObject::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
+        return {};
+    return m_table.cell(index.row(), index.column());
+}
+
+QVariant QueryObject::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return QString();
+    if (section < 0 || section >= m_table.columnCount())
+        return {};
+    if (section < m_titles.size() && !m_titles[section].isNull())
+        return m_titles[section];
+    return m_table.columns()[section];
+}
+
+bool QueryObject::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                                int role)
+{
+    if (orientation != Qt::Horizontal || section < 0 ||
+        (role != Qt::EditRole && role != Qt::DisplayRole))
+        return false;
+    while (m_titles.size() <= section)
+        m_titles.append(QString());
+    m_titles[section] = value.toString();
+    if (section < m_table.columnCount())
+        emit headerDataChanged(orientation, section, section);
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// A query's whole result as text: the column names and every cell, kept as UTF-8 in one buffer
+// so that a result of a hundred thousand rows stays small and is made without a heap object per
+// cell.
+class TextTable {
+public:
+    TextTable() = default;
+    explicit TextTable(QStringList columns);
+
+    const QStringList& columns() const { return m_columns; }
+    int columnCount() const { return int(m_columns.size()); }
+    int rowCount() const { return m_rowCount; }
+
+    // Cells are appended row by row, a row's cells from the first column to the last.
+    void appendCell(const char* utf8, int size);
+    QString cell(int row, int column) const;
+
+private:
+    QStringList m_columns;
+    QByteArray m_text;
+    std::vector<qsizetype> m_cellEnds;
+    int m_rowCount = 0;
+};

@@ -1,0 +1,42 @@
+#include "KindName.h"
+
+#include <QStringEncoder>
+
+namespace KindName {
+
+QString capitals(const QString& name)
+{
+    QString raised = name;
+    for (QChar& c : raised) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - u'a' + u'A');
+    }
+    return raised;
+}
+
+QString refusal(const QString& name)
+{
+    if (name.size() > kMaxLength)
+        return QStringLiteral("Název druhu může mít nejvýše %1 znaků.").arg(kMaxLength);
+    if (name.startsWith(QLatin1Char(';')))
+        return QStringLiteral("Název druhu nesmí začínat znakem \";\".");
+    for (const QChar c : name) {
+        if (c == QLatin1Char('=') || c == QLatin1Char('[') || c == QLatin1Char(']'))
+            return QStringLiteral("Název druhu nesmí obsahovat znak \"%1\".").arg(c);
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("Název druhu nesmí obsahovat řídicí znaky.");
+    }
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const qsizetype length = name[i].isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+        QStringEncoder encoder("windows-1250");
+        const QByteArray encoded = encoder.encode(QStringView(name).mid(i, length));
+        if (encoder.hasError() || encoded.isEmpty())
+            return QStringLiteral("Název druhu obsahuje znak \"%1\", který nelze uložit do "
+                                  "souboru nastavení.")
+                .arg(name.mid(i, length));
+        i += length - 1;
+    }
+    return {};
+}
+
+} // namespace KindName

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// A kind name is at once a key of the settings file and the name of the kind's table.
+namespace KindName {
+
+// The longest name that a kind may have.
+inline constexpr int kMaxLength = 64;
+
+// The name as lists and captions show it: a to z raised to A to Z, every other character,
+// letters with diacritics included, unchanged.
+QString capitals(const QString& name);
+
+// Why a name cannot be a kind, in Czech; empty when it can. A name that could not be read back
+// from the settings file as the same key is refused.
+QString refusal(const QString& name);
+
+} // namespace KindName

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+class DataGrid;
+class PictureButton;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TFormDefault;
+
+// The material group beside the records: the material expenses of the selected year, with their
+// entry, removal and search.
+class MaterialSection : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MaterialSection(TFormDefault& form);
+
+    // The material listing: the expenses of a year in the order of entry.
+    void listYear(const QString& year);
+    void DataMatDataChange();
+
+    QGroupBox* GroupMat;
+    PictureButton* ImgMsmaz;
+    DataGrid* GridMat;
+    QGroupBox* LMDGroupBox1;
+    QRadioButton* RadMdruh;
+    QRadioButton* RadMcena;
+    QRadioButton* RadMpoz;
+    QLineEdit* EditMHled;
+    QGroupBox* GroupMprid;
+    QLineEdit* EditMDruh;
+    QLineEdit* EditMcena;
+    QLineEdit* EditMpoz;
+    PictureButton* ImgMpridat;
+    QPushButton* ButMpridat;
+
+private:
+    void buildSearchGroup();
+    void buildEntryGroup();
+
+    TFormDefault& m_form;
+};

@@ -1,0 +1,31 @@
+#include "RecordSearch.h"
+
+#include "RecordsSection.h"
+#include "app/Controls.h"
+#include "app/TFormDefault.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+RecordSearch::RecordSearch(TFormDefault& form, RecordsSection& records)
+    : QObject(&records)
+    , m_form(form)
+    , m_records(records)
+{
+    setObjectName(QStringLiteral("RecordSearch"));
+    GroupHledat = new QGroupBox(QStringLiteral(" Hledat podle "), records.GroupZaz);
+    GroupHledat->setObjectName(QStringLiteral("GroupHledat"));
+    GroupHledat->setGeometry(104, 24, 433, 57);
+    GroupHledat->hide();
+
+    RadDatum = addRadio(GroupHledat, "RadDatum", QStringLiteral("Datum"), 8, 16);
+    RadDatum->setChecked(true);
+    RadKs = addRadio(GroupHledat, "RadKs", QStringLiteral("Ks"), 8, 32);
+    RadCena = addRadio(GroupHledat, "RadCena", QStringLiteral("Cena/Ks"), 84, 16);
+    RadCelkem = addRadio(GroupHledat, "RadCelkem", QStringLiteral("Cena celkem"), 84, 32);
+    RadKrouzek = addRadio(GroupHledat, "RadKrouzek", QStringLiteral("Identifikace"), 192, 16);
+    RadPoznam = addRadio(GroupHledat, "RadPoznam", QStringLiteral("Poznámka"), 192, 32);
+    addLabel(GroupHledat, QStringLiteral("Hledaný výraz"), 302, 14);
+    EditZHled = addEdit(GroupHledat, "EditZHled", 303, 28, 122);
+}

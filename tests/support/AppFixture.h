@@ -1,0 +1,48 @@
+#pragma once
+
+#include "FixedClock.h"
+#include "ProgramFolder.h"
+#include "RecordingDialogs.h"
+
+#include <QStringList>
+#include <memory>
+
+class QueryObject;
+class RecordsSection;
+class TFormDefault;
+
+// A main window in a fresh program folder, with a fixed clock (5.3.2006 unless told) and
+// recording message boxes, and helpers that put kinds, years and rows straight into storage.
+class AppFixture {
+public:
+    explicit AppFixture(QDate today = QDate(2006, 3, 5));
+    ~AppFixture();
+
+    TFormDefault& form();
+    RecordsSection& records();
+
+    // A kind with its table and its settings key, as the kinds dialog leaves it.
+    void createKind(const QString& name);
+    void addYear(const QString& year);
+    void markFirstRunDone();
+    // Kinds, years and the first-run marker in one go.
+    void prepare(const QStringList& kinds, const QStringList& years);
+    void insertRecord(const QString& kind, const QString& date, const QString& section,
+                      const QString& pieces = QStringLiteral("1"),
+                      const QString& price = QStringLiteral("10"),
+                      const QString& identification = {}, const QString& note = {});
+    void insertMaterial(const QString& material, const QString& price, const QString& year,
+                        const QString& note = {});
+
+    // Runs the activation flow as the window's first activation does.
+    void activate();
+    // The texts of one column of a query object's rows.
+    static QStringList column(const QueryObject& query, int position);
+
+    ProgramFolder folder;
+    FixedClock clock;
+    RecordingDialogs dialogs;
+
+private:
+    std::unique_ptr<TFormDefault> m_form;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh, empty program folder for one test.
+class ProgramFolder {
+public:
+    ProgramFolder();
+
+    // The folder with a path separator at its end.
+    QString path() const { return m_dir.path() + QLatin1Char('/'); }
+    QString file(const QString& name) const { return path() + name; }
+    QString iniPath() const { return file(QStringLiteral("data.ini")); }
+
+    void writeIni(const QByteArray& bytes) const;
+    QByteArray iniBytes() const;
+
+private:
+    QTemporaryDir m_dir;
+};

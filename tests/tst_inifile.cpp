@@ -1,0 +1,250 @@
+#include "ProgramFolder.h"
+#include "app/AppError.h"
+#include "app/IniFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+// The rules of data.ini that the application relies on: order, names compared without regard to
+// the case of a to z, the Windows-1250 code page, and writes that replace the file whole.
+class TestIniFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readValue_data();
+    void readValue();
+    void readKeys_data();
+    void readKeys();
+    void writeValue_data();
+    void writeValue();
+    void deleteKey_data();
+    void deleteKey();
+    void firstRunLeavesTheDocumentedFile();
+    void anotherObjectSeesAWriteAtOnce();
+    void kindWithDiacriticsIsStoredInWindows1250();
+    void fileWrittenByAWindowsProgramReadsRight();
+    void writeThatCannotBeMadeRaisesAndKeepsTheFile_data();
+    void writeThatCannotBeMadeRaisesAndKeepsTheFile();
+    void keyTheCodePageCannotHoldIsNotWritten();
+};
+
+void TestIniFile::readValue_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no file") << QByteArray() << "View" << "ex" << "0";
+    QTest::newRow("empty file") << QByteArray("") << "View" << "ex" << "0";
+    QTest::newRow("no View section") << QByteArray("[DruhyZ]\r\nHolub=\r\n") << "View" << "ex" << "0";
+    QTest::newRow("marker set") << QByteArray("[View]\r\nex=1\r\n") << "View" << "ex" << "1";
+    QTest::newRow("empty value is not the default")
+        << QByteArray("[View]\r\nex=\r\n") << "View" << "ex" << "";
+    QTest::newRow("names ignore the case of a to z")
+        << QByteArray("[VIEW]\nEx=2\n") << "View" << "ex" << "2";
+    QTest::newRow("blanks around name and value")
+        << QByteArray("[ View ]\n  ex =  1  \n") << "View" << "ex" << "1";
+    QTest::newRow("key of another section")
+        << QByteArray("[Other]\nex=1\n[View]\n") << "View" << "ex" << "0";
+    QTest::newRow("comment line") << QByteArray("[View]\n;ex=1\n") << "View" << "ex" << "0";
+    QTest::newRow("value holds an equals sign")
+        << QByteArray("[View]\nex=a=b\n") << "View" << "ex" << "a=b";
+}
+
+void TestIniFile::readValue()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    ProgramFolder folder;
+    if (!file.isNull())
+        folder.writeIni(file);
+    QCOMPARE(IniFile(folder.iniPath()).readValue(section, key, QStringLiteral("0")), expected);
+}
+
+void TestIniFile::readKeys_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("no file") << QByteArray() << "DruhyZ" << QStringList();
+    QTest::newRow("file order, not sorted")
+        << QByteArray("[DruhyZ]\r\nKralik=\r\nHolub=\r\nAndulka=\r\n") << "DruhyZ"
+        << QStringList{"Kralik", "Holub", "Andulka"};
+    QTest::newRow("ends at the next section")
+        << QByteArray("[Rocniky]\n2006=\n2005=\n[View]\nex=1\n") << "Rocniky"
+        << QStringList{"2006", "2005"};
+    QTest::newRow("section named in another case")
+        << QByteArray("[druhyz]\nHolub=\n") << "DruhyZ" << QStringList{"Holub"};
+    QTest::newRow("blank lines and comments skipped")
+        << QByteArray("[DruhyZ]\n\nHolub=\n; note\n\nKoza=\n") << "DruhyZ"
+        << QStringList{"Holub", "Koza"};
+    QTest::newRow("missing section") << QByteArray("[View]\nex=1\n") << "DruhyZ" << QStringList();
+}
+
+void TestIniFile::readKeys()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, section);
+    QFETCH(QStringList, expected);
+    ProgramFolder folder;
+    if (!file.isNull())
+        folder.writeIni(file);
+    QCOMPARE(IniFile(folder.iniPath()).readKeys(section), expected);
+}
+
+void TestIniFile::writeValue_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("creates a missing file")
+        << QByteArray() << "DruhyZ" << "Holub" << "" << QByteArray("[DruhyZ]\r\nHolub=\r\n");
+    QTest::newRow("new section goes to the end")
+        << QByteArray("[DruhyZ]\r\nHolub=\r\n") << "View" << "ex" << "1"
+        << QByteArray("[DruhyZ]\r\nHolub=\r\n[View]\r\nex=1\r\n");
+    QTest::newRow("new key goes after the last key of its section")
+        << QByteArray("[DruhyZ]\r\nHolub=\r\n\r\n[View]\r\nex=1\r\n") << "DruhyZ" << "Koza" << ""
+        << QByteArray("[DruhyZ]\r\nHolub=\r\nKoza=\r\n\r\n[View]\r\nex=1\r\n");
+    QTest::newRow("existing key keeps its line")
+        << QByteArray("[View]\r\nex=0\r\nother=x\r\n") << "view" << "EX" << "1"
+        << QByteArray("[View]\r\nex=1\r\nother=x\r\n");
+    QTest::newRow("year listed already stays in its place")
+        << QByteArray("[Rocniky]\r\n2006=\r\n2005=\r\n") << "Rocniky" << "2006" << ""
+        << QByteArray("[Rocniky]\r\n2006=\r\n2005=\r\n");
+    QTest::newRow("new year comes last, unsorted")
+        << QByteArray("[Rocniky]\r\n2006=\r\n") << "Rocniky" << "2005" << ""
+        << QByteArray("[Rocniky]\r\n2006=\r\n2005=\r\n");
+    QTest::newRow("lines of unix files are kept")
+        << QByteArray("[A]\nx=1\n") << "A" << "y" << "2" << QByteArray("[A]\r\nx=1\r\ny=2\r\n");
+}
+
+void TestIniFile::writeValue()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, expected);
+    ProgramFolder folder;
+    if (!file.isNull())
+        folder.writeIni(file);
+    IniFile(folder.iniPath()).writeValue(section, key, value);
+    QCOMPARE(folder.iniBytes(), expected);
+}
+
+void TestIniFile::deleteKey_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("second of three")
+        << QByteArray("[DruhyZ]\r\nA=\r\nB=\r\nC=\r\n") << "b"
+        << QByteArray("[DruhyZ]\r\nA=\r\nC=\r\n");
+    QTest::newRow("missing key changes nothing")
+        << QByteArray("[DruhyZ]\r\nA=\r\n") << "Z" << QByteArray("[DruhyZ]\r\nA=\r\n");
+    QTest::newRow("only its own section")
+        << QByteArray("[Other]\r\nA=\r\n[DruhyZ]\r\nA=\r\n") << "A"
+        << QByteArray("[Other]\r\nA=\r\n[DruhyZ]\r\n");
+    QTest::newRow("no file stays no file") << QByteArray() << "A" << QByteArray();
+}
+
+void TestIniFile::deleteKey()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, expected);
+    ProgramFolder folder;
+    if (!file.isNull())
+        folder.writeIni(file);
+    IniFile(folder.iniPath()).deleteKey(QStringLiteral("DruhyZ"), key);
+    QCOMPARE(folder.iniBytes(), expected);
+    QCOMPARE(QFileInfo::exists(folder.iniPath()), !file.isNull());
+}
+
+void TestIniFile::firstRunLeavesTheDocumentedFile()
+{
+    ProgramFolder folder;
+    IniFile ini(folder.iniPath());
+    ini.writeValue("DruhyZ", "Holub", "");
+    ini.writeValue("DruhyZ", "Kralik", "");
+    ini.writeValue("View", "ex", "1");
+    ini.writeValue("Rocniky", "2006", "");
+    QCOMPARE(folder.iniBytes(),
+             QByteArray("[DruhyZ]\r\nHolub=\r\nKralik=\r\n[View]\r\nex=1\r\n[Rocniky]\r\n2006=\r\n"));
+}
+
+void TestIniFile::anotherObjectSeesAWriteAtOnce()
+{
+    ProgramFolder folder;
+    IniFile writer(folder.iniPath());
+    const IniFile reader(folder.iniPath());
+    writer.writeValue("DruhyZ", "Holub", "");
+    QCOMPARE(reader.readKeys("DruhyZ"), QStringList{"Holub"});
+    writer.deleteKey("DruhyZ", "Holub");
+    QCOMPARE(reader.readKeys("DruhyZ"), QStringList());
+}
+
+void TestIniFile::kindWithDiacriticsIsStoredInWindows1250()
+{
+    ProgramFolder folder;
+    IniFile(folder.iniPath()).writeValue("DruhyZ", QStringLiteral("Králík_č"), "");
+    QCOMPARE(folder.iniBytes(), QByteArray("[DruhyZ]\r\nKr\xe1l\xedk_\xe8=\r\n"));
+    QCOMPARE(IniFile(folder.iniPath()).readKeys("DruhyZ"), QStringList{QStringLiteral("Králík_č")});
+}
+
+void TestIniFile::fileWrittenByAWindowsProgramReadsRight()
+{
+    ProgramFolder folder;
+    folder.writeIni("[DRUHYZ]\r\n\x8akoda=\r\nO\x9a" "et\xf8ovatel=\r\n");
+    QCOMPARE(IniFile(folder.iniPath()).readKeys("DruhyZ"),
+             (QStringList{QStringLiteral("Škoda"), QStringLiteral("Ošetřovatel")}));
+}
+
+void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<bool>("folderInTheWay");
+
+    QTest::newRow("a folder where the file should be") << "data.ini" << true;
+    QTest::newRow("missing parent folder") << "missing/data.ini" << false;
+}
+
+void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(bool, folderInTheWay);
+    ProgramFolder folder;
+    const QString path = folder.file(relativePath);
+    if (folderInTheWay)
+        QVERIFY(QDir().mkpath(path));
+    IniFile ini(path);
+    try {
+        ini.writeValue("DruhyZ", "Holub", "");
+        QFAIL("the write should have failed");
+    } catch (const SettingsError& failure) {
+        QCOMPARE(failure.message(),
+                 "Unable to write to " + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    }
+    QCOMPARE(QFileInfo(path).isDir(), folderInTheWay);
+}
+
+void TestIniFile::keyTheCodePageCannotHoldIsNotWritten()
+{
+    ProgramFolder folder;
+    folder.writeIni("[DruhyZ]\r\nHolub=\r\n");
+    QVERIFY_THROWS_EXCEPTION(SettingsError,
+                             IniFile(folder.iniPath()).writeValue("DruhyZ", QStringLiteral("猫"), ""));
+    QCOMPARE(folder.iniBytes(), QByteArray("[DruhyZ]\r\nHolub=\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestIniFile)
+#include "tst_inifile.moc"
