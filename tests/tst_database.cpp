@@ -1,4 +1,400 @@
+#include "ProgramFolder.h"
+#include "app/AppError.h"
+#include "data/Database.h"
+#include "data/QueryObject.h"
+#include "data/Schema.h"
+#include "records/RecordQueries.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
 #include <QTest>
-class T : public QObject { Q_OBJECT private slots: void none() {} };
-QTEST_MAIN(T)
+#include <sqlite3.h>
+#include <thread>
+
+namespace {
+
+const QString kUserTables = QStringLiteral(
+    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT GLOB 'sqlite_*' ORDER BY name");
+
+QStringList firstColumn(const TextTable& table)
+{
+    QStringList texts;
+    for (int row = 0; row < table.rowCount(); ++row)
+        texts.append(table.cell(row, 0));
+    return texts;
+}
+
+void insertRecord(Database& db, const QString& table, const QString& date, const QString& pieces,
+                  const QString& note = {})
+{
+    db.execute(RecordQueries::insert(table), {date, pieces, "1", pieces, "", note, "N", "2006"});
+}
+
+} // namespace
+
+// data.mdb: its delivered schema, kind tables named by any text, bound values, the engine's
+// functions and collation, and the query objects that hold results.
+class TestDatabase : public QObject {
+    Q_OBJECT
+
+private slots:
+    void missingFileGetsTheDeliveredTables();
+    void existingTablesAreLeftAlone();
+    void unusableFileFailsWithTheEngineMessage_data();
+    void unusableFileFailsWithTheEngineMessage();
+    void kindTableIsNamedWithoutRegardToCaseOfAtoZ_data();
+    void kindTableIsNamedWithoutRegardToCaseOfAtoZ();
+    void adversarialKindNameIsAnOrdinaryTable();
+    void tableNamedLikeAnExistingOneFails_data();
+    void tableNamedLikeAnExistingOneFails();
+    void valuesAreStoredAsTyped();
+    void columnLengthsAreChecked_data();
+    void columnLengthsAreChecked();
+    void idsIncreaseAndAreNotReused();
+    void likeMatchesTheBeginning_data();
+    void likeMatchesTheBeginning();
+    void recordsAreListedByDate();
+    void contactsSortInCzechOrder();
+    void secondProcessIsWaitedFor();
+    void queryObjectHoldsASnapshot();
+    void refusedStatementLeavesTheQueryObjectClosed();
+    void execStatementClosesWithoutDataChange();
+    void titlesOutliveResults();
+};
+
+void TestDatabase::missingFileGetsTheDeliveredTables()
+{
+    ProgramFolder folder;
+    const QString path = folder.file("data.mdb");
+    QVERIFY(!QFile::exists(path));
+    Database db(path);
+    QCOMPARE(firstColumn(db.query(kUserTables)), (QStringList{"Adresar", "Material"}));
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(db.query("SELECT count(*) FROM Material").cell(0, 0), "0");
+}
+
+void TestDatabase::existingTablesAreLeftAlone()
+{
+    ProgramFolder folder;
+    const QString path = folder.file("data.mdb");
+    {
+        Database db(path);
+        db.execute(Schema::createKindTable("Holub"));
+        db.execute("DROP TABLE Adresar");
+    }
+    Database reopened(path);
+    QCOMPARE(firstColumn(reopened.query(kUserTables)), (QStringList{"Holub", "Material"}));
+}
+
+void TestDatabase::unusableFileFailsWithTheEngineMessage_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing folder") << "missing/data.mdb" << QByteArray()
+                                    << "unable to open database file";
+    QTest::newRow("not a database") << "data.mdb" << QByteArray(4096, 'x')
+                                    << "file is not a database";
+}
+
+void TestDatabase::unusableFileFailsWithTheEngineMessage()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    ProgramFolder folder;
+    if (!content.isEmpty()) {
+        QFile file(folder.file(relativePath));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    Database db(folder.file(relativePath));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            db.query("SELECT 1");
+            QFAIL("the statement should have failed");
+        } catch (const DbError& failure) {
+            QCOMPARE(failure.message(), message);
+        }
+    }
+}
+
+void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("listed");
+
+    QTest::newRow("small") << "holub" << "HOLUB";
+    QTest::newRow("mixed") << "Holub_Domaci" << "HOLUB_DOMACI";
+    QTest::newRow("diacritics stay small") << QStringLiteral("králík") << QStringLiteral("KRáLíK");
+}
+
+void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, listed);
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    db.execute(Schema::createKindTable(stored));
+    insertRecord(db, listed, "1.1.2006", "3");
+    QCOMPARE(db.query(RecordQueries::list(listed), {"N", "2006"}).rowCount(), 1);
+    db.execute(Schema::dropKindTable(stored));
+    QCOMPARE(firstColumn(db.query(kUserTables)), (QStringList{"Adresar", "Material"}));
+}
+
+void TestDatabase::adversarialKindNameIsAnOrdinaryTable()
+{
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    const QString name = QStringLiteral("x\";_DROP_TABLE_Material;_--");
+    db.execute(Schema::createKindTable(name));
+    insertRecord(db, name, "1.1.2006", "'); DELETE FROM Material; --");
+    QCOMPARE(db.query(RecordQueries::list(name), {"N", "2006"}).cell(0, RecordQueries::Ks),
+             "'); DELETE FROM Material; --");
+    QCOMPARE(firstColumn(db.query(kUserTables)), (QStringList{"Adresar", "Material", name}));
+}
+
+void TestDatabase::tableNamedLikeAnExistingOneFails_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("delivered table") << "Material" << "table \"Material\" already exists";
+    QTest::newRow("delivered table in another case") << "adresar" << "table \"adresar\" already exists";
+    QTest::newRow("kind in another case") << "HOLUB" << "table \"HOLUB\" already exists";
+}
+
+void TestDatabase::tableNamedLikeAnExistingOneFails()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    db.execute(Schema::createKindTable("holub"));
+    insertRecord(db, "holub", "1.1.2006", "1");
+    try {
+        db.execute(Schema::createKindTable(name));
+        QFAIL("the table should have been refused");
+    } catch (const DbError& failure) {
+        QCOMPARE(failure.message(), message);
+    }
+    QCOMPARE(db.query(RecordQueries::list("holub"), {"N", "2006"}).rowCount(), 1);
+}
+
+void TestDatabase::valuesAreStoredAsTyped()
+{
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    db.execute(Schema::createKindTable("Koza"));
+    const QString typed = QStringLiteral(" 12\"% a 'ž' ");
+    insertRecord(db, "Koza", "1.1.2006", typed, typed);
+    const TextTable rows = db.query(RecordQueries::list("KOZA"), {"N", "2006"});
+    QCOMPARE(rows.cell(0, RecordQueries::Ks), typed);
+    QCOMPARE(rows.cell(0, RecordQueries::Poznamka), typed);
+}
+
+void TestDatabase::columnLengthsAreChecked_data()
+{
+    QTest::addColumn<int>("piecesLength");
+    QTest::addColumn<int>("noteLength");
+    QTest::addColumn<bool>("stored");
+
+    QTest::newRow("both at their limits") << 50 << 255 << true;
+    QTest::newRow("pieces one too long") << 51 << 0 << false;
+    QTest::newRow("note one too long") << 1 << 256 << false;
+    QTest::newRow("Czech letters count as one") << 50 << 0 << true;
+}
+
+void TestDatabase::columnLengthsAreChecked()
+{
+    QFETCH(int, piecesLength);
+    QFETCH(int, noteLength);
+    QFETCH(bool, stored);
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    db.execute(Schema::createKindTable("Koza"));
+    const QString pieces(piecesLength, QChar(u'ř'));
+    const QString note(noteLength, QLatin1Char('n'));
+    try {
+        insertRecord(db, "Koza", "1.1.2006", pieces, note);
+        QVERIFY(stored);
+    } catch (const DbError& failure) {
+        QVERIFY2(!stored, qPrintable(failure.message()));
+        QVERIFY(failure.message().startsWith("CHECK constraint failed"));
+    }
+}
+
+void TestDatabase::idsIncreaseAndAreNotReused()
+{
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    db.execute(Schema::createKindTable("Koza"));
+    for (int i = 0; i < 3; ++i)
+        insertRecord(db, "Koza", "1.1.2006", "1");
+    QCOMPARE(db.execute(RecordQueries::remove("Koza"), {qint64(3)}), 1);
+    insertRecord(db, "Koza", "1.1.2006", "1");
+    const TextTable rows = db.query(RecordQueries::list("Koza"), {"N", "2006"});
+    QStringList ids;
+    for (int row = 0; row < rows.rowCount(); ++row)
+        ids.append(rows.cell(row, RecordQueries::Id));
+    QCOMPARE(ids, (QStringList{"1", "2", "4"}));
+}
+
+void TestDatabase::likeMatchesTheBeginning_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList all{"1", "10", "12", "21", QStringLiteral("Čermák"), QStringLiteral("čáp"),
+                          "Holub", "", "5.1.2006", "15.1.2006", "a%b", "a_b"};
+    QTest::newRow("beginning only") << "1%" << QStringList{"1", "10", "12", "15.1.2006"};
+    QTest::newRow("underscore is any one character")
+        << "_%" << QStringList(all.begin(), all.end()).filter(QRegularExpression(".+"));
+    QTest::newRow("Czech small finds capital") << QStringLiteral("č%")
+                                               << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp")};
+    QTest::newRow("Czech capital finds small") << QStringLiteral("ČÁ%") << QStringList{QStringLiteral("čáp")};
+    QTest::newRow("a to z case") << "hOL%" << QStringList{"Holub"};
+    QTest::newRow("day five, not fifteen") << "5.%" << QStringList{"5.1.2006"};
+    QTest::newRow("per cent inside is a wildcard") << "a%" << QStringList{"a%b", "a_b"};
+    QTest::newRow("empty search keeps all") << "%" << all;
+    QTest::newRow("no match") << "x%" << QStringList();
+}
+
+void TestDatabase::likeMatchesTheBeginning()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, expected);
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    db.execute(Schema::createKindTable("Koza"));
+    const QStringList all{"1", "10", "12", "21", QStringLiteral("Čermák"), QStringLiteral("čáp"),
+                          "Holub", "", "5.1.2006", "15.1.2006", "a%b", "a_b"};
+    for (const QString& value : all)
+        insertRecord(db, "Koza", "1.1.2006", value);
+    const TextTable rows =
+        db.query(RecordQueries::search("Koza", "Ks") + " ORDER BY ID", {pattern, "N", "2006"});
+    QStringList found;
+    for (int row = 0; row < rows.rowCount(); ++row)
+        found.append(rows.cell(row, RecordQueries::Ks));
+    QCOMPARE(found, expected);
+}
+
+void TestDatabase::recordsAreListedByDate()
+{
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    db.execute(Schema::createKindTable("Koza"));
+    const QStringList entered{"10.1.2006", "dnes", "2.1.2006", "1.2.2006", "31.2.2006",
+                              "10.1.2006", "1.12.2006", " 3.1.2006"};
+    for (int i = 0; i < entered.size(); ++i)
+        insertRecord(db, "Koza", entered[i], QString::number(i));
+    const TextTable rows = db.query(RecordQueries::list("Koza"), {"N", "2006"});
+    QStringList order;
+    for (int row = 0; row < rows.rowCount(); ++row)
+        order.append(rows.cell(row, RecordQueries::Ks));
+    // By day, equal days in the order of entry, texts that are no dates last.
+    QCOMPARE(order, (QStringList{"2", "7", "0", "5", "3", "6", "1", "4"}));
+}
+
+void TestDatabase::contactsSortInCzechOrder()
+{
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    for (const QString& surname : {QStringLiteral("Chalupa"), QStringLiteral("Hora"),
+                                   QStringLiteral("Čermák"), QStringLiteral("Cibulka"),
+                                   QStringLiteral("Řezník"), QStringLiteral("Ryba"),
+                                   QStringLiteral("Šťastný"), QStringLiteral("Sova")})
+        db.execute("INSERT INTO Adresar (Prijmeni) VALUES (?1)", {surname});
+    QCOMPARE(firstColumn(db.query("SELECT Prijmeni FROM Adresar ORDER BY Prijmeni COLLATE CZECH")),
+             (QStringList{"Cibulka", QStringLiteral("Čermák"), "Hora", "Chalupa", "Ryba",
+                          QStringLiteral("Řezník"), "Sova", QStringLiteral("Šťastný")}));
+}
+
+void TestDatabase::secondProcessIsWaitedFor()
+{
+    ProgramFolder folder;
+    const QString path = folder.file("data.mdb");
+    Database db(path);
+    db.execute(Schema::createKindTable("Koza"));
+
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    insertRecord(db, "Koza", "1.1.2006", "1");
+    release.join();
+    sqlite3_close(other);
+    QCOMPARE(db.query(RecordQueries::list("Koza"), {"N", "2006"}).rowCount(), 1);
+}
+
+void TestDatabase::queryObjectHoldsASnapshot()
+{
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    db.execute(Schema::createKindTable("Koza"));
+    insertRecord(db, "Koza", "1.1.2006", "3");
+    insertRecord(db, "Koza", "2.1.2006", "4");
+    QueryObject query(db);
+    QAbstractItemModelTester tester(&query);
+    QSignalSpy changes(&query, &QueryObject::dataChange);
+
+    query.openQuery(RecordQueries::list("Koza"), {"N", "2006"});
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(query.isOpen());
+    QCOMPARE(query.rowCount(), 2);
+    QCOMPARE(query.data(query.index(1, RecordQueries::Ks)).toString(), "4");
+    insertRecord(db, "Koza", "3.1.2006", "5");
+    QCOMPARE(query.recordCount(), 2);
+    query.moveTo(1);
+    QCOMPARE(changes.count(), 2);
+}
+
+void TestDatabase::refusedStatementLeavesTheQueryObjectClosed()
+{
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    QueryObject query(db);
+    QAbstractItemModelTester tester(&query);
+    query.openQuery("SELECT Druh FROM Material");
+    QSignalSpy changes(&query, &QueryObject::dataChange);
+    QVERIFY_THROWS_EXCEPTION(DbError, query.openQuery(RecordQueries::list("Chybi"), {"N", "2006"}));
+    QVERIFY(!query.isOpen());
+    QCOMPARE(query.rowCount(), 0);
+    QCOMPARE(changes.count(), 0);
+}
+
+void TestDatabase::execStatementClosesWithoutDataChange()
+{
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    QueryObject query(db);
+    query.openQuery("SELECT 1");
+    QCOMPARE(query.rowCount(), 1);
+    QSignalSpy changes(&query, &QueryObject::dataChange);
+    QCOMPARE(query.execStatement("INSERT INTO Material (Druh) VALUES (?1)", {"seno"}), 1);
+    QVERIFY(!query.isOpen());
+    QCOMPARE(query.rowCount(), 0);
+    QCOMPARE(changes.count(), 0);
+}
+
+void TestDatabase::titlesOutliveResults()
+{
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    QueryObject query(db);
+    query.setHeaderData(0, Qt::Horizontal, "Cena");
+    query.openQuery("SELECT Kc, Druh FROM Material");
+    QCOMPARE(query.headerData(0, Qt::Horizontal).toString(), "Cena");
+    QCOMPARE(query.headerData(1, Qt::Horizontal).toString(), "Druh");
+    query.openQuery("SELECT Kc, Druh FROM Material WHERE Rok = ?1", {"2006"});
+    QCOMPARE(query.headerData(0, Qt::Horizontal).toString(), "Cena");
+}
+
+QTEST_GUILESS_MAIN(TestDatabase)
 #include "tst_database.moc"

@@ -45,18 +45,26 @@ sqlite3* Database::connection()
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     registerSqlFunctions(db.get());
     m_db = std::move(db);
-
-    if (query(QString::fromUtf8(kCountTables)).cell(0, 0) == QLatin1String("0")) {
-        const QString script = QStringLiteral("BEGIN;") + QString::fromUtf8(Schema::kDeliveredTables) +
-                               QStringLiteral("COMMIT;");
-        if (sqlite3_exec(m_db.get(), script.toUtf8().constData(), nullptr, nullptr, nullptr) !=
-            SQLITE_OK) {
-            const QString message = QString::fromUtf8(sqlite3_errmsg(m_db.get()));
-            m_db.reset();
-            throw DbError(message);
-        }
+    try {
+        createDeliveredTablesIfEmpty();
+    } catch (const DbError&) {
+        m_db.reset();
+        throw;
     }
     return m_db.get();
+}
+
+void Database::createDeliveredTablesIfEmpty()
+{
+    if (query(QString::fromUtf8(kCountTables)).cell(0, 0) != QLatin1String("0"))
+        return;
+    const QString script = QStringLiteral("BEGIN;") + QString::fromUtf8(Schema::kDeliveredTables) +
+                           QStringLiteral("COMMIT;");
+    if (sqlite3_exec(m_db.get(), script.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db.get()));
+        sqlite3_exec(m_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw DbError(message);
+    }
 }
 
 Database::StatementPtr Database::prepare(const QString& sql, const SqlParams& params)

@@ -42,6 +42,7 @@ private:
     using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
     sqlite3* connection();
+    void createDeliveredTablesIfEmpty();
     StatementPtr prepare(const QString& sql, const SqlParams& params);
     int step(sqlite3_stmt* statement);
     [[noreturn]] void fail(sqlite3* db) const;

@@ -20,12 +20,12 @@ bool likeMatches(QStringView pattern, QStringView text)
 {
     qsizetype p = 0, t = 0, starP = -1, starT = 0;
     while (t < text.size()) {
-        if (p < pattern.size() && (pattern[p] == u'_' || pattern[p] == text[t])) {
-            ++p;
-            ++t;
-        } else if (p < pattern.size() && pattern[p] == u'%') {
+        if (p < pattern.size() && pattern[p] == u'%') {
             starP = p++;
             starT = t;
+        } else if (p < pattern.size() && (pattern[p] == u'_' || pattern[p] == text[t])) {
+            ++p;
+            ++t;
         } else if (starP >= 0) {
             p = starP + 1;
             t = ++starT;
