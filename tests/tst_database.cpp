@@ -15,11 +15,10 @@
 
 namespace {
 
-const QString kUserTables = QStringLiteral(
-    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT GLOB 'sqlite_*' ORDER BY name");
+const QString kUserTables = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                           "AND name NOT GLOB 'sqlite_*' ORDER BY name");
 
-QStringList firstColumn(const TextTable& table)
-{
+QStringList firstColumn(const TextTable& table) {
     QStringList texts;
     for (int row = 0; row < table.rowCount(); ++row)
         texts.append(table.cell(row, 0));
@@ -27,8 +26,7 @@ QStringList firstColumn(const TextTable& table)
 }
 
 void insertRecord(Database& db, const QString& table, const QString& date, const QString& pieces,
-                  const QString& note = {})
-{
+                  const QString& note = {}) {
     db.execute(RecordQueries::insert(table), {date, pieces, "1", pieces, "", note, "N", "2006"});
 }
 
@@ -64,8 +62,7 @@ private slots:
     void titlesOutliveResults();
 };
 
-void TestDatabase::missingFileGetsTheDeliveredTables()
-{
+void TestDatabase::missingFileGetsTheDeliveredTables() {
     ProgramFolder folder;
     const QString path = folder.file("data.mdb");
     QVERIFY(!QFile::exists(path));
@@ -75,8 +72,7 @@ void TestDatabase::missingFileGetsTheDeliveredTables()
     QCOMPARE(db.query("SELECT count(*) FROM Material").cell(0, 0), "0");
 }
 
-void TestDatabase::existingTablesAreLeftAlone()
-{
+void TestDatabase::existingTablesAreLeftAlone() {
     ProgramFolder folder;
     const QString path = folder.file("data.mdb");
     {
@@ -88,20 +84,18 @@ void TestDatabase::existingTablesAreLeftAlone()
     QCOMPARE(firstColumn(reopened.query(kUserTables)), (QStringList{"Holub", "Material"}));
 }
 
-void TestDatabase::unusableFileFailsWithTheEngineMessage_data()
-{
+void TestDatabase::unusableFileFailsWithTheEngineMessage_data() {
     QTest::addColumn<QString>("relativePath");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("missing folder") << "missing/data.mdb" << QByteArray()
-                                    << "unable to open database file";
-    QTest::newRow("not a database") << "data.mdb" << QByteArray(4096, 'x')
-                                    << "file is not a database";
+    QTest::newRow("missing folder")
+        << "missing/data.mdb" << QByteArray() << "unable to open database file";
+    QTest::newRow("not a database")
+        << "data.mdb" << QByteArray(4096, 'x') << "file is not a database";
 }
 
-void TestDatabase::unusableFileFailsWithTheEngineMessage()
-{
+void TestDatabase::unusableFileFailsWithTheEngineMessage() {
     QFETCH(QString, relativePath);
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
@@ -122,18 +116,18 @@ void TestDatabase::unusableFileFailsWithTheEngineMessage()
     }
 }
 
-void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ_data()
-{
+void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("listed");
 
-    QTest::newRow("small") << "holub" << "HOLUB";
-    QTest::newRow("mixed") << "Holub_Domaci" << "HOLUB_DOMACI";
+    QTest::newRow("small") << "holub"
+                           << "HOLUB";
+    QTest::newRow("mixed") << "Holub_Domaci"
+                           << "HOLUB_DOMACI";
     QTest::newRow("diacritics stay small") << QStringLiteral("králík") << QStringLiteral("KRáLíK");
 }
 
-void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ()
-{
+void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ() {
     QFETCH(QString, stored);
     QFETCH(QString, listed);
     ProgramFolder folder;
@@ -145,8 +139,7 @@ void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ()
     QCOMPARE(firstColumn(db.query(kUserTables)), (QStringList{"Adresar", "Material"}));
 }
 
-void TestDatabase::adversarialKindNameIsAnOrdinaryTable()
-{
+void TestDatabase::adversarialKindNameIsAnOrdinaryTable() {
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     const QString name = QStringLiteral("x\";_DROP_TABLE_Material;_--");
@@ -157,18 +150,19 @@ void TestDatabase::adversarialKindNameIsAnOrdinaryTable()
     QCOMPARE(firstColumn(db.query(kUserTables)), (QStringList{"Adresar", "Material", name}));
 }
 
-void TestDatabase::tableNamedLikeAnExistingOneFails_data()
-{
+void TestDatabase::tableNamedLikeAnExistingOneFails_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("delivered table") << "Material" << "table \"Material\" already exists";
-    QTest::newRow("delivered table in another case") << "adresar" << "table \"adresar\" already exists";
-    QTest::newRow("kind in another case") << "HOLUB" << "table \"HOLUB\" already exists";
+    QTest::newRow("delivered table") << "Material"
+                                     << "table \"Material\" already exists";
+    QTest::newRow("delivered table in another case") << "adresar"
+                                                     << "table \"adresar\" already exists";
+    QTest::newRow("kind in another case") << "HOLUB"
+                                          << "table \"HOLUB\" already exists";
 }
 
-void TestDatabase::tableNamedLikeAnExistingOneFails()
-{
+void TestDatabase::tableNamedLikeAnExistingOneFails() {
     QFETCH(QString, name);
     QFETCH(QString, message);
     ProgramFolder folder;
@@ -184,8 +178,7 @@ void TestDatabase::tableNamedLikeAnExistingOneFails()
     QCOMPARE(db.query(RecordQueries::list("holub"), {"N", "2006"}).rowCount(), 1);
 }
 
-void TestDatabase::valuesAreStoredAsTyped()
-{
+void TestDatabase::valuesAreStoredAsTyped() {
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable("Koza"));
@@ -196,8 +189,7 @@ void TestDatabase::valuesAreStoredAsTyped()
     QCOMPARE(rows.cell(0, RecordQueries::Poznamka), typed);
 }
 
-void TestDatabase::columnLengthsAreChecked_data()
-{
+void TestDatabase::columnLengthsAreChecked_data() {
     QTest::addColumn<int>("piecesLength");
     QTest::addColumn<int>("noteLength");
     QTest::addColumn<bool>("stored");
@@ -208,8 +200,7 @@ void TestDatabase::columnLengthsAreChecked_data()
     QTest::newRow("Czech letters count as one") << 50 << 0 << true;
 }
 
-void TestDatabase::columnLengthsAreChecked()
-{
+void TestDatabase::columnLengthsAreChecked() {
     QFETCH(int, piecesLength);
     QFETCH(int, noteLength);
     QFETCH(bool, stored);
@@ -227,8 +218,7 @@ void TestDatabase::columnLengthsAreChecked()
     }
 }
 
-void TestDatabase::idsIncreaseAndAreNotReused()
-{
+void TestDatabase::idsIncreaseAndAreNotReused() {
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable("Koza"));
@@ -243,19 +233,29 @@ void TestDatabase::idsIncreaseAndAreNotReused()
     QCOMPARE(ids, (QStringList{"1", "2", "4"}));
 }
 
-void TestDatabase::likeMatchesTheBeginning_data()
-{
+void TestDatabase::likeMatchesTheBeginning_data() {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList all{"1", "10", "12", "21", QStringLiteral("Čermák"), QStringLiteral("čáp"),
-                          "Holub", "", "5.1.2006", "15.1.2006", "a%b", "a_b"};
+    const QStringList all{"1",
+                          "10",
+                          "12",
+                          "21",
+                          QStringLiteral("Čermák"),
+                          QStringLiteral("čáp"),
+                          "Holub",
+                          "",
+                          "5.1.2006",
+                          "15.1.2006",
+                          "a%b",
+                          "a_b"};
     QTest::newRow("beginning only") << "1%" << QStringList{"1", "10", "12", "15.1.2006"};
     QTest::newRow("underscore is any one character")
         << "_%" << QStringList(all.begin(), all.end()).filter(QRegularExpression(".+"));
-    QTest::newRow("Czech small finds capital") << QStringLiteral("č%")
-                                               << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp")};
-    QTest::newRow("Czech capital finds small") << QStringLiteral("ČÁ%") << QStringList{QStringLiteral("čáp")};
+    QTest::newRow("Czech small finds capital")
+        << QStringLiteral("č%") << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp")};
+    QTest::newRow("Czech capital finds small")
+        << QStringLiteral("ČÁ%") << QStringList{QStringLiteral("čáp")};
     QTest::newRow("a to z case") << "hOL%" << QStringList{"Holub"};
     QTest::newRow("day five, not fifteen") << "5.%" << QStringList{"5.1.2006"};
     QTest::newRow("per cent inside is a wildcard") << "a%" << QStringList{"a%b", "a_b"};
@@ -263,15 +263,24 @@ void TestDatabase::likeMatchesTheBeginning_data()
     QTest::newRow("no match") << "x%" << QStringList();
 }
 
-void TestDatabase::likeMatchesTheBeginning()
-{
+void TestDatabase::likeMatchesTheBeginning() {
     QFETCH(QString, pattern);
     QFETCH(QStringList, expected);
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable("Koza"));
-    const QStringList all{"1", "10", "12", "21", QStringLiteral("Čermák"), QStringLiteral("čáp"),
-                          "Holub", "", "5.1.2006", "15.1.2006", "a%b", "a_b"};
+    const QStringList all{"1",
+                          "10",
+                          "12",
+                          "21",
+                          QStringLiteral("Čermák"),
+                          QStringLiteral("čáp"),
+                          "Holub",
+                          "",
+                          "5.1.2006",
+                          "15.1.2006",
+                          "a%b",
+                          "a_b"};
     for (const QString& value : all)
         insertRecord(db, "Koza", "1.1.2006", value);
     const TextTable rows =
@@ -282,13 +291,12 @@ void TestDatabase::likeMatchesTheBeginning()
     QCOMPARE(found, expected);
 }
 
-void TestDatabase::recordsAreListedByDate()
-{
+void TestDatabase::recordsAreListedByDate() {
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable("Koza"));
-    const QStringList entered{"10.1.2006", "dnes", "2.1.2006", "1.2.2006", "31.2.2006",
-                              "10.1.2006", "1.12.2006", " 3.1.2006"};
+    const QStringList entered{"10.1.2006", "dnes",      "2.1.2006",  "1.2.2006",
+                              "31.2.2006", "10.1.2006", "1.12.2006", " 3.1.2006"};
     for (int i = 0; i < entered.size(); ++i)
         insertRecord(db, "Koza", entered[i], QString::number(i));
     const TextTable rows = db.query(RecordQueries::list("Koza"), {"N", "2006"});
@@ -299,22 +307,20 @@ void TestDatabase::recordsAreListedByDate()
     QCOMPARE(order, (QStringList{"2", "7", "0", "5", "3", "6", "1", "4"}));
 }
 
-void TestDatabase::contactsSortInCzechOrder()
-{
+void TestDatabase::contactsSortInCzechOrder() {
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
-    for (const QString& surname : {QStringLiteral("Chalupa"), QStringLiteral("Hora"),
-                                   QStringLiteral("Čermák"), QStringLiteral("Cibulka"),
-                                   QStringLiteral("Řezník"), QStringLiteral("Ryba"),
-                                   QStringLiteral("Šťastný"), QStringLiteral("Sova")})
+    for (const QString& surname :
+         {QStringLiteral("Chalupa"), QStringLiteral("Hora"), QStringLiteral("Čermák"),
+          QStringLiteral("Cibulka"), QStringLiteral("Řezník"), QStringLiteral("Ryba"),
+          QStringLiteral("Šťastný"), QStringLiteral("Sova")})
         db.execute("INSERT INTO Adresar (Prijmeni) VALUES (?1)", {surname});
     QCOMPARE(firstColumn(db.query("SELECT Prijmeni FROM Adresar ORDER BY Prijmeni COLLATE CZECH")),
              (QStringList{"Cibulka", QStringLiteral("Čermák"), "Hora", "Chalupa", "Ryba",
                           QStringLiteral("Řezník"), "Sova", QStringLiteral("Šťastný")}));
 }
 
-void TestDatabase::secondProcessIsWaitedFor()
-{
+void TestDatabase::secondProcessIsWaitedFor() {
     ProgramFolder folder;
     const QString path = folder.file("data.mdb");
     Database db(path);
@@ -333,8 +339,7 @@ void TestDatabase::secondProcessIsWaitedFor()
     QCOMPARE(db.query(RecordQueries::list("Koza"), {"N", "2006"}).rowCount(), 1);
 }
 
-void TestDatabase::queryObjectHoldsASnapshot()
-{
+void TestDatabase::queryObjectHoldsASnapshot() {
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable("Koza"));
@@ -355,8 +360,7 @@ void TestDatabase::queryObjectHoldsASnapshot()
     QCOMPARE(changes.count(), 2);
 }
 
-void TestDatabase::refusedStatementLeavesTheQueryObjectClosed()
-{
+void TestDatabase::refusedStatementLeavesTheQueryObjectClosed() {
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     QueryObject query(db);
@@ -369,8 +373,7 @@ void TestDatabase::refusedStatementLeavesTheQueryObjectClosed()
     QCOMPARE(changes.count(), 0);
 }
 
-void TestDatabase::execStatementClosesWithoutDataChange()
-{
+void TestDatabase::execStatementClosesWithoutDataChange() {
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     QueryObject query(db);
@@ -383,8 +386,7 @@ void TestDatabase::execStatementClosesWithoutDataChange()
     QCOMPARE(changes.count(), 0);
 }
 
-void TestDatabase::titlesOutliveResults()
-{
+void TestDatabase::titlesOutliveResults() {
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     QueryObject query(db);

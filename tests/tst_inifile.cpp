@@ -29,32 +29,45 @@ private slots:
     void keyTheCodePageCannotHoldIsNotWritten();
 };
 
-void TestIniFile::readValue_data()
-{
+void TestIniFile::readValue_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("no file") << QByteArray() << "View" << "ex" << "0";
-    QTest::newRow("empty file") << QByteArray("") << "View" << "ex" << "0";
-    QTest::newRow("no View section") << QByteArray("[DruhyZ]\r\nHolub=\r\n") << "View" << "ex" << "0";
-    QTest::newRow("marker set") << QByteArray("[View]\r\nex=1\r\n") << "View" << "ex" << "1";
-    QTest::newRow("empty value is not the default")
-        << QByteArray("[View]\r\nex=\r\n") << "View" << "ex" << "";
-    QTest::newRow("names ignore the case of a to z")
-        << QByteArray("[VIEW]\nEx=2\n") << "View" << "ex" << "2";
-    QTest::newRow("blanks around name and value")
-        << QByteArray("[ View ]\n  ex =  1  \n") << "View" << "ex" << "1";
-    QTest::newRow("key of another section")
-        << QByteArray("[Other]\nex=1\n[View]\n") << "View" << "ex" << "0";
-    QTest::newRow("comment line") << QByteArray("[View]\n;ex=1\n") << "View" << "ex" << "0";
-    QTest::newRow("value holds an equals sign")
-        << QByteArray("[View]\nex=a=b\n") << "View" << "ex" << "a=b";
+    QTest::newRow("no file") << QByteArray() << "View"
+                             << "ex"
+                             << "0";
+    QTest::newRow("empty file") << QByteArray("") << "View"
+                                << "ex"
+                                << "0";
+    QTest::newRow("no View section") << QByteArray("[DruhyZ]\r\nHolub=\r\n") << "View"
+                                     << "ex"
+                                     << "0";
+    QTest::newRow("marker set") << QByteArray("[View]\r\nex=1\r\n") << "View"
+                                << "ex"
+                                << "1";
+    QTest::newRow("empty value is not the default") << QByteArray("[View]\r\nex=\r\n") << "View"
+                                                    << "ex"
+                                                    << "";
+    QTest::newRow("names ignore the case of a to z") << QByteArray("[VIEW]\nEx=2\n") << "View"
+                                                     << "ex"
+                                                     << "2";
+    QTest::newRow("blanks around name and value") << QByteArray("[ View ]\n  ex =  1  \n") << "View"
+                                                  << "ex"
+                                                  << "1";
+    QTest::newRow("key of another section") << QByteArray("[Other]\nex=1\n[View]\n") << "View"
+                                            << "ex"
+                                            << "0";
+    QTest::newRow("comment line") << QByteArray("[View]\n;ex=1\n") << "View"
+                                  << "ex"
+                                  << "0";
+    QTest::newRow("value holds an equals sign") << QByteArray("[View]\nex=a=b\n") << "View"
+                                                << "ex"
+                                                << "a=b";
 }
 
-void TestIniFile::readValue()
-{
+void TestIniFile::readValue() {
     QFETCH(QByteArray, file);
     QFETCH(QString, section);
     QFETCH(QString, key);
@@ -65,8 +78,7 @@ void TestIniFile::readValue()
     QCOMPARE(IniFile(folder.iniPath()).readValue(section, key, QStringLiteral("0")), expected);
 }
 
-void TestIniFile::readKeys_data()
-{
+void TestIniFile::readKeys_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QStringList>("expected");
@@ -86,8 +98,7 @@ void TestIniFile::readKeys_data()
     QTest::newRow("missing section") << QByteArray("[View]\nex=1\n") << "DruhyZ" << QStringList();
 }
 
-void TestIniFile::readKeys()
-{
+void TestIniFile::readKeys() {
     QFETCH(QByteArray, file);
     QFETCH(QString, section);
     QFETCH(QStringList, expected);
@@ -97,37 +108,42 @@ void TestIniFile::readKeys()
     QCOMPARE(IniFile(folder.iniPath()).readKeys(section), expected);
 }
 
-void TestIniFile::writeValue_data()
-{
+void TestIniFile::writeValue_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("creates a missing file")
-        << QByteArray() << "DruhyZ" << "Holub" << "" << QByteArray("[DruhyZ]\r\nHolub=\r\n");
+    QTest::newRow("creates a missing file") << QByteArray() << "DruhyZ"
+                                            << "Holub"
+                                            << "" << QByteArray("[DruhyZ]\r\nHolub=\r\n");
     QTest::newRow("new section goes to the end")
-        << QByteArray("[DruhyZ]\r\nHolub=\r\n") << "View" << "ex" << "1"
-        << QByteArray("[DruhyZ]\r\nHolub=\r\n[View]\r\nex=1\r\n");
+        << QByteArray("[DruhyZ]\r\nHolub=\r\n") << "View"
+        << "ex"
+        << "1" << QByteArray("[DruhyZ]\r\nHolub=\r\n[View]\r\nex=1\r\n");
     QTest::newRow("new key goes after the last key of its section")
-        << QByteArray("[DruhyZ]\r\nHolub=\r\n\r\n[View]\r\nex=1\r\n") << "DruhyZ" << "Koza" << ""
-        << QByteArray("[DruhyZ]\r\nHolub=\r\nKoza=\r\n\r\n[View]\r\nex=1\r\n");
+        << QByteArray("[DruhyZ]\r\nHolub=\r\n\r\n[View]\r\nex=1\r\n") << "DruhyZ"
+        << "Koza"
+        << "" << QByteArray("[DruhyZ]\r\nHolub=\r\nKoza=\r\n\r\n[View]\r\nex=1\r\n");
     QTest::newRow("existing key keeps its line")
-        << QByteArray("[View]\r\nex=0\r\nother=x\r\n") << "view" << "EX" << "1"
-        << QByteArray("[View]\r\nex=1\r\nother=x\r\n");
+        << QByteArray("[View]\r\nex=0\r\nother=x\r\n") << "view"
+        << "EX"
+        << "1" << QByteArray("[View]\r\nex=1\r\nother=x\r\n");
     QTest::newRow("year listed already stays in its place")
-        << QByteArray("[Rocniky]\r\n2006=\r\n2005=\r\n") << "Rocniky" << "2006" << ""
-        << QByteArray("[Rocniky]\r\n2006=\r\n2005=\r\n");
+        << QByteArray("[Rocniky]\r\n2006=\r\n2005=\r\n") << "Rocniky"
+        << "2006"
+        << "" << QByteArray("[Rocniky]\r\n2006=\r\n2005=\r\n");
     QTest::newRow("new year comes last, unsorted")
-        << QByteArray("[Rocniky]\r\n2006=\r\n") << "Rocniky" << "2005" << ""
-        << QByteArray("[Rocniky]\r\n2006=\r\n2005=\r\n");
-    QTest::newRow("lines of unix files are kept")
-        << QByteArray("[A]\nx=1\n") << "A" << "y" << "2" << QByteArray("[A]\r\nx=1\r\ny=2\r\n");
+        << QByteArray("[Rocniky]\r\n2006=\r\n") << "Rocniky"
+        << "2005"
+        << "" << QByteArray("[Rocniky]\r\n2006=\r\n2005=\r\n");
+    QTest::newRow("lines of unix files are kept") << QByteArray("[A]\nx=1\n") << "A"
+                                                  << "y"
+                                                  << "2" << QByteArray("[A]\r\nx=1\r\ny=2\r\n");
 }
 
-void TestIniFile::writeValue()
-{
+void TestIniFile::writeValue() {
     QFETCH(QByteArray, file);
     QFETCH(QString, section);
     QFETCH(QString, key);
@@ -140,25 +156,21 @@ void TestIniFile::writeValue()
     QCOMPARE(folder.iniBytes(), expected);
 }
 
-void TestIniFile::deleteKey_data()
-{
+void TestIniFile::deleteKey_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("second of three")
-        << QByteArray("[DruhyZ]\r\nA=\r\nB=\r\nC=\r\n") << "b"
-        << QByteArray("[DruhyZ]\r\nA=\r\nC=\r\n");
+    QTest::newRow("second of three") << QByteArray("[DruhyZ]\r\nA=\r\nB=\r\nC=\r\n") << "b"
+                                     << QByteArray("[DruhyZ]\r\nA=\r\nC=\r\n");
     QTest::newRow("missing key changes nothing")
         << QByteArray("[DruhyZ]\r\nA=\r\n") << "Z" << QByteArray("[DruhyZ]\r\nA=\r\n");
-    QTest::newRow("only its own section")
-        << QByteArray("[Other]\r\nA=\r\n[DruhyZ]\r\nA=\r\n") << "A"
-        << QByteArray("[Other]\r\nA=\r\n[DruhyZ]\r\n");
+    QTest::newRow("only its own section") << QByteArray("[Other]\r\nA=\r\n[DruhyZ]\r\nA=\r\n")
+                                          << "A" << QByteArray("[Other]\r\nA=\r\n[DruhyZ]\r\n");
     QTest::newRow("no file stays no file") << QByteArray() << "A" << QByteArray();
 }
 
-void TestIniFile::deleteKey()
-{
+void TestIniFile::deleteKey() {
     QFETCH(QByteArray, file);
     QFETCH(QString, key);
     QFETCH(QByteArray, expected);
@@ -170,20 +182,19 @@ void TestIniFile::deleteKey()
     QCOMPARE(QFileInfo::exists(folder.iniPath()), !file.isNull());
 }
 
-void TestIniFile::firstRunLeavesTheDocumentedFile()
-{
+void TestIniFile::firstRunLeavesTheDocumentedFile() {
     ProgramFolder folder;
     IniFile ini(folder.iniPath());
     ini.writeValue("DruhyZ", "Holub", "");
     ini.writeValue("DruhyZ", "Kralik", "");
     ini.writeValue("View", "ex", "1");
     ini.writeValue("Rocniky", "2006", "");
-    QCOMPARE(folder.iniBytes(),
-             QByteArray("[DruhyZ]\r\nHolub=\r\nKralik=\r\n[View]\r\nex=1\r\n[Rocniky]\r\n2006=\r\n"));
+    QCOMPARE(
+        folder.iniBytes(),
+        QByteArray("[DruhyZ]\r\nHolub=\r\nKralik=\r\n[View]\r\nex=1\r\n[Rocniky]\r\n2006=\r\n"));
 }
 
-void TestIniFile::anotherObjectSeesAWriteAtOnce()
-{
+void TestIniFile::anotherObjectSeesAWriteAtOnce() {
     ProgramFolder folder;
     IniFile writer(folder.iniPath());
     const IniFile reader(folder.iniPath());
@@ -193,24 +204,22 @@ void TestIniFile::anotherObjectSeesAWriteAtOnce()
     QCOMPARE(reader.readKeys("DruhyZ"), QStringList());
 }
 
-void TestIniFile::kindWithDiacriticsIsStoredInWindows1250()
-{
+void TestIniFile::kindWithDiacriticsIsStoredInWindows1250() {
     ProgramFolder folder;
     IniFile(folder.iniPath()).writeValue("DruhyZ", QStringLiteral("Králík_č"), "");
     QCOMPARE(folder.iniBytes(), QByteArray("[DruhyZ]\r\nKr\xe1l\xedk_\xe8=\r\n"));
     QCOMPARE(IniFile(folder.iniPath()).readKeys("DruhyZ"), QStringList{QStringLiteral("Králík_č")});
 }
 
-void TestIniFile::fileWrittenByAWindowsProgramReadsRight()
-{
+void TestIniFile::fileWrittenByAWindowsProgramReadsRight() {
     ProgramFolder folder;
-    folder.writeIni("[DRUHYZ]\r\n\x8akoda=\r\nO\x9a" "et\xf8ovatel=\r\n");
+    folder.writeIni("[DRUHYZ]\r\n\x8akoda=\r\nO\x9a"
+                    "et\xf8ovatel=\r\n");
     QCOMPARE(IniFile(folder.iniPath()).readKeys("DruhyZ"),
              (QStringList{QStringLiteral("Škoda"), QStringLiteral("Ošetřovatel")}));
 }
 
-void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile_data()
-{
+void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile_data() {
     QTest::addColumn<QString>("relativePath");
     QTest::addColumn<bool>("folderInTheWay");
 
@@ -218,8 +227,7 @@ void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile_data()
     QTest::newRow("missing parent folder") << "missing/data.ini" << false;
 }
 
-void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile()
-{
+void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile() {
     QFETCH(QString, relativePath);
     QFETCH(bool, folderInTheWay);
     ProgramFolder folder;
@@ -232,17 +240,17 @@ void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile()
         QFAIL("the write should have failed");
     } catch (const SettingsError& failure) {
         QCOMPARE(failure.message(),
-                 "Unable to write to " + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+                 "Unable to write to " +
+                     QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
     }
     QCOMPARE(QFileInfo(path).isDir(), folderInTheWay);
 }
 
-void TestIniFile::keyTheCodePageCannotHoldIsNotWritten()
-{
+void TestIniFile::keyTheCodePageCannotHoldIsNotWritten() {
     ProgramFolder folder;
     folder.writeIni("[DruhyZ]\r\nHolub=\r\n");
-    QVERIFY_THROWS_EXCEPTION(SettingsError,
-                             IniFile(folder.iniPath()).writeValue("DruhyZ", QStringLiteral("猫"), ""));
+    QVERIFY_THROWS_EXCEPTION(
+        SettingsError, IniFile(folder.iniPath()).writeValue("DruhyZ", QStringLiteral("猫"), ""));
     QCOMPARE(folder.iniBytes(), QByteArray("[DruhyZ]\r\nHolub=\r\n"));
 }
 

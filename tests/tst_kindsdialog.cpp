@@ -1,4 +1,412 @@
+#include "AppFixture.h"
+#include "ModalHelper.h"
+#include "app/IniFile.h"
+#include "app/PictureButton.h"
+#include "app/StatusPanels.h"
+#include "app/TFormDefault.h"
+#include "data/QueryObject.h"
+#include "kinds/KindName.h"
+#include "kinds/TFormDruh.h"
+#include "records/RecordsSection.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
-class T : public QObject { Q_OBJECT private slots: void none() {} };
-QTEST_MAIN(T)
+#include <QTreeWidget>
+
+using Kind = RecordingDialogs::Kind;
+
+namespace {
+
+QStringList dialogKinds(const TFormDruh& dialog) {
+    QStringList kinds;
+    for (int i = 0; i < dialog.ListDruh->topLevelItemCount(); ++i)
+        kinds.append(dialog.ListDruh->topLevelItem(i)->text(0));
+    return kinds;
+}
+
+QStringList hiddenKinds(const RecordsSection& records) {
+    QStringList kinds;
+    for (int i = 0; i < records.ListTlacDruh->count(); ++i)
+        kinds.append(records.ListTlacDruh->item(i)->text());
+    return kinds;
+}
+
+QStringList comboKinds(const RecordsSection& records) {
+    QStringList kinds;
+    for (int i = 0; i < records.ComboDruh->count(); ++i)
+        kinds.append(records.ComboDruh->itemText(i));
+    return kinds;
+}
+
+QStringList tables(TFormDefault& form) {
+    const TextTable rows = form.database.query(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT GLOB 'sqlite_*' "
+        "AND name NOT IN ('Material', 'Adresar') ORDER BY rowid");
+    QStringList names;
+    for (int row = 0; row < rows.rowCount(); ++row)
+        names.append(rows.cell(row, 0));
+    return names;
+}
+
+void add(TFormDruh& dialog, const QString& typed) {
+    dialog.EditDruh->setText(typed);
+    dialog.ButPridClick();
+}
+
+// Chooses a kind in the dialog's list and removes it, guarded as a click would be.
+void remove(AppFixture& app, TFormDruh& dialog, int index) {
+    dialog.ListDruh->setCurrentItem(dialog.ListDruh->topLevelItem(index));
+    app.form().guarded([&] { dialog.ButOdstrClick(); });
+}
+
+} // namespace
+
+// The kinds dialog: kinds come and go with their tables, settings keys and the main window's
+// lists, and the dialog guards the first run.
+class TestKindsDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dialogLooksAsDrawn();
+    void addingCreatesTableKeyAndListEntries();
+    void spacesBecomeUnderscores_data();
+    void spacesBecomeUnderscores();
+    void emptyNameIsRefused();
+    void unfitNameIsRefusedBeforeAnythingIsCreated_data();
+    void unfitNameIsRefusedBeforeAnythingIsCreated();
+    void adversarialNameIsAnOrdinaryKind();
+    void takenNameFailsAtTheEngine_data();
+    void takenNameFailsAtTheEngine();
+    void settingsWriteFailureKeepsTheTable();
+    void afterAddingTheFirstKindIsShown();
+    void removingDropsTableKeyAndListEntries();
+    void removalRefusals_data();
+    void removalRefusals();
+    void kindInUseIsNotRemoved();
+    void answeringNoChangesNothing();
+    void listsStayInStepOnAFirstRunWithKinds();
+    void listsStayInStepAfterAnySequence();
+    void closeNeedsAKind_data();
+    void closeNeedsAKind();
+    void closeMarksTheFirstRunDone();
+};
+
+void TestKindsDialog::dialogLooksAsDrawn() {
+    AppFixture app;
+    TFormDruh dialog(app.form(), app.records());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Druhy zvířat"));
+    QCOMPARE(dialog.size(), QSize(209, 278));
+    QCOMPARE(dialog.EditDruh->geometry(), QRect(8, 24, 129, 21));
+    QCOMPARE(dialog.ListDruh->geometry(), QRect(8, 56, 193, 185));
+    QCOMPARE(dialog.ListDruh->headerItem()->text(0), QStringLiteral("Seznam druhů"));
+    QCOMPARE(dialog.ImgPrid->geometry(), QRect(144, 24, 59, 21));
+    QCOMPARE(dialog.ImgOdstr->geometry(), QRect(8, 248, 75, 25));
+    QCOMPARE(dialog.ImgZav->geometry(), QRect(125, 248, 75, 25));
+    for (const QPushButton* twin : {dialog.ButPrid, dialog.ButOdstr, dialog.ButZav})
+        QVERIFY(twin->isHidden());
+    QCOMPARE(dialog.ButOdstr->text(), "Odstranit");
+}
+
+void TestKindsDialog::addingCreatesTableKeyAndListEntries() {
+    AppFixture app;
+    TFormDruh dialog(app.form(), app.records());
+    add(dialog, "Holub");
+    add(dialog, QStringLiteral("Králík"));
+    QCOMPARE(tables(app.form()), (QStringList{"Holub", QStringLiteral("Králík")}));
+    QCOMPARE(IniFile(app.folder.iniPath()).readKeys("DruhyZ"),
+             (QStringList{"Holub", QStringLiteral("Králík")}));
+    QCOMPARE(dialogKinds(dialog), (QStringList{"Holub", QStringLiteral("Králík")}));
+    QCOMPARE(hiddenKinds(app.records()), (QStringList{"Holub", QStringLiteral("Králík")}));
+    QCOMPARE(comboKinds(app.records()), (QStringList{"HOLUB", QStringLiteral("KRáLíK")}));
+    QCOMPARE(dialog.EditDruh->text(), QString());
+    QVERIFY(app.dialogs.takeShown().isEmpty());
+}
+
+void TestKindsDialog::spacesBecomeUnderscores_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("inner spaces") << QStringLiteral("holub domácí")
+                                  << QStringLiteral("holub_domácí");
+    QTest::newRow("spaces only") << "   "
+                                 << "___";
+    QTest::newRow("leading and trailing") << " koza "
+                                          << "_koza_";
+}
+
+void TestKindsDialog::spacesBecomeUnderscores() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    AppFixture app;
+    TFormDruh dialog(app.form(), app.records());
+    add(dialog, typed);
+    QCOMPARE(IniFile(app.folder.iniPath()).readKeys("DruhyZ"), QStringList{stored});
+    QCOMPARE(tables(app.form()), QStringList{stored});
+    QCOMPARE(app.records().GroupZaz->title(), KindName::capitals(stored));
+}
+
+void TestKindsDialog::emptyNameIsRefused() {
+    AppFixture app;
+    TFormDruh dialog(app.form(), app.records());
+    add(dialog, "");
+    QCOMPARE(app.dialogs.take(Kind::Inform), QStringList{QStringLiteral("Zadejte druh zvířete!")});
+    QVERIFY(tables(app.form()).isEmpty());
+    QVERIFY(!QFile::exists(app.folder.iniPath()));
+}
+
+void TestKindsDialog::unfitNameIsRefusedBeforeAnythingIsCreated_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("equals sign") << "a=b"
+                                 << QStringLiteral("Název druhu nesmí obsahovat znak \"=\".");
+    QTest::newRow("bracket") << "[x]" << QStringLiteral("Název druhu nesmí obsahovat znak \"[\".");
+    QTest::newRow("semicolon first")
+        << ";x" << QStringLiteral("Název druhu nesmí začínat znakem \";\".");
+    QTest::newRow("tab") << "a\tb" << QStringLiteral("Název druhu nesmí obsahovat řídicí znaky.");
+    QTest::newRow("outside the code page")
+        << QStringLiteral("猫")
+        << QStringLiteral("Název druhu obsahuje znak \"猫\", který nelze "
+                          "uložit do souboru nastavení.");
+    QTest::newRow("too long") << QString(65, QLatin1Char('k'))
+                              << QStringLiteral("Název druhu může mít nejvýše 64 znaků.");
+}
+
+void TestKindsDialog::unfitNameIsRefusedBeforeAnythingIsCreated() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    AppFixture app;
+    app.prepare({"Koza"}, {});
+    app.activate();
+    TFormDruh dialog(app.form(), app.records());
+    app.form().guarded([&] { add(dialog, typed); });
+    QCOMPARE(app.dialogs.take(Kind::Error), QStringList{message});
+    QCOMPARE(tables(app.form()), QStringList{"Koza"});
+    QCOMPARE(IniFile(app.folder.iniPath()).readKeys("DruhyZ"), QStringList{"Koza"});
+    QCOMPARE(dialogKinds(dialog), QStringList{"Koza"});
+    QCOMPARE(comboKinds(app.records()), QStringList{"KOZA"});
+    QCOMPARE(dialog.EditDruh->text(), typed);
+}
+
+void TestKindsDialog::adversarialNameIsAnOrdinaryKind() {
+    AppFixture app;
+    TFormDruh dialog(app.form(), app.records());
+    app.form().guarded([&] { add(dialog, "x\"; DROP TABLE Material; --"); });
+    QVERIFY(app.dialogs.takeShown().isEmpty());
+    const QString stored = "x\";_DROP_TABLE_Material;_--";
+    QCOMPARE(tables(app.form()), QStringList{stored});
+    QCOMPARE(app.form().database.query("SELECT count(*) FROM Material").cell(0, 0), "0");
+    QCOMPARE(app.records().GroupZaz->title(), KindName::capitals(stored));
+    QCOMPARE(app.form().Status->panelText(0),
+             KindName::capitals(stored) + QStringLiteral(" - zobrazených záznamů: 0"));
+}
+
+void TestKindsDialog::takenNameFailsAtTheEngine_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("same kind") << "Koza"
+                               << "table \"Koza\" already exists.";
+    QTest::newRow("kind in another case") << "KOZA"
+                                          << "table \"KOZA\" already exists.";
+    QTest::newRow("delivered table") << "material"
+                                     << "table \"material\" already exists.";
+}
+
+void TestKindsDialog::takenNameFailsAtTheEngine() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    AppFixture app;
+    app.prepare({"Koza"}, {});
+    app.activate();
+    TFormDruh dialog(app.form(), app.records());
+    app.form().guarded([&] { add(dialog, typed); });
+    QCOMPARE(app.dialogs.take(Kind::Error), QStringList{message});
+    QCOMPARE(IniFile(app.folder.iniPath()).readKeys("DruhyZ"), QStringList{"Koza"});
+    QCOMPARE(dialogKinds(dialog), QStringList{"Koza"});
+    QCOMPARE(hiddenKinds(app.records()), QStringList{"Koza"});
+    QCOMPARE(dialog.EditDruh->text(), typed);
+}
+
+void TestKindsDialog::settingsWriteFailureKeepsTheTable() {
+    AppFixture app;
+    QVERIFY(QDir().mkpath(app.folder.iniPath()));
+    TFormDruh dialog(app.form(), app.records());
+    app.form().guarded([&] { add(dialog, "Koza"); });
+    QCOMPARE(
+        app.dialogs.take(Kind::Error),
+        QStringList{"Unable to write to " +
+                    QDir::toNativeSeparators(QFileInfo(app.folder.iniPath()).absoluteFilePath()) +
+                    "."});
+    QCOMPARE(tables(app.form()), QStringList{"Koza"});
+    QVERIFY(dialogKinds(dialog).isEmpty());
+    QVERIFY(hiddenKinds(app.records()).isEmpty());
+}
+
+void TestKindsDialog::afterAddingTheFirstKindIsShown() {
+    AppFixture app;
+    app.prepare({"Holub"}, {});
+    app.activate();
+    TFormDruh dialog(app.form(), app.records());
+    add(dialog, "Koza");
+    QCOMPARE(app.records().GroupZaz->title(), "HOLUB");
+    QCOMPARE(app.records().ComboDruh->currentText(), "HOLUB");
+}
+
+void TestKindsDialog::removingDropsTableKeyAndListEntries() {
+    AppFixture app;
+    app.prepare({"Holub", "Koza", "Ovce"}, {});
+    app.insertRecord("Koza", "1.1.2006", "N");
+    app.activate();
+    TFormDruh dialog(app.form(), app.records());
+    app.dialogs.answerNext(true);
+    remove(app, dialog, 1);
+    QCOMPARE(app.dialogs.take(Kind::Confirm),
+             QStringList{QStringLiteral("Opravdu chcete druh [Koza] odstranit? Odstraní se tak i "
+                                        "všechny záznamy k tomuto druhu.")});
+    QCOMPARE(tables(app.form()), (QStringList{"Holub", "Ovce"}));
+    QCOMPARE(IniFile(app.folder.iniPath()).readKeys("DruhyZ"), (QStringList{"Holub", "Ovce"}));
+    QCOMPARE(dialogKinds(dialog), (QStringList{"Holub", "Ovce"}));
+    QCOMPARE(hiddenKinds(app.records()), (QStringList{"Holub", "Ovce"}));
+    QCOMPARE(comboKinds(app.records()), (QStringList{"HOLUB", "OVCE"}));
+    QCOMPARE(app.records().GroupZaz->title(), "HOLUB");
+    QVERIFY(app.form().ADOQuery->isOpen());
+}
+
+void TestKindsDialog::removalRefusals_data() {
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("nothing chosen") << -1 << QStringLiteral("Zvolte druh ze seznamu!");
+    QTest::newRow("kind in use") << 0
+                                 << QStringLiteral("Nelze odebrat, druh [králík] je právě "
+                                                   "používán aplikací.");
+}
+
+void TestKindsDialog::removalRefusals() {
+    QFETCH(int, chosen);
+    QFETCH(QString, message);
+    AppFixture app;
+    app.prepare({QStringLiteral("králík"), "Koza"}, {});
+    app.activate();
+    TFormDruh dialog(app.form(), app.records());
+    if (chosen >= 0)
+        dialog.ListDruh->setCurrentItem(dialog.ListDruh->topLevelItem(chosen));
+    dialog.ButOdstrClick();
+    QCOMPARE(app.dialogs.take(Kind::Inform), QStringList{message});
+    QCOMPARE(tables(app.form()).size(), 2);
+}
+
+void TestKindsDialog::kindInUseIsNotRemoved() {
+    AppFixture app;
+    app.prepare({"Holub", "Koza"}, {});
+    app.activate();
+    app.records().ComboDruh->setCurrentIndex(1);
+    emit app.records().ComboDruh->activated(1);
+    TFormDruh dialog(app.form(), app.records());
+    app.dialogs.answerNext(true);
+    remove(app, dialog, 1);
+    QCOMPARE(app.dialogs.take(Kind::Inform),
+             QStringList{QStringLiteral("Nelze odebrat, druh [Koza] je právě používán aplikací.")});
+    QCOMPARE(tables(app.form()), (QStringList{"Holub", "Koza"}));
+}
+
+void TestKindsDialog::answeringNoChangesNothing() {
+    AppFixture app;
+    app.prepare({"Holub", "Koza"}, {});
+    app.activate();
+    TFormDruh dialog(app.form(), app.records());
+    app.dialogs.answerNext(false);
+    remove(app, dialog, 1);
+    QCOMPARE(app.dialogs.take(Kind::Confirm).size(), 1);
+    QCOMPARE(tables(app.form()), (QStringList{"Holub", "Koza"}));
+    QCOMPARE(dialogKinds(dialog), (QStringList{"Holub", "Koza"}));
+    QCOMPARE(comboKinds(app.records()), (QStringList{"HOLUB", "KOZA"}));
+}
+
+void TestKindsDialog::listsStayInStepOnAFirstRunWithKinds() {
+    // A first run whose settings already list kinds: the window has listed nothing yet.
+    AppFixture app;
+    app.createKind("Holub");
+    app.createKind("Koza");
+    app.createKind("Ovce");
+    TFormDruh dialog(app.form(), app.records());
+    app.dialogs.answerNext(true);
+    remove(app, dialog, 2);
+    QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
+    add(dialog, "Husa");
+    QCOMPARE(dialogKinds(dialog), (QStringList{"Holub", "Koza", "Husa"}));
+    QCOMPARE(hiddenKinds(app.records()), dialogKinds(dialog));
+    QCOMPARE(comboKinds(app.records()), (QStringList{"HOLUB", "KOZA", "HUSA"}));
+    QCOMPARE(tables(app.form()), (QStringList{"Holub", "Koza", "Husa"}));
+}
+
+void TestKindsDialog::listsStayInStepAfterAnySequence() {
+    AppFixture app;
+    app.prepare({"A1", "B2"}, {});
+    app.activate();
+    for (int round = 0; round < 3; ++round) {
+        TFormDruh dialog(app.form(), app.records());
+        add(dialog, QStringLiteral("C%1").arg(round));
+        add(dialog, QStringLiteral("D%1").arg(round));
+        app.dialogs.answerNext(true);
+        remove(app, dialog, dialog.ListDruh->topLevelItemCount() - 3);
+        app.dialogs.answerNext(true);
+        remove(app, dialog, 1);
+        QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
+        const QStringList listed = dialogKinds(dialog);
+        QCOMPARE(hiddenKinds(app.records()), listed);
+        QStringList raised;
+        for (const QString& kind : listed)
+            raised.append(KindName::capitals(kind));
+        QCOMPARE(comboKinds(app.records()), raised);
+        QCOMPARE(IniFile(app.folder.iniPath()).readKeys("DruhyZ"), listed);
+        QCOMPARE(tables(app.form()), listed);
+    }
+}
+
+void TestKindsDialog::closeNeedsAKind_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("close picture") << 0;
+    QTest::newRow("close box") << 1;
+    QTest::newRow("escape") << 2;
+}
+
+void TestKindsDialog::closeNeedsAKind() {
+    QFETCH(int, way);
+    AppFixture app;
+    bool closedEmpty = true;
+    whenModal<TFormDruh>([&](TFormDruh& dialog) {
+        if (way == 0)
+            dialog.ButZavClick();
+        else if (way == 1)
+            dialog.close();
+        else
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        closedEmpty = !dialog.isVisible();
+        add(dialog, "Koza");
+        dialog.ButZavClick();
+    });
+    app.activate();
+    QVERIFY(!closedEmpty);
+    QCOMPARE(app.dialogs.take(Kind::Inform),
+             QStringList{QStringLiteral("Nebyl zadán žádný druh zvířat. Zadání je nutné pro "
+                                        "pokračování aplikace.")});
+    QCOMPARE(IniFile(app.folder.iniPath()).readValue("View", "ex", "0"), "1");
+}
+
+void TestKindsDialog::closeMarksTheFirstRunDone() {
+    AppFixture app;
+    app.createKind("Koza");
+    TFormDruh dialog(app.form(), app.records());
+    QVERIFY(dialog.FormCloseQuery());
+    QCOMPARE(IniFile(app.folder.iniPath()).readValue("View", "ex", "0"), "1");
+}
+
+QTEST_MAIN(TestKindsDialog)
 #include "tst_kindsdialog.moc"

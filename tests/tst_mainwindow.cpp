@@ -1,4 +1,414 @@
+#include "AppFixture.h"
+#include "ModalHelper.h"
+#include "app/DataGrid.h"
+#include "app/IniFile.h"
+#include "app/PictureButton.h"
+#include "app/StatusPanels.h"
+#include "app/TFormDefault.h"
+#include "data/QueryObject.h"
+#include "kinds/TFormDruh.h"
+#include "records/MaterialSection.h"
+#include "records/RecordEntry.h"
+#include "records/RecordQueries.h"
+#include "records/RecordsSection.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFont>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
-class T : public QObject { Q_OBJECT private slots: void none() {} };
-QTEST_MAIN(T)
+
+using Kind = RecordingDialogs::Kind;
+
+// The main window: its frame, the activation flow, the listing of the selected kind, year and
+// side with the status counts, and the section switch.
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void frameBeforeTheFirstActivation();
+    void placesAndSizes_data();
+    void placesAndSizes();
+    void commandsArePicturesWithHints_data();
+    void commandsArePicturesWithHints();
+    void firstStartAsksForKinds();
+    void firstRunMarker_data();
+    void firstRunMarker();
+    void normalStartListsTheFirstKindInTodaysYear();
+    void yearSelectedAtStart_data();
+    void yearSelectedAtStart();
+    void choosingKindYearOrSideListsAgain();
+    void recordsGridShowsDatesInOrder();
+    void sectionSwitch();
+    void failedListingKeepsTheCount();
+    void unusableDatabaseShowsTheErrorBox();
+    void infoShowsTheAuthor();
+    void exitClosesAndReleases();
+    void renderForReview();
+};
+
+void TestMainWindow::frameBeforeTheFirstActivation() {
+    AppFixture app;
+    TFormDefault& form = app.form();
+    QCOMPARE(form.windowTitle(), "Stadovar 2006");
+    QCOMPARE(form.size(), QSize(842, 484));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QCOMPARE(app.records().GroupZaz->title(), QStringLiteral("ZÁZNAMY"));
+    QVERIFY(app.records().GroupRok->isHidden());
+    QVERIFY(app.records().GridZaz->isHidden());
+    QVERIFY(app.records().GroupZobraz->isHidden());
+    QVERIFY(!form.material->GroupMat->isHidden());
+    QVERIFY(!form.Panel1->isHidden());
+    QVERIFY(form.Panel2->isHidden());
+    QVERIFY(form.RadZaznamy->isChecked());
+    QCOMPARE(form.Status->panelText(0), QString());
+    QCOMPARE(form.Status->panelText(2), "1.1 beta");
+    QCOMPARE(form.Status->panelText(3), QString());
+    QVERIFY(!QFile::exists(app.folder.file("data.mdb")));
+}
+
+void TestMainWindow::placesAndSizes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+
+    QTest::newRow("top bar") << "LMDPanelFill1" << QRect(0, 0, 842, 65);
+    QTest::newRow("records panel") << "Panel1" << QRect(0, 65, 842, 372);
+    QTest::newRow("contacts panel") << "Panel2" << QRect(0, 65, 842, 372);
+    QTest::newRow("bottom bar") << "LMDPanelFill2" << QRect(0, 437, 842, 28);
+    QTest::newRow("status bar") << "Status" << QRect(0, 465, 842, 19);
+    QTest::newRow("exit") << "ImgExit" << QRect(504, 12, 30, 30);
+    QTest::newRow("section switch") << "GroupSekce" << QRect(664, 4, 169, 41);
+    QTest::newRow("year group") << "GroupRok" << QRect(8, 4, 81, 45);
+    QTest::newRow("year list") << "ComboRok" << QRect(8, 16, 65, 21);
+    QTest::newRow("statistics group") << "GroupSoucty" << QRect(96, 4, 273, 45);
+    QTest::newRow("statistics of a kind") << "ImgSouc" << QRect(56, 14, 97, 21);
+    QTest::newRow("statistics of all") << "ImgSoucVse" << QRect(176, 14, 81, 21);
+    QTest::newRow("maker caption") << "LabInf" << QRect(390, 4, 70, 13);
+    QTest::newRow("info picture") << "ImgInf" << QRect(470, 5, 12, 12);
+    QTest::newRow("kind list") << "ComboDruh" << QRect(16, 10, 289, 21);
+    QTest::newRow("records group") << "GroupZaz" << QRect(8, 10, 545, 353);
+    QTest::newRow("kinds command") << "ImgUpDruh" << QRect(424, 0, 113, 21);
+    QTest::newRow("side group") << "GroupZobraz" << QRect(8, 24, 89, 57);
+    QTest::newRow("search group") << "GroupHledat" << QRect(104, 24, 433, 57);
+    QTest::newRow("remove picture") << "ImgSmaz" << QRect(14, 86, 16, 16);
+    QTest::newRow("edit picture") << "ImgUpra" << QRect(36, 86, 16, 16);
+    QTest::newRow("records grid") << "GridZaz" << QRect(11, 104, 520, 169);
+    QTest::newRow("entry group") << "GroupPridat" << QRect(8, 288, 529, 57);
+    QTest::newRow("material group") << "GroupMat" << QRect(560, 12, 273, 351);
+    QTest::newRow("material grid") << "GridMat" << QRect(8, 102, 254, 169);
+}
+
+void TestMainWindow::placesAndSizes() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    AppFixture app;
+    const auto* control = app.form().findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), place);
+}
+
+void TestMainWindow::commandsArePicturesWithHints_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("twin");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("exit") << "ImgExit" << QStringLiteral("Ukončí aplikaci") << ""
+                          << "";
+    QTest::newRow("statistics of a kind")
+        << "ImgSouc" << QStringLiteral("Zobrazí zisky pro níže zvolený druh") << "ButSoucty"
+        << QStringLiteral("Pro zvolený druh");
+    QTest::newRow("statistics of all")
+        << "ImgSoucVse" << QStringLiteral("Zobrazí zisky pro všechny zadané druhy včetně materiálu")
+        << "ButSoucVse" << QStringLiteral("Kompletní");
+    QTest::newRow("kinds") << "ImgUpDruh" << QStringLiteral("Umožní přidat/odebrat druh zvířat")
+                           << "ButUpDruh" << QStringLiteral("Upravit druhy");
+    QTest::newRow("save record") << "ImgPridat" << QStringLiteral("Přidá záznam") << "ButPridat"
+                                 << QStringLiteral("Přidat");
+    QTest::newRow("save material") << "ImgMpridat" << QStringLiteral("Přidá záznam") << "ButMpridat"
+                                   << QStringLiteral("Přidat");
+    QTest::newRow("edit record") << "ImgUpra" << QStringLiteral("Upravit záznam") << ""
+                                 << "";
+    QTest::newRow("unlock date") << "ImgDat" << QStringLiteral("Umožní změnit datum") << ""
+                                 << "";
+    QTest::newRow("remove record") << "ImgSmaz" << QStringLiteral("Odstranit záznam") << ""
+                                   << "";
+    QTest::newRow("remove material") << "ImgMsmaz" << QStringLiteral("Odstranit záznam") << ""
+                                     << "";
+}
+
+void TestMainWindow::commandsArePicturesWithHints() {
+    QFETCH(QString, picture);
+    QFETCH(QString, hint);
+    QFETCH(QString, twin);
+    QFETCH(QString, caption);
+    AppFixture app;
+    const auto* button = app.form().findChild<PictureButton*>(picture);
+    QVERIFY(button);
+    QCOMPARE(button->toolTip(), hint);
+    QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+    if (twin.isEmpty())
+        return;
+    const auto* push = app.form().findChild<QPushButton*>(twin);
+    QVERIFY(push);
+    QVERIFY(push->isHidden());
+    QCOMPARE(push->text(), caption);
+    QCOMPARE(push->geometry(), button->geometry());
+}
+
+void TestMainWindow::firstStartAsksForKinds() {
+    AppFixture app;
+    bool asked = false;
+    whenModal<TFormDruh>([&](TFormDruh& dialog) {
+        asked = true;
+        dialog.EditDruh->setText("Holub");
+        dialog.ButPridClick();
+        dialog.ButZavClick();
+    });
+    app.activate();
+    QVERIFY(asked);
+    QCOMPARE(app.dialogs.takeShown().size(), 0);
+    QCOMPARE(app.folder.iniBytes(), QByteArray("[DruhyZ]\r\nHolub=\r\n[View]\r\nex=1\r\n"));
+    QCOMPARE(app.records().GroupZaz->title(), "HOLUB");
+    QCOMPARE(app.form().Status->panelText(0), QStringLiteral("HOLUB - zobrazených záznamů: 0"));
+    QCOMPARE(app.form().Status->panelText(3), QStringLiteral("MATERIÁL - zobrazených záznamů: 0"));
+    QVERIFY(QFile::exists(app.folder.file("data.mdb")));
+}
+
+void TestMainWindow::firstRunMarker_data() {
+    QTest::addColumn<QByteArray>("view");
+    QTest::addColumn<bool>("firstRun");
+    QTest::addColumn<QString>("markerAfter");
+
+    QTest::newRow("no View section") << QByteArray() << true << "1";
+    QTest::newRow("zero") << QByteArray("[View]\r\nex=0\r\n") << true << "1";
+    QTest::newRow("one") << QByteArray("[View]\r\nex=1\r\n") << false << "1";
+    QTest::newRow("two") << QByteArray("[View]\r\nex=2\r\n") << false << "2";
+    QTest::newRow("empty value") << QByteArray("[View]\r\nex=\r\n") << false << "";
+}
+
+void TestMainWindow::firstRunMarker() {
+    QFETCH(QByteArray, view);
+    QFETCH(bool, firstRun);
+    QFETCH(QString, markerAfter);
+    AppFixture app;
+    app.createKind("Koza");
+    app.folder.writeIni(app.folder.iniBytes() + view);
+    bool asked = false;
+    if (firstRun) {
+        whenModal<TFormDruh>([&](TFormDruh& dialog) {
+            asked = true;
+            dialog.ButZavClick();
+        });
+    }
+    app.activate();
+    QCOMPARE(asked, firstRun);
+    // A first run whose settings list kinds leaves the window as it was until a kind is added.
+    QCOMPARE(app.records().GroupZaz->title(), firstRun ? QStringLiteral("ZÁZNAMY") : "KOZA");
+    QCOMPARE(IniFile(app.folder.iniPath()).readValue("View", "ex", "0"), markerAfter);
+}
+
+void TestMainWindow::normalStartListsTheFirstKindInTodaysYear() {
+    AppFixture app;
+    app.prepare({"Holub", "Koza"}, {"2005", "2006", "2007"});
+    app.insertRecord("Holub", "1.1.2006", "N", "3");
+    app.insertRecord("Holub", "2.1.2006", "N", "4");
+    app.insertRecord("Holub", "3.1.2006", "P", "5");
+    app.insertRecord("Holub", "4.1.2005", "N", "6");
+    app.insertRecord("Koza", "5.1.2006", "N", "7");
+    app.insertMaterial("seno", "100", "2006");
+    app.insertMaterial("sláma", "50", "2005");
+    app.activate();
+
+    RecordsSection& records = app.records();
+    QCOMPARE(app.dialogs.takeShown().size(), 0);
+    QCOMPARE(records.ComboDruh->count(), 2);
+    QCOMPARE(records.ComboDruh->currentText(), "HOLUB");
+    QCOMPARE(records.ListTlacDruh->count(), 2);
+    QCOMPARE(records.ComboRok->currentText(), "2006");
+    QCOMPARE(records.GroupZaz->title(), "HOLUB");
+    QVERIFY(!records.GroupRok->isHidden());
+    QVERIFY(!records.GridZaz->isHidden());
+    QCOMPARE(records.entry->EditDatum->text(), "5.3.2006");
+    QCOMPARE(AppFixture::column(*app.form().ADOQuery, RecordQueries::Ks), (QStringList{"3", "4"}));
+    QCOMPARE(app.form().Status->panelText(0), QStringLiteral("HOLUB - zobrazených záznamů: 2"));
+    QCOMPARE(app.form().Status->panelText(3), QStringLiteral("MATERIÁL - zobrazených záznamů: 1"));
+}
+
+void TestMainWindow::yearSelectedAtStart_data() {
+    QTest::addColumn<QStringList>("years");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<int>("listed");
+
+    QTest::newRow("today's year") << QStringList{"2005", "2006"} << QDate(2006, 3, 5) << "2006"
+                                  << 1;
+    QTest::newRow("no year of today: the first written")
+        << QStringList{"2006", "2005"} << QDate(2007, 1, 1) << "2006" << 1;
+    QTest::newRow("no year at all: today's year is listed")
+        << QStringList{} << QDate(2005, 6, 1) << "" << 2;
+}
+
+void TestMainWindow::yearSelectedAtStart() {
+    QFETCH(QStringList, years);
+    QFETCH(QDate, today);
+    QFETCH(QString, selected);
+    QFETCH(int, listed);
+    AppFixture app(today);
+    app.prepare({"Koza"}, years);
+    app.insertRecord("Koza", "1.1.2006", "N");
+    app.insertRecord("Koza", "1.1.2005", "N");
+    app.insertRecord("Koza", "2.1.2005", "N");
+    app.activate();
+    QCOMPARE(app.records().ComboRok->currentText(), selected);
+    QCOMPARE(app.form().ADOQuery->recordCount(), listed);
+}
+
+void TestMainWindow::choosingKindYearOrSideListsAgain() {
+    AppFixture app;
+    app.prepare({"Holub", QStringLiteral("Králík")}, {"2006", "2005"});
+    app.insertRecord("Holub", "1.1.2006", "N", "1");
+    app.insertRecord(QStringLiteral("Králík"), "1.1.2006", "N", "2");
+    app.insertRecord(QStringLiteral("Králík"), "2.1.2006", "P", "3");
+    app.insertRecord(QStringLiteral("Králík"), "3.1.2005", "P", "4");
+    app.insertMaterial("seno", "100", "2005");
+    app.activate();
+    RecordsSection& records = app.records();
+    TFormDefault& form = app.form();
+
+    records.entry->EditKs->setText("9");
+    records.ComboDruh->setCurrentIndex(1);
+    emit records.ComboDruh->activated(1);
+    QCOMPARE(records.GroupZaz->title(), QStringLiteral("KRáLíK"));
+    QCOMPARE(AppFixture::column(*form.ADOQuery, RecordQueries::Ks), QStringList{"2"});
+    QCOMPARE(form.Status->panelText(0), QStringLiteral("KRáLíK - zobrazených záznamů: 1"));
+    QCOMPARE(records.entry->EditKs->text(), QString());
+
+    records.RadProdej->click();
+    QCOMPARE(AppFixture::column(*form.ADOQuery, RecordQueries::Ks), QStringList{"3"});
+
+    records.ComboRok->setCurrentIndex(1);
+    emit records.ComboRok->activated(1);
+    QCOMPARE(AppFixture::column(*form.ADOQuery, RecordQueries::Ks), QStringList{"4"});
+    QCOMPARE(form.Status->panelText(3), QStringLiteral("MATERIÁL - zobrazených záznamů: 1"));
+
+    // The side that is checked already lists again too, and empties the entry.
+    records.entry->EditKs->setText("9");
+    records.RadProdej->click();
+    QCOMPARE(records.entry->EditKs->text(), QString());
+    QVERIFY(app.dialogs.takeShown().isEmpty());
+}
+
+void TestMainWindow::recordsGridShowsDatesInOrder() {
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.insertRecord("Koza", "10.1.2006", "N", "1");
+    app.insertRecord("Koza", "2.1.2006", "N", "2");
+    app.activate();
+    const DataGrid& grid = *app.records().GridZaz;
+    QCOMPARE(grid.model()->headerData(0, Qt::Horizontal).toString(), "Datum");
+    QCOMPARE(grid.model()->headerData(2, Qt::Horizontal).toString(), "Cena/Ks");
+    QCOMPARE(grid.columnWidth(3), 90);
+    QVERIFY(grid.isColumnHidden(RecordQueries::Id));
+    QCOMPARE(grid.model()->index(0, 0).data().toString(), "2.1.2006");
+    QCOMPARE(grid.model()->index(1, 0).data().toString(), "10.1.2006");
+}
+
+void TestMainWindow::sectionSwitch() {
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "N");
+    app.insertMaterial("seno", "1", "2006");
+    app.insertMaterial("oves", "1", "2006");
+    TFormDefault& form = app.form();
+    form.database.execute("INSERT INTO Adresar (Prijmeni) VALUES ('Novák')");
+    app.activate();
+
+    form.RadKontakty->click();
+    QVERIFY(form.Panel1->isHidden());
+    QVERIFY(!form.Panel2->isHidden());
+    QVERIFY(!app.records().GroupRok->isEnabled());
+    QVERIFY(!form.GroupSoucty->isEnabled());
+    QCOMPARE(form.Status->panelText(0), QStringLiteral("KONTAKTY - zobrazených záznamů: 1"));
+    QCOMPARE(form.Status->panelText(3), QString());
+
+    form.RadZaznamy->click();
+    QVERIFY(!form.Panel1->isHidden());
+    QVERIFY(form.Panel2->isHidden());
+    QVERIFY(app.records().GroupRok->isEnabled());
+    QVERIFY(form.GroupSoucty->isEnabled());
+    QCOMPARE(form.Status->panelText(0), QStringLiteral("KOZA - zobrazených záznamů: 1"));
+    QCOMPARE(form.Status->panelText(3), QStringLiteral("MATERIÁL - zobrazených záznamů: 2"));
+    QVERIFY(app.dialogs.takeShown().isEmpty());
+}
+
+void TestMainWindow::failedListingKeepsTheCount() {
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "N");
+    app.activate();
+    app.form().database.execute("DROP TABLE Koza");
+
+    app.records().RadProdej->click();
+    QCOMPARE(app.dialogs.take(Kind::Error), QStringList{"no such table: KOZA."});
+    QVERIFY(!app.form().ADOQuery->isOpen());
+    QCOMPARE(app.records().GridZaz->model()->rowCount(), 0);
+    QCOMPARE(app.form().Status->panelText(0), QStringLiteral("KOZA - zobrazených záznamů: 1"));
+}
+
+void TestMainWindow::unusableDatabaseShowsTheErrorBox() {
+    AppFixture app;
+    app.prepare({}, {});
+    IniFile(app.folder.iniPath()).writeValue("DruhyZ", "Koza", "");
+    QVERIFY(QDir().mkpath(app.folder.file("data.mdb")));
+    app.activate();
+    QCOMPARE(app.dialogs.take(Kind::Error), QStringList{"unable to open database file."});
+    QCOMPARE(app.records().GroupZaz->title(), "KOZA");
+}
+
+void TestMainWindow::infoShowsTheAuthor() {
+    AppFixture app;
+    app.form().ImgInfClick();
+    QCOMPARE(app.dialogs.take(Kind::Inform), QStringList{"E-mail autora: autor@stadovar.cz"});
+}
+
+void TestMainWindow::exitClosesAndReleases() {
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.form().show();
+    app.activate();
+    QVERIFY(app.form().ADOQuery->isOpen());
+    app.form().ImgExitClick();
+    QVERIFY(!app.form().isVisible());
+    QVERIFY(!app.form().ADOQuery->isOpen());
+    QVERIFY(!app.form().ADOmat->isOpen());
+}
+
+// Saves pictures of the window to look at, into the folder that STADOVAR_RENDER_DIR names.
+void TestMainWindow::renderForReview() {
+    const QString target = qEnvironmentVariable("STADOVAR_RENDER_DIR");
+    if (target.isEmpty())
+        QSKIP("STADOVAR_RENDER_DIR is not set");
+    AppFixture app;
+    app.form().grab().save(target + "/main-first-start.png");
+    app.prepare({"Holub", QStringLiteral("Králík")}, {"2006"});
+    for (int day = 1; day <= 12; ++day)
+        app.insertRecord("Holub", QString("%1.1.2006").arg(day), "N", QString::number(day), "120",
+                         QString("K-%1").arg(day), day % 3 ? QString() : QStringLiteral("mláďata"));
+    app.insertMaterial("seno", "1500", "2006", QStringLiteral("zimní zásoba"));
+    app.insertMaterial("oves", "800", "2006");
+    app.activate();
+    app.form().grab().save(target + "/main-listing.png");
+    app.form().RadKontakty->click();
+    app.form().grab().save(target + "/main-contacts.png");
+    app.form().RadZaznamy->click();
+    TFormDruh dialog(app.form(), app.records());
+    dialog.grab().save(target + "/kinds-dialog.png");
+}
+
+QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

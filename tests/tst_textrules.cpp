@@ -22,8 +22,7 @@ private slots:
     void parseDateText();
 };
 
-void TestTextRules::extractField_data()
-{
+void TestTextRules::extractField_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("expected");
@@ -43,89 +42,100 @@ void TestTextRules::extractField_data()
     QTest::newRow("lone quote") << "\"" << 0 << "";
 }
 
-void TestTextRules::extractField()
-{
+void TestTextRules::extractField() {
     QFETCH(QString, text);
     QFETCH(int, index);
     QFETCH(QString, expected);
     QCOMPARE(ExtractField(text, QLatin1Char('.'), index), expected);
 }
 
-void TestTextRules::capitals_data()
-{
+void TestTextRules::capitals_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("a to z raised") << "holub" << "HOLUB";
+    QTest::newRow("a to z raised") << "holub"
+                                   << "HOLUB";
     QTest::newRow("diacritics stay small") << QStringLiteral("králík") << QStringLiteral("KRáLíK");
     QTest::newRow("capital diacritics stay") << QStringLiteral("Čáp") << QStringLiteral("ČáP");
-    QTest::newRow("digits and underscores") << "koza_2" << "KOZA_2";
+    QTest::newRow("digits and underscores") << "koza_2"
+                                            << "KOZA_2";
 }
 
-void TestTextRules::capitals()
-{
+void TestTextRules::capitals() {
     QFETCH(QString, name);
     QFETCH(QString, expected);
     QCOMPARE(KindName::capitals(name), expected);
 }
 
-void TestTextRules::kindNameRefusal_data()
-{
+void TestTextRules::kindNameRefusal_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("plain") << "Holub" << "";
+    QTest::newRow("plain") << "Holub"
+                           << "";
     QTest::newRow("Czech letters") << QStringLiteral("Králík_domácí") << "";
-    QTest::newRow("quotes and SQL are just characters") << "x\";_DROP_TABLE_Material;_--" << "";
+    QTest::newRow("quotes and SQL are just characters") << "x\";_DROP_TABLE_Material;_--"
+                                                        << "";
     QTest::newRow("64 characters") << QString(64, QLatin1Char('a')) << "";
     QTest::newRow("65 characters") << QString(65, QLatin1Char('a'))
                                    << QStringLiteral("Název druhu může mít nejvýše 64 znaků.");
-    QTest::newRow("equals sign") << "a=b" << QStringLiteral("Název druhu nesmí obsahovat znak \"=\".");
-    QTest::newRow("opening bracket") << "[a" << QStringLiteral("Název druhu nesmí obsahovat znak \"[\".");
-    QTest::newRow("closing bracket") << "a]" << QStringLiteral("Název druhu nesmí obsahovat znak \"]\".");
+    QTest::newRow("equals sign") << "a=b"
+                                 << QStringLiteral("Název druhu nesmí obsahovat znak \"=\".");
+    QTest::newRow("opening bracket")
+        << "[a" << QStringLiteral("Název druhu nesmí obsahovat znak \"[\".");
+    QTest::newRow("closing bracket")
+        << "a]" << QStringLiteral("Název druhu nesmí obsahovat znak \"]\".");
     QTest::newRow("tab") << "a\tb" << QStringLiteral("Název druhu nesmí obsahovat řídicí znaky.");
-    QTest::newRow("line break") << "a\nb" << QStringLiteral("Název druhu nesmí obsahovat řídicí znaky.");
-    QTest::newRow("leading semicolon") << ";a" << QStringLiteral("Název druhu nesmí začínat znakem \";\".");
-    QTest::newRow("inner semicolon") << "a;b" << "";
+    QTest::newRow("line break") << "a\nb"
+                                << QStringLiteral("Název druhu nesmí obsahovat řídicí znaky.");
+    QTest::newRow("leading semicolon")
+        << ";a" << QStringLiteral("Název druhu nesmí začínat znakem \";\".");
+    QTest::newRow("inner semicolon") << "a;b"
+                                     << "";
     QTest::newRow("outside the code page")
         << QStringLiteral("Kočka_猫")
-        << QStringLiteral("Název druhu obsahuje znak \"猫\", který nelze uložit do souboru nastavení.");
+        << QStringLiteral(
+               "Název druhu obsahuje znak \"猫\", který nelze uložit do souboru nastavení.");
     QTest::newRow("outside the code page, beyond 16 bits")
         << QStringLiteral("a😀")
-        << QStringLiteral("Název druhu obsahuje znak \"😀\", který nelze uložit do souboru nastavení.");
+        << QStringLiteral(
+               "Název druhu obsahuje znak \"😀\", který nelze uložit do souboru nastavení.");
 }
 
-void TestTextRules::kindNameRefusal()
-{
+void TestTextRules::kindNameRefusal() {
     QFETCH(QString, name);
     QFETCH(QString, expected);
     QCOMPARE(KindName::refusal(name), expected);
 }
 
-void TestTextRules::errorBoxText_data()
-{
+void TestTextRules::errorBoxText_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("letter gets a full stop") << "no such table: HOLUB" << "no such table: HOLUB.";
-    QTest::newRow("digit gets a full stop") << "error 5" << "error 5.";
-    QTest::newRow("full stop stays single") << "Hotovo." << "Hotovo.";
-    QTest::newRow("exclamation sorts before the full stop") << "Pozor!" << "Pozor!";
-    QTest::newRow("closing bracket sorts before") << "(x)" << "(x)";
-    QTest::newRow("slash sorts after") << "C:/data/" << "C:/data/.";
+    QTest::newRow("letter gets a full stop") << "no such table: HOLUB"
+                                             << "no such table: HOLUB.";
+    QTest::newRow("digit gets a full stop") << "error 5"
+                                            << "error 5.";
+    QTest::newRow("full stop stays single") << "Hotovo."
+                                            << "Hotovo.";
+    QTest::newRow("exclamation sorts before the full stop") << "Pozor!"
+                                                            << "Pozor!";
+    QTest::newRow("closing bracket sorts before") << "(x)"
+                                                  << "(x)";
+    QTest::newRow("slash sorts after") << "C:/data/"
+                                       << "C:/data/.";
     QTest::newRow("Czech letter") << QStringLiteral("chyba č") << QStringLiteral("chyba č.");
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
-void TestTextRules::errorBoxText()
-{
+void TestTextRules::errorBoxText() {
     QFETCH(QString, message);
     QFETCH(QString, expected);
     QCOMPARE(::errorBoxText(message), expected);
 }
 
-void TestTextRules::parseDateText_data()
-{
+void TestTextRules::parseDateText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("expected");
 
@@ -143,8 +153,7 @@ void TestTextRules::parseDateText_data()
     QTest::newRow("empty") << "" << QDate();
 }
 
-void TestTextRules::parseDateText()
-{
+void TestTextRules::parseDateText() {
     QFETCH(QString, text);
     QFETCH(QDate, expected);
     QCOMPARE(::parseDateText(text).value_or(QDate()), expected);

@@ -2,12 +2,10 @@
 
 #include "data/DateText.h"
 
-QString Clock::todayText() const
-{
+QString Clock::todayText() const {
     return formatDateText(today());
 }
 
-QString Clock::todayYear() const
-{
+QString Clock::todayYear() const {
     return QString::number(today().year());
 }

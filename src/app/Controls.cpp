@@ -9,16 +9,14 @@ constexpr int kFieldHeight = 21;
 constexpr int kLabelHeight = 13;
 } // namespace
 
-QLabel* addLabel(QWidget* parent, const QString& text, int left, int top)
-{
+QLabel* addLabel(QWidget* parent, const QString& text, int left, int top) {
     auto* label = new QLabel(text, parent);
     label->move(left, top);
     label->resize(label->sizeHint().width(), kLabelHeight);
     return label;
 }
 
-QLineEdit* addEdit(QWidget* parent, const char* name, int left, int top, int width, int maxLength)
-{
+QLineEdit* addEdit(QWidget* parent, const char* name, int left, int top, int width, int maxLength) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(left, top, width, kFieldHeight);
@@ -26,8 +24,7 @@ QLineEdit* addEdit(QWidget* parent, const char* name, int left, int top, int wid
     return edit;
 }
 
-QRadioButton* addRadio(QWidget* parent, const char* name, const QString& text, int left, int top)
-{
+QRadioButton* addRadio(QWidget* parent, const char* name, const QString& text, int left, int top) {
     auto* radio = new QRadioButton(text, parent);
     radio->setObjectName(QLatin1String(name));
     radio->move(left, top);
@@ -35,8 +32,7 @@ QRadioButton* addRadio(QWidget* parent, const char* name, const QString& text, i
     return radio;
 }
 
-void setCream(QLineEdit* edit)
-{
+void setCream(QLineEdit* edit) {
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, QColor(255, 251, 240));
     edit->setPalette(palette);

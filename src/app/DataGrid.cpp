@@ -12,8 +12,7 @@ constexpr int kIndicatorWidth = 11;
 DataGrid::DataGrid(QueryObject* query, QList<GridColumn> columns, QWidget* parent)
     : QTableView(parent)
     , m_query(query)
-    , m_columns(std::move(columns))
-{
+    , m_columns(std::move(columns)) {
     setModel(query);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -36,8 +35,7 @@ DataGrid::DataGrid(QueryObject* query, QList<GridColumn> columns, QWidget* paren
             [this](const QModelIndex& current) { m_query->moveTo(current.row()); });
 }
 
-void DataGrid::applyColumns()
-{
+void DataGrid::applyColumns() {
     for (int column = 0; column < m_query->columnCount(); ++column) {
         const bool shown = column < m_columns.size();
         setColumnHidden(column, !shown);
@@ -48,8 +46,7 @@ void DataGrid::applyColumns()
         setCurrentIndex(m_query->index(0, 0));
 }
 
-QString DataGrid::currentText(int position) const
-{
+QString DataGrid::currentText(int position) const {
     const QModelIndex current = currentIndex();
     if (!current.isValid() || position >= m_query->columnCount())
         return {};

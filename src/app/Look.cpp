@@ -4,10 +4,9 @@
 #include <QFont>
 #include <QStyleFactory>
 
-void applyLook(QApplication& application)
-{
+void applyLook(QApplication& application) {
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(8);
     application.setFont(font);
 }

@@ -8,20 +8,17 @@
 
 PictureButton::PictureButton(Icon icon, QWidget* parent)
     : QWidget(parent)
-    , m_icon(icon)
-{
+    , m_icon(icon) {
     setCursor(Qt::PointingHandCursor);
 }
 
 PictureButton::PictureButton(const QString& text, QWidget* parent)
     : QWidget(parent)
-    , m_text(text)
-{
+    , m_text(text) {
     setCursor(Qt::PointingHandCursor);
 }
 
-void PictureButton::paintEvent(QPaintEvent*)
-{
+void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (m_icon)
         paintIcon(painter);
@@ -29,8 +26,7 @@ void PictureButton::paintEvent(QPaintEvent*)
         paintText(painter);
 }
 
-void PictureButton::paintText(QPainter& painter)
-{
+void PictureButton::paintText(QPainter& painter) {
     QStyleOptionButton option;
     option.initFrom(this);
     option.text = m_text;
@@ -39,8 +35,7 @@ void PictureButton::paintText(QPainter& painter)
     style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
 }
 
-void PictureButton::paintIcon(QPainter& painter) const
-{
+void PictureButton::paintIcon(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
     switch (*m_icon) {
@@ -58,8 +53,7 @@ void PictureButton::paintIcon(QPainter& painter) const
         painter.drawEllipse(box);
         painter.setPen(QPen(Qt::white, 1.6));
         const qreal x = box.center().x();
-        painter.drawLine(QPointF(x, box.top() + box.height() * 0.45),
-                         QPointF(x, box.bottom() - 2));
+        painter.drawLine(QPointF(x, box.top() + box.height() * 0.45), QPointF(x, box.bottom() - 2));
         painter.drawPoint(QPointF(x, box.top() + 2.5));
         break;
     }
@@ -68,9 +62,9 @@ void PictureButton::paintIcon(QPainter& painter) const
         painter.setBrush(Qt::white);
         painter.drawRect(box.adjusted(0, 3, -4, 0));
         painter.setPen(QPen(QColor(0, 140, 0), 1.5));
-        painter.drawPolyline(QPolygonF({box.bottomLeft() + QPointF(3, -6),
-                                        box.bottomLeft() + QPointF(5, -3),
-                                        box.bottomLeft() + QPointF(9, -8)}));
+        painter.drawPolyline(
+            QPolygonF({box.bottomLeft() + QPointF(3, -6), box.bottomLeft() + QPointF(5, -3),
+                       box.bottomLeft() + QPointF(9, -8)}));
         painter.setPen(QPen(QColor(200, 140, 0), 3, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(box.topRight() + QPointF(-1, 1), box.center() + QPointF(0, 1));
         break;
@@ -92,16 +86,14 @@ void PictureButton::paintIcon(QPainter& painter) const
     }
 }
 
-void PictureButton::mousePressEvent(QMouseEvent* event)
-{
+void PictureButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
     m_pressed = true;
     update();
 }
 
-void PictureButton::mouseReleaseEvent(QMouseEvent* event)
-{
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !m_pressed)
         return QWidget::mouseReleaseEvent(event);
     m_pressed = false;
@@ -114,8 +106,7 @@ namespace {
 
 template <typename Picture>
 PictureButton* placeButton(QWidget* parent, const char* name, const Picture& picture,
-                           const QRect& place, const QString& hint)
-{
+                           const QRect& place, const QString& hint) {
     auto* button = new PictureButton(picture, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
@@ -126,20 +117,17 @@ PictureButton* placeButton(QWidget* parent, const char* name, const Picture& pic
 } // namespace
 
 PictureButton* addPictureButton(QWidget* parent, const char* name, PictureButton::Icon icon,
-                                const QRect& place, const QString& hint)
-{
+                                const QRect& place, const QString& hint) {
     return placeButton(parent, name, icon, place, hint);
 }
 
 PictureButton* addPictureButton(QWidget* parent, const char* name, const QString& text,
-                                const QRect& place, const QString& hint)
-{
+                                const QRect& place, const QString& hint) {
     return placeButton(parent, name, text, place, hint);
 }
 
 QPushButton* addHiddenTwin(QWidget* parent, const char* name, const QString& caption,
-                           const QRect& place, const QString& hint)
-{
+                           const QRect& place, const QString& hint) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);

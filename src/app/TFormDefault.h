@@ -29,8 +29,7 @@ class TFormDefault : public QWidget {
 
 public:
     // The program folder ends with a path separator; data.ini and data.mdb lie in it.
-    TFormDefault(QString programFolder, Clock& clock, Dialogs& dialogs,
-                 QWidget* parent = nullptr);
+    TFormDefault(QString programFolder, Clock& clock, Dialogs& dialogs, QWidget* parent = nullptr);
     ~TFormDefault() override;
 
     Clock& clock() const { return m_clock; }

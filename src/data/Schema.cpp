@@ -4,8 +4,7 @@
 
 namespace Schema {
 
-QString createKindTable(const QString& kindName)
-{
+QString createKindTable(const QString& kindName) {
     static const QString columns = QStringLiteral(R"sql( (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
     Datum CHAR(50) CHECK (length(Datum) <= 50),
@@ -20,8 +19,7 @@ QString createKindTable(const QString& kindName)
     return QStringLiteral("CREATE TABLE ") + quoteIdentifier(kindName) + columns;
 }
 
-QString dropKindTable(const QString& kindName)
-{
+QString dropKindTable(const QString& kindName) {
     return QStringLiteral("DROP TABLE ") + quoteIdentifier(kindName);
 }
 

@@ -27,8 +27,7 @@ constexpr int kItemHeight = 16;
 TFormDruh::TFormDruh(TFormDefault& form, RecordsSection& records)
     : QDialog(&form)
     , m_form(form)
-    , m_records(records)
-{
+    , m_records(records) {
     setObjectName(QStringLiteral("FormDruh"));
     setWindowTitle(QStringLiteral("Druhy zvířat"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -51,7 +50,8 @@ TFormDruh::TFormDruh(TFormDefault& form, RecordsSection& records)
     ListDruh->setUniformRowHeights(true);
     QWidget::setTabOrder(EditDruh, ListDruh);
 
-    const QRect addPlace(144, 24, 59, 21), removePlace(8, 248, 75, 25), closePlace(125, 248, 75, 25);
+    const QRect addPlace(144, 24, 59, 21), removePlace(8, 248, 75, 25),
+        closePlace(125, 248, 75, 25);
     ImgPrid = addPictureButton(this, "ImgPrid", QStringLiteral("Přidat"), addPlace);
     ButPrid = addHiddenTwin(this, "ButPrid", QStringLiteral("Přidat"), addPlace);
     ImgOdstr = addPictureButton(this, "ImgOdstr", QStringLiteral("Odstranit"), removePlace);
@@ -66,15 +66,13 @@ TFormDruh::TFormDruh(TFormDefault& form, RecordsSection& records)
 }
 
 void TFormDruh::connectCommand(PictureButton* picture, QPushButton* twin,
-                               void (TFormDruh::*handler)())
-{
+                               void (TFormDruh::*handler)()) {
     const auto run = [this, handler] { m_form.guarded([this, handler] { (this->*handler)(); }); };
     connect(picture, &PictureButton::clicked, this, run);
     connect(twin, &QPushButton::clicked, this, run);
 }
 
-void TFormDruh::FormCreate()
-{
+void TFormDruh::FormCreate() {
     for (const QString& kind : m_form.settings().readKeys(kKindsSection))
         appendToList(kind);
     // A first run that finds kinds in the settings opens this dialog before the main window
@@ -82,20 +80,17 @@ void TFormDruh::FormCreate()
     m_records.syncKindLists();
 }
 
-void TFormDruh::appendToList(const QString& kindName)
-{
+void TFormDruh::appendToList(const QString& kindName) {
     auto* item = new QTreeWidgetItem(ListDruh, {kindName});
     item->setSizeHint(0, QSize(0, kItemHeight));
 }
 
-int TFormDruh::selectedIndex() const
-{
+int TFormDruh::selectedIndex() const {
     const QList<QTreeWidgetItem*> selected = ListDruh->selectedItems();
     return selected.isEmpty() ? -1 : ListDruh->indexOfTopLevelItem(selected.first());
 }
 
-void TFormDruh::ButPridClick()
-{
+void TFormDruh::ButPridClick() {
     if (EditDruh->text().isEmpty()) {
         m_form.dialogs().inform(QStringLiteral("Zadejte druh zvířete!"));
         EditDruh->setFocus();
@@ -114,8 +109,7 @@ void TFormDruh::ButPridClick()
     EditDruh->setFocus();
 }
 
-void TFormDruh::ButOdstrClick()
-{
+void TFormDruh::ButOdstrClick() {
     m_selectedIndex = selectedIndex();
     if (m_selectedIndex < 0) {
         m_form.dialogs().inform(QStringLiteral("Zvolte druh ze seznamu!"));
@@ -143,13 +137,11 @@ void TFormDruh::ButOdstrClick()
     EditDruh->setFocus();
 }
 
-void TFormDruh::ButZavClick()
-{
+void TFormDruh::ButZavClick() {
     close();
 }
 
-bool TFormDruh::FormCloseQuery()
-{
+bool TFormDruh::FormCloseQuery() {
     if (ListDruh->topLevelItemCount() == 0) {
         m_form.dialogs().inform(QStringLiteral("Nebyl zadán žádný druh zvířat. Zadání je nutné "
                                                "pro pokračování aplikace."));
@@ -160,27 +152,23 @@ bool TFormDruh::FormCloseQuery()
     return true;
 }
 
-void TFormDruh::reject()
-{
+void TFormDruh::reject() {
     m_form.guarded([this] {
         if (FormCloseQuery())
             QDialog::reject();
     });
 }
 
-void TFormDruh::paintEvent(QPaintEvent*)
-{
+void TFormDruh::paintEvent(QPaintEvent*) {
     paintGradient(this, MoneyGreen, Qt::white);
 }
 
-void TFormDruh::CreateKindTable(const QString& kindName)
-{
+void TFormDruh::CreateKindTable(const QString& kindName) {
     if (const QString refusal = KindName::refusal(kindName); !refusal.isEmpty())
         throw AppError(refusal);
     m_form.ADOQuery->execStatement(Schema::createKindTable(kindName));
 }
 
-void TFormDruh::DropKindTable(const QString& kindName)
-{
+void TFormDruh::DropKindTable(const QString& kindName) {
     m_form.ADOQuery->execStatement(Schema::dropKindTable(kindName));
 }

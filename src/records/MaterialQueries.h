@@ -9,8 +9,8 @@ namespace MaterialQueries {
 enum Position { Druh, Kc, Poznamka, Id };
 
 // The expenses of a year (?1) in the order of entry.
-inline const QString list = QStringLiteral(
-    "SELECT Druh, Kc, Poznamka, ID, Rok FROM Material WHERE Rok = ?1 ORDER BY ID");
+inline const QString list =
+    QStringLiteral("SELECT Druh, Kc, Poznamka, ID, Rok FROM Material WHERE Rok = ?1 ORDER BY ID");
 // Inserts Druh, Kc, Poznamka, Rok (?1 to ?4).
 inline const QString insert =
     QStringLiteral("INSERT INTO Material (Druh, Kc, Poznamka, Rok) VALUES (?1, ?2, ?3, ?4)");

@@ -1,9 +1,9 @@
 #include "MaterialSection.h"
 
 #include "MaterialQueries.h"
-#include "app/CaptionStyle.h"
 #include "app/Controls.h"
 #include "app/DataGrid.h"
+#include "app/GroupBox.h"
 #include "app/PictureButton.h"
 #include "app/TFormDefault.h"
 #include "data/QueryObject.h"
@@ -21,10 +21,9 @@ constexpr int kNoteColumn = 255;
 
 MaterialSection::MaterialSection(TFormDefault& form)
     : QObject(&form)
-    , m_form(form)
-{
+    , m_form(form) {
     setObjectName(QStringLiteral("MaterialSection"));
-    GroupMat = new QGroupBox(QStringLiteral("MATERIÁL"), form.Panel1);
+    GroupMat = new GroupBox(QStringLiteral("MATERIÁL"), form.Panel1, GroupBox::Caption::BoldGreen);
     GroupMat->setObjectName(QStringLiteral("GroupMat"));
     GroupMat->setGeometry(560, 12, 273, 351);
 
@@ -39,14 +38,12 @@ MaterialSection::MaterialSection(TFormDefault& form)
     GridMat->setObjectName(QStringLiteral("GridMat"));
     GridMat->setGeometry(8, 102, 254, 169);
     buildEntryGroup();
-    setGreenCaption(GroupMat);
 
     connect(form.ADOmat, &QueryObject::dataChange, this, &MaterialSection::DataMatDataChange);
 }
 
-void MaterialSection::buildSearchGroup()
-{
-    LMDGroupBox1 = new QGroupBox(QStringLiteral(" Hledat podle "), GroupMat);
+void MaterialSection::buildSearchGroup() {
+    LMDGroupBox1 = new GroupBox(QStringLiteral(" Hledat podle "), GroupMat);
     LMDGroupBox1->setObjectName(QStringLiteral("LMDGroupBox1"));
     LMDGroupBox1->setGeometry(8, 22, 257, 59);
     RadMdruh = addRadio(LMDGroupBox1, "RadMdruh", QStringLiteral("Druh"), 16, 16);
@@ -57,9 +54,8 @@ void MaterialSection::buildSearchGroup()
     EditMHled = addEdit(LMDGroupBox1, "EditMHled", 144, 30, 105);
 }
 
-void MaterialSection::buildEntryGroup()
-{
-    GroupMprid = new QGroupBox(QStringLiteral(" Přidat záznam "), GroupMat);
+void MaterialSection::buildEntryGroup() {
+    GroupMprid = new GroupBox(QStringLiteral(" Přidat záznam "), GroupMat);
     GroupMprid->setObjectName(QStringLiteral("GroupMprid"));
     GroupMprid->setGeometry(8, 286, 257, 57);
     addLabel(GroupMprid, QStringLiteral("Druh"), 8, 16);
@@ -76,12 +72,10 @@ void MaterialSection::buildEntryGroup()
     QWidget::setTabOrder(EditMcena, EditMpoz);
 }
 
-void MaterialSection::listYear(const QString& year)
-{
+void MaterialSection::listYear(const QString& year) {
     m_form.ADOmat->openQuery(MaterialQueries::list, {year});
 }
 
-void MaterialSection::DataMatDataChange()
-{
+void MaterialSection::DataMatDataChange() {
     m_form.ShowRowCount(*m_form.ADOmat, QStringLiteral("MATERIÁL"), 3);
 }

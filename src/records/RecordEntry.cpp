@@ -3,6 +3,7 @@
 #include "RecordsSection.h"
 #include "app/Clock.h"
 #include "app/Controls.h"
+#include "app/GroupBox.h"
 #include "app/PictureButton.h"
 #include "app/TFormDefault.h"
 
@@ -19,8 +20,7 @@ constexpr int kNoteColumn = 255;
 RecordEntry::RecordEntry(TFormDefault& form, RecordsSection& records)
     : QObject(&records)
     , m_form(form)
-    , m_records(records)
-{
+    , m_records(records) {
     setObjectName(QStringLiteral("RecordEntry"));
     buildEntryGroup();
     buildRowPictures();
@@ -32,9 +32,8 @@ RecordEntry::RecordEntry(TFormDefault& form, RecordsSection& records)
     EditStav->hide();
 }
 
-void RecordEntry::buildEntryGroup()
-{
-    GroupPridat = new QGroupBox(QStringLiteral(" Přidat záznam "), m_records.GroupZaz);
+void RecordEntry::buildEntryGroup() {
+    GroupPridat = new GroupBox(QStringLiteral(" Přidat záznam "), m_records.GroupZaz);
     GroupPridat->setObjectName(QStringLiteral("GroupPridat"));
     GroupPridat->setGeometry(8, 288, 529, 57);
     GroupPridat->hide();
@@ -59,8 +58,10 @@ void RecordEntry::buildEntryGroup()
                               QRect(6, 33, 16, 16), QStringLiteral("Umožní změnit datum"));
     const QRect savePlace(471, 30, 51, 21);
     const QString hint = QStringLiteral("Přidá záznam");
-    ImgPridat = addPictureButton(GroupPridat, "ImgPridat", QStringLiteral("Přidat"), savePlace, hint);
-    ImgPridatUp = addPictureButton(GroupPridat, "ImgPridatUp", QStringLiteral("Upravit"), savePlace);
+    ImgPridat =
+        addPictureButton(GroupPridat, "ImgPridat", QStringLiteral("Přidat"), savePlace, hint);
+    ImgPridatUp =
+        addPictureButton(GroupPridat, "ImgPridatUp", QStringLiteral("Upravit"), savePlace);
     ImgPridatUp->hide();
     ButPridat = addHiddenTwin(GroupPridat, "ButPridat", QStringLiteral("Přidat"), savePlace, hint);
 
@@ -71,8 +72,7 @@ void RecordEntry::buildEntryGroup()
     QWidget::setTabOrder(EditKrouzek, EditPoz);
 }
 
-void RecordEntry::buildRowPictures()
-{
+void RecordEntry::buildRowPictures() {
     ImgSmaz = addPictureButton(m_records.GroupZaz, "ImgSmaz", PictureButton::Icon::Cross,
                                QRect(14, 86, 16, 16), QStringLiteral("Odstranit záznam"));
     ImgSmaz->hide();
@@ -81,8 +81,7 @@ void RecordEntry::buildRowPictures()
     ImgUpra->hide();
 }
 
-void RecordEntry::ClearRecordEntry()
-{
+void RecordEntry::ClearRecordEntry() {
     EditDatum->setText(m_form.clock().todayText());
     for (QLineEdit* field : {EditKs, EditCena, EditCelkem, EditKrouzek, EditPoz, EditID, EditStav})
         field->clear();

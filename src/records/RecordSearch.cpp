@@ -2,6 +2,7 @@
 
 #include "RecordsSection.h"
 #include "app/Controls.h"
+#include "app/GroupBox.h"
 #include "app/TFormDefault.h"
 
 #include <QGroupBox>
@@ -11,10 +12,9 @@
 RecordSearch::RecordSearch(TFormDefault& form, RecordsSection& records)
     : QObject(&records)
     , m_form(form)
-    , m_records(records)
-{
+    , m_records(records) {
     setObjectName(QStringLiteral("RecordSearch"));
-    GroupHledat = new QGroupBox(QStringLiteral(" Hledat podle "), records.GroupZaz);
+    GroupHledat = new GroupBox(QStringLiteral(" Hledat podle "), records.GroupZaz);
     GroupHledat->setObjectName(QStringLiteral("GroupHledat"));
     GroupHledat->setGeometry(104, 24, 433, 57);
     GroupHledat->hide();

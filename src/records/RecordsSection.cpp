@@ -4,10 +4,10 @@
 #include "RecordEntry.h"
 #include "RecordQueries.h"
 #include "RecordSearch.h"
-#include "app/CaptionStyle.h"
 #include "app/Clock.h"
 #include "app/DataGrid.h"
 #include "app/GradientPanel.h"
+#include "app/GroupBox.h"
 #include "app/PictureButton.h"
 #include "app/TFormDefault.h"
 #include "data/QueryObject.h"
@@ -28,8 +28,7 @@ const QString kYearsSection = QStringLiteral("Rocniky");
 RecordsSection::RecordsSection(TFormDefault& form, MaterialSection& material)
     : QObject(&form)
     , m_form(form)
-    , m_material(material)
-{
+    , m_material(material) {
     setObjectName(QStringLiteral("RecordsSection"));
     ListTlacDruh = new QListWidget(form.Panel1);
     ListTlacDruh->setObjectName(QStringLiteral("ListTlacDruh"));
@@ -40,9 +39,8 @@ RecordsSection::RecordsSection(TFormDefault& form, MaterialSection& material)
     connect(form.ADOQuery, &QueryObject::dataChange, this, &RecordsSection::DataSourceDataChange);
 }
 
-void RecordsSection::buildYearGroup()
-{
-    GroupRok = new QGroupBox(QStringLiteral(" Ročník "), m_form.LMDPanelFill1);
+void RecordsSection::buildYearGroup() {
+    GroupRok = new GroupBox(QStringLiteral(" Ročník "), m_form.LMDPanelFill1);
     GroupRok->setObjectName(QStringLiteral("GroupRok"));
     GroupRok->setGeometry(8, 4, 81, 45);
     GroupRok->hide();
@@ -53,9 +51,8 @@ void RecordsSection::buildYearGroup()
             [this] { m_form.guarded([this] { RadNakupClick(); }); });
 }
 
-void RecordsSection::buildRecordsGroup()
-{
-    GroupZaz = new QGroupBox(QStringLiteral("ZÁZNAMY"), m_form.Panel1);
+void RecordsSection::buildRecordsGroup() {
+    GroupZaz = new GroupBox(QStringLiteral("ZÁZNAMY"), m_form.Panel1, GroupBox::Caption::BoldGreen);
     GroupZaz->setObjectName(QStringLiteral("GroupZaz"));
     GroupZaz->setGeometry(8, 10, 545, 353);
 
@@ -69,13 +66,14 @@ void RecordsSection::buildRecordsGroup()
 
     const QString hint = QStringLiteral("Umožní přidat/odebrat druh zvířat");
     const QRect place(424, 0, 113, 21);
-    ImgUpDruh = addPictureButton(GroupZaz, "ImgUpDruh", QStringLiteral("Upravit druhy"), place, hint);
+    ImgUpDruh =
+        addPictureButton(GroupZaz, "ImgUpDruh", QStringLiteral("Upravit druhy"), place, hint);
     ButUpDruh = addHiddenTwin(GroupZaz, "ButUpDruh", QStringLiteral("Upravit druhy"), place, hint);
     const auto openKinds = [this] { m_form.guarded([this] { m_form.ButUpDruhClick(); }); };
     connect(ImgUpDruh, &PictureButton::clicked, this, openKinds);
     connect(ButUpDruh, &QPushButton::clicked, this, openKinds);
 
-    GroupZobraz = new QGroupBox(QStringLiteral(" Zobrazit "), GroupZaz);
+    GroupZobraz = new GroupBox(QStringLiteral(" Zobrazit "), GroupZaz);
     GroupZobraz->setObjectName(QStringLiteral("GroupZobraz"));
     GroupZobraz->setGeometry(8, 24, 89, 57);
     GroupZobraz->hide();
@@ -105,12 +103,10 @@ void RecordsSection::buildRecordsGroup()
 
     search = new RecordSearch(m_form, *this);
     entry = new RecordEntry(m_form, *this);
-    setGreenCaption(GroupZaz);
     ComboDruh->raise();
 }
 
-void RecordsSection::LoadLists()
-{
+void RecordsSection::LoadLists() {
     IniFile& settings = m_form.settings();
     ListTlacDruh->clear();
     ListTlacDruh->addItems(settings.readKeys(kKindsSection));
@@ -130,15 +126,13 @@ void RecordsSection::LoadLists()
     ShowKindRecords();
 }
 
-void RecordsSection::syncKindLists()
-{
+void RecordsSection::syncKindLists() {
     ListTlacDruh->clear();
     ListTlacDruh->addItems(m_form.settings().readKeys(kKindsSection));
     fillKindCombo(ComboDruh->currentIndex());
 }
 
-void RecordsSection::fillKindCombo(int selected)
-{
+void RecordsSection::fillKindCombo(int selected) {
     ComboDruh->clear();
     for (int i = 0; i < ListTlacDruh->count(); ++i)
         ComboDruh->addItem(KindName::capitals(ListTlacDruh->item(i)->text()));
@@ -146,57 +140,48 @@ void RecordsSection::fillKindCombo(int selected)
         ComboDruh->setCurrentIndex(std::clamp(selected, 0, ComboDruh->count() - 1));
 }
 
-void RecordsSection::ShowKindRecords()
-{
+void RecordsSection::ShowKindRecords() {
     GroupZaz->setTitle(KindName::capitals(ComboDruh->currentText()));
-    for (QWidget* control : QList<QWidget*>{GroupZobraz, GroupRok, search->GroupHledat,
-                                            entry->ImgUpra, entry->ImgSmaz, GridZaz,
-                                            entry->GroupPridat})
+    for (QWidget* control :
+         QList<QWidget*>{GroupZobraz, GroupRok, search->GroupHledat, entry->ImgUpra, entry->ImgSmaz,
+                         GridZaz, entry->GroupPridat})
         control->show();
     ClearRecordEntry();
     RadNakupClick();
 }
 
-void RecordsSection::RadNakupClick()
-{
+void RecordsSection::RadNakupClick() {
     const QString year = selectedYear();
     ClearRecordEntry();
     listRecords(sectionCode(), year);
     m_material.listYear(year);
 }
 
-void RecordsSection::ComboDruhChange()
-{
+void RecordsSection::ComboDruhChange() {
     ShowKindRecords();
 }
 
-void RecordsSection::ClearRecordEntry()
-{
+void RecordsSection::ClearRecordEntry() {
     entry->ClearRecordEntry();
 }
 
-void RecordsSection::DataSourceDataChange()
-{
+void RecordsSection::DataSourceDataChange() {
     m_form.ShowRowCount(*m_form.ADOQuery, ComboDruh->currentText(), 0);
 }
 
-QString RecordsSection::tableName() const
-{
+QString RecordsSection::tableName() const {
     return GroupZaz->title();
 }
 
-QString RecordsSection::sectionCode() const
-{
+QString RecordsSection::sectionCode() const {
     return RadNakup->isChecked() ? QStringLiteral("N") : QStringLiteral("P");
 }
 
-QString RecordsSection::selectedYear() const
-{
+QString RecordsSection::selectedYear() const {
     const QString year = ComboRok->currentText();
     return year.isEmpty() ? m_form.clock().todayYear() : year;
 }
 
-void RecordsSection::listRecords(const QString& sectionCode, const QString& year)
-{
+void RecordsSection::listRecords(const QString& sectionCode, const QString& year) {
     m_form.ADOQuery->openQuery(RecordQueries::list(tableName()), {sectionCode, year});
 }

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "app/IniFile.h"
+#include "app/Look.h"
 #include "app/TFormDefault.h"
 #include "data/QueryObject.h"
 #include "data/Schema.h"
@@ -9,44 +10,45 @@
 #include "records/RecordQueries.h"
 #include "records/RecordsSection.h"
 
+#include <QApplication>
+
 AppFixture::AppFixture(QDate today)
-    : clock(today)
-{
+    : clock(today) {
+    // Windows are measured and rendered with the application's own look.
+    static const bool looked = [] {
+        applyLook(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        return true;
+    }();
+    Q_UNUSED(looked);
 }
 
 AppFixture::~AppFixture() = default;
 
-TFormDefault& AppFixture::form()
-{
+TFormDefault& AppFixture::form() {
     if (!m_form)
         m_form = std::make_unique<TFormDefault>(folder.path(), clock, dialogs);
     return *m_form;
 }
 
-RecordsSection& AppFixture::records()
-{
+RecordsSection& AppFixture::records() {
     return *form().records;
 }
 
-void AppFixture::createKind(const QString& name)
-{
+void AppFixture::createKind(const QString& name) {
     form().database.execute(Schema::createKindTable(name));
     IniFile(folder.iniPath()).writeValue(QStringLiteral("DruhyZ"), name, QString());
 }
 
-void AppFixture::addYear(const QString& year)
-{
+void AppFixture::addYear(const QString& year) {
     IniFile(folder.iniPath()).writeValue(QStringLiteral("Rocniky"), year, QString());
 }
 
-void AppFixture::markFirstRunDone()
-{
-    IniFile(folder.iniPath()).writeValue(QStringLiteral("View"), QStringLiteral("ex"),
-                                         QStringLiteral("1"));
+void AppFixture::markFirstRunDone() {
+    IniFile(folder.iniPath())
+        .writeValue(QStringLiteral("View"), QStringLiteral("ex"), QStringLiteral("1"));
 }
 
-void AppFixture::prepare(const QStringList& kinds, const QStringList& years)
-{
+void AppFixture::prepare(const QStringList& kinds, const QStringList& years) {
     for (const QString& kind : kinds)
         createKind(kind);
     for (const QString& year : years)
@@ -56,27 +58,24 @@ void AppFixture::prepare(const QStringList& kinds, const QStringList& years)
 
 void AppFixture::insertRecord(const QString& kind, const QString& date, const QString& section,
                               const QString& pieces, const QString& price,
-                              const QString& identification, const QString& note)
-{
-    const QString total = QString::number(pieces.trimmed().toLongLong() * price.trimmed().toLongLong());
+                              const QString& identification, const QString& note) {
+    const QString total =
+        QString::number(pieces.trimmed().toLongLong() * price.trimmed().toLongLong());
     form().database.execute(RecordQueries::insert(kind),
                             {date, pieces, price, total, identification, note, section,
                              ExtractField(date, QLatin1Char('.'), 2)});
 }
 
-void AppFixture::insertMaterial(const QString& material, const QString& price,
-                                const QString& year, const QString& note)
-{
+void AppFixture::insertMaterial(const QString& material, const QString& price, const QString& year,
+                                const QString& note) {
     form().database.execute(MaterialQueries::insert, {material, price, note, year});
 }
 
-void AppFixture::activate()
-{
+void AppFixture::activate() {
     form().guarded([this] { form().FormShow(); });
 }
 
-QStringList AppFixture::column(const QueryObject& query, int position)
-{
+QStringList AppFixture::column(const QueryObject& query, int position) {
     QStringList texts;
     for (int row = 0; row < query.recordCount(); ++row)
         texts.append(query.text(row, position));

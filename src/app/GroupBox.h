@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QGroupBox>
+
+// A group box drawn as Windows draws one: an etched frame that the caption interrupts at a small
+// left indent, over a transparent background. The main groups have a bold green caption.
+class GroupBox : public QGroupBox {
+    Q_OBJECT
+
+public:
+    enum class Caption { Plain, BoldGreen };
+
+    GroupBox(const QString& title, QWidget* parent, Caption caption = Caption::Plain);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QFont captionFont() const;
+
+    Caption m_caption;
+};
+
+// Gives a control the bold green text of the main groups' captions.
+void setGreenFont(QWidget* widget);
