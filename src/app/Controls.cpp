@@ -37,3 +37,12 @@ void setCream(QLineEdit* edit) {
     palette.setColor(QPalette::Base, QColor(255, 251, 240));
     edit->setPalette(palette);
 }
+
+QString checkedColumn(std::initializer_list<std::pair<const QRadioButton*, const char*>> columns,
+                      const char* fallback) {
+    for (const auto& [radio, column] : columns) {
+        if (radio->isChecked())
+            return QLatin1String(column);
+    }
+    return QLatin1String(fallback);
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -14,3 +16,7 @@ QLineEdit* addEdit(QWidget* parent, const char* name, int left, int top, int wid
 QRadioButton* addRadio(QWidget* parent, const char* name, const QString& text, int left, int top);
 // Gives a field the cream background of the fields that are filled for the user.
 void setCream(QLineEdit* edit);
+
+// The column that the first checked radio button stands for; the fallback when none is checked.
+QString checkedColumn(std::initializer_list<std::pair<const QRadioButton*, const char*>> columns,
+                      const char* fallback);

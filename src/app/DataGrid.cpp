@@ -52,3 +52,10 @@ QString DataGrid::currentText(int position) const {
         return {};
     return m_query->text(current.row(), position);
 }
+
+std::optional<qint64> DataGrid::focusedRowId(int position) const {
+    const QString id = currentText(position);
+    if (!hasFocus() || id.isEmpty())
+        return std::nullopt;
+    return id.toLongLong();
+}

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QTableView>
+#include <optional>
 
 class QueryObject;
 
@@ -24,6 +25,9 @@ public:
 
     // The displayed text of the current row at a column position; empty without a current row.
     QString currentText(int position) const;
+    // The row key at a column position of the current row, when the grid holds the keyboard
+    // focus and a row: the row that an edit or a removal acts on.
+    std::optional<qint64> focusedRowId(int position) const;
 
 private:
     void applyColumns();

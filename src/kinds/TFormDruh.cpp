@@ -48,6 +48,7 @@ TFormDruh::TFormDruh(TFormDefault& form, RecordsSection& records)
     ListDruh->header()->resizeSection(0, 193);
     ListDruh->setRootIsDecorated(false);
     ListDruh->setUniformRowHeights(true);
+    ListDruh->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QWidget::setTabOrder(EditDruh, ListDruh);
 
     const QRect addPlace(144, 24, 59, 21), removePlace(8, 248, 75, 25),

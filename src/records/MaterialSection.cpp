@@ -1,13 +1,19 @@
 #include "MaterialSection.h"
 
 #include "MaterialQueries.h"
+#include "app/AppError.h"
+#include "app/Clock.h"
 #include "app/Controls.h"
 #include "app/DataGrid.h"
+#include "app/Dialogs.h"
 #include "app/GroupBox.h"
+#include "app/Messages.h"
 #include "app/PictureButton.h"
 #include "app/TFormDefault.h"
 #include "data/QueryObject.h"
+#include "records/RecordsSection.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,7 +45,18 @@ MaterialSection::MaterialSection(TFormDefault& form)
     GridMat->setGeometry(8, 102, 254, 169);
     buildEntryGroup();
 
-    connect(form.ADOmat, &QueryObject::dataChange, this, &MaterialSection::DataMatDataChange);
+    connectHandlers();
+}
+
+void MaterialSection::connectHandlers() {
+    connect(m_form.ADOmat, &QueryObject::dataChange, this, &MaterialSection::DataMatDataChange);
+    const auto add = [this] { m_form.guarded([this] { ButMpridatClick(); }); };
+    connect(ImgMpridat, &PictureButton::clicked, this, add);
+    connect(ButMpridat, &QPushButton::clicked, this, add);
+    connect(ImgMsmaz, &PictureButton::clicked, this,
+            [this] { m_form.guarded([this] { ImgMsmazClick(); }); });
+    connect(EditMHled, &QLineEdit::textChanged, this,
+            [this] { m_form.guarded([this] { EditMHledChange(); }); });
 }
 
 void MaterialSection::buildSearchGroup() {
@@ -78,4 +95,45 @@ void MaterialSection::listYear(const QString& year) {
 
 void MaterialSection::DataMatDataChange() {
     m_form.ShowRowCount(*m_form.ADOmat, QStringLiteral("MATERIÁL"), 3);
+}
+
+QString MaterialSection::selectedYear() const {
+    return m_form.records->selectedYear();
+}
+
+void MaterialSection::ButMpridatClick() {
+    const QString material = EditMDruh->text();
+    const QString price = EditMcena->text();
+    const QString year = m_form.clock().todayYear();
+    if (material.isEmpty() || price.isEmpty()) {
+        m_form.dialogs().inform(Messages::FillEverything);
+        return;
+    }
+    m_form.ADOmat->execStatement(MaterialQueries::insert,
+                                 {material, price, EditMpoz->text(), year});
+    // The year joins the year list, so that the expense can always be listed.
+    m_form.records->rememberYear(year, m_form.records->ComboRok->currentText());
+    for (QLineEdit* field : {EditMDruh, EditMcena, EditMpoz})
+        field->clear();
+    GridMat->setFocus();
+    listYear(selectedYear());
+}
+
+void MaterialSection::ImgMsmazClick() {
+    const auto id = GridMat->focusedRowId(MaterialQueries::Id);
+    if (!id) {
+        m_form.dialogs().inform(Messages::ChooseRecord);
+        return;
+    }
+    if (!m_form.dialogs().confirm(Messages::ConfirmRemoval))
+        return;
+    if (m_form.ADOmat->execStatement(MaterialQueries::remove, {*id}) == 0)
+        throw AppError(Messages::RemovedRowIsGone);
+    listYear(selectedYear());
+}
+
+void MaterialSection::EditMHledChange() {
+    const QString column = checkedColumn({{RadMdruh, "Druh"}, {RadMcena, "Kc"}}, "Poznamka");
+    m_form.ADOmat->openQuery(MaterialQueries::search(column),
+                             {EditMHled->text() + QLatin1Char('%'), selectedYear()});
 }

@@ -22,6 +22,13 @@ public:
     void listYear(const QString& year);
     void DataMatDataChange();
 
+    // Adds an expense under today's year.
+    void ButMpridatClick();
+    // Removes the grid's current expense after a confirmation.
+    void ImgMsmazClick();
+    // Lists the expenses of the year whose chosen column begins with the search text.
+    void EditMHledChange();
+
     QGroupBox* GroupMat;
     PictureButton* ImgMsmaz;
     DataGrid* GridMat;
@@ -40,6 +47,8 @@ public:
 private:
     void buildSearchGroup();
     void buildEntryGroup();
+    void connectHandlers();
+    QString selectedYear() const;
 
     TFormDefault& m_form;
 };

@@ -1,11 +1,22 @@
 #include "RecordEntry.h"
 
+#include "RecordQueries.h"
+#include "RecordTotal.h"
 #include "RecordsSection.h"
+#include "app/AppError.h"
 #include "app/Clock.h"
 #include "app/Controls.h"
+#include "app/DataGrid.h"
+#include "app/Dialogs.h"
 #include "app/GroupBox.h"
+#include "app/Messages.h"
 #include "app/PictureButton.h"
 #include "app/TFormDefault.h"
+#include "data/DateText.h"
+#include "data/QueryObject.h"
+#include "records/ExtractField.h"
+
+#include <QEvent>
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -15,6 +26,9 @@ namespace {
 // The longest texts that the record columns hold.
 constexpr int kTextColumn = 50;
 constexpr int kNoteColumn = 255;
+
+const QString kNotADate = QStringLiteral(
+    "Zadejte datum ve tvaru den.měsíc.rok se čtyřmístným rokem, například 5.3.2006.");
 } // namespace
 
 RecordEntry::RecordEntry(TFormDefault& form, RecordsSection& records)
@@ -30,6 +44,7 @@ RecordEntry::RecordEntry(TFormDefault& form, RecordsSection& records)
     EditStav = new QLineEdit(form.Panel1);
     EditStav->setObjectName(QStringLiteral("EditStav"));
     EditStav->hide();
+    connectHandlers();
 }
 
 void RecordEntry::buildEntryGroup() {
@@ -87,4 +102,134 @@ void RecordEntry::ClearRecordEntry() {
         field->clear();
     ImgPridat->show();
     ImgPridatUp->hide();
+}
+
+bool RecordEntry::isEditing() const {
+    return EditStav->text() == QLatin1String("1");
+}
+
+void RecordEntry::connectHandlers() {
+    connect(EditKs, &QLineEdit::textChanged, this, [this] { EditKsChange(); });
+    connect(EditCena, &QLineEdit::textChanged, this, [this] { EditKsChange(); });
+    const auto save = [this] { m_form.guarded([this] { ButPridatClick(); }); };
+    connect(ImgPridat, &PictureButton::clicked, this, save);
+    connect(ImgPridatUp, &PictureButton::clicked, this, save);
+    connect(ButPridat, &QPushButton::clicked, this, save);
+    connect(ImgUpra, &PictureButton::clicked, this,
+            [this] { m_form.guarded([this] { ImgUpraClick(); }); });
+    connect(ImgSmaz, &PictureButton::clicked, this,
+            [this] { m_form.guarded([this] { ImgSmazClick(); }); });
+    connect(ImgDat, &PictureButton::clicked, this,
+            [this] { m_form.guarded([this] { ImgDatClick(); }); });
+    EditDatum->installEventFilter(this);
+}
+
+bool RecordEntry::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EditDatum && event->type() == QEvent::FocusOut)
+        EditDatumExit();
+    return QObject::eventFilter(watched, event);
+}
+
+void RecordEntry::EditKsChange() {
+    EditCelkem->setText(RecordTotal::totalText(EditKs->text(), EditCena->text()));
+}
+
+void RecordEntry::ButPridatClick() {
+    const QString date = EditDatum->text().trimmed();
+    const QString pieces = EditKs->text();
+    const QString price = EditCena->text();
+    const QString code = m_records.sectionCode();
+    const QString year = ExtractField(date, QLatin1Char('.'), 2);
+
+    if (pieces.isEmpty() || price.isEmpty()) {
+        m_form.dialogs().inform(Messages::FillEverything);
+        return;
+    }
+    if (!parseDateText(date)) {
+        m_form.dialogs().inform(kNotADate);
+        return;
+    }
+    RecordTotal::requireNumber(pieces);
+    RecordTotal::requireNumber(price);
+    const QString total = EditCelkem->text();
+    if (total.isEmpty()) {
+        m_form.dialogs().inform(Messages::FillEverything);
+        return;
+    }
+
+    const QString table = m_records.tableName();
+    SqlParams values{date, pieces, price, total, EditKrouzek->text(), EditPoz->text(), code, year};
+    if (isEditing()) {
+        values.push_back(EditID->text().toLongLong());
+        if (m_form.ADOQuery->execStatement(RecordQueries::update(table), values) == 0)
+            throw AppError(QStringLiteral("Upravovaný záznam již neexistuje."));
+    } else {
+        m_form.ADOQuery->execStatement(RecordQueries::insert(table), values);
+    }
+
+    m_records.rememberYear(year, year);
+    ClearRecordEntry();
+    ButPridat->setText(QStringLiteral("Přidat"));
+    m_records.GridZaz->setFocus();
+    m_records.listRecords(code, year);
+}
+
+std::optional<qint64> RecordEntry::chosenRow() const {
+    const auto id = m_records.GridZaz->focusedRowId(RecordQueries::Id);
+    if (!id)
+        m_form.dialogs().inform(Messages::ChooseRecord);
+    return id;
+}
+
+void RecordEntry::ImgUpraClick() {
+    const auto id = chosenRow();
+    if (!id)
+        return;
+    const DataGrid& grid = *m_records.GridZaz;
+    EditDatum->setText(grid.currentText(RecordQueries::Datum));
+    EditKs->setText(grid.currentText(RecordQueries::Ks));
+    EditCena->setText(grid.currentText(RecordQueries::CenaKs));
+    EditCelkem->setText(grid.currentText(RecordQueries::CenaCelkem));
+    EditKrouzek->setText(grid.currentText(RecordQueries::Identifikace));
+    EditPoz->setText(grid.currentText(RecordQueries::Poznamka));
+    EditID->setText(QString::number(*id));
+    EditStav->setText(QStringLiteral("1"));
+    ButPridat->setText(QStringLiteral("Upravit"));
+    ImgPridat->hide();
+    ImgPridatUp->show();
+}
+
+void RecordEntry::ImgSmazClick() {
+    const auto id = chosenRow();
+    if (!id)
+        return;
+    const QString code = m_records.sectionCode();
+    if (!m_form.dialogs().confirm(Messages::ConfirmRemoval))
+        return;
+
+    const bool removesEditedRow = isEditing() && EditID->text().toLongLong() == *id;
+    if (!isEditing())
+        EditID->setText(QString::number(*id));
+    if (m_form.ADOQuery->execStatement(RecordQueries::remove(m_records.tableName()), {*id}) == 0)
+        throw AppError(Messages::RemovedRowIsGone);
+    // An edit of the removed row has nothing left to save.
+    if (removesEditedRow) {
+        ClearRecordEntry();
+        ButPridat->setText(QStringLiteral("Přidat"));
+    }
+    m_records.listRecords(code, m_records.selectedYear());
+}
+
+void RecordEntry::ImgDatClick() {
+    if (isEditing()) {
+        m_form.dialogs().inform(QStringLiteral("Datum lze měnit pouze u nového záznamu."));
+        return;
+    }
+    EditDatum->setReadOnly(false);
+    EditDatum->selectAll();
+    EditDatum->setFocus();
+}
+
+void RecordEntry::EditDatumExit() {
+    EditDatum->setReadOnly(true);
 }

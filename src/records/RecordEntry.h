@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 
 class PictureButton;
 class QGroupBox;
@@ -20,6 +21,20 @@ public:
     // Empties the entry: today's date, empty fields, new-record mode.
     void ClearRecordEntry();
 
+    // The total follows pieces and price on every change.
+    void EditKsChange();
+    // Saves the entry: a new record, or the changes of the row being edited.
+    void ButPridatClick();
+    // Loads the grid's current row for editing.
+    void ImgUpraClick();
+    // Removes the grid's current row after a confirmation.
+    void ImgSmazClick();
+    // Unlocks the date of a new record until the date field loses the focus.
+    void ImgDatClick();
+    void EditDatumExit();
+
+    bool isEditing() const;
+
     QGroupBox* GroupPridat;
     QLineEdit* EditDatum;
     PictureButton* ImgDat;
@@ -36,8 +51,14 @@ public:
     PictureButton* ImgUpra;
     PictureButton* ImgSmaz;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildEntryGroup();
+    void connectHandlers();
+    // The ID of the grid's current row; none, after "Vyberte záznam!", without a focused row.
+    std::optional<qint64> chosenRow() const;
     void buildRowPictures();
 
     TFormDefault& m_form;

@@ -1,9 +1,11 @@
 #include "RecordSearch.h"
 
+#include "RecordQueries.h"
 #include "RecordsSection.h"
 #include "app/Controls.h"
 #include "app/GroupBox.h"
 #include "app/TFormDefault.h"
+#include "data/QueryObject.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -28,4 +30,28 @@ RecordSearch::RecordSearch(TFormDefault& form, RecordsSection& records)
     RadPoznam = addRadio(GroupHledat, "RadPoznam", QStringLiteral("Poznámka"), 192, 32);
     addLabel(GroupHledat, QStringLiteral("Hledaný výraz"), 302, 14);
     EditZHled = addEdit(GroupHledat, "EditZHled", 303, 28, 122);
+
+    connect(EditZHled, &QLineEdit::textChanged, this,
+            [this] { m_form.guarded([this] { EditZHledChange(); }); });
+    for (QRadioButton* column : {RadDatum, RadKs, RadCena, RadCelkem, RadKrouzek, RadPoznam})
+        connect(column, &QRadioButton::clicked, this, &RecordSearch::RadDatumClick);
+}
+
+QString RecordSearch::searchedColumn() const {
+    return checkedColumn({{RadDatum, "Datum"},
+                          {RadKs, "Ks"},
+                          {RadCena, "Cena_Ks"},
+                          {RadCelkem, "Cena_celkem"},
+                          {RadKrouzek, "Identifikace"}},
+                         "Poznamka");
+}
+
+void RecordSearch::EditZHledChange() {
+    m_form.ADOQuery->openQuery(
+        RecordQueries::search(m_records.tableName(), searchedColumn()),
+        {EditZHled->text() + QLatin1Char('%'), m_records.sectionCode(), m_records.selectedYear()});
+}
+
+void RecordSearch::RadDatumClick() {
+    EditZHled->setFocus();
 }

@@ -16,6 +16,11 @@ class RecordSearch : public QObject {
 public:
     RecordSearch(TFormDefault& form, RecordsSection& records);
 
+    // Lists the records whose chosen column begins with the search text.
+    void EditZHledChange();
+    // Choosing a column moves the focus to the search text.
+    void RadDatumClick();
+
     QGroupBox* GroupHledat;
     QRadioButton* RadDatum;
     QRadioButton* RadKs;
@@ -26,6 +31,8 @@ public:
     QLineEdit* EditZHled;
 
 private:
+    QString searchedColumn() const;
+
     TFormDefault& m_form;
     RecordsSection& m_records;
 };

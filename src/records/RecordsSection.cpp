@@ -107,20 +107,11 @@ void RecordsSection::buildRecordsGroup() {
 }
 
 void RecordsSection::LoadLists() {
-    IniFile& settings = m_form.settings();
     ListTlacDruh->clear();
-    ListTlacDruh->addItems(settings.readKeys(kKindsSection));
+    ListTlacDruh->addItems(m_form.settings().readKeys(kKindsSection));
     fillKindCombo(0);
 
-    ComboRok->clear();
-    ComboRok->addItems(settings.readKeys(kYearsSection));
-    const QString todayYear = m_form.clock().todayYear();
-    int yearPosition = 0;
-    for (int i = 0; i < ComboRok->count(); ++i) {
-        if (ComboRok->itemText(i) == todayYear)
-            yearPosition = i;
-    }
-    ComboRok->setCurrentIndex(ComboRok->count() > 0 ? yearPosition : -1);
+    fillYearCombo(m_form.clock().todayYear());
 
     entry->EditDatum->setText(m_form.clock().todayText());
     ShowKindRecords();
@@ -138,6 +129,22 @@ void RecordsSection::fillKindCombo(int selected) {
         ComboDruh->addItem(KindName::capitals(ListTlacDruh->item(i)->text()));
     if (ComboDruh->count() > 0)
         ComboDruh->setCurrentIndex(std::clamp(selected, 0, ComboDruh->count() - 1));
+}
+
+void RecordsSection::fillYearCombo(const QString& selected) {
+    ComboRok->clear();
+    ComboRok->addItems(m_form.settings().readKeys(kYearsSection));
+    int position = 0;
+    for (int i = 0; i < ComboRok->count(); ++i) {
+        if (ComboRok->itemText(i) == selected)
+            position = i;
+    }
+    ComboRok->setCurrentIndex(ComboRok->count() > 0 ? position : -1);
+}
+
+void RecordsSection::rememberYear(const QString& year, const QString& selected) {
+    m_form.settings().writeValue(kYearsSection, year, QString());
+    fillYearCombo(selected);
 }
 
 void RecordsSection::ShowKindRecords() {

@@ -46,6 +46,9 @@ public:
     QString selectedYear() const;
     // The records listing of a side and year, by date.
     void listRecords(const QString& sectionCode, const QString& year);
+    // Adds a year to the settings' year list, reads the list again and selects the last item
+    // equal to `selected` (the first item when none is).
+    void rememberYear(const QString& year, const QString& selected);
 
     QComboBox* ComboDruh;
     QListWidget* ListTlacDruh;
@@ -65,6 +68,7 @@ private:
     void buildYearGroup();
     void buildRecordsGroup();
     void fillKindCombo(int selected);
+    void fillYearCombo(const QString& selected);
 
     TFormDefault& m_form;
     MaterialSection& m_material;
