@@ -10,6 +10,7 @@
 #include "records/MaterialSection.h"
 #include "records/RecordEntry.h"
 #include "records/RecordQueries.h"
+#include "records/RecordSearch.h"
 #include "records/RecordsSection.h"
 
 #include <QComboBox>
@@ -401,8 +402,15 @@ void TestMainWindow::renderForReview() {
                          QString("K-%1").arg(day), day % 3 ? QString() : QStringLiteral("mláďata"));
     app.insertMaterial("seno", "1500", "2006", QStringLiteral("zimní zásoba"));
     app.insertMaterial("oves", "800", "2006");
-    app.activate();
+    app.start();
     app.form().grab().save(target + "/main-listing.png");
+    AppFixture::clickRow(*app.records().GridZaz, 2);
+    app.records().entry->ImgUpraClick();
+    app.form().grab().save(target + "/main-edit.png");
+    app.records().search->RadKrouzek->click();
+    QTest::keyClicks(app.records().search->EditZHled, "K-1");
+    QCoreApplication::processEvents();
+    app.form().grab().save(target + "/main-search.png");
     app.form().RadKontakty->click();
     app.form().grab().save(target + "/main-contacts.png");
     app.form().RadZaznamy->click();

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include "app/DataGrid.h"
 #include "app/IniFile.h"
 #include "app/Look.h"
 #include "app/TFormDefault.h"
@@ -11,6 +12,7 @@
 #include "records/RecordsSection.h"
 
 #include <QApplication>
+#include <QTest>
 
 AppFixture::AppFixture(QDate today)
     : clock(today) {
@@ -73,6 +75,19 @@ void AppFixture::insertMaterial(const QString& material, const QString& price, c
 
 void AppFixture::activate() {
     form().guarded([this] { form().FormShow(); });
+}
+
+void AppFixture::start() {
+    form().show();
+    if (!QTest::qWaitForWindowActive(&form()))
+        qFatal("the main window did not become active");
+    // The first activation runs from the event queue.
+    QCoreApplication::processEvents();
+}
+
+void AppFixture::clickRow(DataGrid& grid, int row) {
+    const QRect cell = grid.visualRect(grid.model()->index(row, 0));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 QStringList AppFixture::column(const QueryObject& query, int position) {

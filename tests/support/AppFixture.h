@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <memory>
 
+class DataGrid;
 class QueryObject;
 class RecordsSection;
 class TFormDefault;
@@ -36,6 +37,11 @@ public:
 
     // Runs the activation flow as the window's first activation does.
     void activate();
+    // Shows the window and waits until it is active and its first activation has run, so that
+    // focus and clicks work as for a user.
+    void start();
+    // Clicks a row of a grid, as a user picks the row that an edit or removal acts on.
+    static void clickRow(DataGrid& grid, int row);
     // The texts of one column of a query object's rows.
     static QStringList column(const QueryObject& query, int position);
 

@@ -1,0 +1,205 @@
+#include "AppFixture.h"
+#include "app/DataGrid.h"
+#include "app/IniFile.h"
+#include "app/StatusPanels.h"
+#include "app/TFormDefault.h"
+#include "data/QueryObject.h"
+#include "records/MaterialQueries.h"
+#include "records/MaterialSection.h"
+#include "records/RecordsSection.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using Kind = RecordingDialogs::Kind;
+
+// The material list: the expenses of the selected year, added under today's year, removed after
+// a confirmation and searched as the user types.
+class TestMaterial : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void addStoresAndListsInOrderOfEntry();
+    void addIsRefusedWithoutMaterialOrPrice_data();
+    void addIsRefusedWithoutMaterialOrPrice();
+    void expenseOfAnotherYearThanSelected();
+    void newYearJoinsTheYearList();
+    void removalNeedsAFocusedRowAndAYes_data();
+    void removalNeedsAFocusedRowAndAYes();
+    void search_data();
+    void search();
+    void fieldsTakeNoMoreThanTheirColumns();
+
+private:
+    void add(const QString& material, const QString& price, const QString& note = {}) {
+        material_->EditMDruh->setText(material);
+        material_->EditMcena->setText(price);
+        material_->EditMpoz->setText(note);
+        material_->ButMpridatClick();
+    }
+    QStringList listed() const {
+        return AppFixture::column(*app->form().ADOmat, MaterialQueries::Druh);
+    }
+
+    std::unique_ptr<AppFixture> app;
+    MaterialSection* material_ = nullptr;
+};
+
+void TestMaterial::init() {
+    app = std::make_unique<AppFixture>();
+    app->prepare({"Holub"}, {"2006", "2005"});
+}
+
+void TestMaterial::cleanup() {
+    app.reset();
+}
+
+void TestMaterial::addStoresAndListsInOrderOfEntry() {
+    app->start();
+    material_ = app->form().material;
+    add("seno", "1500", QStringLiteral("zimní"));
+    add(QStringLiteral("oves"), "abc");
+    add(QStringLiteral("sláma"), "  ");
+    QVERIFY(app->dialogs.takeShown().isEmpty());
+    QCOMPARE(listed(), (QStringList{"seno", "oves", QStringLiteral("sláma")}));
+    QCOMPARE(AppFixture::column(*app->form().ADOmat, MaterialQueries::Kc),
+             (QStringList{"1500", "abc", "  "}));
+    QCOMPARE(app->form().Status->panelText(3), QStringLiteral("MATERIÁL - zobrazených záznamů: 3"));
+    QCOMPARE(material_->EditMDruh->text(), QString());
+    QCOMPARE(material_->EditMpoz->text(), QString());
+    QVERIFY(material_->GridMat->hasFocus());
+}
+
+void TestMaterial::addIsRefusedWithoutMaterialOrPrice_data() {
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QString>("price");
+    QTest::newRow("no material") << ""
+                                 << "10";
+    QTest::newRow("no price") << "seno"
+                              << "";
+}
+
+void TestMaterial::addIsRefusedWithoutMaterialOrPrice() {
+    QFETCH(QString, material);
+    QFETCH(QString, price);
+    app->start();
+    material_ = app->form().material;
+    add(material, price, QStringLiteral("poznámka"));
+    QCOMPARE(app->dialogs.take(Kind::Inform),
+             QStringList{QStringLiteral("Zadejte všechny potřebné údaje!")});
+    QCOMPARE(app->form().database.query("SELECT count(*) FROM Material").cell(0, 0), "0");
+    QCOMPARE(material_->EditMDruh->text(), material);
+    QCOMPARE(material_->EditMpoz->text(), QStringLiteral("poznámka"));
+}
+
+void TestMaterial::expenseOfAnotherYearThanSelected() {
+    app->start();
+    material_ = app->form().material;
+    RecordsSection& records = app->records();
+    records.ComboRok->setCurrentIndex(1);
+    emit records.ComboRok->activated(1);
+    add("seno", "100");
+    QCOMPARE(listed(), QStringList());
+    QCOMPARE(records.ComboRok->currentText(), "2005");
+    QCOMPARE(app->form().database.query("SELECT Rok FROM Material").cell(0, 0), "2006");
+    records.ComboRok->setCurrentIndex(0);
+    emit records.ComboRok->activated(0);
+    QCOMPARE(listed(), QStringList{"seno"});
+}
+
+void TestMaterial::newYearJoinsTheYearList() {
+    app->clock.setToday(QDate(2007, 1, 2));
+    app->start();
+    material_ = app->form().material;
+    QCOMPARE(app->records().ComboRok->currentText(), "2006");
+    add("seno", "100");
+    QCOMPARE(IniFile(app->folder.iniPath()).readKeys("Rocniky"),
+             (QStringList{"2006", "2005", "2007"}));
+    QCOMPARE(app->records().ComboRok->count(), 3);
+    QCOMPARE(app->records().ComboRok->currentText(), "2006");
+}
+
+void TestMaterial::removalNeedsAFocusedRowAndAYes_data() {
+    QTest::addColumn<bool>("clickRow");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no row clicked")
+        << false << true << QStringList{"seno", "oves"} << "Vyberte záznam!";
+    QTest::newRow("answered No") << true << false << QStringList{"seno", "oves"} << "";
+    QTest::newRow("answered Yes") << true << true << QStringList{"oves"} << "";
+}
+
+void TestMaterial::removalNeedsAFocusedRowAndAYes() {
+    QFETCH(bool, clickRow);
+    QFETCH(bool, yes);
+    QFETCH(QStringList, left);
+    QFETCH(QString, message);
+    app->insertMaterial("seno", "1", "2006");
+    app->insertMaterial("oves", "1", "2006");
+    app->start();
+    material_ = app->form().material;
+    if (clickRow)
+        AppFixture::clickRow(*material_->GridMat, 0);
+    app->dialogs.answerNext(yes);
+    material_->ImgMsmazClick();
+    QCOMPARE(app->dialogs.take(Kind::Inform),
+             message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(listed(), left);
+    QCOMPARE(app->form().Status->panelText(3),
+             QStringLiteral("MATERIÁL - zobrazených záznamů: %1").arg(left.size()));
+}
+
+void TestMaterial::search_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("material, Czech case")
+        << "RadMdruh" << QStringLiteral("SL") << QStringList{QStringLiteral("sláma")};
+    QTest::newRow("price") << "RadMcena"
+                           << "1" << QStringList{"seno", QStringLiteral("sláma")};
+    QTest::newRow("note") << "RadMpoz" << QStringLiteral("zim") << QStringList{"seno"};
+    QTest::newRow("empty lists the year")
+        << "RadMdruh"
+        << "" << QStringList{"seno", "oves", QStringLiteral("sláma")};
+    QTest::newRow("underscore") << "RadMpoz"
+                                << "_" << QStringList{"seno"};
+}
+
+void TestMaterial::search() {
+    QFETCH(QString, column);
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    app->insertMaterial("seno", "100", "2006", QStringLiteral("zimní"));
+    app->insertMaterial("oves", "250", "2006");
+    app->insertMaterial(QStringLiteral("sláma"), "10", "2006");
+    app->insertMaterial("seno", "100", "2005", QStringLiteral("zimní"));
+    app->start();
+    material_ = app->form().material;
+    app->form().findChild<QRadioButton*>(column)->setChecked(true);
+    material_->EditMHled->setText(text + "x");
+    material_->EditMHled->setText(text);
+    QStringList found = listed();
+    found.sort();
+    expected.sort();
+    QCOMPARE(found, expected);
+    QCOMPARE(app->form().Status->panelText(3),
+             QStringLiteral("MATERIÁL - zobrazených záznamů: %1").arg(expected.size()));
+}
+
+void TestMaterial::fieldsTakeNoMoreThanTheirColumns() {
+    material_ = app->form().material;
+    QCOMPARE(material_->EditMDruh->maxLength(), 50);
+    QCOMPARE(material_->EditMcena->maxLength(), 50);
+    QCOMPARE(material_->EditMpoz->maxLength(), 255);
+}
+
+QTEST_MAIN(TestMaterial)
+#include "tst_material.moc"

@@ -1,0 +1,156 @@
+#include "AppFixture.h"
+#include "app/DataGrid.h"
+#include "app/StatusPanels.h"
+#include "app/TFormDefault.h"
+#include "data/QueryObject.h"
+#include "records/RecordEntry.h"
+#include "records/RecordQueries.h"
+#include "records/RecordSearch.h"
+#include "records/RecordsSection.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using Kind = RecordingDialogs::Kind;
+
+// The records search: as the user types, it keeps the records of the kind, side and year whose
+// chosen column begins with the text.
+class TestRecordSearch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void searchByColumn_data();
+    void searchByColumn();
+    void everyKeystrokeSearchesAndCounts();
+    void columnChoiceMovesTheFocus();
+    void searchLeavesTheEditAndTheMaterial();
+    void afterTypingTheRowActionsNeedAClickedRow();
+    void listingReplacesTheResult();
+
+private:
+    QStringList found(int position) const {
+        return AppFixture::column(*app->form().ADOQuery, position);
+    }
+
+    std::unique_ptr<AppFixture> app;
+    RecordSearch* search = nullptr;
+};
+
+void TestRecordSearch::init() {
+    app = std::make_unique<AppFixture>();
+    app->prepare({"Holub", "Koza"}, {"2006", "2005"});
+    app->insertRecord("Holub", "5.1.2006", "N", "1", "10", QStringLiteral("Čermák"), "na chov");
+    app->insertRecord("Holub", "15.1.2006", "N", "10", "100", QStringLiteral("čáp"), "50% sleva");
+    app->insertRecord("Holub", "5.2.2006", "N", "12", "120", "Holub", "5_kusu");
+    app->insertRecord("Holub", "6.2.2006", "N", "21", "7", "", "");
+    app->insertRecord("Holub", "5.3.2006", "P", "1", "10", "prodej", "");
+    app->insertRecord("Holub", "5.3.2005", "N", "1", "10", "loni", "");
+    app->insertRecord("Koza", "5.3.2006", "N", "1", "10", "koza", "");
+    app->insertMaterial("seno", "100", "2006");
+    app->start();
+    search = app->records().search;
+}
+
+void TestRecordSearch::cleanup() {
+    app.reset();
+}
+
+void TestRecordSearch::searchByColumn_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("identifications");
+
+    QTest::newRow("date: fifth day, not fifteenth")
+        << "RadDatum"
+        << "5." << QStringList{QStringLiteral("Čermák"), "Holub"};
+    QTest::newRow("pieces begin with 1")
+        << "RadKs"
+        << "1" << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp"), "Holub"};
+    QTest::newRow("price per piece")
+        << "RadCena"
+        << "10" << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp")};
+    QTest::newRow("total") << "RadCelkem"
+                           << "1000" << QStringList{QStringLiteral("čáp")};
+    QTest::newRow("Czech small finds both cases")
+        << "RadKrouzek" << QStringLiteral("č")
+        << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp")};
+    QTest::newRow("a to z case") << "RadKrouzek"
+                                 << "HOL" << QStringList{"Holub"};
+    QTest::newRow("underscore keeps one character or more")
+        << "RadKrouzek"
+        << "_" << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp"), "Holub"};
+    QTest::newRow("per cent is any run") << "RadPoznam"
+                                         << "%kus" << QStringList{"Holub"};
+    QTest::newRow("note") << "RadPoznam"
+                          << "na" << QStringList{QStringLiteral("Čermák")};
+    QTest::newRow("empty text lists all of the side and year")
+        << "RadKrouzek"
+        << "" << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp"), "Holub", ""};
+    QTest::newRow("no match") << "RadKs"
+                              << "9" << QStringList();
+}
+
+void TestRecordSearch::searchByColumn() {
+    QFETCH(QString, column);
+    QFETCH(QString, text);
+    QFETCH(QStringList, identifications);
+    app->form().findChild<QRadioButton*>(column)->click();
+    search->EditZHled->setText(text + "x");
+    search->EditZHled->setText(text);
+    QStringList result = found(RecordQueries::Identifikace);
+    result.sort();
+    identifications.sort();
+    QCOMPARE(result, identifications);
+    QVERIFY(app->dialogs.takeShown().isEmpty());
+}
+
+void TestRecordSearch::everyKeystrokeSearchesAndCounts() {
+    search->RadKs->click();
+    QTest::keyClick(search->EditZHled, '1');
+    QCOMPARE(app->form().Status->panelText(0), QStringLiteral("HOLUB - zobrazených záznamů: 3"));
+    QTest::keyClick(search->EditZHled, '2');
+    QCOMPARE(found(RecordQueries::Ks), QStringList{"12"});
+    QCOMPARE(app->form().Status->panelText(0), QStringLiteral("HOLUB - zobrazených záznamů: 1"));
+}
+
+void TestRecordSearch::columnChoiceMovesTheFocus() {
+    app->records().GridZaz->setFocus();
+    search->RadCelkem->click();
+    QVERIFY(search->EditZHled->hasFocus());
+}
+
+void TestRecordSearch::searchLeavesTheEditAndTheMaterial() {
+    RecordEntry& entry = *app->records().entry;
+    AppFixture::clickRow(*app->records().GridZaz, 0);
+    entry.ImgUpraClick();
+    search->EditZHled->setText("5.");
+    QCOMPARE(entry.EditStav->text(), "1");
+    QCOMPARE(entry.EditKs->text(), "1");
+    QCOMPARE(app->form().ADOmat->recordCount(), 1);
+}
+
+void TestRecordSearch::afterTypingTheRowActionsNeedAClickedRow() {
+    QTest::keyClicks(search->EditZHled, "5");
+    app->records().entry->ImgUpraClick();
+    QCOMPARE(app->dialogs.take(Kind::Inform), QStringList{"Vyberte záznam!"});
+    AppFixture::clickRow(*app->records().GridZaz, 0);
+    app->records().entry->ImgUpraClick();
+    QVERIFY(app->dialogs.takeShown().isEmpty());
+    QCOMPARE(app->records().entry->EditStav->text(), "1");
+}
+
+void TestRecordSearch::listingReplacesTheResult() {
+    search->EditZHled->setText("15");
+    QCOMPARE(app->form().ADOQuery->recordCount(), 1);
+    app->records().RadNakup->click();
+    QCOMPARE(found(RecordQueries::Datum),
+             (QStringList{"5.1.2006", "15.1.2006", "5.2.2006", "6.2.2006"}));
+    QCOMPARE(search->EditZHled->text(), "15");
+}
+
+QTEST_MAIN(TestRecordSearch)
+#include "tst_recordsearch.moc"
