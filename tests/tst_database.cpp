@@ -18,15 +18,31 @@ namespace {
 const QString kUserTables = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                                            "AND name NOT GLOB 'sqlite_*' ORDER BY name");
 
-QStringList firstColumn(const TextTable& table) {
+QStringList firstColumn(const TextTable& table)
+{
     QStringList texts;
     for (int row = 0; row < table.rowCount(); ++row)
         texts.append(table.cell(row, 0));
     return texts;
 }
 
+// The pieces of the rows that the searches run over.
+const QStringList kSearchedValues{"1",
+                                  "10",
+                                  "12",
+                                  "21",
+                                  QStringLiteral("Čermák"),
+                                  QStringLiteral("čáp"),
+                                  "Holub",
+                                  "",
+                                  "5.1.2006",
+                                  "15.1.2006",
+                                  "a%b",
+                                  "a_b"};
+
 void insertRecord(Database& db, const QString& table, const QString& date, const QString& pieces,
-                  const QString& note = {}) {
+                  const QString& note = {})
+{
     db.execute(RecordQueries::insert(table), {date, pieces, "1", pieces, "", note, "N", "2006"});
 }
 
@@ -62,7 +78,8 @@ private slots:
     void titlesOutliveResults();
 };
 
-void TestDatabase::missingFileGetsTheDeliveredTables() {
+void TestDatabase::missingFileGetsTheDeliveredTables()
+{
     ProgramFolder folder;
     const QString path = folder.file("data.mdb");
     QVERIFY(!QFile::exists(path));
@@ -72,7 +89,8 @@ void TestDatabase::missingFileGetsTheDeliveredTables() {
     QCOMPARE(db.query("SELECT count(*) FROM Material").cell(0, 0), "0");
 }
 
-void TestDatabase::existingTablesAreLeftAlone() {
+void TestDatabase::existingTablesAreLeftAlone()
+{
     ProgramFolder folder;
     const QString path = folder.file("data.mdb");
     {
@@ -84,7 +102,8 @@ void TestDatabase::existingTablesAreLeftAlone() {
     QCOMPARE(firstColumn(reopened.query(kUserTables)), (QStringList{"Holub", "Material"}));
 }
 
-void TestDatabase::unusableFileFailsWithTheEngineMessage_data() {
+void TestDatabase::unusableFileFailsWithTheEngineMessage_data()
+{
     QTest::addColumn<QString>("relativePath");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
@@ -95,7 +114,8 @@ void TestDatabase::unusableFileFailsWithTheEngineMessage_data() {
         << "data.mdb" << QByteArray(4096, 'x') << "file is not a database";
 }
 
-void TestDatabase::unusableFileFailsWithTheEngineMessage() {
+void TestDatabase::unusableFileFailsWithTheEngineMessage()
+{
     QFETCH(QString, relativePath);
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
@@ -116,7 +136,8 @@ void TestDatabase::unusableFileFailsWithTheEngineMessage() {
     }
 }
 
-void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ_data() {
+void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ_data()
+{
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("listed");
 
@@ -127,7 +148,8 @@ void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ_data() {
     QTest::newRow("diacritics stay small") << QStringLiteral("králík") << QStringLiteral("KRáLíK");
 }
 
-void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ() {
+void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ()
+{
     QFETCH(QString, stored);
     QFETCH(QString, listed);
     ProgramFolder folder;
@@ -139,7 +161,8 @@ void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ() {
     QCOMPARE(firstColumn(db.query(kUserTables)), (QStringList{"Adresar", "Material"}));
 }
 
-void TestDatabase::adversarialKindNameIsAnOrdinaryTable() {
+void TestDatabase::adversarialKindNameIsAnOrdinaryTable()
+{
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     const QString name = QStringLiteral("x\";_DROP_TABLE_Material;_--");
@@ -150,7 +173,8 @@ void TestDatabase::adversarialKindNameIsAnOrdinaryTable() {
     QCOMPARE(firstColumn(db.query(kUserTables)), (QStringList{"Adresar", "Material", name}));
 }
 
-void TestDatabase::tableNamedLikeAnExistingOneFails_data() {
+void TestDatabase::tableNamedLikeAnExistingOneFails_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
 
@@ -162,7 +186,8 @@ void TestDatabase::tableNamedLikeAnExistingOneFails_data() {
                                           << "table \"HOLUB\" already exists";
 }
 
-void TestDatabase::tableNamedLikeAnExistingOneFails() {
+void TestDatabase::tableNamedLikeAnExistingOneFails()
+{
     QFETCH(QString, name);
     QFETCH(QString, message);
     ProgramFolder folder;
@@ -178,7 +203,8 @@ void TestDatabase::tableNamedLikeAnExistingOneFails() {
     QCOMPARE(db.query(RecordQueries::list("holub"), {"N", "2006"}).rowCount(), 1);
 }
 
-void TestDatabase::valuesAreStoredAsTyped() {
+void TestDatabase::valuesAreStoredAsTyped()
+{
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable("Koza"));
@@ -189,7 +215,8 @@ void TestDatabase::valuesAreStoredAsTyped() {
     QCOMPARE(rows.cell(0, RecordQueries::Poznamka), typed);
 }
 
-void TestDatabase::columnLengthsAreChecked_data() {
+void TestDatabase::columnLengthsAreChecked_data()
+{
     QTest::addColumn<int>("piecesLength");
     QTest::addColumn<int>("noteLength");
     QTest::addColumn<bool>("stored");
@@ -200,7 +227,8 @@ void TestDatabase::columnLengthsAreChecked_data() {
     QTest::newRow("Czech letters count as one") << 50 << 0 << true;
 }
 
-void TestDatabase::columnLengthsAreChecked() {
+void TestDatabase::columnLengthsAreChecked()
+{
     QFETCH(int, piecesLength);
     QFETCH(int, noteLength);
     QFETCH(bool, stored);
@@ -218,7 +246,8 @@ void TestDatabase::columnLengthsAreChecked() {
     }
 }
 
-void TestDatabase::idsIncreaseAndAreNotReused() {
+void TestDatabase::idsIncreaseAndAreNotReused()
+{
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable("Koza"));
@@ -233,25 +262,14 @@ void TestDatabase::idsIncreaseAndAreNotReused() {
     QCOMPARE(ids, (QStringList{"1", "2", "4"}));
 }
 
-void TestDatabase::likeMatchesTheBeginning_data() {
+void TestDatabase::likeMatchesTheBeginning_data()
+{
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList all{"1",
-                          "10",
-                          "12",
-                          "21",
-                          QStringLiteral("Čermák"),
-                          QStringLiteral("čáp"),
-                          "Holub",
-                          "",
-                          "5.1.2006",
-                          "15.1.2006",
-                          "a%b",
-                          "a_b"};
     QTest::newRow("beginning only") << "1%" << QStringList{"1", "10", "12", "15.1.2006"};
     QTest::newRow("underscore is any one character")
-        << "_%" << QStringList(all.begin(), all.end()).filter(QRegularExpression(".+"));
+        << "_%" << QStringList(kSearchedValues).filter(QRegularExpression(".+"));
     QTest::newRow("Czech small finds capital")
         << QStringLiteral("č%") << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp")};
     QTest::newRow("Czech capital finds small")
@@ -259,29 +277,18 @@ void TestDatabase::likeMatchesTheBeginning_data() {
     QTest::newRow("a to z case") << "hOL%" << QStringList{"Holub"};
     QTest::newRow("day five, not fifteen") << "5.%" << QStringList{"5.1.2006"};
     QTest::newRow("per cent inside is a wildcard") << "a%" << QStringList{"a%b", "a_b"};
-    QTest::newRow("empty search keeps all") << "%" << all;
+    QTest::newRow("empty search keeps all") << "%" << kSearchedValues;
     QTest::newRow("no match") << "x%" << QStringList();
 }
 
-void TestDatabase::likeMatchesTheBeginning() {
+void TestDatabase::likeMatchesTheBeginning()
+{
     QFETCH(QString, pattern);
     QFETCH(QStringList, expected);
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable("Koza"));
-    const QStringList all{"1",
-                          "10",
-                          "12",
-                          "21",
-                          QStringLiteral("Čermák"),
-                          QStringLiteral("čáp"),
-                          "Holub",
-                          "",
-                          "5.1.2006",
-                          "15.1.2006",
-                          "a%b",
-                          "a_b"};
-    for (const QString& value : all)
+    for (const QString& value : kSearchedValues)
         insertRecord(db, "Koza", "1.1.2006", value);
     const TextTable rows =
         db.query(RecordQueries::search("Koza", "Ks") + " ORDER BY ID", {pattern, "N", "2006"});
@@ -291,7 +298,8 @@ void TestDatabase::likeMatchesTheBeginning() {
     QCOMPARE(found, expected);
 }
 
-void TestDatabase::recordsAreListedByDate() {
+void TestDatabase::recordsAreListedByDate()
+{
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable("Koza"));
@@ -307,7 +315,8 @@ void TestDatabase::recordsAreListedByDate() {
     QCOMPARE(order, (QStringList{"2", "7", "0", "5", "3", "6", "1", "4"}));
 }
 
-void TestDatabase::contactsSortInCzechOrder() {
+void TestDatabase::contactsSortInCzechOrder()
+{
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     for (const QString& surname :
@@ -320,7 +329,8 @@ void TestDatabase::contactsSortInCzechOrder() {
                           QStringLiteral("Řezník"), "Sova", QStringLiteral("Šťastný")}));
 }
 
-void TestDatabase::secondProcessIsWaitedFor() {
+void TestDatabase::secondProcessIsWaitedFor()
+{
     ProgramFolder folder;
     const QString path = folder.file("data.mdb");
     Database db(path);
@@ -339,7 +349,8 @@ void TestDatabase::secondProcessIsWaitedFor() {
     QCOMPARE(db.query(RecordQueries::list("Koza"), {"N", "2006"}).rowCount(), 1);
 }
 
-void TestDatabase::queryObjectHoldsASnapshot() {
+void TestDatabase::queryObjectHoldsASnapshot()
+{
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable("Koza"));
@@ -360,7 +371,8 @@ void TestDatabase::queryObjectHoldsASnapshot() {
     QCOMPARE(changes.count(), 2);
 }
 
-void TestDatabase::refusedStatementLeavesTheQueryObjectClosed() {
+void TestDatabase::refusedStatementLeavesTheQueryObjectClosed()
+{
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     QueryObject query(db);
@@ -373,7 +385,8 @@ void TestDatabase::refusedStatementLeavesTheQueryObjectClosed() {
     QCOMPARE(changes.count(), 0);
 }
 
-void TestDatabase::execStatementClosesWithoutDataChange() {
+void TestDatabase::execStatementClosesWithoutDataChange()
+{
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     QueryObject query(db);
@@ -386,7 +399,8 @@ void TestDatabase::execStatementClosesWithoutDataChange() {
     QCOMPARE(changes.count(), 0);
 }
 
-void TestDatabase::titlesOutliveResults() {
+void TestDatabase::titlesOutliveResults()
+{
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     QueryObject query(db);

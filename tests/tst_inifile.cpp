@@ -29,7 +29,8 @@ private slots:
     void keyTheCodePageCannotHoldIsNotWritten();
 };
 
-void TestIniFile::readValue_data() {
+void TestIniFile::readValue_data()
+{
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
@@ -67,7 +68,8 @@ void TestIniFile::readValue_data() {
                                                 << "a=b";
 }
 
-void TestIniFile::readValue() {
+void TestIniFile::readValue()
+{
     QFETCH(QByteArray, file);
     QFETCH(QString, section);
     QFETCH(QString, key);
@@ -78,7 +80,8 @@ void TestIniFile::readValue() {
     QCOMPARE(IniFile(folder.iniPath()).readValue(section, key, QStringLiteral("0")), expected);
 }
 
-void TestIniFile::readKeys_data() {
+void TestIniFile::readKeys_data()
+{
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QStringList>("expected");
@@ -98,7 +101,8 @@ void TestIniFile::readKeys_data() {
     QTest::newRow("missing section") << QByteArray("[View]\nex=1\n") << "DruhyZ" << QStringList();
 }
 
-void TestIniFile::readKeys() {
+void TestIniFile::readKeys()
+{
     QFETCH(QByteArray, file);
     QFETCH(QString, section);
     QFETCH(QStringList, expected);
@@ -108,7 +112,8 @@ void TestIniFile::readKeys() {
     QCOMPARE(IniFile(folder.iniPath()).readKeys(section), expected);
 }
 
-void TestIniFile::writeValue_data() {
+void TestIniFile::writeValue_data()
+{
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
@@ -143,7 +148,8 @@ void TestIniFile::writeValue_data() {
                                                   << "2" << QByteArray("[A]\r\nx=1\r\ny=2\r\n");
 }
 
-void TestIniFile::writeValue() {
+void TestIniFile::writeValue()
+{
     QFETCH(QByteArray, file);
     QFETCH(QString, section);
     QFETCH(QString, key);
@@ -156,7 +162,8 @@ void TestIniFile::writeValue() {
     QCOMPARE(folder.iniBytes(), expected);
 }
 
-void TestIniFile::deleteKey_data() {
+void TestIniFile::deleteKey_data()
+{
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QByteArray>("expected");
@@ -170,7 +177,8 @@ void TestIniFile::deleteKey_data() {
     QTest::newRow("no file stays no file") << QByteArray() << "A" << QByteArray();
 }
 
-void TestIniFile::deleteKey() {
+void TestIniFile::deleteKey()
+{
     QFETCH(QByteArray, file);
     QFETCH(QString, key);
     QFETCH(QByteArray, expected);
@@ -182,7 +190,8 @@ void TestIniFile::deleteKey() {
     QCOMPARE(QFileInfo::exists(folder.iniPath()), !file.isNull());
 }
 
-void TestIniFile::firstRunLeavesTheDocumentedFile() {
+void TestIniFile::firstRunLeavesTheDocumentedFile()
+{
     ProgramFolder folder;
     IniFile ini(folder.iniPath());
     ini.writeValue("DruhyZ", "Holub", "");
@@ -194,7 +203,8 @@ void TestIniFile::firstRunLeavesTheDocumentedFile() {
         QByteArray("[DruhyZ]\r\nHolub=\r\nKralik=\r\n[View]\r\nex=1\r\n[Rocniky]\r\n2006=\r\n"));
 }
 
-void TestIniFile::anotherObjectSeesAWriteAtOnce() {
+void TestIniFile::anotherObjectSeesAWriteAtOnce()
+{
     ProgramFolder folder;
     IniFile writer(folder.iniPath());
     const IniFile reader(folder.iniPath());
@@ -204,14 +214,16 @@ void TestIniFile::anotherObjectSeesAWriteAtOnce() {
     QCOMPARE(reader.readKeys("DruhyZ"), QStringList());
 }
 
-void TestIniFile::kindWithDiacriticsIsStoredInWindows1250() {
+void TestIniFile::kindWithDiacriticsIsStoredInWindows1250()
+{
     ProgramFolder folder;
     IniFile(folder.iniPath()).writeValue("DruhyZ", QStringLiteral("Králík_č"), "");
     QCOMPARE(folder.iniBytes(), QByteArray("[DruhyZ]\r\nKr\xe1l\xedk_\xe8=\r\n"));
     QCOMPARE(IniFile(folder.iniPath()).readKeys("DruhyZ"), QStringList{QStringLiteral("Králík_č")});
 }
 
-void TestIniFile::fileWrittenByAWindowsProgramReadsRight() {
+void TestIniFile::fileWrittenByAWindowsProgramReadsRight()
+{
     ProgramFolder folder;
     folder.writeIni("[DRUHYZ]\r\n\x8akoda=\r\nO\x9a"
                     "et\xf8ovatel=\r\n");
@@ -219,7 +231,8 @@ void TestIniFile::fileWrittenByAWindowsProgramReadsRight() {
              (QStringList{QStringLiteral("Škoda"), QStringLiteral("Ošetřovatel")}));
 }
 
-void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile_data() {
+void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile_data()
+{
     QTest::addColumn<QString>("relativePath");
     QTest::addColumn<bool>("folderInTheWay");
 
@@ -227,7 +240,8 @@ void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile_data() {
     QTest::newRow("missing parent folder") << "missing/data.ini" << false;
 }
 
-void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile() {
+void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile()
+{
     QFETCH(QString, relativePath);
     QFETCH(bool, folderInTheWay);
     ProgramFolder folder;
@@ -246,7 +260,8 @@ void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile() {
     QCOMPARE(QFileInfo(path).isDir(), folderInTheWay);
 }
 
-void TestIniFile::keyTheCodePageCannotHoldIsNotWritten() {
+void TestIniFile::keyTheCodePageCannotHoldIsNotWritten()
+{
     ProgramFolder folder;
     folder.writeIni("[DruhyZ]\r\nHolub=\r\n");
     QVERIFY_THROWS_EXCEPTION(

@@ -22,28 +22,32 @@ using Kind = RecordingDialogs::Kind;
 
 namespace {
 
-QStringList dialogKinds(const TFormDruh& dialog) {
+QStringList dialogKinds(const TFormDruh& dialog)
+{
     QStringList kinds;
     for (int i = 0; i < dialog.ListDruh->topLevelItemCount(); ++i)
         kinds.append(dialog.ListDruh->topLevelItem(i)->text(0));
     return kinds;
 }
 
-QStringList hiddenKinds(const RecordsSection& records) {
+QStringList hiddenKinds(const RecordsSection& records)
+{
     QStringList kinds;
     for (int i = 0; i < records.ListTlacDruh->count(); ++i)
         kinds.append(records.ListTlacDruh->item(i)->text());
     return kinds;
 }
 
-QStringList comboKinds(const RecordsSection& records) {
+QStringList comboKinds(const RecordsSection& records)
+{
     QStringList kinds;
     for (int i = 0; i < records.ComboDruh->count(); ++i)
         kinds.append(records.ComboDruh->itemText(i));
     return kinds;
 }
 
-QStringList tables(TFormDefault& form) {
+QStringList tables(TFormDefault& form)
+{
     const TextTable rows = form.database.query(
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT GLOB 'sqlite_*' "
         "AND name NOT IN ('Material', 'Adresar') ORDER BY rowid");
@@ -53,13 +57,15 @@ QStringList tables(TFormDefault& form) {
     return names;
 }
 
-void add(TFormDruh& dialog, const QString& typed) {
+void add(TFormDruh& dialog, const QString& typed)
+{
     dialog.EditDruh->setText(typed);
     dialog.ButPridClick();
 }
 
 // Chooses a kind in the dialog's list and removes it, guarded as a click would be.
-void remove(AppFixture& app, TFormDruh& dialog, int index) {
+void remove(AppFixture& app, TFormDruh& dialog, int index)
+{
     dialog.ListDruh->setCurrentItem(dialog.ListDruh->topLevelItem(index));
     app.form().guarded([&] { dialog.ButOdstrClick(); });
 }
@@ -96,7 +102,8 @@ private slots:
     void closeMarksTheFirstRunDone();
 };
 
-void TestKindsDialog::dialogLooksAsDrawn() {
+void TestKindsDialog::dialogLooksAsDrawn()
+{
     AppFixture app;
     TFormDruh dialog(app.form(), app.records());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Druhy zvířat"));
@@ -112,7 +119,8 @@ void TestKindsDialog::dialogLooksAsDrawn() {
     QCOMPARE(dialog.ButOdstr->text(), "Odstranit");
 }
 
-void TestKindsDialog::addingCreatesTableKeyAndListEntries() {
+void TestKindsDialog::addingCreatesTableKeyAndListEntries()
+{
     AppFixture app;
     TFormDruh dialog(app.form(), app.records());
     add(dialog, "Holub");
@@ -127,7 +135,8 @@ void TestKindsDialog::addingCreatesTableKeyAndListEntries() {
     QVERIFY(app.dialogs.takeShown().isEmpty());
 }
 
-void TestKindsDialog::spacesBecomeUnderscores_data() {
+void TestKindsDialog::spacesBecomeUnderscores_data()
+{
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
 
@@ -139,7 +148,8 @@ void TestKindsDialog::spacesBecomeUnderscores_data() {
                                           << "_koza_";
 }
 
-void TestKindsDialog::spacesBecomeUnderscores() {
+void TestKindsDialog::spacesBecomeUnderscores()
+{
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     AppFixture app;
@@ -150,7 +160,8 @@ void TestKindsDialog::spacesBecomeUnderscores() {
     QCOMPARE(app.records().GroupZaz->title(), KindName::capitals(stored));
 }
 
-void TestKindsDialog::emptyNameIsRefused() {
+void TestKindsDialog::emptyNameIsRefused()
+{
     AppFixture app;
     TFormDruh dialog(app.form(), app.records());
     add(dialog, "");
@@ -159,7 +170,8 @@ void TestKindsDialog::emptyNameIsRefused() {
     QVERIFY(!QFile::exists(app.folder.iniPath()));
 }
 
-void TestKindsDialog::unfitNameIsRefusedBeforeAnythingIsCreated_data() {
+void TestKindsDialog::unfitNameIsRefusedBeforeAnythingIsCreated_data()
+{
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
 
@@ -177,7 +189,8 @@ void TestKindsDialog::unfitNameIsRefusedBeforeAnythingIsCreated_data() {
                               << QStringLiteral("Název druhu může mít nejvýše 64 znaků.");
 }
 
-void TestKindsDialog::unfitNameIsRefusedBeforeAnythingIsCreated() {
+void TestKindsDialog::unfitNameIsRefusedBeforeAnythingIsCreated()
+{
     QFETCH(QString, typed);
     QFETCH(QString, message);
     AppFixture app;
@@ -193,7 +206,8 @@ void TestKindsDialog::unfitNameIsRefusedBeforeAnythingIsCreated() {
     QCOMPARE(dialog.EditDruh->text(), typed);
 }
 
-void TestKindsDialog::adversarialNameIsAnOrdinaryKind() {
+void TestKindsDialog::adversarialNameIsAnOrdinaryKind()
+{
     AppFixture app;
     TFormDruh dialog(app.form(), app.records());
     app.form().guarded([&] { add(dialog, "x\"; DROP TABLE Material; --"); });
@@ -206,7 +220,8 @@ void TestKindsDialog::adversarialNameIsAnOrdinaryKind() {
              KindName::capitals(stored) + QStringLiteral(" - zobrazených záznamů: 0"));
 }
 
-void TestKindsDialog::takenNameFailsAtTheEngine_data() {
+void TestKindsDialog::takenNameFailsAtTheEngine_data()
+{
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
 
@@ -218,7 +233,8 @@ void TestKindsDialog::takenNameFailsAtTheEngine_data() {
                                      << "table \"material\" already exists.";
 }
 
-void TestKindsDialog::takenNameFailsAtTheEngine() {
+void TestKindsDialog::takenNameFailsAtTheEngine()
+{
     QFETCH(QString, typed);
     QFETCH(QString, message);
     AppFixture app;
@@ -233,7 +249,8 @@ void TestKindsDialog::takenNameFailsAtTheEngine() {
     QCOMPARE(dialog.EditDruh->text(), typed);
 }
 
-void TestKindsDialog::settingsWriteFailureKeepsTheTable() {
+void TestKindsDialog::settingsWriteFailureKeepsTheTable()
+{
     AppFixture app;
     QVERIFY(QDir().mkpath(app.folder.iniPath()));
     TFormDruh dialog(app.form(), app.records());
@@ -248,7 +265,8 @@ void TestKindsDialog::settingsWriteFailureKeepsTheTable() {
     QVERIFY(hiddenKinds(app.records()).isEmpty());
 }
 
-void TestKindsDialog::afterAddingTheFirstKindIsShown() {
+void TestKindsDialog::afterAddingTheFirstKindIsShown()
+{
     AppFixture app;
     app.prepare({"Holub"}, {});
     app.activate();
@@ -258,7 +276,8 @@ void TestKindsDialog::afterAddingTheFirstKindIsShown() {
     QCOMPARE(app.records().ComboDruh->currentText(), "HOLUB");
 }
 
-void TestKindsDialog::removingDropsTableKeyAndListEntries() {
+void TestKindsDialog::removingDropsTableKeyAndListEntries()
+{
     AppFixture app;
     app.prepare({"Holub", "Koza", "Ovce"}, {});
     app.insertRecord("Koza", "1.1.2006", "N");
@@ -278,7 +297,8 @@ void TestKindsDialog::removingDropsTableKeyAndListEntries() {
     QVERIFY(app.form().ADOQuery->isOpen());
 }
 
-void TestKindsDialog::removalRefusals_data() {
+void TestKindsDialog::removalRefusals_data()
+{
     QTest::addColumn<int>("chosen");
     QTest::addColumn<QString>("message");
 
@@ -288,7 +308,8 @@ void TestKindsDialog::removalRefusals_data() {
                                                    "používán aplikací.");
 }
 
-void TestKindsDialog::removalRefusals() {
+void TestKindsDialog::removalRefusals()
+{
     QFETCH(int, chosen);
     QFETCH(QString, message);
     AppFixture app;
@@ -302,7 +323,8 @@ void TestKindsDialog::removalRefusals() {
     QCOMPARE(tables(app.form()).size(), 2);
 }
 
-void TestKindsDialog::kindInUseIsNotRemoved() {
+void TestKindsDialog::kindInUseIsNotRemoved()
+{
     AppFixture app;
     app.prepare({"Holub", "Koza"}, {});
     app.activate();
@@ -316,7 +338,8 @@ void TestKindsDialog::kindInUseIsNotRemoved() {
     QCOMPARE(tables(app.form()), (QStringList{"Holub", "Koza"}));
 }
 
-void TestKindsDialog::answeringNoChangesNothing() {
+void TestKindsDialog::answeringNoChangesNothing()
+{
     AppFixture app;
     app.prepare({"Holub", "Koza"}, {});
     app.activate();
@@ -329,7 +352,8 @@ void TestKindsDialog::answeringNoChangesNothing() {
     QCOMPARE(comboKinds(app.records()), (QStringList{"HOLUB", "KOZA"}));
 }
 
-void TestKindsDialog::listsStayInStepOnAFirstRunWithKinds() {
+void TestKindsDialog::listsStayInStepOnAFirstRunWithKinds()
+{
     // A first run whose settings already list kinds: the window has listed nothing yet.
     AppFixture app;
     app.createKind("Holub");
@@ -346,7 +370,8 @@ void TestKindsDialog::listsStayInStepOnAFirstRunWithKinds() {
     QCOMPARE(tables(app.form()), (QStringList{"Holub", "Koza", "Husa"}));
 }
 
-void TestKindsDialog::listsStayInStepAfterAnySequence() {
+void TestKindsDialog::listsStayInStepAfterAnySequence()
+{
     AppFixture app;
     app.prepare({"A1", "B2"}, {});
     app.activate();
@@ -370,14 +395,16 @@ void TestKindsDialog::listsStayInStepAfterAnySequence() {
     }
 }
 
-void TestKindsDialog::closeNeedsAKind_data() {
+void TestKindsDialog::closeNeedsAKind_data()
+{
     QTest::addColumn<int>("way");
     QTest::newRow("close picture") << 0;
     QTest::newRow("close box") << 1;
     QTest::newRow("escape") << 2;
 }
 
-void TestKindsDialog::closeNeedsAKind() {
+void TestKindsDialog::closeNeedsAKind()
+{
     QFETCH(int, way);
     AppFixture app;
     bool closedEmpty = true;
@@ -400,7 +427,8 @@ void TestKindsDialog::closeNeedsAKind() {
     QCOMPARE(IniFile(app.folder.iniPath()).readValue("View", "ex", "0"), "1");
 }
 
-void TestKindsDialog::closeMarksTheFirstRunDone() {
+void TestKindsDialog::closeMarksTheFirstRunDone()
+{
     AppFixture app;
     app.createKind("Koza");
     TFormDruh dialog(app.form(), app.records());

@@ -52,7 +52,8 @@ private slots:
     void renderForReview();
 };
 
-void TestMainWindow::frameBeforeTheFirstActivation() {
+void TestMainWindow::frameBeforeTheFirstActivation()
+{
     AppFixture app;
     TFormDefault& form = app.form();
     QCOMPARE(form.windowTitle(), "Stadovar 2006");
@@ -72,7 +73,8 @@ void TestMainWindow::frameBeforeTheFirstActivation() {
     QVERIFY(!QFile::exists(app.folder.file("data.mdb")));
 }
 
-void TestMainWindow::placesAndSizes_data() {
+void TestMainWindow::placesAndSizes_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
 
@@ -103,7 +105,8 @@ void TestMainWindow::placesAndSizes_data() {
     QTest::newRow("material grid") << "GridMat" << QRect(8, 102, 254, 169);
 }
 
-void TestMainWindow::placesAndSizes() {
+void TestMainWindow::placesAndSizes()
+{
     QFETCH(QString, name);
     QFETCH(QRect, place);
     AppFixture app;
@@ -112,7 +115,8 @@ void TestMainWindow::placesAndSizes() {
     QCOMPARE(control->geometry(), place);
 }
 
-void TestMainWindow::commandsArePicturesWithHints_data() {
+void TestMainWindow::commandsArePicturesWithHints_data()
+{
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("twin");
@@ -142,7 +146,8 @@ void TestMainWindow::commandsArePicturesWithHints_data() {
                                      << "";
 }
 
-void TestMainWindow::commandsArePicturesWithHints() {
+void TestMainWindow::commandsArePicturesWithHints()
+{
     QFETCH(QString, picture);
     QFETCH(QString, hint);
     QFETCH(QString, twin);
@@ -161,7 +166,8 @@ void TestMainWindow::commandsArePicturesWithHints() {
     QCOMPARE(push->geometry(), button->geometry());
 }
 
-void TestMainWindow::firstStartAsksForKinds() {
+void TestMainWindow::firstStartAsksForKinds()
+{
     AppFixture app;
     bool asked = false;
     whenModal<TFormDruh>([&](TFormDruh& dialog) {
@@ -180,7 +186,8 @@ void TestMainWindow::firstStartAsksForKinds() {
     QVERIFY(QFile::exists(app.folder.file("data.mdb")));
 }
 
-void TestMainWindow::firstRunMarker_data() {
+void TestMainWindow::firstRunMarker_data()
+{
     QTest::addColumn<QByteArray>("view");
     QTest::addColumn<bool>("firstRun");
     QTest::addColumn<QString>("markerAfter");
@@ -192,7 +199,8 @@ void TestMainWindow::firstRunMarker_data() {
     QTest::newRow("empty value") << QByteArray("[View]\r\nex=\r\n") << false << "";
 }
 
-void TestMainWindow::firstRunMarker() {
+void TestMainWindow::firstRunMarker()
+{
     QFETCH(QByteArray, view);
     QFETCH(bool, firstRun);
     QFETCH(QString, markerAfter);
@@ -213,7 +221,8 @@ void TestMainWindow::firstRunMarker() {
     QCOMPARE(IniFile(app.folder.iniPath()).readValue("View", "ex", "0"), markerAfter);
 }
 
-void TestMainWindow::normalStartListsTheFirstKindInTodaysYear() {
+void TestMainWindow::normalStartListsTheFirstKindInTodaysYear()
+{
     AppFixture app;
     app.prepare({"Holub", "Koza"}, {"2005", "2006", "2007"});
     app.insertRecord("Holub", "1.1.2006", "N", "3");
@@ -240,7 +249,8 @@ void TestMainWindow::normalStartListsTheFirstKindInTodaysYear() {
     QCOMPARE(app.form().Status->panelText(3), QStringLiteral("MATERIÁL - zobrazených záznamů: 1"));
 }
 
-void TestMainWindow::yearSelectedAtStart_data() {
+void TestMainWindow::yearSelectedAtStart_data()
+{
     QTest::addColumn<QStringList>("years");
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("selected");
@@ -254,7 +264,8 @@ void TestMainWindow::yearSelectedAtStart_data() {
         << QStringList{} << QDate(2005, 6, 1) << "" << 2;
 }
 
-void TestMainWindow::yearSelectedAtStart() {
+void TestMainWindow::yearSelectedAtStart()
+{
     QFETCH(QStringList, years);
     QFETCH(QDate, today);
     QFETCH(QString, selected);
@@ -269,7 +280,8 @@ void TestMainWindow::yearSelectedAtStart() {
     QCOMPARE(app.form().ADOQuery->recordCount(), listed);
 }
 
-void TestMainWindow::choosingKindYearOrSideListsAgain() {
+void TestMainWindow::choosingKindYearOrSideListsAgain()
+{
     AppFixture app;
     app.prepare({"Holub", QStringLiteral("Králík")}, {"2006", "2005"});
     app.insertRecord("Holub", "1.1.2006", "N", "1");
@@ -304,7 +316,8 @@ void TestMainWindow::choosingKindYearOrSideListsAgain() {
     QVERIFY(app.dialogs.takeShown().isEmpty());
 }
 
-void TestMainWindow::recordsGridShowsDatesInOrder() {
+void TestMainWindow::recordsGridShowsDatesInOrder()
+{
     AppFixture app;
     app.prepare({"Koza"}, {"2006"});
     app.insertRecord("Koza", "10.1.2006", "N", "1");
@@ -319,7 +332,8 @@ void TestMainWindow::recordsGridShowsDatesInOrder() {
     QCOMPARE(grid.model()->index(1, 0).data().toString(), "10.1.2006");
 }
 
-void TestMainWindow::sectionSwitch() {
+void TestMainWindow::sectionSwitch()
+{
     AppFixture app;
     app.prepare({"Koza"}, {"2006"});
     app.insertRecord("Koza", "1.1.2006", "N");
@@ -347,7 +361,8 @@ void TestMainWindow::sectionSwitch() {
     QVERIFY(app.dialogs.takeShown().isEmpty());
 }
 
-void TestMainWindow::failedListingKeepsTheCount() {
+void TestMainWindow::failedListingKeepsTheCount()
+{
     AppFixture app;
     app.prepare({"Koza"}, {"2006"});
     app.insertRecord("Koza", "1.1.2006", "N");
@@ -361,7 +376,8 @@ void TestMainWindow::failedListingKeepsTheCount() {
     QCOMPARE(app.form().Status->panelText(0), QStringLiteral("KOZA - zobrazených záznamů: 1"));
 }
 
-void TestMainWindow::unusableDatabaseShowsTheErrorBox() {
+void TestMainWindow::unusableDatabaseShowsTheErrorBox()
+{
     AppFixture app;
     app.prepare({}, {});
     IniFile(app.folder.iniPath()).writeValue("DruhyZ", "Koza", "");
@@ -371,13 +387,15 @@ void TestMainWindow::unusableDatabaseShowsTheErrorBox() {
     QCOMPARE(app.records().GroupZaz->title(), "KOZA");
 }
 
-void TestMainWindow::infoShowsTheAuthor() {
+void TestMainWindow::infoShowsTheAuthor()
+{
     AppFixture app;
     app.form().ImgInfClick();
     QCOMPARE(app.dialogs.take(Kind::Inform), QStringList{"E-mail autora: autor@stadovar.cz"});
 }
 
-void TestMainWindow::exitClosesAndReleases() {
+void TestMainWindow::exitClosesAndReleases()
+{
     AppFixture app;
     app.prepare({"Koza"}, {"2006"});
     app.form().show();
@@ -390,7 +408,8 @@ void TestMainWindow::exitClosesAndReleases() {
 }
 
 // Saves pictures of the window to look at, into the folder that STADOVAR_RENDER_DIR names.
-void TestMainWindow::renderForReview() {
+void TestMainWindow::renderForReview()
+{
     const QString target = qEnvironmentVariable("STADOVAR_RENDER_DIR");
     if (target.isEmpty())
         QSKIP("STADOVAR_RENDER_DIR is not set");

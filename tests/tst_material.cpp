@@ -36,13 +36,15 @@ private slots:
     void fieldsTakeNoMoreThanTheirColumns();
 
 private:
-    void add(const QString& material, const QString& price, const QString& note = {}) {
+    void add(const QString& material, const QString& price, const QString& note = {})
+    {
         material_->EditMDruh->setText(material);
         material_->EditMcena->setText(price);
         material_->EditMpoz->setText(note);
         material_->ButMpridatClick();
     }
-    QStringList listed() const {
+    QStringList listed() const
+    {
         return AppFixture::column(*app->form().ADOmat, MaterialQueries::Druh);
     }
 
@@ -50,16 +52,19 @@ private:
     MaterialSection* material_ = nullptr;
 };
 
-void TestMaterial::init() {
+void TestMaterial::init()
+{
     app = std::make_unique<AppFixture>();
     app->prepare({"Holub"}, {"2006", "2005"});
 }
 
-void TestMaterial::cleanup() {
+void TestMaterial::cleanup()
+{
     app.reset();
 }
 
-void TestMaterial::addStoresAndListsInOrderOfEntry() {
+void TestMaterial::addStoresAndListsInOrderOfEntry()
+{
     app->start();
     material_ = app->form().material;
     add("seno", "1500", QStringLiteral("zimní"));
@@ -75,7 +80,8 @@ void TestMaterial::addStoresAndListsInOrderOfEntry() {
     QVERIFY(material_->GridMat->hasFocus());
 }
 
-void TestMaterial::addIsRefusedWithoutMaterialOrPrice_data() {
+void TestMaterial::addIsRefusedWithoutMaterialOrPrice_data()
+{
     QTest::addColumn<QString>("material");
     QTest::addColumn<QString>("price");
     QTest::newRow("no material") << ""
@@ -84,7 +90,8 @@ void TestMaterial::addIsRefusedWithoutMaterialOrPrice_data() {
                               << "";
 }
 
-void TestMaterial::addIsRefusedWithoutMaterialOrPrice() {
+void TestMaterial::addIsRefusedWithoutMaterialOrPrice()
+{
     QFETCH(QString, material);
     QFETCH(QString, price);
     app->start();
@@ -97,7 +104,8 @@ void TestMaterial::addIsRefusedWithoutMaterialOrPrice() {
     QCOMPARE(material_->EditMpoz->text(), QStringLiteral("poznámka"));
 }
 
-void TestMaterial::expenseOfAnotherYearThanSelected() {
+void TestMaterial::expenseOfAnotherYearThanSelected()
+{
     app->start();
     material_ = app->form().material;
     RecordsSection& records = app->records();
@@ -112,7 +120,8 @@ void TestMaterial::expenseOfAnotherYearThanSelected() {
     QCOMPARE(listed(), QStringList{"seno"});
 }
 
-void TestMaterial::newYearJoinsTheYearList() {
+void TestMaterial::newYearJoinsTheYearList()
+{
     app->clock.setToday(QDate(2007, 1, 2));
     app->start();
     material_ = app->form().material;
@@ -124,7 +133,8 @@ void TestMaterial::newYearJoinsTheYearList() {
     QCOMPARE(app->records().ComboRok->currentText(), "2006");
 }
 
-void TestMaterial::removalNeedsAFocusedRowAndAYes_data() {
+void TestMaterial::removalNeedsAFocusedRowAndAYes_data()
+{
     QTest::addColumn<bool>("clickRow");
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QStringList>("left");
@@ -136,7 +146,8 @@ void TestMaterial::removalNeedsAFocusedRowAndAYes_data() {
     QTest::newRow("answered Yes") << true << true << QStringList{"oves"} << "";
 }
 
-void TestMaterial::removalNeedsAFocusedRowAndAYes() {
+void TestMaterial::removalNeedsAFocusedRowAndAYes()
+{
     QFETCH(bool, clickRow);
     QFETCH(bool, yes);
     QFETCH(QStringList, left);
@@ -156,7 +167,8 @@ void TestMaterial::removalNeedsAFocusedRowAndAYes() {
              QStringLiteral("MATERIÁL - zobrazených záznamů: %1").arg(left.size()));
 }
 
-void TestMaterial::search_data() {
+void TestMaterial::search_data()
+{
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("expected");
@@ -173,7 +185,8 @@ void TestMaterial::search_data() {
                                 << "_" << QStringList{"seno"};
 }
 
-void TestMaterial::search() {
+void TestMaterial::search()
+{
     QFETCH(QString, column);
     QFETCH(QString, text);
     QFETCH(QStringList, expected);
@@ -194,7 +207,8 @@ void TestMaterial::search() {
              QStringLiteral("MATERIÁL - zobrazených záznamů: %1").arg(expected.size()));
 }
 
-void TestMaterial::fieldsTakeNoMoreThanTheirColumns() {
+void TestMaterial::fieldsTakeNoMoreThanTheirColumns()
+{
     material_ = app->form().material;
     QCOMPARE(material_->EditMDruh->maxLength(), 50);
     QCOMPARE(material_->EditMcena->maxLength(), 50);

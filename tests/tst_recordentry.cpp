@@ -19,7 +19,8 @@ using Kind = RecordingDialogs::Kind;
 
 namespace {
 
-QStringList storedRecords(TFormDefault& form) {
+QStringList storedRecords(TFormDefault& form)
+{
     const TextTable rows = form.database.query(
         "SELECT Datum, Ks, Cena_Ks, Cena_celkem, Identifikace, Poznamka, Sekce, Rok FROM Holub "
         "ORDER BY ID");
@@ -34,7 +35,8 @@ QStringList storedRecords(TFormDefault& form) {
 }
 
 void fill(RecordEntry& entry, const QString& pieces, const QString& price,
-          const QString& identification = {}, const QString& note = {}) {
+          const QString& identification = {}, const QString& note = {})
+{
     entry.EditKs->setText(pieces);
     entry.EditCena->setText(price);
     entry.EditKrouzek->setText(identification);
@@ -77,7 +79,8 @@ private:
     RecordsSection* records = nullptr;
 };
 
-void TestRecordEntry::init() {
+void TestRecordEntry::init()
+{
     app = std::make_unique<AppFixture>();
     app->prepare({"Holub"}, {"2006"});
     app->start();
@@ -86,11 +89,13 @@ void TestRecordEntry::init() {
     QVERIFY(app->dialogs.takeShown().isEmpty());
 }
 
-void TestRecordEntry::cleanup() {
+void TestRecordEntry::cleanup()
+{
     app.reset();
 }
 
-void TestRecordEntry::totalFollowsPiecesAndPrice_data() {
+void TestRecordEntry::totalFollowsPiecesAndPrice_data()
+{
     QTest::addColumn<QString>("pieces");
     QTest::addColumn<QString>("price");
     QTest::addColumn<QString>("total");
@@ -133,7 +138,8 @@ void TestRecordEntry::totalFollowsPiecesAndPrice_data() {
                                     << "";
 }
 
-void TestRecordEntry::totalFollowsPiecesAndPrice() {
+void TestRecordEntry::totalFollowsPiecesAndPrice()
+{
     QFETCH(QString, pieces);
     QFETCH(QString, price);
     QFETCH(QString, total);
@@ -143,7 +149,8 @@ void TestRecordEntry::totalFollowsPiecesAndPrice() {
     QVERIFY(app->dialogs.takeShown().isEmpty());
 }
 
-void TestRecordEntry::saveStoresANewRecord() {
+void TestRecordEntry::saveStoresANewRecord()
+{
     fill(*entry, " 3 ", "12", "K-1", QStringLiteral("mláďata \"A\" 5%"));
     entry->ButPridatClick();
     QVERIFY(app->dialogs.takeShown().isEmpty());
@@ -157,7 +164,8 @@ void TestRecordEntry::saveStoresANewRecord() {
     QCOMPARE(app->form().Status->panelText(0), QStringLiteral("HOLUB - zobrazených záznamů: 1"));
 }
 
-void TestRecordEntry::saveOfAnotherYearListsThatYear() {
+void TestRecordEntry::saveOfAnotherYearListsThatYear()
+{
     app->insertMaterial("seno", "100", "2006");
     records->RadProdej->click();
     entry->ImgDatClick();
@@ -173,7 +181,8 @@ void TestRecordEntry::saveOfAnotherYearListsThatYear() {
     QCOMPARE(app->form().ADOmat->recordCount(), 1);
 }
 
-void TestRecordEntry::yearIsWrittenOnceInOrderOfFirstUse() {
+void TestRecordEntry::yearIsWrittenOnceInOrderOfFirstUse()
+{
     for (const QString date : {"1.1.2006", "2.1.2004", "3.1.2006", "4.1.2004"}) {
         entry->ImgDatClick();
         entry->EditDatum->setText(date);
@@ -185,7 +194,8 @@ void TestRecordEntry::yearIsWrittenOnceInOrderOfFirstUse() {
     QCOMPARE(records->ComboRok->currentText(), "2004");
 }
 
-void TestRecordEntry::saveIsRefused_data() {
+void TestRecordEntry::saveIsRefused_data()
+{
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("pieces");
     QTest::addColumn<QString>("price");
@@ -226,7 +236,8 @@ void TestRecordEntry::saveIsRefused_data() {
         << "1" << error << "'3000000000' is not a valid integer value.";
 }
 
-void TestRecordEntry::saveIsRefused() {
+void TestRecordEntry::saveIsRefused()
+{
     QFETCH(QString, date);
     QFETCH(QString, pieces);
     QFETCH(QString, price);
@@ -247,7 +258,8 @@ void TestRecordEntry::saveIsRefused() {
     QCOMPARE(IniFile(app->folder.iniPath()).readKeys("Rocniky"), QStringList{"2006"});
 }
 
-void TestRecordEntry::editSavesTheLoadedRow() {
+void TestRecordEntry::editSavesTheLoadedRow()
+{
     app->insertRecord("Holub", "1.1.2006", "N", "1", "10", "A");
     app->insertRecord("Holub", "2.1.2006", "N", "2", "10", "B");
     records->RadNakupClick();
@@ -273,7 +285,8 @@ void TestRecordEntry::editSavesTheLoadedRow() {
     QVERIFY(entry->ImgPridatUp->isHidden());
 }
 
-void TestRecordEntry::editedRowShowsItsStoredTotal() {
+void TestRecordEntry::editedRowShowsItsStoredTotal()
+{
     app->form().database.execute(RecordQueries::insert("Holub"),
                                  {"1.1.2006", "2", "10", "25", "", "", "N", "2006"});
     records->RadNakupClick();
@@ -284,7 +297,8 @@ void TestRecordEntry::editedRowShowsItsStoredTotal() {
     QCOMPARE(entry->EditCelkem->text(), "22");
 }
 
-void TestRecordEntry::rowActionsNeedAFocusedGridWithARow_data() {
+void TestRecordEntry::rowActionsNeedAFocusedGridWithARow_data()
+{
     QTest::addColumn<bool>("withRow");
     QTest::addColumn<bool>("focused");
     QTest::addColumn<bool>("remove");
@@ -295,7 +309,8 @@ void TestRecordEntry::rowActionsNeedAFocusedGridWithARow_data() {
     QTest::newRow("remove, grid without rows") << false << true << true;
 }
 
-void TestRecordEntry::rowActionsNeedAFocusedGridWithARow() {
+void TestRecordEntry::rowActionsNeedAFocusedGridWithARow()
+{
     QFETCH(bool, withRow);
     QFETCH(bool, focused);
     QFETCH(bool, remove);
@@ -313,13 +328,15 @@ void TestRecordEntry::rowActionsNeedAFocusedGridWithARow() {
     QCOMPARE(entry->EditStav->text(), QString());
 }
 
-void TestRecordEntry::removalAsksFirst_data() {
+void TestRecordEntry::removalAsksFirst_data()
+{
     QTest::addColumn<bool>("yes");
     QTest::newRow("No keeps the row") << false;
     QTest::newRow("Yes removes it") << true;
 }
 
-void TestRecordEntry::removalAsksFirst() {
+void TestRecordEntry::removalAsksFirst()
+{
     QFETCH(bool, yes);
     app->insertRecord("Holub", "1.1.2006", "N", "1");
     app->insertRecord("Holub", "2.1.2006", "N", "2");
@@ -334,7 +351,8 @@ void TestRecordEntry::removalAsksFirst() {
     QCOMPARE(entry->EditPoz->text(), QStringLiteral("rozepsáno"));
 }
 
-void TestRecordEntry::removingTheEditedRowEndsTheEdit() {
+void TestRecordEntry::removingTheEditedRowEndsTheEdit()
+{
     app->insertRecord("Holub", "1.1.2006", "N", "1");
     records->RadNakupClick();
     AppFixture::clickRow(*records->GridZaz, 0);
@@ -349,7 +367,8 @@ void TestRecordEntry::removingTheEditedRowEndsTheEdit() {
     QVERIFY(!entry->ImgPridat->isHidden());
 }
 
-void TestRecordEntry::removingAnotherRowKeepsTheEdit() {
+void TestRecordEntry::removingAnotherRowKeepsTheEdit()
+{
     app->insertRecord("Holub", "1.1.2006", "N", "1");
     app->insertRecord("Holub", "2.1.2006", "N", "2");
     records->RadNakupClick();
@@ -367,7 +386,8 @@ void TestRecordEntry::removingAnotherRowKeepsTheEdit() {
     QCOMPARE(storedRecords(app->form()), QStringList{"1.1.2006|7|10|70|||N|2006"});
 }
 
-void TestRecordEntry::updateOfAVanishedRowSaysSo() {
+void TestRecordEntry::updateOfAVanishedRowSaysSo()
+{
     app->insertRecord("Holub", "1.1.2006", "N", "1");
     records->RadNakupClick();
     AppFixture::clickRow(*records->GridZaz, 0);
@@ -380,7 +400,8 @@ void TestRecordEntry::updateOfAVanishedRowSaysSo() {
     QVERIFY(storedRecords(app->form()).isEmpty());
 }
 
-void TestRecordEntry::dateUnlocksOnlyForANewRecord() {
+void TestRecordEntry::dateUnlocksOnlyForANewRecord()
+{
     QVERIFY(entry->EditDatum->isReadOnly());
     entry->ImgDat->clicked();
     QVERIFY(!entry->EditDatum->isReadOnly());
@@ -399,7 +420,8 @@ void TestRecordEntry::dateUnlocksOnlyForANewRecord() {
     QVERIFY(entry->EditDatum->isReadOnly());
 }
 
-void TestRecordEntry::fieldsTakeNoMoreThanTheirColumns() {
+void TestRecordEntry::fieldsTakeNoMoreThanTheirColumns()
+{
     for (QLineEdit* field : {entry->EditDatum, entry->EditKs, entry->EditCena, entry->EditKrouzek})
         QCOMPARE(field->maxLength(), 50);
     QCOMPARE(entry->EditPoz->maxLength(), 255);

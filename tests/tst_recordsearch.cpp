@@ -32,7 +32,8 @@ private slots:
     void listingReplacesTheResult();
 
 private:
-    QStringList found(int position) const {
+    QStringList found(int position) const
+    {
         return AppFixture::column(*app->form().ADOQuery, position);
     }
 
@@ -40,7 +41,8 @@ private:
     RecordSearch* search = nullptr;
 };
 
-void TestRecordSearch::init() {
+void TestRecordSearch::init()
+{
     app = std::make_unique<AppFixture>();
     app->prepare({"Holub", "Koza"}, {"2006", "2005"});
     app->insertRecord("Holub", "5.1.2006", "N", "1", "10", QStringLiteral("Čermák"), "na chov");
@@ -55,11 +57,13 @@ void TestRecordSearch::init() {
     search = app->records().search;
 }
 
-void TestRecordSearch::cleanup() {
+void TestRecordSearch::cleanup()
+{
     app.reset();
 }
 
-void TestRecordSearch::searchByColumn_data() {
+void TestRecordSearch::searchByColumn_data()
+{
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("identifications");
@@ -94,7 +98,8 @@ void TestRecordSearch::searchByColumn_data() {
                               << "9" << QStringList();
 }
 
-void TestRecordSearch::searchByColumn() {
+void TestRecordSearch::searchByColumn()
+{
     QFETCH(QString, column);
     QFETCH(QString, text);
     QFETCH(QStringList, identifications);
@@ -108,7 +113,8 @@ void TestRecordSearch::searchByColumn() {
     QVERIFY(app->dialogs.takeShown().isEmpty());
 }
 
-void TestRecordSearch::everyKeystrokeSearchesAndCounts() {
+void TestRecordSearch::everyKeystrokeSearchesAndCounts()
+{
     search->RadKs->click();
     QTest::keyClick(search->EditZHled, '1');
     QCOMPARE(app->form().Status->panelText(0), QStringLiteral("HOLUB - zobrazených záznamů: 3"));
@@ -117,13 +123,15 @@ void TestRecordSearch::everyKeystrokeSearchesAndCounts() {
     QCOMPARE(app->form().Status->panelText(0), QStringLiteral("HOLUB - zobrazených záznamů: 1"));
 }
 
-void TestRecordSearch::columnChoiceMovesTheFocus() {
+void TestRecordSearch::columnChoiceMovesTheFocus()
+{
     app->records().GridZaz->setFocus();
     search->RadCelkem->click();
     QVERIFY(search->EditZHled->hasFocus());
 }
 
-void TestRecordSearch::searchLeavesTheEditAndTheMaterial() {
+void TestRecordSearch::searchLeavesTheEditAndTheMaterial()
+{
     RecordEntry& entry = *app->records().entry;
     AppFixture::clickRow(*app->records().GridZaz, 0);
     entry.ImgUpraClick();
@@ -133,7 +141,8 @@ void TestRecordSearch::searchLeavesTheEditAndTheMaterial() {
     QCOMPARE(app->form().ADOmat->recordCount(), 1);
 }
 
-void TestRecordSearch::afterTypingTheRowActionsNeedAClickedRow() {
+void TestRecordSearch::afterTypingTheRowActionsNeedAClickedRow()
+{
     QTest::keyClicks(search->EditZHled, "5");
     app->records().entry->ImgUpraClick();
     QCOMPARE(app->dialogs.take(Kind::Inform), QStringList{"Vyberte záznam!"});
@@ -143,7 +152,8 @@ void TestRecordSearch::afterTypingTheRowActionsNeedAClickedRow() {
     QCOMPARE(app->records().entry->EditStav->text(), "1");
 }
 
-void TestRecordSearch::listingReplacesTheResult() {
+void TestRecordSearch::listingReplacesTheResult()
+{
     search->EditZHled->setText("15");
     QCOMPARE(app->form().ADOQuery->recordCount(), 1);
     app->records().RadNakup->click();

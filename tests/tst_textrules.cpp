@@ -22,7 +22,8 @@ private slots:
     void parseDateText();
 };
 
-void TestTextRules::extractField_data() {
+void TestTextRules::extractField_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("expected");
@@ -42,14 +43,16 @@ void TestTextRules::extractField_data() {
     QTest::newRow("lone quote") << "\"" << 0 << "";
 }
 
-void TestTextRules::extractField() {
+void TestTextRules::extractField()
+{
     QFETCH(QString, text);
     QFETCH(int, index);
     QFETCH(QString, expected);
     QCOMPARE(ExtractField(text, QLatin1Char('.'), index), expected);
 }
 
-void TestTextRules::capitals_data() {
+void TestTextRules::capitals_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
@@ -61,13 +64,15 @@ void TestTextRules::capitals_data() {
                                             << "KOZA_2";
 }
 
-void TestTextRules::capitals() {
+void TestTextRules::capitals()
+{
     QFETCH(QString, name);
     QFETCH(QString, expected);
     QCOMPARE(KindName::capitals(name), expected);
 }
 
-void TestTextRules::kindNameRefusal_data() {
+void TestTextRules::kindNameRefusal_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
@@ -102,13 +107,15 @@ void TestTextRules::kindNameRefusal_data() {
                "Název druhu obsahuje znak \"😀\", který nelze uložit do souboru nastavení.");
 }
 
-void TestTextRules::kindNameRefusal() {
+void TestTextRules::kindNameRefusal()
+{
     QFETCH(QString, name);
     QFETCH(QString, expected);
     QCOMPARE(KindName::refusal(name), expected);
 }
 
-void TestTextRules::errorBoxText_data() {
+void TestTextRules::errorBoxText_data()
+{
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("expected");
 
@@ -129,13 +136,15 @@ void TestTextRules::errorBoxText_data() {
                            << "";
 }
 
-void TestTextRules::errorBoxText() {
+void TestTextRules::errorBoxText()
+{
     QFETCH(QString, message);
     QFETCH(QString, expected);
     QCOMPARE(::errorBoxText(message), expected);
 }
 
-void TestTextRules::parseDateText_data() {
+void TestTextRules::parseDateText_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("expected");
 
@@ -153,7 +162,8 @@ void TestTextRules::parseDateText_data() {
     QTest::newRow("empty") << "" << QDate();
 }
 
-void TestTextRules::parseDateText() {
+void TestTextRules::parseDateText()
+{
     QFETCH(QString, text);
     QFETCH(QDate, expected);
     QCOMPARE(::parseDateText(text).value_or(QDate()), expected);

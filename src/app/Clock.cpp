@@ -2,10 +2,12 @@
 
 #include "data/DateText.h"
 
-QString Clock::todayText() const {
+QString Clock::todayText() const
+{
     return formatDateText(today());
 }
 
-QString Clock::todayYear() const {
+QString Clock::todayYear() const
+{
     return QString::number(today().year());
 }

@@ -9,14 +9,16 @@ constexpr int kFieldHeight = 21;
 constexpr int kLabelHeight = 13;
 } // namespace
 
-QLabel* addLabel(QWidget* parent, const QString& text, int left, int top) {
+QLabel* addLabel(QWidget* parent, const QString& text, int left, int top)
+{
     auto* label = new QLabel(text, parent);
     label->move(left, top);
     label->resize(label->sizeHint().width(), kLabelHeight);
     return label;
 }
 
-QLineEdit* addEdit(QWidget* parent, const char* name, int left, int top, int width, int maxLength) {
+QLineEdit* addEdit(QWidget* parent, const char* name, int left, int top, int width, int maxLength)
+{
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(left, top, width, kFieldHeight);
@@ -24,7 +26,8 @@ QLineEdit* addEdit(QWidget* parent, const char* name, int left, int top, int wid
     return edit;
 }
 
-QRadioButton* addRadio(QWidget* parent, const char* name, const QString& text, int left, int top) {
+QRadioButton* addRadio(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
     auto* radio = new QRadioButton(text, parent);
     radio->setObjectName(QLatin1String(name));
     radio->move(left, top);
@@ -32,14 +35,16 @@ QRadioButton* addRadio(QWidget* parent, const char* name, const QString& text, i
     return radio;
 }
 
-void setCream(QLineEdit* edit) {
+void setCream(QLineEdit* edit)
+{
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, QColor(255, 251, 240));
     edit->setPalette(palette);
 }
 
 QString checkedColumn(std::initializer_list<std::pair<const QRadioButton*, const char*>> columns,
-                      const char* fallback) {
+                      const char* fallback)
+{
     for (const auto& [radio, column] : columns) {
         if (radio->isChecked())
             return QLatin1String(column);

@@ -12,7 +12,8 @@ constexpr int kIndicatorWidth = 11;
 DataGrid::DataGrid(QueryObject* query, QList<GridColumn> columns, QWidget* parent)
     : QTableView(parent)
     , m_query(query)
-    , m_columns(std::move(columns)) {
+    , m_columns(std::move(columns))
+{
     setModel(query);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -35,7 +36,8 @@ DataGrid::DataGrid(QueryObject* query, QList<GridColumn> columns, QWidget* paren
             [this](const QModelIndex& current) { m_query->moveTo(current.row()); });
 }
 
-void DataGrid::applyColumns() {
+void DataGrid::applyColumns()
+{
     for (int column = 0; column < m_query->columnCount(); ++column) {
         const bool shown = column < m_columns.size();
         setColumnHidden(column, !shown);
@@ -46,14 +48,16 @@ void DataGrid::applyColumns() {
         setCurrentIndex(m_query->index(0, 0));
 }
 
-QString DataGrid::currentText(int position) const {
+QString DataGrid::currentText(int position) const
+{
     const QModelIndex current = currentIndex();
     if (!current.isValid() || position >= m_query->columnCount())
         return {};
     return m_query->text(current.row(), position);
 }
 
-std::optional<qint64> DataGrid::focusedRowId(int position) const {
+std::optional<qint64> DataGrid::focusedRowId(int position) const
+{
     const QString id = currentText(position);
     if (!hasFocus() || id.isEmpty())
         return std::nullopt;

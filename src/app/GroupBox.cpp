@@ -11,15 +11,19 @@ constexpr int kCaptionPadding = 2;
 
 GroupBox::GroupBox(const QString& title, QWidget* parent, Caption caption)
     : QGroupBox(title, parent)
-    , m_caption(caption) {}
+    , m_caption(caption)
+{
+}
 
-QFont GroupBox::captionFont() const {
+QFont GroupBox::captionFont() const
+{
     QFont font = this->font();
     font.setBold(m_caption == Caption::BoldGreen);
     return font;
 }
 
-void GroupBox::paintEvent(QPaintEvent*) {
+void GroupBox::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     const QFont font = captionFont();
     const QFontMetrics metrics(font);
@@ -46,7 +50,8 @@ void GroupBox::paintEvent(QPaintEvent*) {
     painter.drawText(label, Qt::AlignCenter, title());
 }
 
-void setGreenFont(QWidget* widget) {
+void setGreenFont(QWidget* widget)
+{
     QFont bold = widget->font();
     bold.setBold(true);
     widget->setFont(bold);

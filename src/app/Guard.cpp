@@ -3,7 +3,8 @@
 #include "AppError.h"
 #include "ErrorText.h"
 
-void guard(Dialogs& dialogs, const std::function<void()>& handler) {
+void guard(Dialogs& dialogs, const std::function<void()>& handler)
+{
     try {
         handler();
     } catch (const AppError& failure) {

@@ -14,11 +14,13 @@ namespace {
 
 constexpr const char* kCodePage = "windows-1250";
 
-char16_t foldAscii(char16_t c) {
+char16_t foldAscii(char16_t c)
+{
     return (c >= u'a' && c <= u'z') ? char16_t(c - u'a' + u'A') : c;
 }
 
-bool sameName(QStringView a, QStringView b) {
+bool sameName(QStringView a, QStringView b)
+{
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
@@ -28,7 +30,8 @@ bool sameName(QStringView a, QStringView b) {
     return true;
 }
 
-std::optional<QStringView> sectionHeader(QStringView line) {
+std::optional<QStringView> sectionHeader(QStringView line)
+{
     line = line.trimmed();
     if (!line.startsWith(u'['))
         return std::nullopt;
@@ -38,7 +41,8 @@ std::optional<QStringView> sectionHeader(QStringView line) {
 }
 
 // The key name of a key line; none for blank lines and comments.
-std::optional<QStringView> keyName(QStringView line) {
+std::optional<QStringView> keyName(QStringView line)
+{
     line = line.trimmed();
     if (line.isEmpty() || line.startsWith(u';'))
         return std::nullopt;
@@ -46,7 +50,8 @@ std::optional<QStringView> keyName(QStringView line) {
     return (equals < 0 ? line : line.left(equals)).trimmed();
 }
 
-QString keyValue(QStringView line) {
+QString keyValue(QStringView line)
+{
     const qsizetype equals = line.indexOf(u'=');
     if (equals < 0)
         return {};
@@ -62,7 +67,8 @@ struct SectionSpan {
     qsizetype end = -1;
 };
 
-SectionSpan findSection(const QStringList& lines, const QString& section) {
+SectionSpan findSection(const QStringList& lines, const QString& section)
+{
     SectionSpan span;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const auto header = sectionHeader(lines[i]);
@@ -80,7 +86,8 @@ SectionSpan findSection(const QStringList& lines, const QString& section) {
     return span;
 }
 
-qsizetype findKey(const QStringList& lines, const SectionSpan& span, const QString& key) {
+qsizetype findKey(const QStringList& lines, const SectionSpan& span, const QString& key)
+{
     for (qsizetype i = span.header + 1; i < span.end; ++i) {
         const auto name = keyName(lines[i]);
         if (name && sameName(*name, key))
@@ -92,10 +99,13 @@ qsizetype findKey(const QStringList& lines, const SectionSpan& span, const QStri
 } // namespace
 
 IniFile::IniFile(QString path)
-    : m_path(std::move(path)) {}
+    : m_path(std::move(path))
+{
+}
 
 QString IniFile::readValue(const QString& section, const QString& key,
-                           const QString& defaultValue) const {
+                           const QString& defaultValue) const
+{
     const QStringList lines = readLines();
     const SectionSpan span = findSection(lines, section);
     if (span.header < 0)
@@ -104,7 +114,8 @@ QString IniFile::readValue(const QString& section, const QString& key,
     return line < 0 ? defaultValue : keyValue(lines[line]);
 }
 
-QStringList IniFile::readKeys(const QString& section) const {
+QStringList IniFile::readKeys(const QString& section) const
+{
     const QStringList lines = readLines();
     const SectionSpan span = findSection(lines, section);
     QStringList keys;
@@ -115,7 +126,8 @@ QStringList IniFile::readKeys(const QString& section) const {
     return keys;
 }
 
-void IniFile::writeValue(const QString& section, const QString& key, const QString& value) {
+void IniFile::writeValue(const QString& section, const QString& key, const QString& value)
+{
     QStringList lines = readLines();
     const SectionSpan span = findSection(lines, section);
     if (span.header < 0) {
@@ -134,7 +146,8 @@ void IniFile::writeValue(const QString& section, const QString& key, const QStri
     writeLines(lines);
 }
 
-void IniFile::deleteKey(const QString& section, const QString& key) {
+void IniFile::deleteKey(const QString& section, const QString& key)
+{
     QStringList lines = readLines();
     const SectionSpan span = findSection(lines, section);
     if (span.header < 0)
@@ -150,7 +163,8 @@ void IniFile::deleteKey(const QString& section, const QString& key) {
     }
 }
 
-QStringList IniFile::readLines() const {
+QStringList IniFile::readLines() const
+{
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -166,7 +180,8 @@ QStringList IniFile::readLines() const {
     return lines;
 }
 
-void IniFile::writeLines(const QStringList& lines) const {
+void IniFile::writeLines(const QStringList& lines) const
+{
     const QString failure = QStringLiteral("Unable to write to ") +
                             QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath());
     QStringEncoder encoder(kCodePage);

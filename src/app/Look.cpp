@@ -4,7 +4,8 @@
 #include <QFont>
 #include <QStyleFactory>
 
-void applyLook(QApplication& application) {
+void applyLook(QApplication& application)
+{
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(8);

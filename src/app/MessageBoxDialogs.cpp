@@ -8,18 +8,21 @@
 
 namespace {
 
-void showBox(QMessageBox::Icon icon, const QString& text) {
+void showBox(QMessageBox::Icon icon, const QString& text)
+{
     QMessageBox box(icon, AppTitle, text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
 } // namespace
 
-void MessageBoxDialogs::inform(const QString& text) {
+void MessageBoxDialogs::inform(const QString& text)
+{
     showBox(QMessageBox::NoIcon, text);
 }
 
-bool MessageBoxDialogs::confirm(const QString& text) {
+bool MessageBoxDialogs::confirm(const QString& text)
+{
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
@@ -29,6 +32,7 @@ bool MessageBoxDialogs::confirm(const QString& text) {
     return box.clickedButton() == yes;
 }
 
-void MessageBoxDialogs::error(const QString& text) {
+void MessageBoxDialogs::error(const QString& text)
+{
     showBox(QMessageBox::Critical, text);
 }

@@ -8,17 +8,20 @@
 
 PictureButton::PictureButton(Icon icon, QWidget* parent)
     : QWidget(parent)
-    , m_icon(icon) {
+    , m_icon(icon)
+{
     setCursor(Qt::PointingHandCursor);
 }
 
 PictureButton::PictureButton(const QString& text, QWidget* parent)
     : QWidget(parent)
-    , m_text(text) {
+    , m_text(text)
+{
     setCursor(Qt::PointingHandCursor);
 }
 
-void PictureButton::paintEvent(QPaintEvent*) {
+void PictureButton::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     if (m_icon)
         paintIcon(painter);
@@ -26,7 +29,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
         paintText(painter);
 }
 
-void PictureButton::paintText(QPainter& painter) {
+void PictureButton::paintText(QPainter& painter)
+{
     QStyleOptionButton option;
     option.initFrom(this);
     option.text = m_text;
@@ -35,7 +39,8 @@ void PictureButton::paintText(QPainter& painter) {
     style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
 }
 
-void PictureButton::paintIcon(QPainter& painter) const {
+void PictureButton::paintIcon(QPainter& painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
     switch (*m_icon) {
@@ -86,14 +91,16 @@ void PictureButton::paintIcon(QPainter& painter) const {
     }
 }
 
-void PictureButton::mousePressEvent(QMouseEvent* event) {
+void PictureButton::mousePressEvent(QMouseEvent* event)
+{
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
     m_pressed = true;
     update();
 }
 
-void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+void PictureButton::mouseReleaseEvent(QMouseEvent* event)
+{
     if (event->button() != Qt::LeftButton || !m_pressed)
         return QWidget::mouseReleaseEvent(event);
     m_pressed = false;
@@ -106,7 +113,8 @@ namespace {
 
 template <typename Picture>
 PictureButton* placeButton(QWidget* parent, const char* name, const Picture& picture,
-                           const QRect& place, const QString& hint) {
+                           const QRect& place, const QString& hint)
+{
     auto* button = new PictureButton(picture, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
@@ -117,17 +125,20 @@ PictureButton* placeButton(QWidget* parent, const char* name, const Picture& pic
 } // namespace
 
 PictureButton* addPictureButton(QWidget* parent, const char* name, PictureButton::Icon icon,
-                                const QRect& place, const QString& hint) {
+                                const QRect& place, const QString& hint)
+{
     return placeButton(parent, name, icon, place, hint);
 }
 
 PictureButton* addPictureButton(QWidget* parent, const char* name, const QString& text,
-                                const QRect& place, const QString& hint) {
+                                const QRect& place, const QString& hint)
+{
     return placeButton(parent, name, text, place, hint);
 }
 
 QPushButton* addHiddenTwin(QWidget* parent, const char* name, const QString& caption,
-                           const QRect& place, const QString& hint) {
+                           const QRect& place, const QString& hint)
+{
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);

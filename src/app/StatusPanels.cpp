@@ -8,7 +8,8 @@ constexpr int kPanelWidths[StatusPanels::kPanelCount - 1] = {350, 160, 60};
 } // namespace
 
 StatusPanels::StatusPanels(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     for (int index = 0; index < kPanelCount; ++index) {
         auto* panel = new QLabel(this);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(index));
@@ -18,7 +19,8 @@ StatusPanels::StatusPanels(QWidget* parent)
     }
 }
 
-void StatusPanels::resizeEvent(QResizeEvent*) {
+void StatusPanels::resizeEvent(QResizeEvent*)
+{
     int left = 0;
     for (int index = 0; index < kPanelCount; ++index) {
         const int width = index < kPanelCount - 1 ? kPanelWidths[index] : this->width() - left;
@@ -27,10 +29,12 @@ void StatusPanels::resizeEvent(QResizeEvent*) {
     }
 }
 
-void StatusPanels::setPanelText(int index, const QString& text) {
+void StatusPanels::setPanelText(int index, const QString& text)
+{
     m_panels[index]->setText(text);
 }
 
-QString StatusPanels::panelText(int index) const {
+QString StatusPanels::panelText(int index) const
+{
     return m_panels[index]->text();
 }

@@ -28,13 +28,15 @@
 
 namespace {
 
-QueryObject* makeQuery(Database& database, const char* name, QObject* parent) {
+QueryObject* makeQuery(Database& database, const char* name, QObject* parent)
+{
     auto* query = new QueryObject(database, parent);
     query->setObjectName(QLatin1String(name));
     return query;
 }
 
-QWidget* makeSection(const char* name, QWidget* parent) {
+QWidget* makeSection(const char* name, QWidget* parent)
+{
     auto* panel = new QWidget(parent);
     panel->setObjectName(QLatin1String(name));
     panel->setGeometry(0, 65, 842, 372);
@@ -54,7 +56,8 @@ TFormDefault::TFormDefault(QString programFolder, Clock& clock, Dialogs& dialogs
     , ADOSouc(makeQuery(database, "ADOSouc", this))
     , m_programFolder(std::move(programFolder))
     , m_clock(clock)
-    , m_dialogs(dialogs) {
+    , m_dialogs(dialogs)
+{
     setObjectName(QStringLiteral("FormDefault"));
     setWindowTitle(AppTitle);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -72,7 +75,8 @@ TFormDefault::TFormDefault(QString programFolder, Clock& clock, Dialogs& dialogs
 
 TFormDefault::~TFormDefault() = default;
 
-void TFormDefault::buildFrame() {
+void TFormDefault::buildFrame()
+{
     LMDPanelFill1 = new GradientPanel(MoneyGreen, Qt::white, this);
     LMDPanelFill1->setObjectName(QStringLiteral("LMDPanelFill1"));
     LMDPanelFill1->setGeometry(0, 0, 842, 65);
@@ -86,7 +90,8 @@ void TFormDefault::buildFrame() {
     buildStatusBar();
 }
 
-void TFormDefault::buildTopBar() {
+void TFormDefault::buildTopBar()
+{
     ImgExit = addPictureButton(LMDPanelFill1, "ImgExit", PictureButton::Icon::Power,
                                QRect(504, 12, 30, 30), QStringLiteral("Ukončí aplikaci"));
     connect(ImgExit, &PictureButton::clicked, this, &TFormDefault::ImgExitClick);
@@ -124,7 +129,8 @@ void TFormDefault::buildTopBar() {
                                QRect(176, 14, 81, 21), soucVseHint);
 }
 
-void TFormDefault::buildStatusBar() {
+void TFormDefault::buildStatusBar()
+{
     Status = new StatusPanels(this);
     Status->setObjectName(QStringLiteral("Status"));
     Status->setGeometry(0, 465, 842, 19);
@@ -138,22 +144,26 @@ void TFormDefault::buildStatusBar() {
     connect(ImgInf, &PictureButton::clicked, this, &TFormDefault::ImgInfClick);
 }
 
-IniFile& TFormDefault::settings() {
+IniFile& TFormDefault::settings()
+{
     if (!m_settings)
         m_settings = std::make_unique<IniFile>(m_programFolder + QStringLiteral("data.ini"));
     return *m_settings;
 }
 
-void TFormDefault::guarded(const std::function<void()>& handler) const {
+void TFormDefault::guarded(const std::function<void()>& handler) const
+{
     guard(m_dialogs, handler);
 }
 
-void TFormDefault::ShowRowCount(const QueryObject& query, const QString& name, int panel) {
+void TFormDefault::ShowRowCount(const QueryObject& query, const QString& name, int panel)
+{
     Status->setPanelText(panel, name + QStringLiteral(" - zobrazených záznamů: ") +
                                     QString::number(query.recordCount()));
 }
 
-void TFormDefault::FormShow() {
+void TFormDefault::FormShow()
+{
     m_settings = std::make_unique<IniFile>(m_programFolder + QStringLiteral("data.ini"));
     if (m_settings->readValue(QStringLiteral("View"), QStringLiteral("ex"), QStringLiteral("0")) !=
         QLatin1String("0"))
@@ -162,7 +172,8 @@ void TFormDefault::FormShow() {
         ButUpDruhClick();
 }
 
-void TFormDefault::RadZaznamyClick() {
+void TFormDefault::RadZaznamyClick()
+{
     Panel1->show();
     Panel2->hide();
     records->GroupRok->setEnabled(true);
@@ -170,7 +181,8 @@ void TFormDefault::RadZaznamyClick() {
     records->ShowKindRecords();
 }
 
-void TFormDefault::RadKontaktyClick() {
+void TFormDefault::RadKontaktyClick()
+{
     Panel1->hide();
     Panel2->show();
     records->GroupRok->setEnabled(false);
@@ -178,20 +190,24 @@ void TFormDefault::RadKontaktyClick() {
     contacts->ListAllContacts();
 }
 
-void TFormDefault::ButUpDruhClick() {
+void TFormDefault::ButUpDruhClick()
+{
     TFormDruh dialog(*this, *records);
     dialog.exec();
 }
 
-void TFormDefault::ImgExitClick() {
+void TFormDefault::ImgExitClick()
+{
     close();
 }
 
-void TFormDefault::ImgInfClick() {
+void TFormDefault::ImgInfClick()
+{
     m_dialogs.inform(QStringLiteral("E-mail autora: ") + QStringLiteral(STADOVAR_AUTHOR_EMAIL));
 }
 
-void TFormDefault::showEvent(QShowEvent* event) {
+void TFormDefault::showEvent(QShowEvent* event)
+{
     QWidget::showEvent(event);
     if (m_shownOnce)
         return;
@@ -202,12 +218,14 @@ void TFormDefault::showEvent(QShowEvent* event) {
     QTimer::singleShot(0, this, [this] { guarded([this] { FormShow(); }); });
 }
 
-void TFormDefault::closeEvent(QCloseEvent* event) {
+void TFormDefault::closeEvent(QCloseEvent* event)
+{
     FormClose();
     event->accept();
 }
 
-void TFormDefault::FormClose() {
+void TFormDefault::FormClose()
+{
     m_settings.reset();
     for (QueryObject* query : {ADOQuery, ADOmat, ADOSouc, ADOkon})
         query->close();

@@ -7,7 +7,8 @@
 #include <QApplication>
 #include <QDir>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication application(argc, argv);
     application.setApplicationName(AppTitle);
     application.setApplicationDisplayName(AppTitle);

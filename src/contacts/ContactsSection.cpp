@@ -12,16 +12,19 @@ const QString kListAll =
 
 ContactsSection::ContactsSection(TFormDefault& form)
     : QObject(&form)
-    , m_form(form) {
+    , m_form(form)
+{
     setObjectName(QStringLiteral("ContactsSection"));
     connect(form.ADOkon, &QueryObject::dataChange, this, &ContactsSection::DataKonDataChange);
 }
 
-void ContactsSection::ListAllContacts() {
+void ContactsSection::ListAllContacts()
+{
     m_form.ADOkon->openQuery(kListAll);
 }
 
-void ContactsSection::DataKonDataChange() {
+void ContactsSection::DataKonDataChange()
+{
     m_form.ShowRowCount(*m_form.ADOkon, QStringLiteral("KONTAKTY"), 0);
     m_form.Status->setPanelText(3, QString());
 }

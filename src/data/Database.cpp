@@ -15,20 +15,25 @@ constexpr const char* kCountTables = "SELECT count(*) FROM sqlite_master WHERE t
 
 } // namespace
 
-void Database::ConnectionCloser::operator()(sqlite3* db) const {
+void Database::ConnectionCloser::operator()(sqlite3* db) const
+{
     sqlite3_close_v2(db);
 }
 
-void Database::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+void Database::StatementFinalizer::operator()(sqlite3_stmt* statement) const
+{
     sqlite3_finalize(statement);
 }
 
 Database::Database(QString filePath)
-    : m_filePath(std::move(filePath)) {}
+    : m_filePath(std::move(filePath))
+{
+}
 
 Database::~Database() = default;
 
-sqlite3* Database::connection() {
+sqlite3* Database::connection()
+{
     if (m_db)
         return m_db.get();
     sqlite3* raw = nullptr;
@@ -49,11 +54,12 @@ sqlite3* Database::connection() {
     return m_db.get();
 }
 
-void Database::createDeliveredTablesIfEmpty() {
+void Database::createDeliveredTablesIfEmpty()
+{
     if (query(QString::fromUtf8(kCountTables)).cell(0, 0) != QLatin1String("0"))
         return;
-    const QString script = QStringLiteral("BEGIN;") + QString::fromUtf8(Schema::kDeliveredTables) +
-                           QStringLiteral("COMMIT;");
+    const QString script =
+        QStringLiteral("BEGIN;") + Schema::deliveredTables() + QStringLiteral("COMMIT;");
     if (sqlite3_exec(m_db.get(), script.toUtf8().constData(), nullptr, nullptr, nullptr) !=
         SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(m_db.get()));
@@ -62,7 +68,8 @@ void Database::createDeliveredTablesIfEmpty() {
     }
 }
 
-Database::StatementPtr Database::prepare(const QString& sql, const SqlParams& params) {
+Database::StatementPtr Database::prepare(const QString& sql, const SqlParams& params)
+{
     sqlite3* db = connection();
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* raw = nullptr;
@@ -86,14 +93,16 @@ Database::StatementPtr Database::prepare(const QString& sql, const SqlParams& pa
     return statement;
 }
 
-int Database::step(sqlite3_stmt* statement) {
+int Database::step(sqlite3_stmt* statement)
+{
     const int result = sqlite3_step(statement);
     if (result != SQLITE_ROW && result != SQLITE_DONE)
         fail(m_db.get());
     return result;
 }
 
-TextTable Database::query(const QString& sql, const SqlParams& params) {
+TextTable Database::query(const QString& sql, const SqlParams& params)
+{
     const StatementPtr statement = prepare(sql, params);
     const int columnCount = sqlite3_column_count(statement.get());
     QStringList columns;
@@ -110,13 +119,15 @@ TextTable Database::query(const QString& sql, const SqlParams& params) {
     return table;
 }
 
-qint64 Database::execute(const QString& sql, const SqlParams& params) {
+qint64 Database::execute(const QString& sql, const SqlParams& params)
+{
     const StatementPtr statement = prepare(sql, params);
     while (step(statement.get()) == SQLITE_ROW) {
     }
     return sqlite3_changes64(m_db.get());
 }
 
-void Database::fail(sqlite3* db) const {
+void Database::fail(sqlite3* db) const
+{
     throw DbError(db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory"));
 }

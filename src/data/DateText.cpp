@@ -2,11 +2,13 @@
 
 #include <QRegularExpression>
 
-QString formatDateText(QDate date) {
+QString formatDateText(QDate date)
+{
     return date.toString(QStringLiteral("d.M.yyyy"));
 }
 
-std::optional<QDate> parseDateText(QStringView text) {
+std::optional<QDate> parseDateText(QStringView text)
+{
     static const QRegularExpression pattern(
         QStringLiteral(R"(^\s*(\d{1,2})\.(\d{1,2})\.(\d{4})\s*$)"));
     const QRegularExpressionMatch match = pattern.match(text);

@@ -2,9 +2,12 @@
 
 QueryObject::QueryObject(Database& database, QObject* parent)
     : QAbstractTableModel(parent)
-    , m_database(database) {}
+    , m_database(database)
+{
+}
 
-void QueryObject::openQuery(const QString& sql, const SqlParams& params) {
+void QueryObject::openQuery(const QString& sql, const SqlParams& params)
+{
     close();
     TextTable result = m_database.query(sql, params);
     beginResetModel();
@@ -14,12 +17,14 @@ void QueryObject::openQuery(const QString& sql, const SqlParams& params) {
     emit dataChange();
 }
 
-qint64 QueryObject::execStatement(const QString& sql, const SqlParams& params) {
+qint64 QueryObject::execStatement(const QString& sql, const SqlParams& params)
+{
     close();
     return m_database.execute(sql, params);
 }
 
-void QueryObject::close() {
+void QueryObject::close()
+{
     if (!m_open)
         return;
     beginResetModel();
@@ -28,26 +33,31 @@ void QueryObject::close() {
     endResetModel();
 }
 
-void QueryObject::moveTo(int) {
+void QueryObject::moveTo(int)
+{
     if (m_open)
         emit dataChange();
 }
 
-int QueryObject::rowCount(const QModelIndex& parent) const {
+int QueryObject::rowCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : m_table.rowCount();
 }
 
-int QueryObject::columnCount(const QModelIndex& parent) const {
+int QueryObject::columnCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : m_table.columnCount();
 }
 
-QVariant QueryObject::data(const QModelIndex& index, int role) const {
+QVariant QueryObject::data(const QModelIndex& index, int role) const
+{
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
         return {};
     return m_table.cell(index.row(), index.column());
 }
 
-QVariant QueryObject::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant QueryObject::headerData(int section, Qt::Orientation orientation, int role) const
+{
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
@@ -60,7 +70,8 @@ QVariant QueryObject::headerData(int section, Qt::Orientation orientation, int r
 }
 
 bool QueryObject::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
-                                int role) {
+                                int role)
+{
     if (orientation != Qt::Horizontal || section < 0 ||
         (role != Qt::EditRole && role != Qt::DisplayRole))
         return false;

@@ -9,13 +9,15 @@
 
 namespace {
 
-QString textArgument(sqlite3_value* value) {
+QString textArgument(sqlite3_value* value)
+{
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)),
                              sqlite3_value_bytes(value));
 }
 
 // "%" stands for any run of characters, "_" for any one character; both sides are case-folded.
-bool likeMatches(QStringView pattern, QStringView text) {
+bool likeMatches(QStringView pattern, QStringView text)
+{
     qsizetype p = 0, t = 0, starP = -1, starT = 0;
     while (t < text.size()) {
         if (p < pattern.size() && pattern[p] == u'%') {
@@ -36,11 +38,13 @@ bool likeMatches(QStringView pattern, QStringView text) {
     return p == pattern.size();
 }
 
-void deleteFoldedPattern(void* pattern) {
+void deleteFoldedPattern(void* pattern)
+{
     delete static_cast<QString*>(pattern);
 }
 
-void likeFunction(sqlite3_context* context, int, sqlite3_value** args) {
+void likeFunction(sqlite3_context* context, int, sqlite3_value** args)
+{
     if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL)
         return sqlite3_result_null(context);
     // The pattern is the same for every row of one statement: fold it once.
@@ -55,14 +59,16 @@ void likeFunction(sqlite3_context* context, int, sqlite3_value** args) {
     sqlite3_result_int(context, likeMatches(*pattern, textArgument(args[1]).toCaseFolded()));
 }
 
-void dateKeyFunction(sqlite3_context* context, int, sqlite3_value** args) {
+void dateKeyFunction(sqlite3_context* context, int, sqlite3_value** args)
+{
     const auto date = parseDateText(textArgument(args[0]));
     if (!date)
         return sqlite3_result_null(context);
     sqlite3_result_int64(context, date->year() * 10000LL + date->month() * 100 + date->day());
 }
 
-int czechCompare(void*, int sizeA, const void* a, int sizeB, const void* b) {
+int czechCompare(void*, int sizeA, const void* a, int sizeB, const void* b)
+{
     static const QCollator collator(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     return collator.compare(QString::fromUtf8(static_cast<const char*>(a), sizeA),
                             QString::fromUtf8(static_cast<const char*>(b), sizeB));
@@ -70,7 +76,8 @@ int czechCompare(void*, int sizeA, const void* a, int sizeB, const void* b) {
 
 } // namespace
 
-void registerSqlFunctions(sqlite3* db) {
+void registerSqlFunctions(sqlite3* db)
+{
     constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     sqlite3_create_function_v2(db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr,
                                nullptr);

@@ -4,7 +4,8 @@
 
 namespace KindName {
 
-QString capitals(const QString& name) {
+QString capitals(const QString& name)
+{
     QString raised = name;
     for (QChar& c : raised) {
         if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
@@ -13,7 +14,8 @@ QString capitals(const QString& name) {
     return raised;
 }
 
-QString refusal(const QString& name) {
+QString refusal(const QString& name)
+{
     if (name.size() > kMaxLength)
         return QStringLiteral("Název druhu může mít nejvýše %1 znaků.").arg(kMaxLength);
     if (name.startsWith(QLatin1Char(';')))

@@ -27,7 +27,8 @@ constexpr int kItemHeight = 16;
 TFormDruh::TFormDruh(TFormDefault& form, RecordsSection& records)
     : QDialog(&form)
     , m_form(form)
-    , m_records(records) {
+    , m_records(records)
+{
     setObjectName(QStringLiteral("FormDruh"));
     setWindowTitle(QStringLiteral("Druhy zvířat"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -67,13 +68,15 @@ TFormDruh::TFormDruh(TFormDefault& form, RecordsSection& records)
 }
 
 void TFormDruh::connectCommand(PictureButton* picture, QPushButton* twin,
-                               void (TFormDruh::*handler)()) {
+                               void (TFormDruh::*handler)())
+{
     const auto run = [this, handler] { m_form.guarded([this, handler] { (this->*handler)(); }); };
     connect(picture, &PictureButton::clicked, this, run);
     connect(twin, &QPushButton::clicked, this, run);
 }
 
-void TFormDruh::FormCreate() {
+void TFormDruh::FormCreate()
+{
     for (const QString& kind : m_form.settings().readKeys(kKindsSection))
         appendToList(kind);
     // A first run that finds kinds in the settings opens this dialog before the main window
@@ -81,17 +84,20 @@ void TFormDruh::FormCreate() {
     m_records.syncKindLists();
 }
 
-void TFormDruh::appendToList(const QString& kindName) {
+void TFormDruh::appendToList(const QString& kindName)
+{
     auto* item = new QTreeWidgetItem(ListDruh, {kindName});
     item->setSizeHint(0, QSize(0, kItemHeight));
 }
 
-int TFormDruh::selectedIndex() const {
+int TFormDruh::selectedIndex() const
+{
     const QList<QTreeWidgetItem*> selected = ListDruh->selectedItems();
     return selected.isEmpty() ? -1 : ListDruh->indexOfTopLevelItem(selected.first());
 }
 
-void TFormDruh::ButPridClick() {
+void TFormDruh::ButPridClick()
+{
     if (EditDruh->text().isEmpty()) {
         m_form.dialogs().inform(QStringLiteral("Zadejte druh zvířete!"));
         EditDruh->setFocus();
@@ -110,7 +116,8 @@ void TFormDruh::ButPridClick() {
     EditDruh->setFocus();
 }
 
-void TFormDruh::ButOdstrClick() {
+void TFormDruh::ButOdstrClick()
+{
     m_selectedIndex = selectedIndex();
     if (m_selectedIndex < 0) {
         m_form.dialogs().inform(QStringLiteral("Zvolte druh ze seznamu!"));
@@ -138,11 +145,13 @@ void TFormDruh::ButOdstrClick() {
     EditDruh->setFocus();
 }
 
-void TFormDruh::ButZavClick() {
+void TFormDruh::ButZavClick()
+{
     close();
 }
 
-bool TFormDruh::FormCloseQuery() {
+bool TFormDruh::FormCloseQuery()
+{
     if (ListDruh->topLevelItemCount() == 0) {
         m_form.dialogs().inform(QStringLiteral("Nebyl zadán žádný druh zvířat. Zadání je nutné "
                                                "pro pokračování aplikace."));
@@ -153,23 +162,27 @@ bool TFormDruh::FormCloseQuery() {
     return true;
 }
 
-void TFormDruh::reject() {
+void TFormDruh::reject()
+{
     m_form.guarded([this] {
         if (FormCloseQuery())
             QDialog::reject();
     });
 }
 
-void TFormDruh::paintEvent(QPaintEvent*) {
+void TFormDruh::paintEvent(QPaintEvent*)
+{
     paintGradient(this, MoneyGreen, Qt::white);
 }
 
-void TFormDruh::CreateKindTable(const QString& kindName) {
+void TFormDruh::CreateKindTable(const QString& kindName)
+{
     if (const QString refusal = KindName::refusal(kindName); !refusal.isEmpty())
         throw AppError(refusal);
     m_form.ADOQuery->execStatement(Schema::createKindTable(kindName));
 }
 
-void TFormDruh::DropKindTable(const QString& kindName) {
+void TFormDruh::DropKindTable(const QString& kindName)
+{
     m_form.ADOQuery->execStatement(Schema::dropKindTable(kindName));
 }

@@ -1,6 +1,7 @@
 #include "ExtractField.h"
 
-QString ExtractField(const QString& text, QChar separator, int index) {
+QString ExtractField(const QString& text, QChar separator, int index)
+{
     QString rest = text + separator;
     QString field;
     for (int i = 0; i <= index; ++i) {

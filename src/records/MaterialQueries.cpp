@@ -2,7 +2,8 @@
 
 #include "data/SqlIdentifier.h"
 
-QString MaterialQueries::search(const QString& column) {
+QString MaterialQueries::search(const QString& column)
+{
     return QStringLiteral("SELECT Druh, Kc, Poznamka, ID, Rok FROM Material WHERE ") +
            quoteIdentifier(column) + QStringLiteral(" LIKE ?1 AND Rok = ?2");
 }

@@ -27,7 +27,8 @@ constexpr int kNoteColumn = 255;
 
 MaterialSection::MaterialSection(TFormDefault& form)
     : QObject(&form)
-    , m_form(form) {
+    , m_form(form)
+{
     setObjectName(QStringLiteral("MaterialSection"));
     GroupMat = new GroupBox(QStringLiteral("MATERIÁL"), form.Panel1, GroupBox::Caption::BoldGreen);
     GroupMat->setObjectName(QStringLiteral("GroupMat"));
@@ -48,7 +49,8 @@ MaterialSection::MaterialSection(TFormDefault& form)
     connectHandlers();
 }
 
-void MaterialSection::connectHandlers() {
+void MaterialSection::connectHandlers()
+{
     connect(m_form.ADOmat, &QueryObject::dataChange, this, &MaterialSection::DataMatDataChange);
     const auto add = [this] { m_form.guarded([this] { ButMpridatClick(); }); };
     connect(ImgMpridat, &PictureButton::clicked, this, add);
@@ -59,7 +61,8 @@ void MaterialSection::connectHandlers() {
             [this] { m_form.guarded([this] { EditMHledChange(); }); });
 }
 
-void MaterialSection::buildSearchGroup() {
+void MaterialSection::buildSearchGroup()
+{
     LMDGroupBox1 = new GroupBox(QStringLiteral(" Hledat podle "), GroupMat);
     LMDGroupBox1->setObjectName(QStringLiteral("LMDGroupBox1"));
     LMDGroupBox1->setGeometry(8, 22, 257, 59);
@@ -71,7 +74,8 @@ void MaterialSection::buildSearchGroup() {
     EditMHled = addEdit(LMDGroupBox1, "EditMHled", 144, 30, 105);
 }
 
-void MaterialSection::buildEntryGroup() {
+void MaterialSection::buildEntryGroup()
+{
     GroupMprid = new GroupBox(QStringLiteral(" Přidat záznam "), GroupMat);
     GroupMprid->setObjectName(QStringLiteral("GroupMprid"));
     GroupMprid->setGeometry(8, 286, 257, 57);
@@ -89,19 +93,23 @@ void MaterialSection::buildEntryGroup() {
     QWidget::setTabOrder(EditMcena, EditMpoz);
 }
 
-void MaterialSection::listYear(const QString& year) {
+void MaterialSection::listYear(const QString& year)
+{
     m_form.ADOmat->openQuery(MaterialQueries::list, {year});
 }
 
-void MaterialSection::DataMatDataChange() {
+void MaterialSection::DataMatDataChange()
+{
     m_form.ShowRowCount(*m_form.ADOmat, QStringLiteral("MATERIÁL"), 3);
 }
 
-QString MaterialSection::selectedYear() const {
+QString MaterialSection::selectedYear() const
+{
     return m_form.records->selectedYear();
 }
 
-void MaterialSection::ButMpridatClick() {
+void MaterialSection::ButMpridatClick()
+{
     const QString material = EditMDruh->text();
     const QString price = EditMcena->text();
     const QString year = m_form.clock().todayYear();
@@ -119,7 +127,8 @@ void MaterialSection::ButMpridatClick() {
     listYear(selectedYear());
 }
 
-void MaterialSection::ImgMsmazClick() {
+void MaterialSection::ImgMsmazClick()
+{
     const auto id = GridMat->focusedRowId(MaterialQueries::Id);
     if (!id) {
         m_form.dialogs().inform(Messages::ChooseRecord);
@@ -132,7 +141,8 @@ void MaterialSection::ImgMsmazClick() {
     listYear(selectedYear());
 }
 
-void MaterialSection::EditMHledChange() {
+void MaterialSection::EditMHledChange()
+{
     const QString column = checkedColumn({{RadMdruh, "Druh"}, {RadMcena, "Kc"}}, "Poznamka");
     m_form.ADOmat->openQuery(MaterialQueries::search(column),
                              {EditMHled->text() + QLatin1Char('%'), selectedYear()});

@@ -34,7 +34,8 @@ const QString kNotADate = QStringLiteral(
 RecordEntry::RecordEntry(TFormDefault& form, RecordsSection& records)
     : QObject(&records)
     , m_form(form)
-    , m_records(records) {
+    , m_records(records)
+{
     setObjectName(QStringLiteral("RecordEntry"));
     buildEntryGroup();
     buildRowPictures();
@@ -47,7 +48,8 @@ RecordEntry::RecordEntry(TFormDefault& form, RecordsSection& records)
     connectHandlers();
 }
 
-void RecordEntry::buildEntryGroup() {
+void RecordEntry::buildEntryGroup()
+{
     GroupPridat = new GroupBox(QStringLiteral(" Přidat záznam "), m_records.GroupZaz);
     GroupPridat->setObjectName(QStringLiteral("GroupPridat"));
     GroupPridat->setGeometry(8, 288, 529, 57);
@@ -87,7 +89,8 @@ void RecordEntry::buildEntryGroup() {
     QWidget::setTabOrder(EditKrouzek, EditPoz);
 }
 
-void RecordEntry::buildRowPictures() {
+void RecordEntry::buildRowPictures()
+{
     ImgSmaz = addPictureButton(m_records.GroupZaz, "ImgSmaz", PictureButton::Icon::Cross,
                                QRect(14, 86, 16, 16), QStringLiteral("Odstranit záznam"));
     ImgSmaz->hide();
@@ -96,7 +99,8 @@ void RecordEntry::buildRowPictures() {
     ImgUpra->hide();
 }
 
-void RecordEntry::ClearRecordEntry() {
+void RecordEntry::ClearRecordEntry()
+{
     EditDatum->setText(m_form.clock().todayText());
     for (QLineEdit* field : {EditKs, EditCena, EditCelkem, EditKrouzek, EditPoz, EditID, EditStav})
         field->clear();
@@ -104,11 +108,13 @@ void RecordEntry::ClearRecordEntry() {
     ImgPridatUp->hide();
 }
 
-bool RecordEntry::isEditing() const {
+bool RecordEntry::isEditing() const
+{
     return EditStav->text() == QLatin1String("1");
 }
 
-void RecordEntry::connectHandlers() {
+void RecordEntry::connectHandlers()
+{
     connect(EditKs, &QLineEdit::textChanged, this, [this] { EditKsChange(); });
     connect(EditCena, &QLineEdit::textChanged, this, [this] { EditKsChange(); });
     const auto save = [this] { m_form.guarded([this] { ButPridatClick(); }); };
@@ -124,17 +130,20 @@ void RecordEntry::connectHandlers() {
     EditDatum->installEventFilter(this);
 }
 
-bool RecordEntry::eventFilter(QObject* watched, QEvent* event) {
+bool RecordEntry::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched == EditDatum && event->type() == QEvent::FocusOut)
         EditDatumExit();
     return QObject::eventFilter(watched, event);
 }
 
-void RecordEntry::EditKsChange() {
+void RecordEntry::EditKsChange()
+{
     EditCelkem->setText(RecordTotal::totalText(EditKs->text(), EditCena->text()));
 }
 
-void RecordEntry::ButPridatClick() {
+void RecordEntry::ButPridatClick()
+{
     const QString date = EditDatum->text().trimmed();
     const QString pieces = EditKs->text();
     const QString price = EditCena->text();
@@ -174,14 +183,16 @@ void RecordEntry::ButPridatClick() {
     m_records.listRecords(code, year);
 }
 
-std::optional<qint64> RecordEntry::chosenRow() const {
+std::optional<qint64> RecordEntry::chosenRow() const
+{
     const auto id = m_records.GridZaz->focusedRowId(RecordQueries::Id);
     if (!id)
         m_form.dialogs().inform(Messages::ChooseRecord);
     return id;
 }
 
-void RecordEntry::ImgUpraClick() {
+void RecordEntry::ImgUpraClick()
+{
     const auto id = chosenRow();
     if (!id)
         return;
@@ -199,7 +210,8 @@ void RecordEntry::ImgUpraClick() {
     ImgPridatUp->show();
 }
 
-void RecordEntry::ImgSmazClick() {
+void RecordEntry::ImgSmazClick()
+{
     const auto id = chosenRow();
     if (!id)
         return;
@@ -220,7 +232,8 @@ void RecordEntry::ImgSmazClick() {
     m_records.listRecords(code, m_records.selectedYear());
 }
 
-void RecordEntry::ImgDatClick() {
+void RecordEntry::ImgDatClick()
+{
     if (isEditing()) {
         m_form.dialogs().inform(QStringLiteral("Datum lze měnit pouze u nového záznamu."));
         return;
@@ -230,6 +243,7 @@ void RecordEntry::ImgDatClick() {
     EditDatum->setFocus();
 }
 
-void RecordEntry::EditDatumExit() {
+void RecordEntry::EditDatumExit()
+{
     EditDatum->setReadOnly(true);
 }

@@ -9,30 +9,35 @@ const QString kSelect = QStringLiteral(
     "SELECT Datum, Ks, Cena_Ks, Cena_celkem, Identifikace, Poznamka, ID, Sekce, Rok FROM ");
 } // namespace
 
-QString list(const QString& table) {
+QString list(const QString& table)
+{
     return kSelect + quoteIdentifier(table) +
            QStringLiteral(" WHERE Sekce = ?1 AND Rok = ?2"
                           " ORDER BY datum_key(Datum) IS NULL, datum_key(Datum), ID");
 }
 
-QString search(const QString& table, const QString& column) {
+QString search(const QString& table, const QString& column)
+{
     return kSelect + quoteIdentifier(table) + QStringLiteral(" WHERE ") + quoteIdentifier(column) +
            QStringLiteral(" LIKE ?1 AND Sekce = ?2 AND Rok = ?3");
 }
 
-QString insert(const QString& table) {
+QString insert(const QString& table)
+{
     return QStringLiteral("INSERT INTO ") + quoteIdentifier(table) +
            QStringLiteral(" (Datum, Ks, Cena_Ks, Cena_celkem, Identifikace, Poznamka, Sekce, Rok)"
                           " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
 }
 
-QString update(const QString& table) {
+QString update(const QString& table)
+{
     return QStringLiteral("UPDATE ") + quoteIdentifier(table) +
            QStringLiteral(" SET Datum = ?1, Ks = ?2, Cena_Ks = ?3, Cena_celkem = ?4,"
                           " Identifikace = ?5, Poznamka = ?6, Sekce = ?7, Rok = ?8 WHERE ID = ?9");
 }
 
-QString remove(const QString& table) {
+QString remove(const QString& table)
+{
     return QStringLiteral("DELETE FROM ") + quoteIdentifier(table) +
            QStringLiteral(" WHERE ID = ?1");
 }

@@ -14,7 +14,8 @@
 RecordSearch::RecordSearch(TFormDefault& form, RecordsSection& records)
     : QObject(&records)
     , m_form(form)
-    , m_records(records) {
+    , m_records(records)
+{
     setObjectName(QStringLiteral("RecordSearch"));
     GroupHledat = new GroupBox(QStringLiteral(" Hledat podle "), records.GroupZaz);
     GroupHledat->setObjectName(QStringLiteral("GroupHledat"));
@@ -37,7 +38,8 @@ RecordSearch::RecordSearch(TFormDefault& form, RecordsSection& records)
         connect(column, &QRadioButton::clicked, this, &RecordSearch::RadDatumClick);
 }
 
-QString RecordSearch::searchedColumn() const {
+QString RecordSearch::searchedColumn() const
+{
     return checkedColumn({{RadDatum, "Datum"},
                           {RadKs, "Ks"},
                           {RadCena, "Cena_Ks"},
@@ -46,12 +48,14 @@ QString RecordSearch::searchedColumn() const {
                          "Poznamka");
 }
 
-void RecordSearch::EditZHledChange() {
+void RecordSearch::EditZHledChange()
+{
     m_form.ADOQuery->openQuery(
         RecordQueries::search(m_records.tableName(), searchedColumn()),
         {EditZHled->text() + QLatin1Char('%'), m_records.sectionCode(), m_records.selectedYear()});
 }
 
-void RecordSearch::RadDatumClick() {
+void RecordSearch::RadDatumClick()
+{
     EditZHled->setFocus();
 }

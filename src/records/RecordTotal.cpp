@@ -4,7 +4,8 @@
 
 namespace RecordTotal {
 
-std::optional<qint32> entryNumber(const QString& text) {
+std::optional<qint32> entryNumber(const QString& text)
+{
     if (text.isEmpty())
         return 0;
     bool ok = false;
@@ -12,7 +13,8 @@ std::optional<qint32> entryNumber(const QString& text) {
     return ok ? std::optional<qint32>(number) : std::nullopt;
 }
 
-QString totalText(const QString& pieces, const QString& price) {
+QString totalText(const QString& pieces, const QString& price)
+{
     const auto count = entryNumber(pieces);
     const auto each = entryNumber(price);
     if (!count || !each)
@@ -20,7 +22,8 @@ QString totalText(const QString& pieces, const QString& price) {
     return QString::number(qint64(*count) * qint64(*each));
 }
 
-void requireNumber(const QString& text) {
+void requireNumber(const QString& text)
+{
     if (!entryNumber(text))
         throw ConversionError(
             QStringLiteral("'%1' is not a valid integer value.").arg(text.trimmed()));

@@ -28,7 +28,8 @@ const QString kYearsSection = QStringLiteral("Rocniky");
 RecordsSection::RecordsSection(TFormDefault& form, MaterialSection& material)
     : QObject(&form)
     , m_form(form)
-    , m_material(material) {
+    , m_material(material)
+{
     setObjectName(QStringLiteral("RecordsSection"));
     ListTlacDruh = new QListWidget(form.Panel1);
     ListTlacDruh->setObjectName(QStringLiteral("ListTlacDruh"));
@@ -39,7 +40,8 @@ RecordsSection::RecordsSection(TFormDefault& form, MaterialSection& material)
     connect(form.ADOQuery, &QueryObject::dataChange, this, &RecordsSection::DataSourceDataChange);
 }
 
-void RecordsSection::buildYearGroup() {
+void RecordsSection::buildYearGroup()
+{
     GroupRok = new GroupBox(QStringLiteral(" Ročník "), m_form.LMDPanelFill1);
     GroupRok->setObjectName(QStringLiteral("GroupRok"));
     GroupRok->setGeometry(8, 4, 81, 45);
@@ -51,7 +53,8 @@ void RecordsSection::buildYearGroup() {
             [this] { m_form.guarded([this] { RadNakupClick(); }); });
 }
 
-void RecordsSection::buildRecordsGroup() {
+void RecordsSection::buildRecordsGroup()
+{
     GroupZaz = new GroupBox(QStringLiteral("ZÁZNAMY"), m_form.Panel1, GroupBox::Caption::BoldGreen);
     GroupZaz->setObjectName(QStringLiteral("GroupZaz"));
     GroupZaz->setGeometry(8, 10, 545, 353);
@@ -106,7 +109,8 @@ void RecordsSection::buildRecordsGroup() {
     ComboDruh->raise();
 }
 
-void RecordsSection::LoadLists() {
+void RecordsSection::LoadLists()
+{
     ListTlacDruh->clear();
     ListTlacDruh->addItems(m_form.settings().readKeys(kKindsSection));
     fillKindCombo(0);
@@ -117,13 +121,15 @@ void RecordsSection::LoadLists() {
     ShowKindRecords();
 }
 
-void RecordsSection::syncKindLists() {
+void RecordsSection::syncKindLists()
+{
     ListTlacDruh->clear();
     ListTlacDruh->addItems(m_form.settings().readKeys(kKindsSection));
     fillKindCombo(ComboDruh->currentIndex());
 }
 
-void RecordsSection::fillKindCombo(int selected) {
+void RecordsSection::fillKindCombo(int selected)
+{
     ComboDruh->clear();
     for (int i = 0; i < ListTlacDruh->count(); ++i)
         ComboDruh->addItem(KindName::capitals(ListTlacDruh->item(i)->text()));
@@ -131,7 +137,8 @@ void RecordsSection::fillKindCombo(int selected) {
         ComboDruh->setCurrentIndex(std::clamp(selected, 0, ComboDruh->count() - 1));
 }
 
-void RecordsSection::fillYearCombo(const QString& selected) {
+void RecordsSection::fillYearCombo(const QString& selected)
+{
     ComboRok->clear();
     ComboRok->addItems(m_form.settings().readKeys(kYearsSection));
     int position = 0;
@@ -142,12 +149,14 @@ void RecordsSection::fillYearCombo(const QString& selected) {
     ComboRok->setCurrentIndex(ComboRok->count() > 0 ? position : -1);
 }
 
-void RecordsSection::rememberYear(const QString& year, const QString& selected) {
+void RecordsSection::rememberYear(const QString& year, const QString& selected)
+{
     m_form.settings().writeValue(kYearsSection, year, QString());
     fillYearCombo(selected);
 }
 
-void RecordsSection::ShowKindRecords() {
+void RecordsSection::ShowKindRecords()
+{
     GroupZaz->setTitle(KindName::capitals(ComboDruh->currentText()));
     for (QWidget* control :
          QList<QWidget*>{GroupZobraz, GroupRok, search->GroupHledat, entry->ImgUpra, entry->ImgSmaz,
@@ -157,38 +166,46 @@ void RecordsSection::ShowKindRecords() {
     RadNakupClick();
 }
 
-void RecordsSection::RadNakupClick() {
+void RecordsSection::RadNakupClick()
+{
     const QString year = selectedYear();
     ClearRecordEntry();
     listRecords(sectionCode(), year);
     m_material.listYear(year);
 }
 
-void RecordsSection::ComboDruhChange() {
+void RecordsSection::ComboDruhChange()
+{
     ShowKindRecords();
 }
 
-void RecordsSection::ClearRecordEntry() {
+void RecordsSection::ClearRecordEntry()
+{
     entry->ClearRecordEntry();
 }
 
-void RecordsSection::DataSourceDataChange() {
+void RecordsSection::DataSourceDataChange()
+{
     m_form.ShowRowCount(*m_form.ADOQuery, ComboDruh->currentText(), 0);
 }
 
-QString RecordsSection::tableName() const {
+QString RecordsSection::tableName() const
+{
     return GroupZaz->title();
 }
 
-QString RecordsSection::sectionCode() const {
+QString RecordsSection::sectionCode() const
+{
     return RadNakup->isChecked() ? QStringLiteral("N") : QStringLiteral("P");
 }
 
-QString RecordsSection::selectedYear() const {
+QString RecordsSection::selectedYear() const
+{
     const QString year = ComboRok->currentText();
     return year.isEmpty() ? m_form.clock().todayYear() : year;
 }
 
-void RecordsSection::listRecords(const QString& sectionCode, const QString& year) {
+void RecordsSection::listRecords(const QString& sectionCode, const QString& year)
+{
     m_form.ADOQuery->openQuery(RecordQueries::list(tableName()), {sectionCode, year});
 }

@@ -6,7 +6,9 @@
 class FixedClock final : public Clock {
 public:
     explicit FixedClock(QDate day = QDate(2006, 3, 5))
-        : m_day(day) {}
+        : m_day(day)
+    {
+    }
     QDate today() const override { return m_day; }
     void setToday(QDate day) { m_day = day; }
 

@@ -6,7 +6,8 @@
 
 // Acts inside the next modal loop: as soon as a modal window of type T is shown, runs the action
 // on it. The action must close the window, or the loop goes on.
-template <typename T> void whenModal(std::function<void(T&)> action) {
+template <typename T> void whenModal(std::function<void(T&)> action)
+{
     auto* timer = new QTimer;
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, action] {

@@ -1,23 +1,28 @@
 #include "RecordingDialogs.h"
 
-void RecordingDialogs::inform(const QString& text) {
+void RecordingDialogs::inform(const QString& text)
+{
     m_shown.append({Kind::Inform, text});
 }
 
-bool RecordingDialogs::confirm(const QString& text) {
+bool RecordingDialogs::confirm(const QString& text)
+{
     m_shown.append({Kind::Confirm, text});
     return m_answers.isEmpty() ? false : m_answers.takeFirst();
 }
 
-void RecordingDialogs::error(const QString& text) {
+void RecordingDialogs::error(const QString& text)
+{
     m_shown.append({Kind::Error, text});
 }
 
-QList<RecordingDialogs::Shown> RecordingDialogs::takeShown() {
+QList<RecordingDialogs::Shown> RecordingDialogs::takeShown()
+{
     return std::exchange(m_shown, {});
 }
 
-QStringList RecordingDialogs::take(Kind kind) {
+QStringList RecordingDialogs::take(Kind kind)
+{
     QStringList texts;
     for (const Shown& shown : takeShown()) {
         if (shown.kind == kind)
