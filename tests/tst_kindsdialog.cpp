@@ -83,11 +83,9 @@ private slots:
     void spacesBecomeUnderscores_data();
     void spacesBecomeUnderscores();
     void emptyNameIsRefused();
-    void unfitNameIsRefusedBeforeAnythingIsCreated_data();
-    void unfitNameIsRefusedBeforeAnythingIsCreated();
+    void refusedNameChangesNothing_data();
+    void refusedNameChangesNothing();
     void adversarialNameIsAnOrdinaryKind();
-    void takenNameFailsAtTheEngine_data();
-    void takenNameFailsAtTheEngine();
     void settingsWriteFailureKeepsTheTable();
     void afterAddingTheFirstKindIsShown();
     void removingDropsTableKeyAndListEntries();
@@ -170,7 +168,7 @@ void TestKindsDialog::emptyNameIsRefused()
     QVERIFY(!QFile::exists(app.folder.iniPath()));
 }
 
-void TestKindsDialog::unfitNameIsRefusedBeforeAnythingIsCreated_data()
+void TestKindsDialog::refusedNameChangesNothing_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
@@ -187,9 +185,16 @@ void TestKindsDialog::unfitNameIsRefusedBeforeAnythingIsCreated_data()
                           "uložit do souboru nastavení.");
     QTest::newRow("too long") << QString(65, QLatin1Char('k'))
                               << QStringLiteral("Název druhu může mít nejvýše 64 znaků.");
+    // Names that are fit but taken fail at the engine, with its message.
+    QTest::newRow("same kind") << "Koza"
+                               << "table \"Koza\" already exists.";
+    QTest::newRow("kind in another case") << "KOZA"
+                                          << "table \"KOZA\" already exists.";
+    QTest::newRow("delivered table") << "material"
+                                     << "table \"material\" already exists.";
 }
 
-void TestKindsDialog::unfitNameIsRefusedBeforeAnythingIsCreated()
+void TestKindsDialog::refusedNameChangesNothing()
 {
     QFETCH(QString, typed);
     QFETCH(QString, message);
@@ -202,6 +207,7 @@ void TestKindsDialog::unfitNameIsRefusedBeforeAnythingIsCreated()
     QCOMPARE(tables(app.form()), QStringList{"Koza"});
     QCOMPARE(IniFile(app.folder.iniPath()).readKeys("DruhyZ"), QStringList{"Koza"});
     QCOMPARE(dialogKinds(dialog), QStringList{"Koza"});
+    QCOMPARE(hiddenKinds(app.records()), QStringList{"Koza"});
     QCOMPARE(comboKinds(app.records()), QStringList{"KOZA"});
     QCOMPARE(dialog.EditDruh->text(), typed);
 }
@@ -218,35 +224,6 @@ void TestKindsDialog::adversarialNameIsAnOrdinaryKind()
     QCOMPARE(app.records().GroupZaz->title(), KindName::capitals(stored));
     QCOMPARE(app.form().Status->panelText(0),
              KindName::capitals(stored) + QStringLiteral(" - zobrazených záznamů: 0"));
-}
-
-void TestKindsDialog::takenNameFailsAtTheEngine_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("same kind") << "Koza"
-                               << "table \"Koza\" already exists.";
-    QTest::newRow("kind in another case") << "KOZA"
-                                          << "table \"KOZA\" already exists.";
-    QTest::newRow("delivered table") << "material"
-                                     << "table \"material\" already exists.";
-}
-
-void TestKindsDialog::takenNameFailsAtTheEngine()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, message);
-    AppFixture app;
-    app.prepare({"Koza"}, {});
-    app.activate();
-    TFormDruh dialog(app.form(), app.records());
-    app.form().guarded([&] { add(dialog, typed); });
-    QCOMPARE(app.dialogs.take(Kind::Error), QStringList{message});
-    QCOMPARE(IniFile(app.folder.iniPath()).readKeys("DruhyZ"), QStringList{"Koza"});
-    QCOMPARE(dialogKinds(dialog), QStringList{"Koza"});
-    QCOMPARE(hiddenKinds(app.records()), QStringList{"Koza"});
-    QCOMPARE(dialog.EditDruh->text(), typed);
 }
 
 void TestKindsDialog::settingsWriteFailureKeepsTheTable()
