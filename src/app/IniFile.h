@@ -11,8 +11,6 @@ class IniFile {
 public:
     explicit IniFile(QString path);
 
-    const QString& path() const { return m_path; }
-
     // The key's value; the default when the file, the section or the key is missing.
     QString readValue(const QString& section, const QString& key,
                       const QString& defaultValue) const;

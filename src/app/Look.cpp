@@ -2,10 +2,37 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyleFactory>
+
+namespace {
+
+// A money-green disc bearing a white S.
+QIcon applicationIcon()
+{
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 110, 0), 2));
+    painter.setBrush(QColor(120, 180, 120));
+    painter.drawEllipse(QRectF(1, 1, 30, 30));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(22);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("S"));
+    return QIcon(picture);
+}
+
+} // namespace
 
 void applyLook(QApplication& application)
 {
+    application.setWindowIcon(applicationIcon());
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(8);

@@ -34,7 +34,6 @@ public:
 
     Clock& clock() const { return m_clock; }
     Dialogs& dialogs() const { return m_dialogs; }
-    const QString& programFolder() const { return m_programFolder; }
     // The settings object opened by the last activation.
     IniFile& settings();
 
