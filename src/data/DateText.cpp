@@ -1,6 +1,32 @@
 #include "DateText.h"
 
-#include <QRegularExpression>
+namespace {
+
+// Reads a run of digits of the given lengths from the front of the text.
+std::optional<int> takeNumber(QStringView& text, int minDigits, int maxDigits)
+{
+    int value = 0;
+    int digits = 0;
+    while (digits < text.size() && digits < maxDigits && text[digits].isDigit() &&
+           text[digits].unicode() < 128) {
+        value = value * 10 + (text[digits].unicode() - u'0');
+        ++digits;
+    }
+    if (digits < minDigits)
+        return std::nullopt;
+    text = text.mid(digits);
+    return value;
+}
+
+bool takeFullStop(QStringView& text)
+{
+    if (text.isEmpty() || text.front() != u'.')
+        return false;
+    text = text.mid(1);
+    return true;
+}
+
+} // namespace
 
 QString formatDateText(QDate date)
 {
@@ -9,14 +35,15 @@ QString formatDateText(QDate date)
 
 std::optional<QDate> parseDateText(QStringView text)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(^\s*(\d{1,2})\.(\d{1,2})\.(\d{4})\s*$)"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    text = text.trimmed();
+    const auto day = takeNumber(text, 1, 2);
+    if (!day || !takeFullStop(text))
         return std::nullopt;
-    const QDate date(match.capturedView(3).toInt(), match.capturedView(2).toInt(),
-                     match.capturedView(1).toInt());
-    if (!date.isValid())
+    const auto month = takeNumber(text, 1, 2);
+    if (!month || !takeFullStop(text))
         return std::nullopt;
-    return date;
+    const auto year = takeNumber(text, 4, 4);
+    if (!year || !text.isEmpty() || !QDate::isValid(*year, *month, *day))
+        return std::nullopt;
+    return QDate(*year, *month, *day);
 }

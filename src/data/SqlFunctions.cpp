@@ -59,12 +59,14 @@ void likeFunction(sqlite3_context* context, int, sqlite3_value** args)
     sqlite3_result_int(context, likeMatches(*pattern, textArgument(args[1]).toCaseFolded()));
 }
 
+// Greater than the key of every date.
+constexpr qint64 kNoDateKey = 100000000;
+
 void dateKeyFunction(sqlite3_context* context, int, sqlite3_value** args)
 {
     const auto date = parseDateText(textArgument(args[0]));
-    if (!date)
-        return sqlite3_result_null(context);
-    sqlite3_result_int64(context, date->year() * 10000LL + date->month() * 100 + date->day());
+    sqlite3_result_int64(context, date ? date->year() * 10000LL + date->month() * 100 + date->day()
+                                       : kNoDateKey);
 }
 
 int czechCompare(void*, int sizeA, const void* a, int sizeB, const void* b)

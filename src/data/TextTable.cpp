@@ -1,5 +1,8 @@
 #include "TextTable.h"
 
+#include <limits>
+#include <stdexcept>
+
 TextTable::TextTable(QStringList columns)
     : m_columns(std::move(columns))
 {
@@ -7,15 +10,16 @@ TextTable::TextTable(QStringList columns)
 
 void TextTable::appendCell(const char* utf8, int size)
 {
+    // Cell ends are kept in 32 bits: four gigabytes of text in one result is far beyond a ledger.
+    if (quint64(m_text.size()) + quint64(size) > std::numeric_limits<quint32>::max())
+        throw std::length_error("the result is too large to hold");
     m_text.append(utf8, size);
-    m_cellEnds.push_back(m_text.size());
-    if (m_cellEnds.size() % m_columns.size() == 0)
-        ++m_rowCount;
+    m_cellEnds.push_back(quint32(m_text.size()));
 }
 
 QString TextTable::cell(int row, int column) const
 {
     const size_t index = size_t(row) * size_t(m_columns.size()) + size_t(column);
-    const qsizetype begin = index == 0 ? 0 : m_cellEnds[index - 1];
+    const quint32 begin = index == 0 ? 0 : m_cellEnds[index - 1];
     return QString::fromUtf8(m_text.constData() + begin, m_cellEnds[index] - begin);
 }

@@ -15,7 +15,10 @@ public:
 
     const QStringList& columns() const { return m_columns; }
     int columnCount() const { return int(m_columns.size()); }
-    int rowCount() const { return m_rowCount; }
+    int rowCount() const
+    {
+        return m_columns.isEmpty() ? 0 : int(m_cellEnds.size() / size_t(m_columns.size()));
+    }
 
     // Cells are appended row by row, a row's cells from the first column to the last.
     void appendCell(const char* utf8, int size);
@@ -24,6 +27,6 @@ public:
 private:
     QStringList m_columns;
     QByteArray m_text;
-    std::vector<qsizetype> m_cellEnds;
-    int m_rowCount = 0;
+    // Where each cell's text ends in the buffer.
+    std::vector<quint32> m_cellEnds;
 };

@@ -13,7 +13,7 @@ QString list(const QString& table)
 {
     return kSelect + quoteIdentifier(table) +
            QStringLiteral(" WHERE Sekce = ?1 AND Rok = ?2"
-                          " ORDER BY datum_key(Datum) IS NULL, datum_key(Datum), ID");
+                          " ORDER BY datum_key(Datum), ID");
 }
 
 QString search(const QString& table, const QString& column)

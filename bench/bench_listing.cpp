@@ -1,0 +1,151 @@
+// The work a user waits for in the records section, with a generated year of records: listing a
+// year of one kind and one keystroke of a search. Each is measured through the query object and,
+// beside it, as the same statement read with bare SQLite calls.
+#include "data/Database.h"
+#include "data/QueryObject.h"
+#include "data/Schema.h"
+#include "data/SqlFunctions.h"
+#include "records/RecordQueries.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kRecordsPerYear = 100000;
+
+// A data.mdb with one kind holding a year of purchases and a year of sales in two years each.
+class GeneratedData {
+public:
+    GeneratedData()
+        : m_database(m_dir.path() + QStringLiteral("/data.mdb"))
+    {
+        m_database.execute(Schema::createKindTable(QStringLiteral("Holub")));
+        m_database.execute(QStringLiteral("BEGIN"));
+        const QString insert = RecordQueries::insert(QStringLiteral("Holub"));
+        for (int i = 0; i < 2 * kRecordsPerYear; ++i) {
+            const QString year = i % 2 ? QStringLiteral("2006") : QStringLiteral("2005");
+            for (const QString& side : {QStringLiteral("N"), QStringLiteral("P")}) {
+                const QString date =
+                    QStringLiteral("%1.%2.%3").arg(i % 28 + 1).arg(i % 12 + 1).arg(year);
+                m_database.execute(insert,
+                                   {date, QString::number(i % 50), QStringLiteral("120"),
+                                    QString::number(i % 50 * 120), QStringLiteral("K-%1").arg(i),
+                                    QStringLiteral("poznámka %1").arg(i), side, year});
+            }
+        }
+        m_database.execute(QStringLiteral("COMMIT"));
+    }
+
+    QString path() const { return m_database.filePath(); }
+    Database& database() { return m_database; }
+
+private:
+    QTemporaryDir m_dir;
+    Database m_database;
+};
+
+GeneratedData& data()
+{
+    static GeneratedData generated;
+    return generated;
+}
+
+// Reads a statement's whole result with bare SQLite calls, copying each cell once.
+qint64 bareRead(sqlite3* db, const QString& sql, std::initializer_list<const char*> params)
+{
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, nullptr);
+    int index = 1;
+    for (const char* param : params)
+        sqlite3_bind_text(statement, index++, param, -1, SQLITE_STATIC);
+    qint64 bytes = 0;
+    std::string cell;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const auto* value =
+                reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            cell.assign(value ? value : "", size_t(sqlite3_column_bytes(statement, column)));
+            bytes += qint64(cell.size());
+        }
+    }
+    sqlite3_finalize(statement);
+    return bytes;
+}
+
+sqlite3* bareConnection()
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(data().path().toUtf8().constData(), &db);
+    registerSqlFunctions(db);
+    return db;
+}
+
+void ListYear_QueryObject(benchmark::State& state)
+{
+    QueryObject query(data().database());
+    size_t heldBytes = 0;
+    for (auto _ : state) {
+        query.close();
+        const size_t before = mallinfo2().uordblks;
+        query.openQuery(RecordQueries::list(QStringLiteral("HOLUB")),
+                        {QStringLiteral("N"), QStringLiteral("2006")});
+        heldBytes = mallinfo2().uordblks - before;
+        benchmark::DoNotOptimize(query.recordCount());
+    }
+    state.counters["rows"] = query.recordCount();
+    // What the snapshot keeps on the heap once it is open.
+    state.counters["bytes_per_row"] = double(heldBytes) / query.recordCount();
+}
+
+void ListYear_BareSqlite(benchmark::State& state)
+{
+    sqlite3* db = bareConnection();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            bareRead(db, RecordQueries::list(QStringLiteral("HOLUB")), {"N", "2006"}));
+    sqlite3_close(db);
+}
+
+void SearchKeystroke_QueryObject(benchmark::State& state)
+{
+    QueryObject query(data().database());
+    const QString sql =
+        RecordQueries::search(QStringLiteral("HOLUB"), QStringLiteral("Identifikace"));
+    for (auto _ : state) {
+        query.openQuery(sql, {QStringLiteral("k-1%"), QStringLiteral("N"), QStringLiteral("2006")});
+        benchmark::DoNotOptimize(query.recordCount());
+    }
+    state.counters["rows"] = query.recordCount();
+}
+
+void SearchKeystroke_BareSqlite(benchmark::State& state)
+{
+    sqlite3* db = bareConnection();
+    const QString sql =
+        RecordQueries::search(QStringLiteral("HOLUB"), QStringLiteral("Identifikace"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bareRead(db, sql, {"k-1%", "N", "2006"}));
+    sqlite3_close(db);
+}
+
+} // namespace
+
+BENCHMARK(ListYear_QueryObject)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListYear_BareSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchKeystroke_QueryObject)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchKeystroke_BareSqlite)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    data();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
