@@ -10,6 +10,8 @@
 #include "records/RecordsSection.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,6 +61,7 @@ private slots:
     void saveStoresANewRecord();
     void saveOfAnotherYearListsThatYear();
     void yearIsWrittenOnceInOrderOfFirstUse();
+    void settingsFailureAfterSaveKeepsTheEntry();
     void saveIsRefused_data();
     void saveIsRefused();
     void editSavesTheLoadedRow();
@@ -192,6 +195,22 @@ void TestRecordEntry::yearIsWrittenOnceInOrderOfFirstUse()
     QCOMPARE(IniFile(app->folder.iniPath()).readKeys("Rocniky"), (QStringList{"2006", "2004"}));
     QCOMPARE(records->ComboRok->count(), 2);
     QCOMPARE(records->ComboRok->currentText(), "2004");
+}
+
+void TestRecordEntry::settingsFailureAfterSaveKeepsTheEntry()
+{
+    QFile::remove(app->folder.iniPath());
+    QVERIFY(QDir().mkpath(app->folder.iniPath()));
+    fill(*entry, "3", "12");
+    app->form().guarded([this] { entry->ButPridatClick(); });
+    QCOMPARE(
+        app->dialogs.take(Kind::Error),
+        QStringList{"Unable to write to " +
+                    QDir::toNativeSeparators(QFileInfo(app->folder.iniPath()).absoluteFilePath()) +
+                    "."});
+    // The record is stored; its year is not listed, and the entry keeps what was typed.
+    QCOMPARE(storedRecords(app->form()), QStringList{"5.3.2006|3|12|36|||N|2006"});
+    QCOMPARE(entry->EditKs->text(), "3");
 }
 
 void TestRecordEntry::saveIsRefused_data()
