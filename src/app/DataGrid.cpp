@@ -3,10 +3,40 @@
 #include "data/QueryObject.h"
 
 #include <QHeaderView>
+#include <QPainter>
 
 namespace {
 constexpr int kRowHeight = 17;
 constexpr int kIndicatorWidth = 11;
+
+// The row indicator: a narrow column that marks the current row with a small black triangle.
+class RowIndicator : public QHeaderView {
+public:
+    explicit RowIndicator(QTableView* grid)
+        : QHeaderView(Qt::Vertical, grid)
+        , m_grid(grid)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QHeaderView::paintEvent(event);
+        const int row = m_grid->currentIndex().row();
+        if (row < 0)
+            return;
+        const QPointF middle(width() / 2.0, sectionViewportPosition(row) + sectionSize(row) / 2.0);
+        QPainter painter(viewport());
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawPolygon(QPolygonF(
+            {middle + QPointF(-2, -4), middle + QPointF(-2, 4), middle + QPointF(2.5, 0)}));
+    }
+
+private:
+    QTableView* m_grid;
+};
 } // namespace
 
 DataGrid::DataGrid(QueryObject* query, QList<GridColumn> columns, QWidget* parent)
@@ -14,6 +44,7 @@ DataGrid::DataGrid(QueryObject* query, QList<GridColumn> columns, QWidget* paren
     , m_query(query)
     , m_columns(std::move(columns))
 {
+    setVerticalHeader(new RowIndicator(this));
     setModel(query);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -33,7 +64,10 @@ DataGrid::DataGrid(QueryObject* query, QList<GridColumn> columns, QWidget* paren
 
     connect(query, &QAbstractItemModel::modelReset, this, &DataGrid::applyColumns);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { m_query->moveTo(current.row()); });
+            [this](const QModelIndex& current) {
+                verticalHeader()->viewport()->update();
+                m_query->moveTo(current.row());
+            });
 }
 
 void DataGrid::applyColumns()
