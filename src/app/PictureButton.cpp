@@ -136,14 +136,22 @@ PictureButton* addPictureButton(QWidget* parent, const char* name, const QString
     return placeButton(parent, name, text, place, hint);
 }
 
-QPushButton* addHiddenTwin(QWidget* parent, const char* name, const QString& caption,
-                           const QRect& place, const QString& hint)
+std::pair<PictureButton*, QPushButton*> addTextCommand(QWidget* parent, const char* pictureName,
+                                                       const char* twinName, const QString& text,
+                                                       const QRect& place, const QString& hint)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    button->setToolTip(hint);
-    button->setAutoDefault(false);
-    button->hide();
-    return button;
+    auto* twin = new QPushButton(text, parent);
+    twin->setObjectName(QLatin1String(twinName));
+    twin->setGeometry(place);
+    twin->setToolTip(hint);
+    twin->setAutoDefault(false);
+    twin->hide();
+    return {addPictureButton(parent, pictureName, text, place, hint), twin};
+}
+
+void onCommand(const std::pair<PictureButton*, QPushButton*>& command, QObject* context,
+               const std::function<void()>& slot)
+{
+    QObject::connect(command.first, &PictureButton::clicked, context, slot);
+    QObject::connect(command.second, &QPushButton::clicked, context, slot);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <utility>
 
 class QPushButton;
 
@@ -41,6 +43,12 @@ PictureButton* addPictureButton(QWidget* parent, const char* name, PictureButton
                                 const QRect& place, const QString& hint = {});
 PictureButton* addPictureButton(QWidget* parent, const char* name, const QString& text,
                                 const QRect& place, const QString& hint = {});
-// The hidden push button that stands at the place of a picture button and runs its handler.
-QPushButton* addHiddenTwin(QWidget* parent, const char* name, const QString& caption,
-                           const QRect& place, const QString& hint = {});
+// A command with a text: its picture, and the hidden push button of the same caption that stands
+// at the same place and runs the same handler.
+std::pair<PictureButton*, QPushButton*> addTextCommand(QWidget* parent, const char* pictureName,
+                                                       const char* twinName, const QString& text,
+                                                       const QRect& place,
+                                                       const QString& hint = {});
+// Runs a slot when either the picture or its hidden twin is clicked.
+void onCommand(const std::pair<PictureButton*, QPushButton*>& command, QObject* context,
+               const std::function<void()>& slot);

@@ -94,7 +94,7 @@ void TFormDefault::buildTopBar()
 {
     ImgExit = addPictureButton(LMDPanelFill1, "ImgExit", PictureButton::Icon::Power,
                                QRect(504, 12, 30, 30), QStringLiteral("Ukončí aplikaci"));
-    connect(ImgExit, &PictureButton::clicked, this, &TFormDefault::ImgExitClick);
+    connect(ImgExit, &PictureButton::clicked, this, handler(this, &TFormDefault::ImgExitClick));
 
     GroupSekce = new GroupBox(QStringLiteral(" Sekce "), LMDPanelFill1);
     GroupSekce->setObjectName(QStringLiteral("GroupSekce"));
@@ -109,9 +109,9 @@ void TFormDefault::buildTopBar()
     RadKontakty->move(96, 16);
     RadKontakty->setToolTip(QStringLiteral("Přepne do sekce KONTAKTY"));
     connect(RadZaznamy, &QRadioButton::clicked, this,
-            [this] { guarded([this] { RadZaznamyClick(); }); });
+            handler(this, &TFormDefault::RadZaznamyClick));
     connect(RadKontakty, &QRadioButton::clicked, this,
-            [this] { guarded([this] { RadKontaktyClick(); }); });
+            handler(this, &TFormDefault::RadKontaktyClick));
 
     GroupSoucty = new GroupBox(QStringLiteral(" Statistiky "), LMDPanelFill1);
     GroupSoucty->setObjectName(QStringLiteral("GroupSoucty"));
@@ -119,14 +119,12 @@ void TFormDefault::buildTopBar()
     const QString soucHint = QStringLiteral("Zobrazí zisky pro níže zvolený druh");
     const QString soucVseHint =
         QStringLiteral("Zobrazí zisky pro všechny zadané druhy včetně materiálu");
-    ImgSouc = addPictureButton(GroupSoucty, "ImgSouc", QStringLiteral("Pro zvolený druh"),
-                               QRect(56, 14, 97, 21), soucHint);
-    ButSoucty = addHiddenTwin(GroupSoucty, "ButSoucty", QStringLiteral("Pro zvolený druh"),
-                              QRect(56, 14, 97, 21), soucHint);
-    ImgSoucVse = addPictureButton(GroupSoucty, "ImgSoucVse", QStringLiteral("Kompletní"),
-                                  QRect(176, 14, 81, 21), soucVseHint);
-    ButSoucVse = addHiddenTwin(GroupSoucty, "ButSoucVse", QStringLiteral("Kompletní"),
-                               QRect(176, 14, 81, 21), soucVseHint);
+    std::tie(ImgSouc, ButSoucty) =
+        addTextCommand(GroupSoucty, "ImgSouc", "ButSoucty", QStringLiteral("Pro zvolený druh"),
+                       QRect(56, 14, 97, 21), soucHint);
+    std::tie(ImgSoucVse, ButSoucVse) =
+        addTextCommand(GroupSoucty, "ImgSoucVse", "ButSoucVse", QStringLiteral("Kompletní"),
+                       QRect(176, 14, 81, 21), soucVseHint);
 }
 
 void TFormDefault::buildStatusBar()
@@ -141,7 +139,7 @@ void TFormDefault::buildStatusBar()
     LabInf->setObjectName(QStringLiteral("LabInf"));
     LabInf->setGeometry(390, 4, 70, 13);
     ImgInf = addPictureButton(Status, "ImgInf", PictureButton::Icon::Info, QRect(470, 5, 12, 12));
-    connect(ImgInf, &PictureButton::clicked, this, &TFormDefault::ImgInfClick);
+    connect(ImgInf, &PictureButton::clicked, this, handler(this, &TFormDefault::ImgInfClick));
 }
 
 IniFile& TFormDefault::settings()
@@ -215,7 +213,7 @@ void TFormDefault::showEvent(QShowEvent* event)
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - rect().center());
     // The flow may open a modal dialog: let the window appear first.
-    QTimer::singleShot(0, this, [this] { guarded([this] { FormShow(); }); });
+    QTimer::singleShot(0, this, handler(this, &TFormDefault::FormShow));
 }
 
 void TFormDefault::closeEvent(QCloseEvent* event)

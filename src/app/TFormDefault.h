@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Guard.h"
 #include "app/IniFile.h"
 #include "data/Database.h"
 
@@ -39,6 +40,12 @@ public:
 
     // Runs a handler; a failure it raises is shown in the error box.
     void guarded(const std::function<void()>& handler) const;
+    // A slot that runs a handler of a window or section under the guard.
+    template <typename Receiver>
+    std::function<void()> handler(Receiver* receiver, void (Receiver::*method)()) const
+    {
+        return guardedSlot(m_dialogs, receiver, method);
+    }
 
     // Writes "name - zobrazených záznamů: N" for the query's result into a status panel.
     void ShowRowCount(const QueryObject& query, const QString& name, int panel);

@@ -54,25 +54,19 @@ TFormDruh::TFormDruh(TFormDefault& form, RecordsSection& records)
 
     const QRect addPlace(144, 24, 59, 21), removePlace(8, 248, 75, 25),
         closePlace(125, 248, 75, 25);
-    ImgPrid = addPictureButton(this, "ImgPrid", QStringLiteral("Přidat"), addPlace);
-    ButPrid = addHiddenTwin(this, "ButPrid", QStringLiteral("Přidat"), addPlace);
-    ImgOdstr = addPictureButton(this, "ImgOdstr", QStringLiteral("Odstranit"), removePlace);
-    ButOdstr = addHiddenTwin(this, "ButOdstr", QStringLiteral("Odstranit"), removePlace);
-    ImgZav = addPictureButton(this, "ImgZav", QStringLiteral("Zavřít"), closePlace);
-    ButZav = addHiddenTwin(this, "ButZav", QStringLiteral("Zavřít"), closePlace);
-    connectCommand(ImgPrid, ButPrid, &TFormDruh::ButPridClick);
-    connectCommand(ImgOdstr, ButOdstr, &TFormDruh::ButOdstrClick);
-    connectCommand(ImgZav, ButZav, &TFormDruh::ButZavClick);
+    const auto add = addTextCommand(this, "ImgPrid", "ButPrid", QStringLiteral("Přidat"), addPlace);
+    const auto remove =
+        addTextCommand(this, "ImgOdstr", "ButOdstr", QStringLiteral("Odstranit"), removePlace);
+    const auto close =
+        addTextCommand(this, "ImgZav", "ButZav", QStringLiteral("Zavřít"), closePlace);
+    std::tie(ImgPrid, ButPrid) = add;
+    std::tie(ImgOdstr, ButOdstr) = remove;
+    std::tie(ImgZav, ButZav) = close;
+    onCommand(add, this, form.handler(this, &TFormDruh::ButPridClick));
+    onCommand(remove, this, form.handler(this, &TFormDruh::ButOdstrClick));
+    onCommand(close, this, form.handler(this, &TFormDruh::ButZavClick));
 
     form.guarded([this] { FormCreate(); });
-}
-
-void TFormDruh::connectCommand(PictureButton* picture, QPushButton* twin,
-                               void (TFormDruh::*handler)())
-{
-    const auto run = [this, handler] { m_form.guarded([this, handler] { (this->*handler)(); }); };
-    connect(picture, &PictureButton::clicked, this, run);
-    connect(twin, &QPushButton::clicked, this, run);
 }
 
 void TFormDruh::FormCreate()

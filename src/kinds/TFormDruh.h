@@ -48,7 +48,6 @@ private:
     void DropKindTable(const QString& kindName);
     void appendToList(const QString& kindName);
     int selectedIndex() const;
-    void connectCommand(PictureButton* picture, QPushButton* twin, void (TFormDruh::*handler)());
 
     TFormDefault& m_form;
     RecordsSection& m_records;

@@ -52,13 +52,12 @@ MaterialSection::MaterialSection(TFormDefault& form)
 void MaterialSection::connectHandlers()
 {
     connect(m_form.ADOmat, &QueryObject::dataChange, this, &MaterialSection::DataMatDataChange);
-    const auto add = [this] { m_form.guarded([this] { ButMpridatClick(); }); };
-    connect(ImgMpridat, &PictureButton::clicked, this, add);
-    connect(ButMpridat, &QPushButton::clicked, this, add);
+    onCommand({ImgMpridat, ButMpridat}, this,
+              m_form.handler(this, &MaterialSection::ButMpridatClick));
     connect(ImgMsmaz, &PictureButton::clicked, this,
-            [this] { m_form.guarded([this] { ImgMsmazClick(); }); });
+            m_form.handler(this, &MaterialSection::ImgMsmazClick));
     connect(EditMHled, &QLineEdit::textChanged, this,
-            [this] { m_form.guarded([this] { EditMHledChange(); }); });
+            m_form.handler(this, &MaterialSection::EditMHledChange));
 }
 
 void MaterialSection::buildSearchGroup()
@@ -87,8 +86,8 @@ void MaterialSection::buildEntryGroup()
     EditMpoz = addEdit(GroupMprid, "EditMpoz", 136, 30, 65, kNoteColumn);
     const QRect place(208, 30, 41, 21);
     const QString hint = QStringLiteral("Přidá záznam");
-    ImgMpridat = addPictureButton(GroupMprid, "ImgMpridat", QStringLiteral("Přidat"), place, hint);
-    ButMpridat = addHiddenTwin(GroupMprid, "ButMpridat", QStringLiteral("Přidat"), place, hint);
+    std::tie(ImgMpridat, ButMpridat) = addTextCommand(GroupMprid, "ImgMpridat", "ButMpridat",
+                                                      QStringLiteral("Přidat"), place, hint);
     QWidget::setTabOrder(EditMDruh, EditMcena);
     QWidget::setTabOrder(EditMcena, EditMpoz);
 }

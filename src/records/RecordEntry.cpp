@@ -75,12 +75,11 @@ void RecordEntry::buildEntryGroup()
                               QRect(6, 33, 16, 16), QStringLiteral("Umožní změnit datum"));
     const QRect savePlace(471, 30, 51, 21);
     const QString hint = QStringLiteral("Přidá záznam");
-    ImgPridat =
-        addPictureButton(GroupPridat, "ImgPridat", QStringLiteral("Přidat"), savePlace, hint);
+    std::tie(ImgPridat, ButPridat) = addTextCommand(GroupPridat, "ImgPridat", "ButPridat",
+                                                    QStringLiteral("Přidat"), savePlace, hint);
     ImgPridatUp =
         addPictureButton(GroupPridat, "ImgPridatUp", QStringLiteral("Upravit"), savePlace);
     ImgPridatUp->hide();
-    ButPridat = addHiddenTwin(GroupPridat, "ButPridat", QStringLiteral("Přidat"), savePlace, hint);
 
     QWidget::setTabOrder(EditDatum, EditKs);
     QWidget::setTabOrder(EditKs, EditCena);
@@ -117,16 +116,14 @@ void RecordEntry::connectHandlers()
 {
     connect(EditKs, &QLineEdit::textChanged, this, [this] { EditKsChange(); });
     connect(EditCena, &QLineEdit::textChanged, this, [this] { EditKsChange(); });
-    const auto save = [this] { m_form.guarded([this] { ButPridatClick(); }); };
-    connect(ImgPridat, &PictureButton::clicked, this, save);
+    const auto save = m_form.handler(this, &RecordEntry::ButPridatClick);
+    onCommand({ImgPridat, ButPridat}, this, save);
     connect(ImgPridatUp, &PictureButton::clicked, this, save);
-    connect(ButPridat, &QPushButton::clicked, this, save);
     connect(ImgUpra, &PictureButton::clicked, this,
-            [this] { m_form.guarded([this] { ImgUpraClick(); }); });
+            m_form.handler(this, &RecordEntry::ImgUpraClick));
     connect(ImgSmaz, &PictureButton::clicked, this,
-            [this] { m_form.guarded([this] { ImgSmazClick(); }); });
-    connect(ImgDat, &PictureButton::clicked, this,
-            [this] { m_form.guarded([this] { ImgDatClick(); }); });
+            m_form.handler(this, &RecordEntry::ImgSmazClick));
+    connect(ImgDat, &PictureButton::clicked, this, m_form.handler(this, &RecordEntry::ImgDatClick));
     EditDatum->installEventFilter(this);
 }
 

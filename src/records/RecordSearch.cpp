@@ -33,7 +33,7 @@ RecordSearch::RecordSearch(TFormDefault& form, RecordsSection& records)
     EditZHled = addEdit(GroupHledat, "EditZHled", 303, 28, 122);
 
     connect(EditZHled, &QLineEdit::textChanged, this,
-            [this] { m_form.guarded([this] { EditZHledChange(); }); });
+            m_form.handler(this, &RecordSearch::EditZHledChange));
     for (QRadioButton* column : {RadDatum, RadKs, RadCena, RadCelkem, RadKrouzek, RadPoznam})
         connect(column, &QRadioButton::clicked, this, &RecordSearch::RadDatumClick);
 }

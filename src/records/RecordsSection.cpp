@@ -50,7 +50,7 @@ void RecordsSection::buildYearGroup()
     ComboRok->setObjectName(QStringLiteral("ComboRok"));
     ComboRok->setGeometry(8, 16, 65, 21);
     connect(ComboRok, &QComboBox::activated, this,
-            [this] { m_form.guarded([this] { RadNakupClick(); }); });
+            m_form.handler(this, &RecordsSection::RadNakupClick));
 }
 
 void RecordsSection::buildRecordsGroup()
@@ -65,16 +65,14 @@ void RecordsSection::buildRecordsGroup()
     ComboDruh->setGeometry(16, 10, 289, 21);
     setGreenFont(ComboDruh);
     connect(ComboDruh, &QComboBox::activated, this,
-            [this] { m_form.guarded([this] { ComboDruhChange(); }); });
+            m_form.handler(this, &RecordsSection::ComboDruhChange));
 
     const QString hint = QStringLiteral("Umožní přidat/odebrat druh zvířat");
     const QRect place(424, 0, 113, 21);
-    ImgUpDruh =
-        addPictureButton(GroupZaz, "ImgUpDruh", QStringLiteral("Upravit druhy"), place, hint);
-    ButUpDruh = addHiddenTwin(GroupZaz, "ButUpDruh", QStringLiteral("Upravit druhy"), place, hint);
-    const auto openKinds = [this] { m_form.guarded([this] { m_form.ButUpDruhClick(); }); };
-    connect(ImgUpDruh, &PictureButton::clicked, this, openKinds);
-    connect(ButUpDruh, &QPushButton::clicked, this, openKinds);
+    const auto kinds = addTextCommand(GroupZaz, "ImgUpDruh", "ButUpDruh",
+                                      QStringLiteral("Upravit druhy"), place, hint);
+    std::tie(ImgUpDruh, ButUpDruh) = kinds;
+    onCommand(kinds, this, m_form.handler(&m_form, &TFormDefault::ButUpDruhClick));
 
     GroupZobraz = new GroupBox(QStringLiteral(" Zobrazit "), GroupZaz);
     GroupZobraz->setObjectName(QStringLiteral("GroupZobraz"));
@@ -89,7 +87,7 @@ void RecordsSection::buildRecordsGroup()
     RadProdej->move(24, 32);
     for (QRadioButton* side : {RadNakup, RadProdej}) {
         connect(side, &QRadioButton::clicked, this,
-                [this] { m_form.guarded([this] { RadNakupClick(); }); });
+                m_form.handler(this, &RecordsSection::RadNakupClick));
     }
 
     GridZaz = new DataGrid(m_form.ADOQuery,
