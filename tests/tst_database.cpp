@@ -141,10 +141,12 @@ void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("listed");
 
-    QTest::newRow("small") << "holub"
-                           << "HOLUB";
-    QTest::newRow("mixed") << "Holub_Domaci"
-                           << "HOLUB_DOMACI";
+    QTest::newRow("stored small, used in capitals") << "holub"
+                                                    << "HOLUB";
+    QTest::newRow("stored in capitals, used small") << "HOLUB"
+                                                    << "holub";
+    QTest::newRow("mixed both ways") << "HoLuB_x"
+                                     << "hOlUb_X";
     QTest::newRow("diacritics stay small") << QStringLiteral("králík") << QStringLiteral("KRáLíK");
 }
 
