@@ -15,7 +15,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,25 +108,20 @@ void RecordsSection::buildRecordsGroup()
 
 void RecordsSection::LoadLists()
 {
-    ListTlacDruh->clear();
-    ListTlacDruh->addItems(m_form.settings().readKeys(kKindsSection));
-    fillKindCombo(0);
-
+    readKindLists(0);
     fillYearCombo(m_form.clock().todayYear());
-
-    entry->EditDatum->setText(m_form.clock().todayText());
     ShowKindRecords();
 }
 
 void RecordsSection::syncKindLists()
 {
-    ListTlacDruh->clear();
-    ListTlacDruh->addItems(m_form.settings().readKeys(kKindsSection));
-    fillKindCombo(ComboDruh->currentIndex());
+    readKindLists(ComboDruh->currentIndex());
 }
 
-void RecordsSection::fillKindCombo(int selected)
+void RecordsSection::readKindLists(int selected)
 {
+    ListTlacDruh->clear();
+    ListTlacDruh->addItems(m_form.settings().readKeys(kKindsSection));
     ComboDruh->clear();
     for (int i = 0; i < ListTlacDruh->count(); ++i)
         ComboDruh->addItem(KindName::capitals(ListTlacDruh->item(i)->text()));

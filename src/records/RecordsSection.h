@@ -67,7 +67,8 @@ public:
 private:
     void buildYearGroup();
     void buildRecordsGroup();
-    void fillKindCombo(int selected);
+    // Reads the kinds into the hidden list and, in capitals, into the kind combo.
+    void readKindLists(int selected);
     void fillYearCombo(const QString& selected);
 
     TFormDefault& m_form;
