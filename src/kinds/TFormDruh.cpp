@@ -11,7 +11,6 @@
 #include "records/RecordsSection.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,13 +97,12 @@ void TFormDruh::ButPridClick()
         return;
     }
     EditDruh->setText(EditDruh->text().replace(QLatin1Char(' '), QLatin1Char('_')));
-    m_kindName = EditDruh->text();
+    const QString kindName = EditDruh->text();
 
-    CreateKindTable(m_kindName);
-    m_form.settings().writeValue(kKindsSection, m_kindName, QString());
-    appendToList(m_kindName);
-    m_records.ListTlacDruh->addItem(m_kindName);
-    m_records.ComboDruh->addItem(KindName::capitals(m_kindName));
+    CreateKindTable(kindName);
+    m_form.settings().writeValue(kKindsSection, kindName, QString());
+    appendToList(kindName);
+    // Reads the main window's kind lists from the settings again, the new kind last.
     m_records.LoadLists();
     EditDruh->clear();
     EditDruh->setFocus();
@@ -112,28 +110,29 @@ void TFormDruh::ButPridClick()
 
 void TFormDruh::ButOdstrClick()
 {
-    m_selectedIndex = selectedIndex();
-    if (m_selectedIndex < 0) {
+    const int index = selectedIndex();
+    if (index < 0) {
         m_form.dialogs().inform(QStringLiteral("Zvolte druh ze seznamu!"));
         EditDruh->setFocus();
         return;
     }
-    m_kindName = ListDruh->topLevelItem(m_selectedIndex)->text(0);
-    if (KindName::capitals(m_kindName) == m_records.tableName()) {
-        m_form.dialogs().inform(QStringLiteral("Nelze odebrat, druh [") + m_kindName +
+    const QString kindName = ListDruh->topLevelItem(index)->text(0);
+    if (KindName::capitals(kindName) == m_records.tableName()) {
+        m_form.dialogs().inform(QStringLiteral("Nelze odebrat, druh [") + kindName +
                                 QStringLiteral("] je právě používán aplikací."));
         return;
     }
-    if (!m_form.dialogs().confirm(QStringLiteral("Opravdu chcete druh [") + m_kindName +
+    if (!m_form.dialogs().confirm(QStringLiteral("Opravdu chcete druh [") + kindName +
                                   QStringLiteral("] odstranit? Odstraní se tak i všechny "
                                                  "záznamy k tomuto druhu.")))
         return;
 
-    DropKindTable(m_kindName);
-    m_form.settings().deleteKey(kKindsSection, m_kindName);
-    delete ListDruh->takeTopLevelItem(m_selectedIndex);
-    delete m_records.ListTlacDruh->takeItem(m_selectedIndex);
-    m_records.ComboDruh->removeItem(m_selectedIndex);
+    DropKindTable(kindName);
+    m_form.settings().deleteKey(kKindsSection, kindName);
+    // The three lists hold the same kinds in the same order: remove the same position.
+    delete ListDruh->takeTopLevelItem(index);
+    delete m_records.ListTlacDruh->takeItem(index);
+    m_records.ComboDruh->removeItem(index);
     ListDruh->clearSelection();
     m_records.ShowKindRecords();
     EditDruh->setFocus();

@@ -51,6 +51,4 @@ private:
 
     TFormDefault& m_form;
     RecordsSection& m_records;
-    QString m_kindName;
-    int m_selectedIndex = -1;
 };
