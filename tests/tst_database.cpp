@@ -369,7 +369,7 @@ void TestDatabase::queryObjectHoldsASnapshot()
     QCOMPARE(query.data(query.index(1, RecordQueries::Ks)).toString(), "4");
     insertRecord(db, "Koza", "3.1.2006", "5");
     QCOMPARE(query.recordCount(), 2);
-    query.moveTo(1);
+    query.currentRowMoved();
     QCOMPARE(changes.count(), 2);
 }
 

@@ -63,11 +63,10 @@ DataGrid::DataGrid(QueryObject* query, QList<GridColumn> columns, QWidget* paren
         query->setHeaderData(column, Qt::Horizontal, m_columns[column].title);
 
     connect(query, &QAbstractItemModel::modelReset, this, &DataGrid::applyColumns);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                verticalHeader()->viewport()->update();
-                m_query->moveTo(current.row());
-            });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        verticalHeader()->viewport()->update();
+        m_query->currentRowMoved();
+    });
 }
 
 void DataGrid::applyColumns()

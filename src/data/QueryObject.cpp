@@ -1,5 +1,7 @@
 #include "QueryObject.h"
 
+#include "app/AppError.h"
+
 QueryObject::QueryObject(Database& database, QObject* parent)
     : QAbstractTableModel(parent)
     , m_database(database)
@@ -8,8 +10,14 @@ QueryObject::QueryObject(Database& database, QObject* parent)
 
 void QueryObject::openQuery(const QString& sql, const SqlParams& params)
 {
-    close();
-    TextTable result = m_database.query(sql, params);
+    TextTable result;
+    try {
+        result = m_database.query(sql, params);
+    } catch (const DbError&) {
+        close();
+        throw;
+    }
+    // One reset replaces the old rows by the new ones, so a view lays itself out once.
     beginResetModel();
     m_table = std::move(result);
     m_open = true;
@@ -33,7 +41,7 @@ void QueryObject::close()
     endResetModel();
 }
 
-void QueryObject::moveTo(int)
+void QueryObject::currentRowMoved()
 {
     if (m_open)
         emit dataChange();

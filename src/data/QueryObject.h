@@ -29,7 +29,7 @@ public:
     QString text(int row, int column) const { return m_table.cell(row, column); }
 
     // The grid's current row moved.
-    void moveTo(int row);
+    void currentRowMoved();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
