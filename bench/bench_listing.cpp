@@ -5,7 +5,7 @@
 #include "data/QueryObject.h"
 #include "data/Schema.h"
 #include "data/SqlFunctions.h"
-#include "records/RecordQueries.h"
+#include "data/RecordQueries.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #include "ProgramFolder.h"
-#include "app/AppError.h"
+#include "core/AppError.h"
 #include "data/Database.h"
 #include "data/QueryObject.h"
 #include "data/Schema.h"
-#include "records/RecordQueries.h"
+#include "data/RecordQueries.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>

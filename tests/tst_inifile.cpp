@@ -1,6 +1,6 @@
 #include "ProgramFolder.h"
-#include "app/AppError.h"
-#include "app/IniFile.h"
+#include "core/AppError.h"
+#include "core/IniFile.h"
 
 #include <QDir>
 #include <QFileInfo>

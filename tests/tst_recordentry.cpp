@@ -1,12 +1,12 @@
 #include "AppFixture.h"
-#include "app/DataGrid.h"
-#include "app/IniFile.h"
-#include "app/PictureButton.h"
-#include "app/StatusPanels.h"
+#include "widgets/DataGrid.h"
+#include "core/IniFile.h"
+#include "widgets/PictureButton.h"
+#include "widgets/StatusPanels.h"
 #include "app/TFormDefault.h"
 #include "data/QueryObject.h"
 #include "records/RecordEntry.h"
-#include "records/RecordQueries.h"
+#include "data/RecordQueries.h"
 #include "records/RecordsSection.h"
 
 #include <QComboBox>

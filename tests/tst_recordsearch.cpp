@@ -1,10 +1,10 @@
 #include "AppFixture.h"
-#include "app/DataGrid.h"
-#include "app/StatusPanels.h"
+#include "widgets/DataGrid.h"
+#include "widgets/StatusPanels.h"
 #include "app/TFormDefault.h"
 #include "data/QueryObject.h"
 #include "records/RecordEntry.h"
-#include "records/RecordQueries.h"
+#include "data/RecordQueries.h"
 #include "records/RecordSearch.h"
 #include "records/RecordsSection.h"
 

@@ -1,7 +1,7 @@
-#include "app/ErrorText.h"
-#include "data/DateText.h"
-#include "kinds/KindName.h"
-#include "records/ExtractField.h"
+#include "core/ErrorText.h"
+#include "core/DateText.h"
+#include "core/KindName.h"
+#include "core/ExtractField.h"
 
 #include <QTest>
 

@@ -1,18 +1,17 @@
-#include "TFormDefault.h"
+#include "app/TFormDefault.h"
 
-#include "AppTitle.h"
-#include "Clock.h"
-#include "Dialogs.h"
-#include "GradientPanel.h"
-#include "GroupBox.h"
-#include "Guard.h"
-#include "PictureButton.h"
-#include "StatusPanels.h"
 #include "contacts/ContactsSection.h"
+#include "core/AppTitle.h"
+#include "core/Dialogs.h"
+#include "core/Version.h"
 #include "data/QueryObject.h"
 #include "kinds/TFormDruh.h"
 #include "records/MaterialSection.h"
 #include "records/RecordsSection.h"
+#include "widgets/GradientPanel.h"
+#include "widgets/GroupBox.h"
+#include "widgets/PictureButton.h"
+#include "widgets/StatusPanels.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -22,11 +21,10 @@
 #include <QScreen>
 #include <QTimer>
 
-#ifndef STADOVAR_AUTHOR_EMAIL
-#define STADOVAR_AUTHOR_EMAIL "autor@stadovar.cz"
-#endif
-
 namespace {
+
+// The status panels: the shown section's count, the maker, the version, the material's count.
+enum StatusPanel { SectionCount = 0, VersionPanel = 2, MaterialCount = 3 };
 
 QueryObject* makeQuery(Database& database, const char* name, QObject* parent)
 {
@@ -47,16 +45,16 @@ QWidget* makeSection(const char* name, QWidget* parent)
 
 } // namespace
 
-TFormDefault::TFormDefault(QString programFolder, Clock& clock, Dialogs& dialogs, QWidget* parent)
+TFormDefault::TFormDefault(const QString& programFolder, const Clock& clock, Dialogs& dialogs,
+                           QWidget* parent)
     : QWidget(parent)
-    , database(programFolder + QStringLiteral("data.mdb"))
-    , ADOQuery(makeQuery(database, "ADOQuery", this))
-    , ADOmat(makeQuery(database, "ADOmat", this))
-    , ADOkon(makeQuery(database, "ADOkon", this))
-    , ADOSouc(makeQuery(database, "ADOSouc", this))
-    , m_programFolder(std::move(programFolder))
-    , m_clock(clock)
-    , m_dialogs(dialogs)
+    , m_settings(programFolder + QStringLiteral("data.ini"))
+    , m_database(programFolder + QStringLiteral("data.mdb"))
+    , m_context{m_database, m_settings, clock, dialogs}
+    , ADOQuery(makeQuery(m_database, "ADOQuery", this))
+    , ADOmat(makeQuery(m_database, "ADOmat", this))
+    , ADOkon(makeQuery(m_database, "ADOkon", this))
+    , ADOSouc(makeQuery(m_database, "ADOSouc", this))
 {
     setObjectName(QStringLiteral("FormDefault"));
     setWindowTitle(AppTitle);
@@ -67,13 +65,15 @@ TFormDefault::TFormDefault(QString programFolder, Clock& clock, Dialogs& dialogs
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
     buildFrame();
-
-    material = new MaterialSection(*this);
-    records = new RecordsSection(*this, *material);
-    contacts = new ContactsSection(*this);
+    buildSections();
 }
 
-TFormDefault::~TFormDefault() = default;
+TFormDefault::~TFormDefault()
+{
+    // The query objects and sections hold the storage and the context, which are members: they
+    // go first, before the members do.
+    qDeleteAll(children());
+}
 
 void TFormDefault::buildFrame()
 {
@@ -94,7 +94,8 @@ void TFormDefault::buildTopBar()
 {
     ImgExit = addPictureButton(LMDPanelFill1, "ImgExit", PictureButton::Icon::Power,
                                QRect(504, 12, 30, 30), QStringLiteral("Ukončí aplikaci"));
-    connect(ImgExit, &PictureButton::clicked, this, handler(this, &TFormDefault::ImgExitClick));
+    connect(ImgExit, &PictureButton::clicked, this,
+            m_context.handler(this, &TFormDefault::ImgExitClick));
 
     GroupSekce = new GroupBox(QStringLiteral(" Sekce "), LMDPanelFill1);
     GroupSekce->setObjectName(QStringLiteral("GroupSekce"));
@@ -109,9 +110,9 @@ void TFormDefault::buildTopBar()
     RadKontakty->move(96, 16);
     RadKontakty->setToolTip(QStringLiteral("Přepne do sekce KONTAKTY"));
     connect(RadZaznamy, &QRadioButton::clicked, this,
-            handler(this, &TFormDefault::RadZaznamyClick));
+            m_context.handler(this, &TFormDefault::RadZaznamyClick));
     connect(RadKontakty, &QRadioButton::clicked, this,
-            handler(this, &TFormDefault::RadKontaktyClick));
+            m_context.handler(this, &TFormDefault::RadKontaktyClick));
 
     GroupSoucty = new GroupBox(QStringLiteral(" Statistiky "), LMDPanelFill1);
     GroupSoucty->setObjectName(QStringLiteral("GroupSoucty"));
@@ -132,40 +133,40 @@ void TFormDefault::buildStatusBar()
     Status = new StatusPanels(this);
     Status->setObjectName(QStringLiteral("Status"));
     Status->setGeometry(0, 465, 842, 19);
-    Status->setPanelText(2, QStringLiteral("1.1 beta"));
+    Status->setPanelText(VersionPanel, QLatin1String(Version::Short) + QStringLiteral(" beta"));
 
     // The maker caption and the info picture stand in panel 1.
     LabInf = new QLabel(QStringLiteral("© 2006 Hora"), Status);
     LabInf->setObjectName(QStringLiteral("LabInf"));
     LabInf->setGeometry(390, 4, 70, 13);
     ImgInf = addPictureButton(Status, "ImgInf", PictureButton::Icon::Info, QRect(470, 5, 12, 12));
-    connect(ImgInf, &PictureButton::clicked, this, handler(this, &TFormDefault::ImgInfClick));
+    connect(ImgInf, &PictureButton::clicked, this, m_context.handler(this, &TFormDefault::ImgInfClick));
 }
 
-IniFile& TFormDefault::settings()
+void TFormDefault::buildSections()
 {
-    if (!m_settings)
-        m_settings = std::make_unique<IniFile>(m_programFolder + QStringLiteral("data.ini"));
-    return *m_settings;
-}
+    m_material = new MaterialSection(m_context, *ADOmat, Panel1);
+    m_records = new RecordsSection(m_context, *ADOQuery, Panel1, LMDPanelFill1);
+    m_contacts = new ContactsSection(m_context, *ADOkon, Panel2);
 
-void TFormDefault::guarded(const std::function<void()>& handler) const
-{
-    guard(m_dialogs, handler);
-}
-
-void TFormDefault::ShowRowCount(const QueryObject& query, const QString& name, int panel)
-{
-    Status->setPanelText(panel, name + QStringLiteral(" - zobrazených záznamů: ") +
-                                    QString::number(query.recordCount()));
+    connect(m_records, &RecordsSection::statusChanged, this,
+            [this](const QString& text) { Status->setPanelText(SectionCount, text); });
+    connect(m_material, &MaterialSection::statusChanged, this,
+            [this](const QString& text) { Status->setPanelText(MaterialCount, text); });
+    connect(m_contacts, &ContactsSection::statusChanged, this, [this](const QString& text) {
+        Status->setPanelText(SectionCount, text);
+        Status->setPanelText(MaterialCount, QString());
+    });
+    connect(m_records, &RecordsSection::yearListed, m_material, &MaterialSection::listYear);
+    connect(m_material, &MaterialSection::yearUsed, m_records, &RecordsSection::addYear);
+    connect(m_records, &RecordsSection::kindsEditRequested, this,
+            m_context.handler(this, &TFormDefault::ButUpDruhClick));
 }
 
 void TFormDefault::FormShow()
 {
-    m_settings = std::make_unique<IniFile>(m_programFolder + QStringLiteral("data.ini"));
-    if (m_settings->readValue(QStringLiteral("View"), QStringLiteral("ex"), QStringLiteral("0")) !=
-        QLatin1String("0"))
-        records->LoadLists();
+    if (m_settings.firstRunDone())
+        m_records->LoadLists();
     else
         ButUpDruhClick();
 }
@@ -174,23 +175,29 @@ void TFormDefault::RadZaznamyClick()
 {
     Panel1->show();
     Panel2->hide();
-    records->GroupRok->setEnabled(true);
+    m_records->setYearChoiceEnabled(true);
     GroupSoucty->setEnabled(true);
-    records->ShowKindRecords();
+    m_records->ShowKindRecords();
 }
 
 void TFormDefault::RadKontaktyClick()
 {
     Panel1->hide();
     Panel2->show();
-    records->GroupRok->setEnabled(false);
+    m_records->setYearChoiceEnabled(false);
     GroupSoucty->setEnabled(false);
-    contacts->ListAllContacts();
+    m_contacts->ListAllContacts();
 }
 
 void TFormDefault::ButUpDruhClick()
 {
-    TFormDruh dialog(*this, *records);
+    // Removals go by position: the kind lists must agree with the settings before the dialog
+    // lists the kinds (a first run may find kinds in the settings that were never listed).
+    m_records->syncKindLists();
+    TFormDruh dialog(m_context, m_records->tableName(), this);
+    connect(&dialog, &TFormDruh::kindAdded, m_records, &RecordsSection::LoadLists);
+    connect(&dialog, &TFormDruh::kindRemoved, m_records, &RecordsSection::removeKindAt);
+    connect(m_records, &RecordsSection::kindShown, &dialog, &TFormDruh::setKindInUse);
     dialog.exec();
 }
 
@@ -201,7 +208,8 @@ void TFormDefault::ImgExitClick()
 
 void TFormDefault::ImgInfClick()
 {
-    m_dialogs.inform(QStringLiteral("E-mail autora: ") + QStringLiteral(STADOVAR_AUTHOR_EMAIL));
+    m_context.dialogs.inform(QStringLiteral("E-mail autora: ") +
+                             QString::fromUtf8(Version::AuthorEmail));
 }
 
 void TFormDefault::showEvent(QShowEvent* event)
@@ -213,7 +221,7 @@ void TFormDefault::showEvent(QShowEvent* event)
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - rect().center());
     // The flow may open a modal dialog: let the window appear first.
-    QTimer::singleShot(0, this, handler(this, &TFormDefault::FormShow));
+    QTimer::singleShot(0, this, m_context.handler(this, &TFormDefault::FormShow));
 }
 
 void TFormDefault::closeEvent(QCloseEvent* event)
@@ -224,7 +232,6 @@ void TFormDefault::closeEvent(QCloseEvent* event)
 
 void TFormDefault::FormClose()
 {
-    m_settings.reset();
     for (QueryObject* query : {ADOQuery, ADOmat, ADOSouc, ADOkon})
         query->close();
 }

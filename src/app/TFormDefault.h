@@ -1,12 +1,10 @@
 #pragma once
 
-#include "app/Guard.h"
-#include "app/IniFile.h"
+#include "core/Settings.h"
 #include "data/Database.h"
+#include "widgets/SectionContext.h"
 
 #include <QWidget>
-#include <functional>
-#include <memory>
 
 class Clock;
 class ContactsSection;
@@ -23,32 +21,16 @@ class RecordsSection;
 class StatusPanels;
 
 // The main window: the frame with its top bar, the two sections that share one place, the
-// bottom bar and the status bar. It owns the settings object, the database with its four query
-// objects, and the sections, whose controls and handlers live with them.
+// bottom bar and the status bar. It owns the settings, the database with its four query objects
+// and the sections, and connects what the sections report to the frame and to each other.
 class TFormDefault : public QWidget {
     Q_OBJECT
 
 public:
     // The program folder ends with a path separator; data.ini and data.mdb lie in it.
-    TFormDefault(QString programFolder, Clock& clock, Dialogs& dialogs, QWidget* parent = nullptr);
+    TFormDefault(const QString& programFolder, const Clock& clock, Dialogs& dialogs,
+                 QWidget* parent = nullptr);
     ~TFormDefault() override;
-
-    Clock& clock() const { return m_clock; }
-    Dialogs& dialogs() const { return m_dialogs; }
-    // The settings object opened by the last activation.
-    IniFile& settings();
-
-    // Runs a handler; a failure it raises is shown in the error box.
-    void guarded(const std::function<void()>& handler) const;
-    // A slot that runs a handler of a window or section under the guard.
-    template <typename Receiver>
-    std::function<void()> handler(Receiver* receiver, void (Receiver::*method)()) const
-    {
-        return guardedSlot(m_dialogs, receiver, method);
-    }
-
-    // Writes "name - zobrazených záznamů: N" for the query's result into a status panel.
-    void ShowRowCount(const QueryObject& query, const QString& name, int panel);
 
     // The activation flow: a first run opens the kinds dialog, a normal start lists the first
     // kind in today's year.
@@ -59,7 +41,22 @@ public:
     void ImgExitClick();
     void ImgInfClick();
 
-    Database database;
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildFrame();
+    void buildTopBar();
+    void buildStatusBar();
+    void buildSections();
+    void FormClose();
+
+    Settings m_settings;
+    Database m_database;
+    SectionContext m_context;
+    bool m_shownOnce = false;
+
     QueryObject* ADOQuery;
     QueryObject* ADOmat;
     QueryObject* ADOkon;
@@ -83,23 +80,7 @@ public:
     QPushButton* ButSoucty;
     QPushButton* ButSoucVse;
 
-    MaterialSection* material;
-    RecordsSection* records;
-    ContactsSection* contacts;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void buildFrame();
-    void buildTopBar();
-    void buildStatusBar();
-    void FormClose();
-
-    QString m_programFolder;
-    Clock& m_clock;
-    Dialogs& m_dialogs;
-    std::unique_ptr<IniFile> m_settings;
-    bool m_shownOnce = false;
+    MaterialSection* m_material;
+    RecordsSection* m_records;
+    ContactsSection* m_contacts;
 };

@@ -1,8 +1,9 @@
-#include "app/AppTitle.h"
-#include "app/Clock.h"
-#include "app/Look.h"
-#include "app/MessageBoxDialogs.h"
 #include "app/TFormDefault.h"
+#include "core/AppTitle.h"
+#include "core/Clock.h"
+#include "core/Version.h"
+#include "widgets/Look.h"
+#include "widgets/MessageBoxDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,7 +13,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     application.setApplicationName(AppTitle);
     application.setApplicationDisplayName(AppTitle);
-    application.setApplicationVersion(QStringLiteral("1.1.0.0"));
+    application.setApplicationVersion(QString::fromUtf8(Version::Full));
     applyLook(application);
 
     SystemClock clock;

@@ -1,30 +1,27 @@
-#include "ContactsSection.h"
+#include "contacts/ContactsSection.h"
 
-#include "app/StatusPanels.h"
-#include "app/TFormDefault.h"
+#include "core/RowCountText.h"
+#include "data/ContactQueries.h"
 #include "data/QueryObject.h"
 
-namespace {
-const QString kListAll =
-    QStringLiteral("SELECT Prijmeni, Jmeno, Adresa, Email, Mobil, Telefon, ID FROM Adresar"
-                   " ORDER BY Prijmeni COLLATE CZECH, ID");
-} // namespace
+#include <QWidget>
 
-ContactsSection::ContactsSection(TFormDefault& form)
-    : QObject(&form)
-    , m_form(form)
+ContactsSection::ContactsSection(const SectionContext& context, QueryObject& query,
+                                 QWidget* panel)
+    : QObject(panel)
+    , m_context(context)
+    , m_query(query)
 {
     setObjectName(QStringLiteral("ContactsSection"));
-    connect(form.ADOkon, &QueryObject::dataChange, this, &ContactsSection::DataKonDataChange);
+    connect(&m_query, &QueryObject::dataChange, this, &ContactsSection::DataKonDataChange);
 }
 
 void ContactsSection::ListAllContacts()
 {
-    m_form.ADOkon->openQuery(kListAll);
+    m_query.openQuery(ContactQueries::listAll);
 }
 
 void ContactsSection::DataKonDataChange()
 {
-    m_form.ShowRowCount(*m_form.ADOkon, QStringLiteral("KONTAKTY"), 0);
-    m_form.Status->setPanelText(3, QString());
+    emit statusChanged(rowCountText(QStringLiteral("KONTAKTY"), m_query.recordCount()));
 }

@@ -1,20 +1,27 @@
 #pragma once
 
+#include "widgets/SectionContext.h"
+
 #include <QObject>
 
-class TFormDefault;
+class QueryObject;
 
 // The contacts section: the address book in the main window's second panel.
 class ContactsSection : public QObject {
     Q_OBJECT
 
 public:
-    explicit ContactsSection(TFormDefault& form);
+    ContactsSection(const SectionContext& context, QueryObject& query, QWidget* panel);
 
     // Lists every contact, by surname in Czech alphabetical order.
     void ListAllContacts();
     void DataKonDataChange();
 
+signals:
+    // The text of the contacts' status panel.
+    void statusChanged(const QString& text);
+
 private:
-    TFormDefault& m_form;
+    const SectionContext& m_context;
+    QueryObject& m_query;
 };

@@ -1,8 +1,8 @@
-#include "Database.h"
+#include "data/Database.h"
 
-#include "Schema.h"
-#include "SqlFunctions.h"
-#include "app/AppError.h"
+#include "data/Schema.h"
+#include "data/SqlFunctions.h"
+#include "core/AppError.h"
 
 #include <sqlite3.h>
 

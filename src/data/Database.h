@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextTable.h"
+#include "data/TextTable.h"
 
 #include <QString>
 #include <memory>

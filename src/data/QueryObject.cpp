@@ -1,6 +1,6 @@
-#include "QueryObject.h"
+#include "data/QueryObject.h"
 
-#include "app/AppError.h"
+#include "core/AppError.h"
 
 QueryObject::QueryObject(Database& database, QObject* parent)
     : QAbstractTableModel(parent)

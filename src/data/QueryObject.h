@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Database.h"
-#include "TextTable.h"
+#include "data/Database.h"
+#include "data/TextTable.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

@@ -1,6 +1,7 @@
-#include "Schema.h"
+#include "data/Schema.h"
 
-#include "SqlIdentifier.h"
+#include "core/FieldLimits.h"
+#include "data/SqlIdentifier.h"
 
 #include <QStringList>
 #include <initializer_list>
@@ -31,28 +32,28 @@ QString columns(std::initializer_list<TextColumn> textColumns)
 QString deliveredTables()
 {
     return QStringLiteral("CREATE TABLE Material") +
-           columns({{"Druh", 50}, {"Kc", 50}, {"Poznamka", 255}, {"Rok", 50}}) +
+           columns({{"Druh", FieldLimits::Text}, {"Kc", FieldLimits::Text}, {"Poznamka", FieldLimits::Long}, {"Rok", FieldLimits::Text}}) +
            QStringLiteral("; CREATE TABLE Adresar") +
-           columns({{"Prijmeni", 50},
-                    {"Jmeno", 50},
-                    {"Adresa", 255},
-                    {"Telefon", 50},
-                    {"Mobil", 50},
-                    {"Email", 50}}) +
+           columns({{"Prijmeni", FieldLimits::Text},
+                    {"Jmeno", FieldLimits::Text},
+                    {"Adresa", FieldLimits::Long},
+                    {"Telefon", FieldLimits::Text},
+                    {"Mobil", FieldLimits::Text},
+                    {"Email", FieldLimits::Text}}) +
            QLatin1Char(';');
 }
 
 QString createKindTable(const QString& kindName)
 {
     return QStringLiteral("CREATE TABLE ") + quoteIdentifier(kindName) +
-           columns({{"Datum", 50},
-                    {"Ks", 50},
-                    {"Cena_Ks", 50},
-                    {"Cena_celkem", 50},
-                    {"Identifikace", 50},
-                    {"Poznamka", 255},
-                    {"Sekce", 50},
-                    {"Rok", 50}});
+           columns({{"Datum", FieldLimits::Text},
+                    {"Ks", FieldLimits::Text},
+                    {"Cena_Ks", FieldLimits::Text},
+                    {"Cena_celkem", FieldLimits::Text},
+                    {"Identifikace", FieldLimits::Text},
+                    {"Poznamka", FieldLimits::Long},
+                    {"Sekce", FieldLimits::Text},
+                    {"Rok", FieldLimits::Text}});
 }
 
 QString dropKindTable(const QString& kindName)

@@ -1,6 +1,6 @@
-#include "SqlFunctions.h"
+#include "data/SqlFunctions.h"
 
-#include "DateText.h"
+#include "core/DateText.h"
 
 #include <QCollator>
 #include <QLocale>

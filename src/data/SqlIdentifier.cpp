@@ -1,4 +1,4 @@
-#include "SqlIdentifier.h"
+#include "data/SqlIdentifier.h"
 
 QString quoteIdentifier(const QString& name)
 {

@@ -1,4 +1,4 @@
-#include "TextTable.h"
+#include "data/TextTable.h"
 
 #include <limits>
 #include <stdexcept>

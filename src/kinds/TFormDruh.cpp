@@ -1,32 +1,26 @@
-#include "TFormDruh.h"
+#include "kinds/TFormDruh.h"
 
-#include "KindName.h"
-#include "app/AppError.h"
-#include "app/Dialogs.h"
-#include "app/GradientPanel.h"
-#include "app/PictureButton.h"
-#include "app/TFormDefault.h"
-#include "data/QueryObject.h"
-#include "data/Schema.h"
-#include "records/RecordsSection.h"
+#include "core/Dialogs.h"
+#include "core/KindName.h"
+#include "core/Settings.h"
+#include "widgets/GradientPanel.h"
+#include "widgets/PictureButton.h"
 
-#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 
 namespace {
-const QString kKindsSection = QStringLiteral("DruhyZ");
 constexpr int kItemHeight = 16;
 } // namespace
 
-TFormDruh::TFormDruh(TFormDefault& form, RecordsSection& records)
-    : QDialog(&form)
-    , m_form(form)
-    , m_records(records)
+TFormDruh::TFormDruh(const SectionContext& context, const QString& kindInUse, QWidget* parent)
+    : QDialog(parent)
+    , m_context(context)
+    , m_kinds(context.database, context.settings)
+    , m_kindInUse(kindInUse)
 {
     setObjectName(QStringLiteral("FormDruh"));
     setWindowTitle(QStringLiteral("Druhy zvířat"));
@@ -61,20 +55,22 @@ TFormDruh::TFormDruh(TFormDefault& form, RecordsSection& records)
     std::tie(ImgPrid, ButPrid) = add;
     std::tie(ImgOdstr, ButOdstr) = remove;
     std::tie(ImgZav, ButZav) = close;
-    onCommand(add, this, form.handler(this, &TFormDruh::ButPridClick));
-    onCommand(remove, this, form.handler(this, &TFormDruh::ButOdstrClick));
-    onCommand(close, this, form.handler(this, &TFormDruh::ButZavClick));
+    onCommand(add, this, m_context.handler(this, &TFormDruh::ButPridClick));
+    onCommand(remove, this, m_context.handler(this, &TFormDruh::ButOdstrClick));
+    onCommand(close, this, m_context.handler(this, &TFormDruh::ButZavClick));
 
-    form.guarded([this] { FormCreate(); });
+    m_context.guarded([this] { FormCreate(); });
 }
 
 void TFormDruh::FormCreate()
 {
-    for (const QString& kind : m_form.settings().readKeys(kKindsSection))
+    for (const QString& kind : m_context.settings.kinds())
         appendToList(kind);
-    // A first run that finds kinds in the settings opens this dialog before the main window
-    // has listed them: removals go by position, so the lists must agree first.
-    m_records.syncKindLists();
+}
+
+void TFormDruh::setKindInUse(const QString& tableName)
+{
+    m_kindInUse = tableName;
 }
 
 void TFormDruh::appendToList(const QString& kindName)
@@ -92,18 +88,16 @@ int TFormDruh::selectedIndex() const
 void TFormDruh::ButPridClick()
 {
     if (EditDruh->text().isEmpty()) {
-        m_form.dialogs().inform(QStringLiteral("Zadejte druh zvířete!"));
+        m_context.dialogs.inform(QStringLiteral("Zadejte druh zvířete!"));
         EditDruh->setFocus();
         return;
     }
     EditDruh->setText(EditDruh->text().replace(QLatin1Char(' '), QLatin1Char('_')));
     const QString kindName = EditDruh->text();
 
-    CreateKindTable(kindName);
-    m_form.settings().writeValue(kKindsSection, kindName, QString());
+    m_kinds.add(kindName);
     appendToList(kindName);
-    // Reads the main window's kind lists from the settings again, the new kind last.
-    m_records.LoadLists();
+    emit kindAdded();
     EditDruh->clear();
     EditDruh->setFocus();
 }
@@ -112,29 +106,26 @@ void TFormDruh::ButOdstrClick()
 {
     const int index = selectedIndex();
     if (index < 0) {
-        m_form.dialogs().inform(QStringLiteral("Zvolte druh ze seznamu!"));
+        m_context.dialogs.inform(QStringLiteral("Zvolte druh ze seznamu!"));
         EditDruh->setFocus();
         return;
     }
     const QString kindName = ListDruh->topLevelItem(index)->text(0);
-    if (KindName::capitals(kindName) == m_records.tableName()) {
-        m_form.dialogs().inform(QStringLiteral("Nelze odebrat, druh [") + kindName +
+    if (KindName::capitals(kindName) == m_kindInUse) {
+        m_context.dialogs.inform(QStringLiteral("Nelze odebrat, druh [") + kindName +
                                 QStringLiteral("] je právě používán aplikací."));
         return;
     }
-    if (!m_form.dialogs().confirm(QStringLiteral("Opravdu chcete druh [") + kindName +
+    if (!m_context.dialogs.confirm(QStringLiteral("Opravdu chcete druh [") + kindName +
                                   QStringLiteral("] odstranit? Odstraní se tak i všechny "
                                                  "záznamy k tomuto druhu.")))
         return;
 
-    DropKindTable(kindName);
-    m_form.settings().deleteKey(kKindsSection, kindName);
-    // The three lists hold the same kinds in the same order: remove the same position.
+    m_kinds.remove(kindName);
+    // The main window's kind lists hold the same kinds in the same order.
     delete ListDruh->takeTopLevelItem(index);
-    delete m_records.ListTlacDruh->takeItem(index);
-    m_records.ComboDruh->removeItem(index);
     ListDruh->clearSelection();
-    m_records.ShowKindRecords();
+    emit kindRemoved(index);
     EditDruh->setFocus();
 }
 
@@ -146,18 +137,18 @@ void TFormDruh::ButZavClick()
 bool TFormDruh::FormCloseQuery()
 {
     if (ListDruh->topLevelItemCount() == 0) {
-        m_form.dialogs().inform(QStringLiteral("Nebyl zadán žádný druh zvířat. Zadání je nutné "
+        m_context.dialogs.inform(QStringLiteral("Nebyl zadán žádný druh zvířat. Zadání je nutné "
                                                "pro pokračování aplikace."));
         EditDruh->setFocus();
         return false;
     }
-    m_form.settings().writeValue(QStringLiteral("View"), QStringLiteral("ex"), QStringLiteral("1"));
+    m_context.settings.markFirstRunDone();
     return true;
 }
 
 void TFormDruh::reject()
 {
-    m_form.guarded([this] {
+    m_context.guarded([this] {
         if (FormCloseQuery())
             QDialog::reject();
     });
@@ -166,16 +157,4 @@ void TFormDruh::reject()
 void TFormDruh::paintEvent(QPaintEvent*)
 {
     paintGradient(this, MoneyGreen, Qt::white);
-}
-
-void TFormDruh::CreateKindTable(const QString& kindName)
-{
-    if (const QString refusal = KindName::refusal(kindName); !refusal.isEmpty())
-        throw AppError(refusal);
-    m_form.ADOQuery->execStatement(Schema::createKindTable(kindName));
-}
-
-void TFormDruh::DropKindTable(const QString& kindName)
-{
-    m_form.ADOQuery->execStatement(Schema::dropKindTable(kindName));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/KindStore.h"
+#include "widgets/SectionContext.h"
+
 #include <QDialog>
 
 class PictureButton;
@@ -7,17 +10,16 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
-class RecordsSection;
-class TFormDefault;
 
 // The kinds dialog "Druhy zvířat": adds a kind with its table and removes one with its table and
-// records, keeping the settings file and the main window's kind lists in step. It cannot be
-// closed while no kind exists; closing it with a kind marks the first run as done.
+// records, and tells the main window, whose kind lists follow. It cannot be closed while no kind
+// exists; closing it with a kind marks the first run as done.
 class TFormDruh : public QDialog {
     Q_OBJECT
 
 public:
-    TFormDruh(TFormDefault& form, RecordsSection& records);
+    // kindInUse is the table name of the kind that the main window shows, which cannot be removed.
+    TFormDruh(const SectionContext& context, const QString& kindInUse, QWidget* parent);
 
     void ButPridClick();
     void ButOdstrClick();
@@ -25,15 +27,14 @@ public:
     // Whether the dialog may close; a close with a kind listed writes the first-run marker.
     bool FormCloseQuery();
 
-    QLabel* LMDLabel2;
-    QLineEdit* EditDruh;
-    PictureButton* ImgPrid;
-    QTreeWidget* ListDruh;
-    PictureButton* ImgOdstr;
-    PictureButton* ImgZav;
-    QPushButton* ButPrid;
-    QPushButton* ButOdstr;
-    QPushButton* ButZav;
+    // The main window shows another kind.
+    void setKindInUse(const QString& tableName);
+
+signals:
+    // A kind was added at the end of the kind list.
+    void kindAdded();
+    // The kind at this position of the kind list was removed.
+    void kindRemoved(int position);
 
 public slots:
     // Every way of closing, the close box and Escape included, asks FormCloseQuery first.
@@ -44,11 +45,20 @@ protected:
 
 private:
     void FormCreate();
-    void CreateKindTable(const QString& kindName);
-    void DropKindTable(const QString& kindName);
     void appendToList(const QString& kindName);
     int selectedIndex() const;
 
-    TFormDefault& m_form;
-    RecordsSection& m_records;
+    const SectionContext& m_context;
+    KindStore m_kinds;
+    QString m_kindInUse;
+
+    QLabel* LMDLabel2;
+    QLineEdit* EditDruh;
+    PictureButton* ImgPrid;
+    QTreeWidget* ListDruh;
+    PictureButton* ImgOdstr;
+    PictureButton* ImgZav;
+    QPushButton* ButPrid;
+    QPushButton* ButOdstr;
+    QPushButton* ButZav;
 };

@@ -1,17 +1,17 @@
-#include "MaterialSection.h"
+#include "records/MaterialSection.h"
 
-#include "MaterialQueries.h"
-#include "app/AppError.h"
-#include "app/Clock.h"
-#include "app/Controls.h"
-#include "app/DataGrid.h"
-#include "app/Dialogs.h"
-#include "app/GroupBox.h"
-#include "app/Messages.h"
-#include "app/PictureButton.h"
-#include "app/TFormDefault.h"
+#include "data/MaterialQueries.h"
+#include "core/AppError.h"
+#include "core/Clock.h"
+#include "core/Dialogs.h"
+#include "core/FieldLimits.h"
+#include "core/Messages.h"
+#include "core/RowCountText.h"
 #include "data/QueryObject.h"
-#include "records/RecordsSection.h"
+#include "widgets/Controls.h"
+#include "widgets/DataGrid.h"
+#include "widgets/GroupBox.h"
+#include "widgets/PictureButton.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -19,25 +19,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-// The longest texts that the material columns hold.
-constexpr int kTextColumn = 50;
-constexpr int kNoteColumn = 255;
-} // namespace
-
-MaterialSection::MaterialSection(TFormDefault& form)
-    : QObject(&form)
-    , m_form(form)
+MaterialSection::MaterialSection(const SectionContext& context, QueryObject& query, QWidget* panel)
+    : QObject(panel)
+    , m_context(context)
+    , m_query(query)
 {
     setObjectName(QStringLiteral("MaterialSection"));
-    GroupMat = new GroupBox(QStringLiteral("MATERIÁL"), form.Panel1, GroupBox::Caption::BoldGreen);
+    GroupMat = new GroupBox(QStringLiteral("MATERIÁL"), panel, GroupBox::Caption::BoldGreen);
     GroupMat->setObjectName(QStringLiteral("GroupMat"));
     GroupMat->setGeometry(560, 12, 273, 351);
 
     buildSearchGroup();
     ImgMsmaz = addPictureButton(GroupMat, "ImgMsmaz", PictureButton::Icon::Cross,
                                 QRect(12, 84, 16, 16), QStringLiteral("Odstranit záznam"));
-    GridMat = new DataGrid(form.ADOmat,
+    GridMat = new DataGrid(&query,
                            {{QStringLiteral("Druh"), 60},
                             {QStringLiteral("Cena"), 60},
                             {QStringLiteral("Poznámka"), 100}},
@@ -51,13 +46,13 @@ MaterialSection::MaterialSection(TFormDefault& form)
 
 void MaterialSection::connectHandlers()
 {
-    connect(m_form.ADOmat, &QueryObject::dataChange, this, &MaterialSection::DataMatDataChange);
+    connect(&m_query, &QueryObject::dataChange, this, &MaterialSection::DataMatDataChange);
     onCommand({ImgMpridat, ButMpridat}, this,
-              m_form.handler(this, &MaterialSection::ButMpridatClick));
+              m_context.handler(this, &MaterialSection::ButMpridatClick));
     connect(ImgMsmaz, &PictureButton::clicked, this,
-            m_form.handler(this, &MaterialSection::ImgMsmazClick));
+            m_context.handler(this, &MaterialSection::ImgMsmazClick));
     connect(EditMHled, &QLineEdit::textChanged, this,
-            m_form.handler(this, &MaterialSection::EditMHledChange));
+            m_context.handler(this, &MaterialSection::EditMHledChange));
 }
 
 void MaterialSection::buildSearchGroup()
@@ -81,9 +76,9 @@ void MaterialSection::buildEntryGroup()
     addLabel(GroupMprid, QStringLiteral("Druh"), 8, 16);
     addLabel(GroupMprid, QStringLiteral("Cena"), 68, 16);
     addLabel(GroupMprid, QStringLiteral("Poznámka"), 136, 16);
-    EditMDruh = addEdit(GroupMprid, "EditMDruh", 8, 30, 57, kTextColumn);
-    EditMcena = addEdit(GroupMprid, "EditMcena", 68, 30, 65, kTextColumn);
-    EditMpoz = addEdit(GroupMprid, "EditMpoz", 136, 30, 65, kNoteColumn);
+    EditMDruh = addEdit(GroupMprid, "EditMDruh", 8, 30, 57, FieldLimits::Text);
+    EditMcena = addEdit(GroupMprid, "EditMcena", 68, 30, 65, FieldLimits::Text);
+    EditMpoz = addEdit(GroupMprid, "EditMpoz", 136, 30, 65, FieldLimits::Long);
     const QRect place(208, 30, 41, 21);
     const QString hint = QStringLiteral("Přidá záznam");
     std::tie(ImgMpridat, ButMpridat) = addTextCommand(GroupMprid, "ImgMpridat", "ButMpridat",
@@ -94,55 +89,50 @@ void MaterialSection::buildEntryGroup()
 
 void MaterialSection::listYear(const QString& year)
 {
-    m_form.ADOmat->openQuery(MaterialQueries::list, {year});
+    m_year = year;
+    m_query.openQuery(MaterialQueries::list, {year});
 }
 
 void MaterialSection::DataMatDataChange()
 {
-    m_form.ShowRowCount(*m_form.ADOmat, QStringLiteral("MATERIÁL"), 3);
-}
-
-QString MaterialSection::selectedYear() const
-{
-    return m_form.records->selectedYear();
+    emit statusChanged(rowCountText(QStringLiteral("MATERIÁL"), m_query.recordCount()));
 }
 
 void MaterialSection::ButMpridatClick()
 {
     const QString material = EditMDruh->text();
     const QString price = EditMcena->text();
-    const QString year = m_form.clock().todayYear();
+    const QString year = m_context.clock.todayYear();
     if (material.isEmpty() || price.isEmpty()) {
-        m_form.dialogs().inform(Messages::FillEverything);
+        m_context.dialogs.inform(Messages::FillEverything);
         return;
     }
-    m_form.ADOmat->execStatement(MaterialQueries::insert,
-                                 {material, price, EditMpoz->text(), year});
+    m_query.execStatement(MaterialQueries::insert, {material, price, EditMpoz->text(), year});
     // The year joins the year list, so that the expense can always be listed.
-    m_form.records->rememberYear(year, m_form.records->ComboRok->currentText());
+    emit yearUsed(year);
     for (QLineEdit* field : {EditMDruh, EditMcena, EditMpoz})
         field->clear();
     GridMat->setFocus();
-    listYear(selectedYear());
+    listYear(m_year);
 }
 
 void MaterialSection::ImgMsmazClick()
 {
     const auto id = GridMat->focusedRowId(MaterialQueries::Id);
     if (!id) {
-        m_form.dialogs().inform(Messages::ChooseRecord);
+        m_context.dialogs.inform(Messages::ChooseRecord);
         return;
     }
-    if (!m_form.dialogs().confirm(Messages::ConfirmRemoval))
+    if (!m_context.dialogs.confirm(Messages::ConfirmRemoval))
         return;
-    if (m_form.ADOmat->execStatement(MaterialQueries::remove, {*id}) == 0)
+    if (m_query.execStatement(MaterialQueries::remove, {*id}) == 0)
         throw AppError(Messages::RemovedRowIsGone);
-    listYear(selectedYear());
+    listYear(m_year);
 }
 
 void MaterialSection::EditMHledChange()
 {
     const QString column = checkedColumn({{RadMdruh, "Druh"}, {RadMcena, "Kc"}}, "Poznamka");
-    m_form.ADOmat->openQuery(MaterialQueries::search(column),
-                             {EditMHled->text() + QLatin1Char('%'), selectedYear()});
+    m_query.openQuery(MaterialQueries::search(column),
+                             {EditMHled->text() + QLatin1Char('%'), m_year});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/SectionContext.h"
+
 #include <QObject>
 
 class DataGrid;
@@ -8,26 +10,42 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TFormDefault;
+class QueryObject;
 
-// The material group beside the records: the material expenses of the selected year, with their
+// The material group beside the records: the material expenses of the listed year, with their
 // entry, removal and search.
 class MaterialSection : public QObject {
     Q_OBJECT
 
 public:
-    explicit MaterialSection(TFormDefault& form);
+    MaterialSection(const SectionContext& context, QueryObject& query, QWidget* panel);
 
     // The material listing: the expenses of a year in the order of entry.
     void listYear(const QString& year);
-    void DataMatDataChange();
 
+    void DataMatDataChange();
     // Adds an expense under today's year.
     void ButMpridatClick();
     // Removes the grid's current expense after a confirmation.
     void ImgMsmazClick();
     // Lists the expenses of the year whose chosen column begins with the search text.
     void EditMHledChange();
+
+signals:
+    // The text of the material's status panel.
+    void statusChanged(const QString& text);
+    // An expense was filed under this year.
+    void yearUsed(const QString& year);
+
+private:
+    void buildSearchGroup();
+    void buildEntryGroup();
+    void connectHandlers();
+
+    const SectionContext& m_context;
+    QueryObject& m_query;
+    // The year that the list shows.
+    QString m_year;
 
     QGroupBox* GroupMat;
     PictureButton* ImgMsmaz;
@@ -43,12 +61,4 @@ public:
     QLineEdit* EditMpoz;
     PictureButton* ImgMpridat;
     QPushButton* ButMpridat;
-
-private:
-    void buildSearchGroup();
-    void buildEntryGroup();
-    void connectHandlers();
-    QString selectedYear() const;
-
-    TFormDefault& m_form;
 };

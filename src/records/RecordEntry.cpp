@@ -1,56 +1,54 @@
-#include "RecordEntry.h"
+#include "records/RecordEntry.h"
 
-#include "RecordQueries.h"
-#include "RecordTotal.h"
-#include "RecordsSection.h"
-#include "app/AppError.h"
-#include "app/Clock.h"
-#include "app/Controls.h"
-#include "app/DataGrid.h"
-#include "app/Dialogs.h"
-#include "app/GroupBox.h"
-#include "app/Messages.h"
-#include "app/PictureButton.h"
-#include "app/TFormDefault.h"
-#include "data/DateText.h"
+#include "data/RecordQueries.h"
+#include "core/RecordTotal.h"
+#include "records/RecordsSection.h"
+#include "core/AppError.h"
+#include "core/Clock.h"
+#include "core/DateText.h"
+#include "core/Dialogs.h"
+#include "core/ExtractField.h"
+#include "core/FieldLimits.h"
+#include "core/Messages.h"
 #include "data/QueryObject.h"
-#include "records/ExtractField.h"
+#include "widgets/Controls.h"
+#include "widgets/DataGrid.h"
+#include "widgets/GroupBox.h"
+#include "widgets/PictureButton.h"
 
 #include <QEvent>
-
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-// The longest texts that the record columns hold.
-constexpr int kTextColumn = 50;
-constexpr int kNoteColumn = 255;
-
 const QString kNotADate = QStringLiteral(
     "Zadejte datum ve tvaru den.měsíc.rok se čtyřmístným rokem, například 5.3.2006.");
 } // namespace
 
-RecordEntry::RecordEntry(TFormDefault& form, RecordsSection& records)
+RecordEntry::RecordEntry(const SectionContext& context, RecordsSection& records,
+                         QueryObject& query, DataGrid& grid, QGroupBox* recordsGroup)
     : QObject(&records)
-    , m_form(form)
+    , m_context(context)
     , m_records(records)
+    , m_query(query)
+    , m_grid(grid)
 {
     setObjectName(QStringLiteral("RecordEntry"));
-    buildEntryGroup();
-    buildRowPictures();
-    EditID = new QLineEdit(form.Panel1);
+    buildEntryGroup(recordsGroup);
+    buildRowPictures(recordsGroup);
+    EditID = new QLineEdit(recordsGroup);
     EditID->setObjectName(QStringLiteral("EditID"));
     EditID->hide();
-    EditStav = new QLineEdit(form.Panel1);
+    EditStav = new QLineEdit(recordsGroup);
     EditStav->setObjectName(QStringLiteral("EditStav"));
     EditStav->hide();
     connectHandlers();
 }
 
-void RecordEntry::buildEntryGroup()
+void RecordEntry::buildEntryGroup(QGroupBox* recordsGroup)
 {
-    GroupPridat = new GroupBox(QStringLiteral(" Přidat záznam "), m_records.GroupZaz);
+    GroupPridat = new GroupBox(QStringLiteral(" Přidat záznam "), recordsGroup);
     GroupPridat->setObjectName(QStringLiteral("GroupPridat"));
     GroupPridat->setGeometry(8, 288, 529, 57);
     GroupPridat->hide();
@@ -61,15 +59,15 @@ void RecordEntry::buildEntryGroup()
     addLabel(GroupPridat, QStringLiteral("Cena celkem"), 196, 16);
     addLabel(GroupPridat, QStringLiteral("Identifikace"), 269, 16);
     addLabel(GroupPridat, QStringLiteral("Poznámka"), 357, 16);
-    EditDatum = addEdit(GroupPridat, "EditDatum", 24, 30, 57, kTextColumn);
+    EditDatum = addEdit(GroupPridat, "EditDatum", 24, 30, 57, FieldLimits::Text);
     EditDatum->setReadOnly(true);
     setCream(EditDatum);
-    EditKs = addEdit(GroupPridat, "EditKs", 85, 30, 41, kTextColumn);
-    EditCena = addEdit(GroupPridat, "EditCena", 130, 30, 62, kTextColumn);
-    EditCelkem = addEdit(GroupPridat, "EditCelkem", 196, 30, 69, kTextColumn);
+    EditKs = addEdit(GroupPridat, "EditKs", 85, 30, 41, FieldLimits::Text);
+    EditCena = addEdit(GroupPridat, "EditCena", 130, 30, 62, FieldLimits::Text);
+    EditCelkem = addEdit(GroupPridat, "EditCelkem", 196, 30, 69, FieldLimits::Text);
     EditCelkem->setReadOnly(true);
-    EditKrouzek = addEdit(GroupPridat, "EditKrouzek", 269, 30, 84, kTextColumn);
-    EditPoz = addEdit(GroupPridat, "EditPoz", 357, 30, 84, kNoteColumn);
+    EditKrouzek = addEdit(GroupPridat, "EditKrouzek", 269, 30, 84, FieldLimits::Text);
+    EditPoz = addEdit(GroupPridat, "EditPoz", 357, 30, 84, FieldLimits::Long);
 
     ImgDat = addPictureButton(GroupPridat, "ImgDat", PictureButton::Icon::Edit,
                               QRect(6, 33, 16, 16), QStringLiteral("Umožní změnit datum"));
@@ -88,23 +86,29 @@ void RecordEntry::buildEntryGroup()
     QWidget::setTabOrder(EditKrouzek, EditPoz);
 }
 
-void RecordEntry::buildRowPictures()
+void RecordEntry::buildRowPictures(QGroupBox* recordsGroup)
 {
-    ImgSmaz = addPictureButton(m_records.GroupZaz, "ImgSmaz", PictureButton::Icon::Cross,
+    ImgSmaz = addPictureButton(recordsGroup, "ImgSmaz", PictureButton::Icon::Cross,
                                QRect(14, 86, 16, 16), QStringLiteral("Odstranit záznam"));
     ImgSmaz->hide();
-    ImgUpra = addPictureButton(m_records.GroupZaz, "ImgUpra", PictureButton::Icon::Edit,
+    ImgUpra = addPictureButton(recordsGroup, "ImgUpra", PictureButton::Icon::Edit,
                                QRect(36, 86, 16, 16), QStringLiteral("Upravit záznam"));
     ImgUpra->hide();
 }
 
 void RecordEntry::ClearRecordEntry()
 {
-    EditDatum->setText(m_form.clock().todayText());
+    EditDatum->setText(m_context.clock.todayText());
     for (QLineEdit* field : {EditKs, EditCena, EditCelkem, EditKrouzek, EditPoz, EditID, EditStav})
         field->clear();
     ImgPridat->show();
     ImgPridatUp->hide();
+}
+
+void RecordEntry::showControls()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{ImgUpra, ImgSmaz, GroupPridat})
+        control->show();
 }
 
 bool RecordEntry::isEditing() const
@@ -116,14 +120,14 @@ void RecordEntry::connectHandlers()
 {
     connect(EditKs, &QLineEdit::textChanged, this, [this] { EditKsChange(); });
     connect(EditCena, &QLineEdit::textChanged, this, [this] { EditKsChange(); });
-    const auto save = m_form.handler(this, &RecordEntry::ButPridatClick);
+    const auto save = m_context.handler(this, &RecordEntry::ButPridatClick);
     onCommand({ImgPridat, ButPridat}, this, save);
     connect(ImgPridatUp, &PictureButton::clicked, this, save);
     connect(ImgUpra, &PictureButton::clicked, this,
-            m_form.handler(this, &RecordEntry::ImgUpraClick));
+            m_context.handler(this, &RecordEntry::ImgUpraClick));
     connect(ImgSmaz, &PictureButton::clicked, this,
-            m_form.handler(this, &RecordEntry::ImgSmazClick));
-    connect(ImgDat, &PictureButton::clicked, this, m_form.handler(this, &RecordEntry::ImgDatClick));
+            m_context.handler(this, &RecordEntry::ImgSmazClick));
+    connect(ImgDat, &PictureButton::clicked, this, m_context.handler(this, &RecordEntry::ImgDatClick));
     EditDatum->installEventFilter(this);
 }
 
@@ -148,18 +152,18 @@ void RecordEntry::ButPridatClick()
     const QString year = ExtractField(date, QLatin1Char('.'), 2);
 
     if (pieces.isEmpty() || price.isEmpty()) {
-        m_form.dialogs().inform(Messages::FillEverything);
+        m_context.dialogs.inform(Messages::FillEverything);
         return;
     }
     if (!parseDateText(date)) {
-        m_form.dialogs().inform(kNotADate);
+        m_context.dialogs.inform(kNotADate);
         return;
     }
     RecordTotal::requireNumber(pieces);
     RecordTotal::requireNumber(price);
     const QString total = EditCelkem->text();
     if (total.isEmpty()) {
-        m_form.dialogs().inform(Messages::FillEverything);
+        m_context.dialogs.inform(Messages::FillEverything);
         return;
     }
 
@@ -167,24 +171,24 @@ void RecordEntry::ButPridatClick()
     SqlParams values{date, pieces, price, total, EditKrouzek->text(), EditPoz->text(), code, year};
     if (isEditing()) {
         values.push_back(EditID->text().toLongLong());
-        if (m_form.ADOQuery->execStatement(RecordQueries::update(table), values) == 0)
+        if (m_query.execStatement(RecordQueries::update(table), values) == 0)
             throw AppError(QStringLiteral("Upravovaný záznam již neexistuje."));
     } else {
-        m_form.ADOQuery->execStatement(RecordQueries::insert(table), values);
+        m_query.execStatement(RecordQueries::insert(table), values);
     }
 
     m_records.rememberYear(year, year);
     ClearRecordEntry();
     ButPridat->setText(QStringLiteral("Přidat"));
-    m_records.GridZaz->setFocus();
+    m_records.focusGrid();
     m_records.listRecords(code, year);
 }
 
 std::optional<qint64> RecordEntry::chosenRow() const
 {
-    const auto id = m_records.GridZaz->focusedRowId(RecordQueries::Id);
+    const auto id = m_grid.focusedRowId(RecordQueries::Id);
     if (!id)
-        m_form.dialogs().inform(Messages::ChooseRecord);
+        m_context.dialogs.inform(Messages::ChooseRecord);
     return id;
 }
 
@@ -193,7 +197,7 @@ void RecordEntry::ImgUpraClick()
     const auto id = chosenRow();
     if (!id)
         return;
-    const DataGrid& grid = *m_records.GridZaz;
+    const DataGrid& grid = m_grid;
     EditDatum->setText(grid.currentText(RecordQueries::Datum));
     EditKs->setText(grid.currentText(RecordQueries::Ks));
     EditCena->setText(grid.currentText(RecordQueries::CenaKs));
@@ -213,13 +217,13 @@ void RecordEntry::ImgSmazClick()
     if (!id)
         return;
     const QString code = m_records.sectionCode();
-    if (!m_form.dialogs().confirm(Messages::ConfirmRemoval))
+    if (!m_context.dialogs.confirm(Messages::ConfirmRemoval))
         return;
 
     const bool removesEditedRow = isEditing() && EditID->text().toLongLong() == *id;
     if (!isEditing())
         EditID->setText(QString::number(*id));
-    if (m_form.ADOQuery->execStatement(RecordQueries::remove(m_records.tableName()), {*id}) == 0)
+    if (m_query.execStatement(RecordQueries::remove(m_records.tableName()), {*id}) == 0)
         throw AppError(Messages::RemovedRowIsGone);
     // An edit of the removed row has nothing left to save.
     if (removesEditedRow) {
@@ -232,7 +236,7 @@ void RecordEntry::ImgSmazClick()
 void RecordEntry::ImgDatClick()
 {
     if (isEditing()) {
-        m_form.dialogs().inform(QStringLiteral("Datum lze měnit pouze u nového záznamu."));
+        m_context.dialogs.inform(QStringLiteral("Datum lze měnit pouze u nového záznamu."));
         return;
     }
     EditDatum->setReadOnly(false);

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "widgets/SectionContext.h"
+
 #include <QObject>
 #include <optional>
 
+class DataGrid;
 class PictureButton;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QueryObject;
 class RecordsSection;
-class TFormDefault;
 
 // The entry under the records grid, which adds a purchase or sale or saves the changes of a row
 // loaded from the grid, and the edit and remove pictures above the grid.
@@ -16,7 +19,12 @@ class RecordEntry : public QObject {
     Q_OBJECT
 
 public:
-    RecordEntry(TFormDefault& form, RecordsSection& records);
+    // The entry stands in the records group, under its grid.
+    RecordEntry(const SectionContext& context, RecordsSection& records, QueryObject& query,
+                DataGrid& grid, QGroupBox* recordsGroup);
+
+    // Shows the entry and the row pictures, which stay hidden until a kind is shown.
+    void showControls();
 
     // Empties the entry: today's date, empty fields, new-record mode.
     void ClearRecordEntry();
@@ -35,6 +43,21 @@ public:
 
     bool isEditing() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildEntryGroup(QGroupBox* recordsGroup);
+    void buildRowPictures(QGroupBox* recordsGroup);
+    void connectHandlers();
+    // The ID of the grid's current row; none, after "Vyberte záznam!", without a focused row.
+    std::optional<qint64> chosenRow() const;
+
+    const SectionContext& m_context;
+    RecordsSection& m_records;
+    QueryObject& m_query;
+    DataGrid& m_grid;
+
     QGroupBox* GroupPridat;
     QLineEdit* EditDatum;
     PictureButton* ImgDat;
@@ -50,17 +73,4 @@ public:
     QLineEdit* EditStav;
     PictureButton* ImgUpra;
     PictureButton* ImgSmaz;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void buildEntryGroup();
-    void connectHandlers();
-    // The ID of the grid's current row; none, after "Vyberte záznam!", without a focused row.
-    std::optional<qint64> chosenRow() const;
-    void buildRowPictures();
-
-    TFormDefault& m_form;
-    RecordsSection& m_records;
 };

@@ -1,23 +1,24 @@
-#include "RecordSearch.h"
+#include "records/RecordSearch.h"
 
-#include "RecordQueries.h"
-#include "RecordsSection.h"
-#include "app/Controls.h"
-#include "app/GroupBox.h"
-#include "app/TFormDefault.h"
+#include "data/RecordQueries.h"
+#include "records/RecordsSection.h"
+#include "widgets/Controls.h"
+#include "widgets/GroupBox.h"
 #include "data/QueryObject.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
-RecordSearch::RecordSearch(TFormDefault& form, RecordsSection& records)
+RecordSearch::RecordSearch(const SectionContext& context, RecordsSection& records,
+                           QueryObject& query, QGroupBox* recordsGroup)
     : QObject(&records)
-    , m_form(form)
+    , m_context(context)
     , m_records(records)
+    , m_query(query)
 {
     setObjectName(QStringLiteral("RecordSearch"));
-    GroupHledat = new GroupBox(QStringLiteral(" Hledat podle "), records.GroupZaz);
+    GroupHledat = new GroupBox(QStringLiteral(" Hledat podle "), recordsGroup);
     GroupHledat->setObjectName(QStringLiteral("GroupHledat"));
     GroupHledat->setGeometry(104, 24, 433, 57);
     GroupHledat->hide();
@@ -33,9 +34,14 @@ RecordSearch::RecordSearch(TFormDefault& form, RecordsSection& records)
     EditZHled = addEdit(GroupHledat, "EditZHled", 303, 28, 122);
 
     connect(EditZHled, &QLineEdit::textChanged, this,
-            m_form.handler(this, &RecordSearch::EditZHledChange));
+            m_context.handler(this, &RecordSearch::EditZHledChange));
     for (QRadioButton* column : {RadDatum, RadKs, RadCena, RadCelkem, RadKrouzek, RadPoznam})
         connect(column, &QRadioButton::clicked, this, &RecordSearch::RadDatumClick);
+}
+
+void RecordSearch::showControls()
+{
+    GroupHledat->show();
 }
 
 QString RecordSearch::searchedColumn() const
@@ -50,8 +56,7 @@ QString RecordSearch::searchedColumn() const
 
 void RecordSearch::EditZHledChange()
 {
-    m_form.ADOQuery->openQuery(
-        RecordQueries::search(m_records.tableName(), searchedColumn()),
+    m_query.openQuery(RecordQueries::search(m_records.tableName(), searchedColumn()),
         {EditZHled->text() + QLatin1Char('%'), m_records.sectionCode(), m_records.selectedYear()});
 }
 

@@ -1,17 +1,16 @@
-#include "RecordsSection.h"
+#include "records/RecordsSection.h"
 
-#include "MaterialSection.h"
-#include "RecordEntry.h"
-#include "RecordQueries.h"
-#include "RecordSearch.h"
-#include "app/Clock.h"
-#include "app/DataGrid.h"
-#include "app/GradientPanel.h"
-#include "app/GroupBox.h"
-#include "app/PictureButton.h"
-#include "app/TFormDefault.h"
+#include "core/Clock.h"
+#include "core/KindName.h"
+#include "core/RowCountText.h"
+#include "core/Settings.h"
 #include "data/QueryObject.h"
-#include "kinds/KindName.h"
+#include "data/RecordQueries.h"
+#include "records/RecordEntry.h"
+#include "records/RecordSearch.h"
+#include "widgets/DataGrid.h"
+#include "widgets/GroupBox.h"
+#include "widgets/PictureButton.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -19,29 +18,25 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-const QString kKindsSection = QStringLiteral("DruhyZ");
-const QString kYearsSection = QStringLiteral("Rocniky");
-} // namespace
-
-RecordsSection::RecordsSection(TFormDefault& form, MaterialSection& material)
-    : QObject(&form)
-    , m_form(form)
-    , m_material(material)
+RecordsSection::RecordsSection(const SectionContext& context, QueryObject& query, QWidget* panel,
+                               QWidget* topBar)
+    : QObject(panel)
+    , m_context(context)
+    , m_query(query)
 {
     setObjectName(QStringLiteral("RecordsSection"));
-    ListTlacDruh = new QListWidget(form.Panel1);
+    ListTlacDruh = new QListWidget(panel);
     ListTlacDruh->setObjectName(QStringLiteral("ListTlacDruh"));
     ListTlacDruh->hide();
-    buildYearGroup();
-    buildRecordsGroup();
+    buildYearGroup(topBar);
+    buildRecordsGroup(panel);
 
-    connect(form.ADOQuery, &QueryObject::dataChange, this, &RecordsSection::DataSourceDataChange);
+    connect(&m_query, &QueryObject::dataChange, this, &RecordsSection::DataSourceDataChange);
 }
 
-void RecordsSection::buildYearGroup()
+void RecordsSection::buildYearGroup(QWidget* topBar)
 {
-    GroupRok = new GroupBox(QStringLiteral(" Ročník "), m_form.LMDPanelFill1);
+    GroupRok = new GroupBox(QStringLiteral(" Ročník "), topBar);
     GroupRok->setObjectName(QStringLiteral("GroupRok"));
     GroupRok->setGeometry(8, 4, 81, 45);
     GroupRok->hide();
@@ -49,29 +44,29 @@ void RecordsSection::buildYearGroup()
     ComboRok->setObjectName(QStringLiteral("ComboRok"));
     ComboRok->setGeometry(8, 16, 65, 21);
     connect(ComboRok, &QComboBox::activated, this,
-            m_form.handler(this, &RecordsSection::RadNakupClick));
+            m_context.handler(this, &RecordsSection::RadNakupClick));
 }
 
-void RecordsSection::buildRecordsGroup()
+void RecordsSection::buildRecordsGroup(QWidget* panel)
 {
-    GroupZaz = new GroupBox(QStringLiteral("ZÁZNAMY"), m_form.Panel1, GroupBox::Caption::BoldGreen);
+    GroupZaz = new GroupBox(QStringLiteral("ZÁZNAMY"), panel, GroupBox::Caption::BoldGreen);
     GroupZaz->setObjectName(QStringLiteral("GroupZaz"));
     GroupZaz->setGeometry(8, 10, 545, 353);
 
     // The kind list stands on the records group's top edge, in place of its caption's tail.
-    ComboDruh = new QComboBox(m_form.Panel1);
+    ComboDruh = new QComboBox(panel);
     ComboDruh->setObjectName(QStringLiteral("ComboDruh"));
     ComboDruh->setGeometry(16, 10, 289, 21);
     setGreenFont(ComboDruh);
     connect(ComboDruh, &QComboBox::activated, this,
-            m_form.handler(this, &RecordsSection::ComboDruhChange));
+            m_context.handler(this, &RecordsSection::ComboDruhChange));
 
     const QString hint = QStringLiteral("Umožní přidat/odebrat druh zvířat");
     const QRect place(424, 0, 113, 21);
     const auto kinds = addTextCommand(GroupZaz, "ImgUpDruh", "ButUpDruh",
                                       QStringLiteral("Upravit druhy"), place, hint);
     std::tie(ImgUpDruh, ButUpDruh) = kinds;
-    onCommand(kinds, this, m_form.handler(&m_form, &TFormDefault::ButUpDruhClick));
+    onCommand(kinds, this, [this] { emit kindsEditRequested(); });
 
     GroupZobraz = new GroupBox(QStringLiteral(" Zobrazit "), GroupZaz);
     GroupZobraz->setObjectName(QStringLiteral("GroupZobraz"));
@@ -86,10 +81,10 @@ void RecordsSection::buildRecordsGroup()
     RadProdej->move(24, 32);
     for (QRadioButton* side : {RadNakup, RadProdej}) {
         connect(side, &QRadioButton::clicked, this,
-                m_form.handler(this, &RecordsSection::RadNakupClick));
+                m_context.handler(this, &RecordsSection::RadNakupClick));
     }
 
-    GridZaz = new DataGrid(m_form.ADOQuery,
+    GridZaz = new DataGrid(&m_query,
                            {{QStringLiteral("Datum"), 80},
                             {QStringLiteral("Ks"), 50},
                             {QStringLiteral("Cena/Ks"), 60},
@@ -101,15 +96,15 @@ void RecordsSection::buildRecordsGroup()
     GridZaz->setGeometry(11, 104, 520, 169);
     GridZaz->hide();
 
-    search = new RecordSearch(m_form, *this);
-    entry = new RecordEntry(m_form, *this);
+    m_search = new RecordSearch(m_context, *this, m_query, GroupZaz);
+    m_entry = new RecordEntry(m_context, *this, m_query, *GridZaz, GroupZaz);
     ComboDruh->raise();
 }
 
 void RecordsSection::LoadLists()
 {
     readKindLists(0);
-    fillYearCombo(m_form.clock().todayYear());
+    fillYearCombo(m_context.clock.todayYear());
     ShowKindRecords();
 }
 
@@ -121,7 +116,7 @@ void RecordsSection::syncKindLists()
 void RecordsSection::readKindLists(int selected)
 {
     ListTlacDruh->clear();
-    ListTlacDruh->addItems(m_form.settings().readKeys(kKindsSection));
+    ListTlacDruh->addItems(m_context.settings.kinds());
     ComboDruh->clear();
     for (int i = 0; i < ListTlacDruh->count(); ++i)
         ComboDruh->addItem(KindName::capitals(ListTlacDruh->item(i)->text()));
@@ -129,10 +124,18 @@ void RecordsSection::readKindLists(int selected)
         ComboDruh->setCurrentIndex(std::clamp(selected, 0, ComboDruh->count() - 1));
 }
 
+void RecordsSection::removeKindAt(int position)
+{
+    // The lists hold the same kinds in the same order: remove the same position.
+    delete ListTlacDruh->takeItem(position);
+    ComboDruh->removeItem(position);
+    ShowKindRecords();
+}
+
 void RecordsSection::fillYearCombo(const QString& selected)
 {
     ComboRok->clear();
-    ComboRok->addItems(m_form.settings().readKeys(kYearsSection));
+    ComboRok->addItems(m_context.settings.years());
     int position = 0;
     for (int i = 0; i < ComboRok->count(); ++i) {
         if (ComboRok->itemText(i) == selected)
@@ -143,17 +146,28 @@ void RecordsSection::fillYearCombo(const QString& selected)
 
 void RecordsSection::rememberYear(const QString& year, const QString& selected)
 {
-    m_form.settings().writeValue(kYearsSection, year, QString());
+    m_context.settings.addYear(year);
     fillYearCombo(selected);
+}
+
+void RecordsSection::addYear(const QString& year)
+{
+    rememberYear(year, ComboRok->currentText());
+}
+
+void RecordsSection::setYearChoiceEnabled(bool enabled)
+{
+    GroupRok->setEnabled(enabled);
 }
 
 void RecordsSection::ShowKindRecords()
 {
     GroupZaz->setTitle(KindName::capitals(ComboDruh->currentText()));
-    for (QWidget* control :
-         QList<QWidget*>{GroupZobraz, GroupRok, search->GroupHledat, entry->ImgUpra, entry->ImgSmaz,
-                         GridZaz, entry->GroupPridat})
+    for (QWidget* control : std::initializer_list<QWidget*>{GroupZobraz, GroupRok, GridZaz})
         control->show();
+    m_search->showControls();
+    m_entry->showControls();
+    emit kindShown(tableName());
     ClearRecordEntry();
     RadNakupClick();
 }
@@ -163,7 +177,7 @@ void RecordsSection::RadNakupClick()
     const QString year = selectedYear();
     ClearRecordEntry();
     listRecords(sectionCode(), year);
-    m_material.listYear(year);
+    emit yearListed(year);
 }
 
 void RecordsSection::ComboDruhChange()
@@ -173,12 +187,12 @@ void RecordsSection::ComboDruhChange()
 
 void RecordsSection::ClearRecordEntry()
 {
-    entry->ClearRecordEntry();
+    m_entry->ClearRecordEntry();
 }
 
 void RecordsSection::DataSourceDataChange()
 {
-    m_form.ShowRowCount(*m_form.ADOQuery, ComboDruh->currentText(), 0);
+    emit statusChanged(rowCountText(ComboDruh->currentText(), m_query.recordCount()));
 }
 
 QString RecordsSection::tableName() const
@@ -194,10 +208,15 @@ QString RecordsSection::sectionCode() const
 QString RecordsSection::selectedYear() const
 {
     const QString year = ComboRok->currentText();
-    return year.isEmpty() ? m_form.clock().todayYear() : year;
+    return year.isEmpty() ? m_context.clock.todayYear() : year;
 }
 
 void RecordsSection::listRecords(const QString& sectionCode, const QString& year)
 {
-    m_form.ADOQuery->openQuery(RecordQueries::list(tableName()), {sectionCode, year});
+    m_query.openQuery(RecordQueries::list(tableName()), {sectionCode, year});
+}
+
+void RecordsSection::focusGrid()
+{
+    GridZaz->setFocus();
 }

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "widgets/SectionContext.h"
+
 #include <QObject>
 #include <QString>
 
 class DataGrid;
-class MaterialSection;
 class PictureButton;
 class QComboBox;
 class QGroupBox;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QueryObject;
 class RecordEntry;
 class RecordSearch;
-class TFormDefault;
 
 // The records section of the main window: the kind list, the year list in the top bar, the
 // purchase/sale choice and the records grid of the selected kind, side and year, with the
@@ -22,7 +23,9 @@ class RecordsSection : public QObject {
     Q_OBJECT
 
 public:
-    RecordsSection(TFormDefault& form, MaterialSection& material);
+    // The year list stands in the top bar, everything else in the section's panel.
+    RecordsSection(const SectionContext& context, QueryObject& query, QWidget* panel,
+                   QWidget* topBar);
 
     // Reloads the kind and year lists and shows the first kind in today's year.
     void LoadLists();
@@ -37,6 +40,12 @@ public:
     // Brings the hidden kind list and the kind combo in step with the settings file, keeping
     // the selected position, without listing anything.
     void syncKindLists();
+    // Takes the kind at a position out of the kind lists and shows the kind then selected.
+    void removeKindAt(int position);
+    // Adds a year to the year list, keeping the selected year.
+    void addYear(const QString& year);
+    // Whether the year list is enabled; it is not while the contacts are shown.
+    void setYearChoiceEnabled(bool enabled);
 
     // The table of every records statement: the caption of the records group.
     QString tableName() const;
@@ -49,6 +58,28 @@ public:
     // Adds a year to the settings' year list, reads the list again and selects the last item
     // equal to `selected` (the first item when none is).
     void rememberYear(const QString& year, const QString& selected);
+    // Gives the records grid the keyboard focus.
+    void focusGrid();
+
+signals:
+    // The text of the records' status panel.
+    void statusChanged(const QString& text);
+    // The records of this year are listed; the material list follows it.
+    void yearListed(const QString& year);
+    // The kind shown now, by its table name.
+    void kindShown(const QString& tableName);
+    // "Upravit druhy" was clicked.
+    void kindsEditRequested();
+
+private:
+    void buildYearGroup(QWidget* topBar);
+    void buildRecordsGroup(QWidget* panel);
+    // Reads the kinds into the hidden list and, in capitals, into the kind combo.
+    void readKindLists(int selected);
+    void fillYearCombo(const QString& selected);
+
+    const SectionContext& m_context;
+    QueryObject& m_query;
 
     QComboBox* ComboDruh;
     QListWidget* ListTlacDruh;
@@ -61,16 +92,6 @@ public:
     QRadioButton* RadNakup;
     QRadioButton* RadProdej;
     DataGrid* GridZaz;
-    RecordSearch* search;
-    RecordEntry* entry;
-
-private:
-    void buildYearGroup();
-    void buildRecordsGroup();
-    // Reads the kinds into the hidden list and, in capitals, into the kind combo.
-    void readKindLists(int selected);
-    void fillYearCombo(const QString& selected);
-
-    TFormDefault& m_form;
-    MaterialSection& m_material;
+    RecordSearch* m_search;
+    RecordEntry* m_entry;
 };

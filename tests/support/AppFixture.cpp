@@ -1,14 +1,14 @@
 #include "AppFixture.h"
 
-#include "app/DataGrid.h"
-#include "app/IniFile.h"
-#include "app/Look.h"
+#include "widgets/DataGrid.h"
+#include "core/IniFile.h"
+#include "widgets/Look.h"
 #include "app/TFormDefault.h"
 #include "data/QueryObject.h"
 #include "data/Schema.h"
-#include "records/ExtractField.h"
-#include "records/MaterialQueries.h"
-#include "records/RecordQueries.h"
+#include "core/ExtractField.h"
+#include "data/MaterialQueries.h"
+#include "data/RecordQueries.h"
 #include "records/RecordsSection.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Clock.h"
+#include "core/Clock.h"
 
 // A clock that always answers the same day.
 class FixedClock final : public Clock {

@@ -1,6 +1,6 @@
-#include "RecordTotal.h"
+#include "core/RecordTotal.h"
 
-#include "app/AppError.h"
+#include "core/AppError.h"
 
 namespace RecordTotal {
 

@@ -1,4 +1,4 @@
-#include "ExtractField.h"
+#include "core/ExtractField.h"
 
 QString ExtractField(const QString& text, QChar separator, int index)
 {

@@ -1,4 +1,4 @@
-#include "GroupBox.h"
+#include "widgets/GroupBox.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "KindName.h"
+#include "core/KindName.h"
 
 #include <QStringEncoder>
 

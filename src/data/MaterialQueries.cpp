@@ -1,4 +1,4 @@
-#include "MaterialQueries.h"
+#include "data/MaterialQueries.h"
 
 #include "data/SqlIdentifier.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dialogs.h"
+#include "core/Dialogs.h"
 
 // The message boxes as the user sees them, over the window that is active.
 class MessageBoxDialogs final : public Dialogs {

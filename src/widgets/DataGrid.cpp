@@ -1,4 +1,4 @@
-#include "DataGrid.h"
+#include "widgets/DataGrid.h"
 
 #include "data/QueryObject.h"
 

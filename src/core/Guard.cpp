@@ -1,7 +1,7 @@
-#include "Guard.h"
+#include "core/Guard.h"
 
-#include "AppError.h"
-#include "ErrorText.h"
+#include "core/AppError.h"
+#include "core/ErrorText.h"
 
 void guard(Dialogs& dialogs, const std::function<void()>& handler)
 {

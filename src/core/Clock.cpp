@@ -1,6 +1,6 @@
-#include "Clock.h"
+#include "core/Clock.h"
 
-#include "data/DateText.h"
+#include "core/DateText.h"
 
 QString Clock::todayText() const
 {

@@ -1,6 +1,6 @@
-#include "MessageBoxDialogs.h"
+#include "widgets/MessageBoxDialogs.h"
 
-#include "AppTitle.h"
+#include "core/AppTitle.h"
 
 #include <QApplication>
 #include <QMessageBox>

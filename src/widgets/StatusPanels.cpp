@@ -1,4 +1,4 @@
-#include "StatusPanels.h"
+#include "widgets/StatusPanels.h"
 
 #include <QLabel>
 

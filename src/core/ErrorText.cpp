@@ -1,4 +1,4 @@
-#include "ErrorText.h"
+#include "core/ErrorText.h"
 
 QString errorBoxText(const QString& message)
 {

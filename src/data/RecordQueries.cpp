@@ -1,4 +1,4 @@
-#include "RecordQueries.h"
+#include "data/RecordQueries.h"
 
 #include "data/SqlIdentifier.h"
 

@@ -1,0 +1,48 @@
+#include "core/Settings.h"
+
+namespace {
+const QString kKindsSection = QStringLiteral("DruhyZ");
+const QString kYearsSection = QStringLiteral("Rocniky");
+const QString kViewSection = QStringLiteral("View");
+const QString kFirstRunKey = QStringLiteral("ex");
+} // namespace
+
+Settings::Settings(QString iniPath)
+    : m_file(std::move(iniPath))
+{
+}
+
+QStringList Settings::kinds() const
+{
+    return m_file.readKeys(kKindsSection);
+}
+
+void Settings::addKind(const QString& kindName)
+{
+    m_file.writeValue(kKindsSection, kindName, QString());
+}
+
+void Settings::removeKind(const QString& kindName)
+{
+    m_file.deleteKey(kKindsSection, kindName);
+}
+
+QStringList Settings::years() const
+{
+    return m_file.readKeys(kYearsSection);
+}
+
+void Settings::addYear(const QString& year)
+{
+    m_file.writeValue(kYearsSection, year, QString());
+}
+
+bool Settings::firstRunDone() const
+{
+    return m_file.readValue(kViewSection, kFirstRunKey, QStringLiteral("0")) != QLatin1String("0");
+}
+
+void Settings::markFirstRunDone()
+{
+    m_file.writeValue(kViewSection, kFirstRunKey, QStringLiteral("1"));
+}

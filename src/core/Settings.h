@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/IniFile.h"
+
+#include <QStringList>
+
+// The program's settings in data.ini, each under the one name the file has always used: the
+// animal kinds (section DruhyZ), the years that hold records (Rocniky) and the first-run marker
+// (View/ex). Every call reads or writes the file itself.
+class Settings {
+public:
+    explicit Settings(QString iniPath);
+
+    // The kind names in the order they were added.
+    QStringList kinds() const;
+    // Throws SettingsError when the file cannot be written.
+    void addKind(const QString& kindName);
+    // A key that cannot be deleted stays in the file; nothing is reported.
+    void removeKind(const QString& kindName);
+
+    // The years in the order of first use.
+    QStringList years() const;
+    // Adds a year that is not listed yet; throws SettingsError when the file cannot be written.
+    void addYear(const QString& year);
+
+    // Whether the first run, which asks for the kinds, is over.
+    bool firstRunDone() const;
+    void markFirstRunDone();
+
+private:
+    IniFile m_file;
+};

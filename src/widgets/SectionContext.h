@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Guard.h"
+
+#include <functional>
+
+class Clock;
+class Database;
+class Dialogs;
+class Settings;
+
+// What every section and dialog of the main window works with: the storage, today's date and the
+// message boxes. The main window owns all of it and outlives every section.
+struct SectionContext {
+    Database& database;
+    Settings& settings;
+    const Clock& clock;
+    Dialogs& dialogs;
+
+    // A slot that runs a handler under the guard, so that a failure shows in the error box.
+    template <typename Receiver>
+    std::function<void()> handler(Receiver* receiver, void (Receiver::*method)()) const
+    {
+        return guardedSlot(dialogs, receiver, method);
+    }
+    // Runs a handler under the guard.
+    void guarded(const std::function<void()>& handler) const { guard(dialogs, handler); }
+};
