@@ -1,13 +1,13 @@
 #include "AppFixture.h"
 #include "ModalHelper.h"
-#include "core/IniFile.h"
-#include "widgets/PictureButton.h"
-#include "widgets/StatusPanels.h"
 #include "app/TFormDefault.h"
-#include "data/QueryObject.h"
+#include "core/IniFile.h"
 #include "core/KindName.h"
+#include "data/QueryObject.h"
 #include "kinds/TFormDruh.h"
 #include "records/RecordsSection.h"
+#include "widgets/PictureButton.h"
+#include "widgets/StatusPanels.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -22,33 +22,33 @@ using Kind = RecordingDialogs::Kind;
 
 namespace {
 
-QStringList dialogKinds(const TFormDruh& dialog)
+QStringList dialogKinds()
 {
     QStringList kinds;
-    for (int i = 0; i < dialog.ListDruh->topLevelItemCount(); ++i)
-        kinds.append(dialog.ListDruh->topLevelItem(i)->text(0));
+    for (int i = 0; i < named<QTreeWidget>("ListDruh")->topLevelItemCount(); ++i)
+        kinds.append(named<QTreeWidget>("ListDruh")->topLevelItem(i)->text(0));
     return kinds;
 }
 
-QStringList hiddenKinds(const RecordsSection& records)
+QStringList hiddenKinds()
 {
     QStringList kinds;
-    for (int i = 0; i < records.ListTlacDruh->count(); ++i)
-        kinds.append(records.ListTlacDruh->item(i)->text());
+    for (int i = 0; i < named<QListWidget>("ListTlacDruh")->count(); ++i)
+        kinds.append(named<QListWidget>("ListTlacDruh")->item(i)->text());
     return kinds;
 }
 
-QStringList comboKinds(const RecordsSection& records)
+QStringList comboKinds()
 {
     QStringList kinds;
-    for (int i = 0; i < records.ComboDruh->count(); ++i)
-        kinds.append(records.ComboDruh->itemText(i));
+    for (int i = 0; i < named<QComboBox>("ComboDruh")->count(); ++i)
+        kinds.append(named<QComboBox>("ComboDruh")->itemText(i));
     return kinds;
 }
 
-QStringList tables(TFormDefault& form)
+QStringList tables(AppFixture& app)
 {
-    const TextTable rows = form.database.query(
+    const TextTable rows = app.database.query(
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT GLOB 'sqlite_*' "
         "AND name NOT IN ('Material', 'Adresar') ORDER BY rowid");
     QStringList names;
@@ -59,15 +59,16 @@ QStringList tables(TFormDefault& form)
 
 void add(TFormDruh& dialog, const QString& typed)
 {
-    dialog.EditDruh->setText(typed);
+    named<QLineEdit>("EditDruh")->setText(typed);
     dialog.ButPridClick();
 }
 
 // Chooses a kind in the dialog's list and removes it, guarded as a click would be.
 void remove(AppFixture& app, TFormDruh& dialog, int index)
 {
-    dialog.ListDruh->setCurrentItem(dialog.ListDruh->topLevelItem(index));
-    app.form().guarded([&] { dialog.ButOdstrClick(); });
+    named<QTreeWidget>("ListDruh")
+        ->setCurrentItem(named<QTreeWidget>("ListDruh")->topLevelItem(index));
+    app.guarded([&] { dialog.ButOdstrClick(); });
 }
 
 } // namespace
@@ -86,7 +87,7 @@ private slots:
     void refusedNameChangesNothing_data();
     void refusedNameChangesNothing();
     void adversarialNameIsAnOrdinaryKind();
-    void settingsWriteFailureKeepsTheTable();
+    void settingsWriteFailureTakesTheTableBack();
     void afterAddingTheFirstKindIsShown();
     void removingDropsTableKeyAndListEntries();
     void removalRefusals_data();
@@ -103,33 +104,36 @@ private slots:
 void TestKindsDialog::dialogLooksAsDrawn()
 {
     AppFixture app;
-    TFormDruh dialog(app.form(), app.records());
+    const auto kindsDialog = app.form().makeKindsDialog();
+    TFormDruh& dialog = *kindsDialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Druhy zvířat"));
     QCOMPARE(dialog.size(), QSize(209, 278));
-    QCOMPARE(dialog.EditDruh->geometry(), QRect(8, 24, 129, 21));
-    QCOMPARE(dialog.ListDruh->geometry(), QRect(8, 56, 193, 185));
-    QCOMPARE(dialog.ListDruh->headerItem()->text(0), QStringLiteral("Seznam druhů"));
-    QCOMPARE(dialog.ImgPrid->geometry(), QRect(144, 24, 59, 21));
-    QCOMPARE(dialog.ImgOdstr->geometry(), QRect(8, 248, 75, 25));
-    QCOMPARE(dialog.ImgZav->geometry(), QRect(125, 248, 75, 25));
-    for (const QPushButton* twin : {dialog.ButPrid, dialog.ButOdstr, dialog.ButZav})
+    QCOMPARE(named<QLineEdit>("EditDruh")->geometry(), QRect(8, 24, 129, 21));
+    QCOMPARE(named<QTreeWidget>("ListDruh")->geometry(), QRect(8, 56, 193, 185));
+    QCOMPARE(named<QTreeWidget>("ListDruh")->headerItem()->text(0), QStringLiteral("Seznam druhů"));
+    QCOMPARE(named<PictureButton>("ImgPrid")->geometry(), QRect(144, 24, 59, 21));
+    QCOMPARE(named<PictureButton>("ImgOdstr")->geometry(), QRect(8, 248, 75, 25));
+    QCOMPARE(named<PictureButton>("ImgZav")->geometry(), QRect(125, 248, 75, 25));
+    for (const QPushButton* twin : {named<QPushButton>("ButPrid"), named<QPushButton>("ButOdstr"),
+                                    named<QPushButton>("ButZav")})
         QVERIFY(twin->isHidden());
-    QCOMPARE(dialog.ButOdstr->text(), "Odstranit");
+    QCOMPARE(named<QPushButton>("ButOdstr")->text(), "Odstranit");
 }
 
 void TestKindsDialog::addingCreatesTableKeyAndListEntries()
 {
     AppFixture app;
-    TFormDruh dialog(app.form(), app.records());
+    const auto kindsDialog = app.form().makeKindsDialog();
+    TFormDruh& dialog = *kindsDialog;
     add(dialog, "Holub");
     add(dialog, QStringLiteral("Králík"));
-    QCOMPARE(tables(app.form()), (QStringList{"Holub", QStringLiteral("Králík")}));
+    QCOMPARE(tables(app), (QStringList{"Holub", QStringLiteral("Králík")}));
     QCOMPARE(IniFile(app.folder.iniPath()).readKeys("DruhyZ"),
              (QStringList{"Holub", QStringLiteral("Králík")}));
-    QCOMPARE(dialogKinds(dialog), (QStringList{"Holub", QStringLiteral("Králík")}));
-    QCOMPARE(hiddenKinds(app.records()), (QStringList{"Holub", QStringLiteral("Králík")}));
-    QCOMPARE(comboKinds(app.records()), (QStringList{"HOLUB", QStringLiteral("KRáLíK")}));
-    QCOMPARE(dialog.EditDruh->text(), QString());
+    QCOMPARE(dialogKinds(), (QStringList{"Holub", QStringLiteral("Králík")}));
+    QCOMPARE(hiddenKinds(), (QStringList{"Holub", QStringLiteral("Králík")}));
+    QCOMPARE(comboKinds(), (QStringList{"HOLUB", QStringLiteral("KRáLíK")}));
+    QCOMPARE(named<QLineEdit>("EditDruh")->text(), QString());
     QVERIFY(app.dialogs.takeShown().isEmpty());
 }
 
@@ -151,20 +155,22 @@ void TestKindsDialog::spacesBecomeUnderscores()
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     AppFixture app;
-    TFormDruh dialog(app.form(), app.records());
+    const auto kindsDialog = app.form().makeKindsDialog();
+    TFormDruh& dialog = *kindsDialog;
     add(dialog, typed);
     QCOMPARE(IniFile(app.folder.iniPath()).readKeys("DruhyZ"), QStringList{stored});
-    QCOMPARE(tables(app.form()), QStringList{stored});
-    QCOMPARE(app.records().GroupZaz->title(), KindName::capitals(stored));
+    QCOMPARE(tables(app), QStringList{stored});
+    QCOMPARE(named<QGroupBox>("GroupZaz")->title(), KindName::capitals(stored));
 }
 
 void TestKindsDialog::emptyNameIsRefused()
 {
     AppFixture app;
-    TFormDruh dialog(app.form(), app.records());
+    const auto kindsDialog = app.form().makeKindsDialog();
+    TFormDruh& dialog = *kindsDialog;
     add(dialog, "");
     QCOMPARE(app.dialogs.take(Kind::Inform), QStringList{QStringLiteral("Zadejte druh zvířete!")});
-    QVERIFY(tables(app.form()).isEmpty());
+    QVERIFY(tables(app).isEmpty());
     QVERIFY(!QFile::exists(app.folder.iniPath()));
 }
 
@@ -201,45 +207,49 @@ void TestKindsDialog::refusedNameChangesNothing()
     AppFixture app;
     app.prepare({"Koza"}, {});
     app.activate();
-    TFormDruh dialog(app.form(), app.records());
-    app.form().guarded([&] { add(dialog, typed); });
+    const auto kindsDialog = app.form().makeKindsDialog();
+    TFormDruh& dialog = *kindsDialog;
+    app.guarded([&] { add(dialog, typed); });
     QCOMPARE(app.dialogs.take(Kind::Error), QStringList{message});
-    QCOMPARE(tables(app.form()), QStringList{"Koza"});
+    QCOMPARE(tables(app), QStringList{"Koza"});
     QCOMPARE(IniFile(app.folder.iniPath()).readKeys("DruhyZ"), QStringList{"Koza"});
-    QCOMPARE(dialogKinds(dialog), QStringList{"Koza"});
-    QCOMPARE(hiddenKinds(app.records()), QStringList{"Koza"});
-    QCOMPARE(comboKinds(app.records()), QStringList{"KOZA"});
-    QCOMPARE(dialog.EditDruh->text(), typed);
+    QCOMPARE(dialogKinds(), QStringList{"Koza"});
+    QCOMPARE(hiddenKinds(), QStringList{"Koza"});
+    QCOMPARE(comboKinds(), QStringList{"KOZA"});
+    QCOMPARE(named<QLineEdit>("EditDruh")->text(), typed);
 }
 
 void TestKindsDialog::adversarialNameIsAnOrdinaryKind()
 {
     AppFixture app;
-    TFormDruh dialog(app.form(), app.records());
-    app.form().guarded([&] { add(dialog, "x\"; DROP TABLE Material; --"); });
+    const auto kindsDialog = app.form().makeKindsDialog();
+    TFormDruh& dialog = *kindsDialog;
+    app.guarded([&] { add(dialog, "x\"; DROP TABLE Material; --"); });
     QVERIFY(app.dialogs.takeShown().isEmpty());
     const QString stored = "x\";_DROP_TABLE_Material;_--";
-    QCOMPARE(tables(app.form()), QStringList{stored});
-    QCOMPARE(app.form().database.query("SELECT count(*) FROM Material").cell(0, 0), "0");
-    QCOMPARE(app.records().GroupZaz->title(), KindName::capitals(stored));
-    QCOMPARE(app.form().Status->panelText(0),
+    QCOMPARE(tables(app), QStringList{stored});
+    QCOMPARE(app.database.query("SELECT count(*) FROM Material").cell(0, 0), "0");
+    QCOMPARE(named<QGroupBox>("GroupZaz")->title(), KindName::capitals(stored));
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0),
              KindName::capitals(stored) + QStringLiteral(" - zobrazených záznamů: 0"));
 }
 
-void TestKindsDialog::settingsWriteFailureKeepsTheTable()
+void TestKindsDialog::settingsWriteFailureTakesTheTableBack()
 {
     AppFixture app;
     QVERIFY(QDir().mkpath(app.folder.iniPath()));
-    TFormDruh dialog(app.form(), app.records());
-    app.form().guarded([&] { add(dialog, "Koza"); });
+    const auto kindsDialog = app.form().makeKindsDialog();
+    TFormDruh& dialog = *kindsDialog;
+    app.guarded([&] { add(dialog, "Koza"); });
     QCOMPARE(
         app.dialogs.take(Kind::Error),
         QStringList{"Unable to write to " +
                     QDir::toNativeSeparators(QFileInfo(app.folder.iniPath()).absoluteFilePath()) +
                     "."});
-    QCOMPARE(tables(app.form()), QStringList{"Koza"});
-    QVERIFY(dialogKinds(dialog).isEmpty());
-    QVERIFY(hiddenKinds(app.records()).isEmpty());
+    // No table is left behind that no list shows: the name can be added again.
+    QVERIFY(tables(app).isEmpty());
+    QVERIFY(dialogKinds().isEmpty());
+    QVERIFY(hiddenKinds().isEmpty());
 }
 
 void TestKindsDialog::afterAddingTheFirstKindIsShown()
@@ -247,10 +257,11 @@ void TestKindsDialog::afterAddingTheFirstKindIsShown()
     AppFixture app;
     app.prepare({"Holub"}, {});
     app.activate();
-    TFormDruh dialog(app.form(), app.records());
+    const auto kindsDialog = app.form().makeKindsDialog();
+    TFormDruh& dialog = *kindsDialog;
     add(dialog, "Koza");
-    QCOMPARE(app.records().GroupZaz->title(), "HOLUB");
-    QCOMPARE(app.records().ComboDruh->currentText(), "HOLUB");
+    QCOMPARE(named<QGroupBox>("GroupZaz")->title(), "HOLUB");
+    QCOMPARE(named<QComboBox>("ComboDruh")->currentText(), "HOLUB");
 }
 
 void TestKindsDialog::removingDropsTableKeyAndListEntries()
@@ -259,19 +270,20 @@ void TestKindsDialog::removingDropsTableKeyAndListEntries()
     app.prepare({"Holub", "Koza", "Ovce"}, {});
     app.insertRecord("Koza", "1.1.2006", "N");
     app.activate();
-    TFormDruh dialog(app.form(), app.records());
+    const auto kindsDialog = app.form().makeKindsDialog();
+    TFormDruh& dialog = *kindsDialog;
     app.dialogs.answerNext(true);
     remove(app, dialog, 1);
     QCOMPARE(app.dialogs.take(Kind::Confirm),
              QStringList{QStringLiteral("Opravdu chcete druh [Koza] odstranit? Odstraní se tak i "
                                         "všechny záznamy k tomuto druhu.")});
-    QCOMPARE(tables(app.form()), (QStringList{"Holub", "Ovce"}));
+    QCOMPARE(tables(app), (QStringList{"Holub", "Ovce"}));
     QCOMPARE(IniFile(app.folder.iniPath()).readKeys("DruhyZ"), (QStringList{"Holub", "Ovce"}));
-    QCOMPARE(dialogKinds(dialog), (QStringList{"Holub", "Ovce"}));
-    QCOMPARE(hiddenKinds(app.records()), (QStringList{"Holub", "Ovce"}));
-    QCOMPARE(comboKinds(app.records()), (QStringList{"HOLUB", "OVCE"}));
-    QCOMPARE(app.records().GroupZaz->title(), "HOLUB");
-    QVERIFY(app.form().ADOQuery->isOpen());
+    QCOMPARE(dialogKinds(), (QStringList{"Holub", "Ovce"}));
+    QCOMPARE(hiddenKinds(), (QStringList{"Holub", "Ovce"}));
+    QCOMPARE(comboKinds(), (QStringList{"HOLUB", "OVCE"}));
+    QCOMPARE(named<QGroupBox>("GroupZaz")->title(), "HOLUB");
+    QVERIFY(named<QueryObject>("ADOQuery")->isOpen());
 }
 
 void TestKindsDialog::removalRefusals_data()
@@ -292,12 +304,14 @@ void TestKindsDialog::removalRefusals()
     AppFixture app;
     app.prepare({QStringLiteral("králík"), "Koza"}, {});
     app.activate();
-    TFormDruh dialog(app.form(), app.records());
+    const auto kindsDialog = app.form().makeKindsDialog();
+    TFormDruh& dialog = *kindsDialog;
     if (chosen >= 0)
-        dialog.ListDruh->setCurrentItem(dialog.ListDruh->topLevelItem(chosen));
+        named<QTreeWidget>("ListDruh")
+            ->setCurrentItem(named<QTreeWidget>("ListDruh")->topLevelItem(chosen));
     dialog.ButOdstrClick();
     QCOMPARE(app.dialogs.take(Kind::Inform), QStringList{message});
-    QCOMPARE(tables(app.form()).size(), 2);
+    QCOMPARE(tables(app).size(), 2);
 }
 
 void TestKindsDialog::kindInUseIsNotRemoved()
@@ -305,14 +319,15 @@ void TestKindsDialog::kindInUseIsNotRemoved()
     AppFixture app;
     app.prepare({"Holub", "Koza"}, {});
     app.activate();
-    app.records().ComboDruh->setCurrentIndex(1);
-    emit app.records().ComboDruh->activated(1);
-    TFormDruh dialog(app.form(), app.records());
+    named<QComboBox>("ComboDruh")->setCurrentIndex(1);
+    emit named<QComboBox>("ComboDruh")->activated(1);
+    const auto kindsDialog = app.form().makeKindsDialog();
+    TFormDruh& dialog = *kindsDialog;
     app.dialogs.answerNext(true);
     remove(app, dialog, 1);
     QCOMPARE(app.dialogs.take(Kind::Inform),
              QStringList{QStringLiteral("Nelze odebrat, druh [Koza] je právě používán aplikací.")});
-    QCOMPARE(tables(app.form()), (QStringList{"Holub", "Koza"}));
+    QCOMPARE(tables(app), (QStringList{"Holub", "Koza"}));
 }
 
 void TestKindsDialog::answeringNoChangesNothing()
@@ -320,13 +335,14 @@ void TestKindsDialog::answeringNoChangesNothing()
     AppFixture app;
     app.prepare({"Holub", "Koza"}, {});
     app.activate();
-    TFormDruh dialog(app.form(), app.records());
+    const auto kindsDialog = app.form().makeKindsDialog();
+    TFormDruh& dialog = *kindsDialog;
     app.dialogs.answerNext(false);
     remove(app, dialog, 1);
     QCOMPARE(app.dialogs.take(Kind::Confirm).size(), 1);
-    QCOMPARE(tables(app.form()), (QStringList{"Holub", "Koza"}));
-    QCOMPARE(dialogKinds(dialog), (QStringList{"Holub", "Koza"}));
-    QCOMPARE(comboKinds(app.records()), (QStringList{"HOLUB", "KOZA"}));
+    QCOMPARE(tables(app), (QStringList{"Holub", "Koza"}));
+    QCOMPARE(dialogKinds(), (QStringList{"Holub", "Koza"}));
+    QCOMPARE(comboKinds(), (QStringList{"HOLUB", "KOZA"}));
 }
 
 void TestKindsDialog::listsStayInStepOnAFirstRunWithKinds()
@@ -336,15 +352,16 @@ void TestKindsDialog::listsStayInStepOnAFirstRunWithKinds()
     app.createKind("Holub");
     app.createKind("Koza");
     app.createKind("Ovce");
-    TFormDruh dialog(app.form(), app.records());
+    const auto kindsDialog = app.form().makeKindsDialog();
+    TFormDruh& dialog = *kindsDialog;
     app.dialogs.answerNext(true);
     remove(app, dialog, 2);
     QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
     add(dialog, "Husa");
-    QCOMPARE(dialogKinds(dialog), (QStringList{"Holub", "Koza", "Husa"}));
-    QCOMPARE(hiddenKinds(app.records()), dialogKinds(dialog));
-    QCOMPARE(comboKinds(app.records()), (QStringList{"HOLUB", "KOZA", "HUSA"}));
-    QCOMPARE(tables(app.form()), (QStringList{"Holub", "Koza", "Husa"}));
+    QCOMPARE(dialogKinds(), (QStringList{"Holub", "Koza", "Husa"}));
+    QCOMPARE(hiddenKinds(), dialogKinds());
+    QCOMPARE(comboKinds(), (QStringList{"HOLUB", "KOZA", "HUSA"}));
+    QCOMPARE(tables(app), (QStringList{"Holub", "Koza", "Husa"}));
 }
 
 void TestKindsDialog::listsStayInStepAfterAnySequence()
@@ -353,22 +370,23 @@ void TestKindsDialog::listsStayInStepAfterAnySequence()
     app.prepare({"A1", "B2"}, {});
     app.activate();
     for (int round = 0; round < 3; ++round) {
-        TFormDruh dialog(app.form(), app.records());
+        const auto kindsDialog = app.form().makeKindsDialog();
+        TFormDruh& dialog = *kindsDialog;
         add(dialog, QStringLiteral("C%1").arg(round));
         add(dialog, QStringLiteral("D%1").arg(round));
         app.dialogs.answerNext(true);
-        remove(app, dialog, dialog.ListDruh->topLevelItemCount() - 3);
+        remove(app, dialog, named<QTreeWidget>("ListDruh")->topLevelItemCount() - 3);
         app.dialogs.answerNext(true);
         remove(app, dialog, 1);
         QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
-        const QStringList listed = dialogKinds(dialog);
-        QCOMPARE(hiddenKinds(app.records()), listed);
+        const QStringList listed = dialogKinds();
+        QCOMPARE(hiddenKinds(), listed);
         QStringList raised;
         for (const QString& kind : listed)
             raised.append(KindName::capitals(kind));
-        QCOMPARE(comboKinds(app.records()), raised);
+        QCOMPARE(comboKinds(), raised);
         QCOMPARE(IniFile(app.folder.iniPath()).readKeys("DruhyZ"), listed);
-        QCOMPARE(tables(app.form()), listed);
+        QCOMPARE(tables(app), listed);
     }
 }
 
@@ -408,7 +426,8 @@ void TestKindsDialog::closeMarksTheFirstRunDone()
 {
     AppFixture app;
     app.createKind("Koza");
-    TFormDruh dialog(app.form(), app.records());
+    const auto kindsDialog = app.form().makeKindsDialog();
+    TFormDruh& dialog = *kindsDialog;
     QVERIFY(dialog.FormCloseQuery());
     QCOMPARE(IniFile(app.folder.iniPath()).readValue("View", "ex", "0"), "1");
 }

@@ -1,17 +1,17 @@
 #include "AppFixture.h"
 #include "ModalHelper.h"
-#include "widgets/DataGrid.h"
-#include "core/IniFile.h"
-#include "widgets/PictureButton.h"
-#include "widgets/StatusPanels.h"
 #include "app/TFormDefault.h"
+#include "core/IniFile.h"
 #include "data/QueryObject.h"
+#include "data/RecordQueries.h"
 #include "kinds/TFormDruh.h"
 #include "records/MaterialSection.h"
 #include "records/RecordEntry.h"
-#include "data/RecordQueries.h"
 #include "records/RecordSearch.h"
 #include "records/RecordsSection.h"
+#include "widgets/DataGrid.h"
+#include "widgets/PictureButton.h"
+#include "widgets/StatusPanels.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -59,17 +59,17 @@ void TestMainWindow::frameBeforeTheFirstActivation()
     QCOMPARE(form.windowTitle(), "Stadovar 2006");
     QCOMPARE(form.size(), QSize(842, 484));
     QCOMPARE(form.minimumSize(), form.maximumSize());
-    QCOMPARE(app.records().GroupZaz->title(), QStringLiteral("ZÁZNAMY"));
-    QVERIFY(app.records().GroupRok->isHidden());
-    QVERIFY(app.records().GridZaz->isHidden());
-    QVERIFY(app.records().GroupZobraz->isHidden());
-    QVERIFY(!form.material->GroupMat->isHidden());
-    QVERIFY(!form.Panel1->isHidden());
-    QVERIFY(form.Panel2->isHidden());
-    QVERIFY(form.RadZaznamy->isChecked());
-    QCOMPARE(form.Status->panelText(0), QString());
-    QCOMPARE(form.Status->panelText(2), "1.1 beta");
-    QCOMPARE(form.Status->panelText(3), QString());
+    QCOMPARE(named<QGroupBox>("GroupZaz")->title(), QStringLiteral("ZÁZNAMY"));
+    QVERIFY(named<QGroupBox>("GroupRok")->isHidden());
+    QVERIFY(named<DataGrid>("GridZaz")->isHidden());
+    QVERIFY(named<QGroupBox>("GroupZobraz")->isHidden());
+    QVERIFY(!named<QGroupBox>("GroupMat")->isHidden());
+    QVERIFY(!named<QWidget>("Panel1")->isHidden());
+    QVERIFY(named<QWidget>("Panel2")->isHidden());
+    QVERIFY(named<QRadioButton>("RadZaznamy")->isChecked());
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0), QString());
+    QCOMPARE(named<StatusPanels>("Status")->panelText(2), "1.1 beta");
+    QCOMPARE(named<StatusPanels>("Status")->panelText(3), QString());
     QVERIFY(!QFile::exists(app.folder.file("data.mdb")));
 }
 
@@ -172,7 +172,7 @@ void TestMainWindow::firstStartAsksForKinds()
     bool asked = false;
     whenModal<TFormDruh>([&](TFormDruh& dialog) {
         asked = true;
-        dialog.EditDruh->setText("Holub");
+        named<QLineEdit>("EditDruh")->setText("Holub");
         dialog.ButPridClick();
         dialog.ButZavClick();
     });
@@ -180,9 +180,11 @@ void TestMainWindow::firstStartAsksForKinds()
     QVERIFY(asked);
     QCOMPARE(app.dialogs.takeShown().size(), 0);
     QCOMPARE(app.folder.iniBytes(), QByteArray("[DruhyZ]\r\nHolub=\r\n[View]\r\nex=1\r\n"));
-    QCOMPARE(app.records().GroupZaz->title(), "HOLUB");
-    QCOMPARE(app.form().Status->panelText(0), QStringLiteral("HOLUB - zobrazených záznamů: 0"));
-    QCOMPARE(app.form().Status->panelText(3), QStringLiteral("MATERIÁL - zobrazených záznamů: 0"));
+    QCOMPARE(named<QGroupBox>("GroupZaz")->title(), "HOLUB");
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0),
+             QStringLiteral("HOLUB - zobrazených záznamů: 0"));
+    QCOMPARE(named<StatusPanels>("Status")->panelText(3),
+             QStringLiteral("MATERIÁL - zobrazených záznamů: 0"));
     QVERIFY(QFile::exists(app.folder.file("data.mdb")));
 }
 
@@ -217,7 +219,7 @@ void TestMainWindow::firstRunMarker()
     app.activate();
     QCOMPARE(asked, firstRun);
     // A first run whose settings list kinds leaves the window as it was until a kind is added.
-    QCOMPARE(app.records().GroupZaz->title(), firstRun ? QStringLiteral("ZÁZNAMY") : "KOZA");
+    QCOMPARE(named<QGroupBox>("GroupZaz")->title(), firstRun ? QStringLiteral("ZÁZNAMY") : "KOZA");
     QCOMPARE(IniFile(app.folder.iniPath()).readValue("View", "ex", "0"), markerAfter);
 }
 
@@ -233,20 +235,21 @@ void TestMainWindow::normalStartListsTheFirstKindInTodaysYear()
     app.insertMaterial("seno", "100", "2006");
     app.insertMaterial("sláma", "50", "2005");
     app.activate();
-
-    RecordsSection& records = app.records();
     QCOMPARE(app.dialogs.takeShown().size(), 0);
-    QCOMPARE(records.ComboDruh->count(), 2);
-    QCOMPARE(records.ComboDruh->currentText(), "HOLUB");
-    QCOMPARE(records.ListTlacDruh->count(), 2);
-    QCOMPARE(records.ComboRok->currentText(), "2006");
-    QCOMPARE(records.GroupZaz->title(), "HOLUB");
-    QVERIFY(!records.GroupRok->isHidden());
-    QVERIFY(!records.GridZaz->isHidden());
-    QCOMPARE(records.entry->EditDatum->text(), "5.3.2006");
-    QCOMPARE(AppFixture::column(*app.form().ADOQuery, RecordQueries::Ks), (QStringList{"3", "4"}));
-    QCOMPARE(app.form().Status->panelText(0), QStringLiteral("HOLUB - zobrazených záznamů: 2"));
-    QCOMPARE(app.form().Status->panelText(3), QStringLiteral("MATERIÁL - zobrazených záznamů: 1"));
+    QCOMPARE(named<QComboBox>("ComboDruh")->count(), 2);
+    QCOMPARE(named<QComboBox>("ComboDruh")->currentText(), "HOLUB");
+    QCOMPARE(named<QListWidget>("ListTlacDruh")->count(), 2);
+    QCOMPARE(named<QComboBox>("ComboRok")->currentText(), "2006");
+    QCOMPARE(named<QGroupBox>("GroupZaz")->title(), "HOLUB");
+    QVERIFY(!named<QGroupBox>("GroupRok")->isHidden());
+    QVERIFY(!named<DataGrid>("GridZaz")->isHidden());
+    QCOMPARE(named<QLineEdit>("EditDatum")->text(), "5.3.2006");
+    QCOMPARE(AppFixture::column(*named<QueryObject>("ADOQuery"), RecordQueries::Ks),
+             (QStringList{"3", "4"}));
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0),
+             QStringLiteral("HOLUB - zobrazených záznamů: 2"));
+    QCOMPARE(named<StatusPanels>("Status")->panelText(3),
+             QStringLiteral("MATERIÁL - zobrazených záznamů: 1"));
 }
 
 void TestMainWindow::yearSelectedAtStart_data()
@@ -276,8 +279,8 @@ void TestMainWindow::yearSelectedAtStart()
     app.insertRecord("Koza", "1.1.2005", "N");
     app.insertRecord("Koza", "2.1.2005", "N");
     app.activate();
-    QCOMPARE(app.records().ComboRok->currentText(), selected);
-    QCOMPARE(app.form().ADOQuery->recordCount(), listed);
+    QCOMPARE(named<QComboBox>("ComboRok")->currentText(), selected);
+    QCOMPARE(named<QueryObject>("ADOQuery")->recordCount(), listed);
 }
 
 void TestMainWindow::choosingKindYearOrSideListsAgain()
@@ -290,29 +293,32 @@ void TestMainWindow::choosingKindYearOrSideListsAgain()
     app.insertRecord(QStringLiteral("Králík"), "3.1.2005", "P", "4");
     app.insertMaterial("seno", "100", "2005");
     app.activate();
-    RecordsSection& records = app.records();
-    TFormDefault& form = app.form();
 
-    records.entry->EditKs->setText("9");
-    records.ComboDruh->setCurrentIndex(1);
-    emit records.ComboDruh->activated(1);
-    QCOMPARE(records.GroupZaz->title(), QStringLiteral("KRáLíK"));
-    QCOMPARE(AppFixture::column(*form.ADOQuery, RecordQueries::Ks), QStringList{"2"});
-    QCOMPARE(form.Status->panelText(0), QStringLiteral("KRáLíK - zobrazených záznamů: 1"));
-    QCOMPARE(records.entry->EditKs->text(), QString());
+    named<QLineEdit>("EditKs")->setText("9");
+    named<QComboBox>("ComboDruh")->setCurrentIndex(1);
+    emit named<QComboBox>("ComboDruh")->activated(1);
+    QCOMPARE(named<QGroupBox>("GroupZaz")->title(), QStringLiteral("KRáLíK"));
+    QCOMPARE(AppFixture::column(*named<QueryObject>("ADOQuery"), RecordQueries::Ks),
+             QStringList{"2"});
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0),
+             QStringLiteral("KRáLíK - zobrazených záznamů: 1"));
+    QCOMPARE(named<QLineEdit>("EditKs")->text(), QString());
 
-    records.RadProdej->click();
-    QCOMPARE(AppFixture::column(*form.ADOQuery, RecordQueries::Ks), QStringList{"3"});
+    named<QRadioButton>("RadProdej")->click();
+    QCOMPARE(AppFixture::column(*named<QueryObject>("ADOQuery"), RecordQueries::Ks),
+             QStringList{"3"});
 
-    records.ComboRok->setCurrentIndex(1);
-    emit records.ComboRok->activated(1);
-    QCOMPARE(AppFixture::column(*form.ADOQuery, RecordQueries::Ks), QStringList{"4"});
-    QCOMPARE(form.Status->panelText(3), QStringLiteral("MATERIÁL - zobrazených záznamů: 1"));
+    named<QComboBox>("ComboRok")->setCurrentIndex(1);
+    emit named<QComboBox>("ComboRok")->activated(1);
+    QCOMPARE(AppFixture::column(*named<QueryObject>("ADOQuery"), RecordQueries::Ks),
+             QStringList{"4"});
+    QCOMPARE(named<StatusPanels>("Status")->panelText(3),
+             QStringLiteral("MATERIÁL - zobrazených záznamů: 1"));
 
     // The side that is checked already lists again too, and empties the entry.
-    records.entry->EditKs->setText("9");
-    records.RadProdej->click();
-    QCOMPARE(records.entry->EditKs->text(), QString());
+    named<QLineEdit>("EditKs")->setText("9");
+    named<QRadioButton>("RadProdej")->click();
+    QCOMPARE(named<QLineEdit>("EditKs")->text(), QString());
     QVERIFY(app.dialogs.takeShown().isEmpty());
 }
 
@@ -323,7 +329,7 @@ void TestMainWindow::recordsGridShowsDatesInOrder()
     app.insertRecord("Koza", "10.1.2006", "N", "1");
     app.insertRecord("Koza", "2.1.2006", "N", "2");
     app.activate();
-    const DataGrid& grid = *app.records().GridZaz;
+    const DataGrid& grid = *named<DataGrid>("GridZaz");
     QCOMPARE(grid.model()->headerData(0, Qt::Horizontal).toString(), "Datum");
     QCOMPARE(grid.model()->headerData(2, Qt::Horizontal).toString(), "Cena/Ks");
     QCOMPARE(grid.columnWidth(3), 90);
@@ -339,25 +345,27 @@ void TestMainWindow::sectionSwitch()
     app.insertRecord("Koza", "1.1.2006", "N");
     app.insertMaterial("seno", "1", "2006");
     app.insertMaterial("oves", "1", "2006");
-    TFormDefault& form = app.form();
-    form.database.execute("INSERT INTO Adresar (Prijmeni) VALUES ('Novák')");
+    app.database.execute("INSERT INTO Adresar (Prijmeni) VALUES ('Novák')");
     app.activate();
 
-    form.RadKontakty->click();
-    QVERIFY(form.Panel1->isHidden());
-    QVERIFY(!form.Panel2->isHidden());
-    QVERIFY(!app.records().GroupRok->isEnabled());
-    QVERIFY(!form.GroupSoucty->isEnabled());
-    QCOMPARE(form.Status->panelText(0), QStringLiteral("KONTAKTY - zobrazených záznamů: 1"));
-    QCOMPARE(form.Status->panelText(3), QString());
+    named<QRadioButton>("RadKontakty")->click();
+    QVERIFY(named<QWidget>("Panel1")->isHidden());
+    QVERIFY(!named<QWidget>("Panel2")->isHidden());
+    QVERIFY(!named<QGroupBox>("GroupRok")->isEnabled());
+    QVERIFY(!named<QGroupBox>("GroupSoucty")->isEnabled());
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0),
+             QStringLiteral("KONTAKTY - zobrazených záznamů: 1"));
+    QCOMPARE(named<StatusPanels>("Status")->panelText(3), QString());
 
-    form.RadZaznamy->click();
-    QVERIFY(!form.Panel1->isHidden());
-    QVERIFY(form.Panel2->isHidden());
-    QVERIFY(app.records().GroupRok->isEnabled());
-    QVERIFY(form.GroupSoucty->isEnabled());
-    QCOMPARE(form.Status->panelText(0), QStringLiteral("KOZA - zobrazených záznamů: 1"));
-    QCOMPARE(form.Status->panelText(3), QStringLiteral("MATERIÁL - zobrazených záznamů: 2"));
+    named<QRadioButton>("RadZaznamy")->click();
+    QVERIFY(!named<QWidget>("Panel1")->isHidden());
+    QVERIFY(named<QWidget>("Panel2")->isHidden());
+    QVERIFY(named<QGroupBox>("GroupRok")->isEnabled());
+    QVERIFY(named<QGroupBox>("GroupSoucty")->isEnabled());
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0),
+             QStringLiteral("KOZA - zobrazených záznamů: 1"));
+    QCOMPARE(named<StatusPanels>("Status")->panelText(3),
+             QStringLiteral("MATERIÁL - zobrazených záznamů: 2"));
     QVERIFY(app.dialogs.takeShown().isEmpty());
 }
 
@@ -367,13 +375,14 @@ void TestMainWindow::failedListingKeepsTheCount()
     app.prepare({"Koza"}, {"2006"});
     app.insertRecord("Koza", "1.1.2006", "N");
     app.activate();
-    app.form().database.execute("DROP TABLE Koza");
+    app.database.execute("DROP TABLE Koza");
 
-    app.records().RadProdej->click();
+    named<QRadioButton>("RadProdej")->click();
     QCOMPARE(app.dialogs.take(Kind::Error), QStringList{"no such table: KOZA."});
-    QVERIFY(!app.form().ADOQuery->isOpen());
-    QCOMPARE(app.records().GridZaz->model()->rowCount(), 0);
-    QCOMPARE(app.form().Status->panelText(0), QStringLiteral("KOZA - zobrazených záznamů: 1"));
+    QVERIFY(!named<QueryObject>("ADOQuery")->isOpen());
+    QCOMPARE(named<DataGrid>("GridZaz")->model()->rowCount(), 0);
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0),
+             QStringLiteral("KOZA - zobrazených záznamů: 1"));
 }
 
 void TestMainWindow::unusableDatabaseShowsTheErrorBox()
@@ -384,7 +393,7 @@ void TestMainWindow::unusableDatabaseShowsTheErrorBox()
     QVERIFY(QDir().mkpath(app.folder.file("data.mdb")));
     app.activate();
     QCOMPARE(app.dialogs.take(Kind::Error), QStringList{"unable to open database file."});
-    QCOMPARE(app.records().GroupZaz->title(), "KOZA");
+    QCOMPARE(named<QGroupBox>("GroupZaz")->title(), "KOZA");
 }
 
 void TestMainWindow::infoShowsTheAuthor()
@@ -400,11 +409,11 @@ void TestMainWindow::exitClosesAndReleases()
     app.prepare({"Koza"}, {"2006"});
     app.form().show();
     app.activate();
-    QVERIFY(app.form().ADOQuery->isOpen());
+    QVERIFY(named<QueryObject>("ADOQuery")->isOpen());
     app.form().ImgExitClick();
     QVERIFY(!app.form().isVisible());
-    QVERIFY(!app.form().ADOQuery->isOpen());
-    QVERIFY(!app.form().ADOmat->isOpen());
+    QVERIFY(!named<QueryObject>("ADOQuery")->isOpen());
+    QVERIFY(!named<QueryObject>("ADOmat")->isOpen());
 }
 
 // Saves pictures of the window to look at, into the folder that STADOVAR_RENDER_DIR names.
@@ -423,17 +432,18 @@ void TestMainWindow::renderForReview()
     app.insertMaterial("oves", "800", "2006");
     app.start();
     app.form().grab().save(target + "/main-listing.png");
-    AppFixture::clickRow(*app.records().GridZaz, 2);
-    app.records().entry->ImgUpraClick();
+    AppFixture::clickRow(*named<DataGrid>("GridZaz"), 2);
+    named<RecordEntry>("RecordEntry")->ImgUpraClick();
     app.form().grab().save(target + "/main-edit.png");
-    app.records().search->RadKrouzek->click();
-    QTest::keyClicks(app.records().search->EditZHled, "K-1");
+    named<QRadioButton>("RadKrouzek")->click();
+    QTest::keyClicks(named<QLineEdit>("EditZHled"), "K-1");
     QCoreApplication::processEvents();
     app.form().grab().save(target + "/main-search.png");
-    app.form().RadKontakty->click();
+    named<QRadioButton>("RadKontakty")->click();
     app.form().grab().save(target + "/main-contacts.png");
-    app.form().RadZaznamy->click();
-    TFormDruh dialog(app.form(), app.records());
+    named<QRadioButton>("RadZaznamy")->click();
+    const auto kindsDialog = app.form().makeKindsDialog();
+    TFormDruh& dialog = *kindsDialog;
     dialog.grab().save(target + "/kinds-dialog.png");
 }
 

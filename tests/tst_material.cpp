@@ -1,12 +1,12 @@
 #include "AppFixture.h"
-#include "widgets/DataGrid.h"
-#include "core/IniFile.h"
-#include "widgets/StatusPanels.h"
 #include "app/TFormDefault.h"
-#include "data/QueryObject.h"
+#include "core/IniFile.h"
 #include "data/MaterialQueries.h"
+#include "data/QueryObject.h"
 #include "records/MaterialSection.h"
 #include "records/RecordsSection.h"
+#include "widgets/DataGrid.h"
+#include "widgets/StatusPanels.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -38,14 +38,14 @@ private slots:
 private:
     void add(const QString& material, const QString& price, const QString& note = {})
     {
-        material_->EditMDruh->setText(material);
-        material_->EditMcena->setText(price);
-        material_->EditMpoz->setText(note);
+        named<QLineEdit>("EditMDruh")->setText(material);
+        named<QLineEdit>("EditMcena")->setText(price);
+        named<QLineEdit>("EditMpoz")->setText(note);
         material_->ButMpridatClick();
     }
     QStringList listed() const
     {
-        return AppFixture::column(*app->form().ADOmat, MaterialQueries::Druh);
+        return AppFixture::column(*named<QueryObject>("ADOmat"), MaterialQueries::Druh);
     }
 
     std::unique_ptr<AppFixture> app;
@@ -66,18 +66,19 @@ void TestMaterial::cleanup()
 void TestMaterial::addStoresAndListsInOrderOfEntry()
 {
     app->start();
-    material_ = app->form().material;
+    material_ = named<MaterialSection>("MaterialSection");
     add("seno", "1500", QStringLiteral("zimní"));
     add(QStringLiteral("oves"), "abc");
     add(QStringLiteral("sláma"), "  ");
     QVERIFY(app->dialogs.takeShown().isEmpty());
     QCOMPARE(listed(), (QStringList{"seno", "oves", QStringLiteral("sláma")}));
-    QCOMPARE(AppFixture::column(*app->form().ADOmat, MaterialQueries::Kc),
+    QCOMPARE(AppFixture::column(*named<QueryObject>("ADOmat"), MaterialQueries::Kc),
              (QStringList{"1500", "abc", "  "}));
-    QCOMPARE(app->form().Status->panelText(3), QStringLiteral("MATERIÁL - zobrazených záznamů: 3"));
-    QCOMPARE(material_->EditMDruh->text(), QString());
-    QCOMPARE(material_->EditMpoz->text(), QString());
-    QVERIFY(material_->GridMat->hasFocus());
+    QCOMPARE(named<StatusPanels>("Status")->panelText(3),
+             QStringLiteral("MATERIÁL - zobrazených záznamů: 3"));
+    QCOMPARE(named<QLineEdit>("EditMDruh")->text(), QString());
+    QCOMPARE(named<QLineEdit>("EditMpoz")->text(), QString());
+    QVERIFY(named<DataGrid>("GridMat")->hasFocus());
 }
 
 void TestMaterial::addIsRefusedWithoutMaterialOrPrice_data()
@@ -95,28 +96,27 @@ void TestMaterial::addIsRefusedWithoutMaterialOrPrice()
     QFETCH(QString, material);
     QFETCH(QString, price);
     app->start();
-    material_ = app->form().material;
+    material_ = named<MaterialSection>("MaterialSection");
     add(material, price, QStringLiteral("poznámka"));
     QCOMPARE(app->dialogs.take(Kind::Inform),
              QStringList{QStringLiteral("Zadejte všechny potřebné údaje!")});
-    QCOMPARE(app->form().database.query("SELECT count(*) FROM Material").cell(0, 0), "0");
-    QCOMPARE(material_->EditMDruh->text(), material);
-    QCOMPARE(material_->EditMpoz->text(), QStringLiteral("poznámka"));
+    QCOMPARE(app->database.query("SELECT count(*) FROM Material").cell(0, 0), "0");
+    QCOMPARE(named<QLineEdit>("EditMDruh")->text(), material);
+    QCOMPARE(named<QLineEdit>("EditMpoz")->text(), QStringLiteral("poznámka"));
 }
 
 void TestMaterial::expenseOfAnotherYearThanSelected()
 {
     app->start();
-    material_ = app->form().material;
-    RecordsSection& records = app->records();
-    records.ComboRok->setCurrentIndex(1);
-    emit records.ComboRok->activated(1);
+    material_ = named<MaterialSection>("MaterialSection");
+    named<QComboBox>("ComboRok")->setCurrentIndex(1);
+    emit named<QComboBox>("ComboRok")->activated(1);
     add("seno", "100");
     QCOMPARE(listed(), QStringList());
-    QCOMPARE(records.ComboRok->currentText(), "2005");
-    QCOMPARE(app->form().database.query("SELECT Rok FROM Material").cell(0, 0), "2006");
-    records.ComboRok->setCurrentIndex(0);
-    emit records.ComboRok->activated(0);
+    QCOMPARE(named<QComboBox>("ComboRok")->currentText(), "2005");
+    QCOMPARE(app->database.query("SELECT Rok FROM Material").cell(0, 0), "2006");
+    named<QComboBox>("ComboRok")->setCurrentIndex(0);
+    emit named<QComboBox>("ComboRok")->activated(0);
     QCOMPARE(listed(), QStringList{"seno"});
 }
 
@@ -124,13 +124,13 @@ void TestMaterial::newYearJoinsTheYearList()
 {
     app->clock.setToday(QDate(2007, 1, 2));
     app->start();
-    material_ = app->form().material;
-    QCOMPARE(app->records().ComboRok->currentText(), "2006");
+    material_ = named<MaterialSection>("MaterialSection");
+    QCOMPARE(named<QComboBox>("ComboRok")->currentText(), "2006");
     add("seno", "100");
     QCOMPARE(IniFile(app->folder.iniPath()).readKeys("Rocniky"),
              (QStringList{"2006", "2005", "2007"}));
-    QCOMPARE(app->records().ComboRok->count(), 3);
-    QCOMPARE(app->records().ComboRok->currentText(), "2006");
+    QCOMPARE(named<QComboBox>("ComboRok")->count(), 3);
+    QCOMPARE(named<QComboBox>("ComboRok")->currentText(), "2006");
 }
 
 void TestMaterial::removalNeedsAFocusedRowAndAYes_data()
@@ -155,15 +155,15 @@ void TestMaterial::removalNeedsAFocusedRowAndAYes()
     app->insertMaterial("seno", "1", "2006");
     app->insertMaterial("oves", "1", "2006");
     app->start();
-    material_ = app->form().material;
+    material_ = named<MaterialSection>("MaterialSection");
     if (clickRow)
-        AppFixture::clickRow(*material_->GridMat, 0);
+        AppFixture::clickRow(*named<DataGrid>("GridMat"), 0);
     app->dialogs.answerNext(yes);
     material_->ImgMsmazClick();
     QCOMPARE(app->dialogs.take(Kind::Inform),
              message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(listed(), left);
-    QCOMPARE(app->form().Status->panelText(3),
+    QCOMPARE(named<StatusPanels>("Status")->panelText(3),
              QStringLiteral("MATERIÁL - zobrazených záznamů: %1").arg(left.size()));
 }
 
@@ -195,24 +195,24 @@ void TestMaterial::search()
     app->insertMaterial(QStringLiteral("sláma"), "10", "2006");
     app->insertMaterial("seno", "100", "2005", QStringLiteral("zimní"));
     app->start();
-    material_ = app->form().material;
+    material_ = named<MaterialSection>("MaterialSection");
     app->form().findChild<QRadioButton*>(column)->setChecked(true);
-    material_->EditMHled->setText(text + "x");
-    material_->EditMHled->setText(text);
+    named<QLineEdit>("EditMHled")->setText(text + "x");
+    named<QLineEdit>("EditMHled")->setText(text);
     QStringList found = listed();
     found.sort();
     expected.sort();
     QCOMPARE(found, expected);
-    QCOMPARE(app->form().Status->panelText(3),
+    QCOMPARE(named<StatusPanels>("Status")->panelText(3),
              QStringLiteral("MATERIÁL - zobrazených záznamů: %1").arg(expected.size()));
 }
 
 void TestMaterial::fieldsTakeNoMoreThanTheirColumns()
 {
-    material_ = app->form().material;
-    QCOMPARE(material_->EditMDruh->maxLength(), 50);
-    QCOMPARE(material_->EditMcena->maxLength(), 50);
-    QCOMPARE(material_->EditMpoz->maxLength(), 255);
+    app->form();
+    QCOMPARE(named<QLineEdit>("EditMDruh")->maxLength(), 50);
+    QCOMPARE(named<QLineEdit>("EditMcena")->maxLength(), 50);
+    QCOMPARE(named<QLineEdit>("EditMpoz")->maxLength(), 255);
 }
 
 QTEST_MAIN(TestMaterial)

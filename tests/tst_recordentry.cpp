@@ -1,13 +1,13 @@
 #include "AppFixture.h"
-#include "widgets/DataGrid.h"
+#include "app/TFormDefault.h"
 #include "core/IniFile.h"
+#include "data/QueryObject.h"
+#include "data/RecordQueries.h"
+#include "records/RecordEntry.h"
+#include "records/RecordsSection.h"
+#include "widgets/DataGrid.h"
 #include "widgets/PictureButton.h"
 #include "widgets/StatusPanels.h"
-#include "app/TFormDefault.h"
-#include "data/QueryObject.h"
-#include "records/RecordEntry.h"
-#include "data/RecordQueries.h"
-#include "records/RecordsSection.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,9 +21,9 @@ using Kind = RecordingDialogs::Kind;
 
 namespace {
 
-QStringList storedRecords(TFormDefault& form)
+QStringList storedRecords(AppFixture& app)
 {
-    const TextTable rows = form.database.query(
+    const TextTable rows = app.database.query(
         "SELECT Datum, Ks, Cena_Ks, Cena_celkem, Identifikace, Poznamka, Sekce, Rok FROM Holub "
         "ORDER BY ID");
     QStringList records;
@@ -36,13 +36,13 @@ QStringList storedRecords(TFormDefault& form)
     return records;
 }
 
-void fill(RecordEntry& entry, const QString& pieces, const QString& price,
-          const QString& identification = {}, const QString& note = {})
+void fill(const QString& pieces, const QString& price, const QString& identification = {},
+          const QString& note = {})
 {
-    entry.EditKs->setText(pieces);
-    entry.EditCena->setText(price);
-    entry.EditKrouzek->setText(identification);
-    entry.EditPoz->setText(note);
+    named<QLineEdit>("EditKs")->setText(pieces);
+    named<QLineEdit>("EditCena")->setText(price);
+    named<QLineEdit>("EditKrouzek")->setText(identification);
+    named<QLineEdit>("EditPoz")->setText(note);
 }
 
 } // namespace
@@ -87,8 +87,8 @@ void TestRecordEntry::init()
     app = std::make_unique<AppFixture>();
     app->prepare({"Holub"}, {"2006"});
     app->start();
-    records = &app->records();
-    entry = records->entry;
+    records = named<RecordsSection>("RecordsSection");
+    entry = named<RecordEntry>("RecordEntry");
     QVERIFY(app->dialogs.takeShown().isEmpty());
 }
 
@@ -146,71 +146,72 @@ void TestRecordEntry::totalFollowsPiecesAndPrice()
     QFETCH(QString, pieces);
     QFETCH(QString, price);
     QFETCH(QString, total);
-    QTest::keyClicks(entry->EditKs, pieces);
-    QTest::keyClicks(entry->EditCena, price);
-    QCOMPARE(entry->EditCelkem->text(), total);
+    QTest::keyClicks(named<QLineEdit>("EditKs"), pieces);
+    QTest::keyClicks(named<QLineEdit>("EditCena"), price);
+    QCOMPARE(named<QLineEdit>("EditCelkem")->text(), total);
     QVERIFY(app->dialogs.takeShown().isEmpty());
 }
 
 void TestRecordEntry::saveStoresANewRecord()
 {
-    fill(*entry, " 3 ", "12", "K-1", QStringLiteral("mláďata \"A\" 5%"));
+    fill(" 3 ", "12", "K-1", QStringLiteral("mláďata \"A\" 5%"));
     entry->ButPridatClick();
     QVERIFY(app->dialogs.takeShown().isEmpty());
-    QCOMPARE(storedRecords(app->form()),
+    QCOMPARE(storedRecords(*app),
              QStringList{QStringLiteral("5.3.2006| 3 |12|36|K-1|mláďata \"A\" 5%|N|2006")});
-    QCOMPARE(entry->EditKs->text(), QString());
-    QCOMPARE(entry->EditCelkem->text(), QString());
-    QCOMPARE(entry->EditDatum->text(), "5.3.2006");
-    QVERIFY(records->GridZaz->hasFocus());
-    QCOMPARE(app->form().ADOQuery->recordCount(), 1);
-    QCOMPARE(app->form().Status->panelText(0), QStringLiteral("HOLUB - zobrazených záznamů: 1"));
+    QCOMPARE(named<QLineEdit>("EditKs")->text(), QString());
+    QCOMPARE(named<QLineEdit>("EditCelkem")->text(), QString());
+    QCOMPARE(named<QLineEdit>("EditDatum")->text(), "5.3.2006");
+    QVERIFY(named<DataGrid>("GridZaz")->hasFocus());
+    QCOMPARE(named<QueryObject>("ADOQuery")->recordCount(), 1);
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0),
+             QStringLiteral("HOLUB - zobrazených záznamů: 1"));
 }
 
 void TestRecordEntry::saveOfAnotherYearListsThatYear()
 {
     app->insertMaterial("seno", "100", "2006");
-    records->RadProdej->click();
+    named<QRadioButton>("RadProdej")->click();
     entry->ImgDatClick();
-    entry->EditDatum->setText("1.6.2005");
-    fill(*entry, "2", "50");
+    named<QLineEdit>("EditDatum")->setText("1.6.2005");
+    fill("2", "50");
     entry->ButPridatClick();
-    QCOMPARE(storedRecords(app->form()), QStringList{"1.6.2005|2|50|100|||P|2005"});
+    QCOMPARE(storedRecords(*app), QStringList{"1.6.2005|2|50|100|||P|2005"});
     QCOMPARE(IniFile(app->folder.iniPath()).readKeys("Rocniky"), (QStringList{"2006", "2005"}));
-    QCOMPARE(records->ComboRok->currentText(), "2005");
-    QCOMPARE(AppFixture::column(*app->form().ADOQuery, RecordQueries::Datum),
+    QCOMPARE(named<QComboBox>("ComboRok")->currentText(), "2005");
+    QCOMPARE(AppFixture::column(*named<QueryObject>("ADOQuery"), RecordQueries::Datum),
              QStringList{"1.6.2005"});
     // The material grid keeps the year it listed.
-    QCOMPARE(app->form().ADOmat->recordCount(), 1);
+    QCOMPARE(named<QueryObject>("ADOmat")->recordCount(), 1);
 }
 
 void TestRecordEntry::yearIsWrittenOnceInOrderOfFirstUse()
 {
     for (const QString date : {"1.1.2006", "2.1.2004", "3.1.2006", "4.1.2004"}) {
         entry->ImgDatClick();
-        entry->EditDatum->setText(date);
-        fill(*entry, "1", "1");
+        named<QLineEdit>("EditDatum")->setText(date);
+        fill("1", "1");
         entry->ButPridatClick();
     }
     QCOMPARE(IniFile(app->folder.iniPath()).readKeys("Rocniky"), (QStringList{"2006", "2004"}));
-    QCOMPARE(records->ComboRok->count(), 2);
-    QCOMPARE(records->ComboRok->currentText(), "2004");
+    QCOMPARE(named<QComboBox>("ComboRok")->count(), 2);
+    QCOMPARE(named<QComboBox>("ComboRok")->currentText(), "2004");
 }
 
 void TestRecordEntry::settingsFailureAfterSaveKeepsTheEntry()
 {
     QFile::remove(app->folder.iniPath());
     QVERIFY(QDir().mkpath(app->folder.iniPath()));
-    fill(*entry, "3", "12");
-    app->form().guarded([this] { entry->ButPridatClick(); });
+    fill("3", "12");
+    app->guarded([this] { entry->ButPridatClick(); });
     QCOMPARE(
         app->dialogs.take(Kind::Error),
         QStringList{"Unable to write to " +
                     QDir::toNativeSeparators(QFileInfo(app->folder.iniPath()).absoluteFilePath()) +
                     "."});
     // The record is stored; its year is not listed, and the entry keeps what was typed.
-    QCOMPARE(storedRecords(app->form()), QStringList{"5.3.2006|3|12|36|||N|2006"});
-    QCOMPARE(entry->EditKs->text(), "3");
+    QCOMPARE(storedRecords(*app), QStringList{"5.3.2006|3|12|36|||N|2006"});
+    QCOMPARE(named<QLineEdit>("EditKs")->text(), "3");
 }
 
 void TestRecordEntry::saveIsRefused_data()
@@ -263,17 +264,17 @@ void TestRecordEntry::saveIsRefused()
     QFETCH(int, kind);
     QFETCH(QString, message);
     entry->ImgDatClick();
-    entry->EditDatum->setText(date);
-    fill(*entry, pieces, price, "K-1");
-    app->form().guarded([&] { entry->ButPridatClick(); });
+    named<QLineEdit>("EditDatum")->setText(date);
+    fill(pieces, price, "K-1");
+    app->guarded([&] { entry->ButPridatClick(); });
     const QList<RecordingDialogs::Shown> shown = app->dialogs.takeShown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(int(shown.first().kind), kind);
     QCOMPARE(shown.first().text, message);
-    QVERIFY(storedRecords(app->form()).isEmpty());
-    QCOMPARE(entry->EditDatum->text(), date);
-    QCOMPARE(entry->EditKs->text(), pieces);
-    QCOMPARE(entry->EditKrouzek->text(), "K-1");
+    QVERIFY(storedRecords(*app).isEmpty());
+    QCOMPARE(named<QLineEdit>("EditDatum")->text(), date);
+    QCOMPARE(named<QLineEdit>("EditKs")->text(), pieces);
+    QCOMPARE(named<QLineEdit>("EditKrouzek")->text(), "K-1");
     QCOMPARE(IniFile(app->folder.iniPath()).readKeys("Rocniky"), QStringList{"2006"});
 }
 
@@ -282,38 +283,38 @@ void TestRecordEntry::editSavesTheLoadedRow()
     app->insertRecord("Holub", "1.1.2006", "N", "1", "10", "A");
     app->insertRecord("Holub", "2.1.2006", "N", "2", "10", "B");
     records->RadNakupClick();
-    AppFixture::clickRow(*records->GridZaz, 1);
+    AppFixture::clickRow(*named<DataGrid>("GridZaz"), 1);
     entry->ImgUpraClick();
-    QCOMPARE(entry->EditDatum->text(), "2.1.2006");
-    QCOMPARE(entry->EditKs->text(), "2");
-    QCOMPARE(entry->EditCelkem->text(), "20");
-    QCOMPARE(entry->EditKrouzek->text(), "B");
-    QCOMPARE(entry->EditStav->text(), "1");
-    QCOMPARE(entry->EditID->text(), "2");
-    QCOMPARE(entry->ButPridat->text(), "Upravit");
-    QVERIFY(entry->ImgPridat->isHidden());
-    QVERIFY(!entry->ImgPridatUp->isHidden());
+    QCOMPARE(named<QLineEdit>("EditDatum")->text(), "2.1.2006");
+    QCOMPARE(named<QLineEdit>("EditKs")->text(), "2");
+    QCOMPARE(named<QLineEdit>("EditCelkem")->text(), "20");
+    QCOMPARE(named<QLineEdit>("EditKrouzek")->text(), "B");
+    QCOMPARE(named<QLineEdit>("EditStav")->text(), "1");
+    QCOMPARE(named<QLineEdit>("EditID")->text(), "2");
+    QCOMPARE(named<QPushButton>("ButPridat")->text(), "Upravit");
+    QVERIFY(named<PictureButton>("ImgPridat")->isHidden());
+    QVERIFY(!named<PictureButton>("ImgPridatUp")->isHidden());
 
-    entry->EditKs->setText("5");
-    entry->ImgPridatUp->clicked();
-    QCOMPARE(storedRecords(app->form()),
+    named<QLineEdit>("EditKs")->setText("5");
+    named<PictureButton>("ImgPridatUp")->clicked();
+    QCOMPARE(storedRecords(*app),
              (QStringList{"1.1.2006|1|10|10|A||N|2006", "2.1.2006|5|10|50|B||N|2006"}));
-    QCOMPARE(entry->EditStav->text(), QString());
-    QCOMPARE(entry->ButPridat->text(), QStringLiteral("Přidat"));
-    QVERIFY(!entry->ImgPridat->isHidden());
-    QVERIFY(entry->ImgPridatUp->isHidden());
+    QCOMPARE(named<QLineEdit>("EditStav")->text(), QString());
+    QCOMPARE(named<QPushButton>("ButPridat")->text(), QStringLiteral("Přidat"));
+    QVERIFY(!named<PictureButton>("ImgPridat")->isHidden());
+    QVERIFY(named<PictureButton>("ImgPridatUp")->isHidden());
 }
 
 void TestRecordEntry::editedRowShowsItsStoredTotal()
 {
-    app->form().database.execute(RecordQueries::insert("Holub"),
-                                 {"1.1.2006", "2", "10", "25", "", "", "N", "2006"});
+    app->database.execute(RecordQueries::insert("Holub"),
+                          {"1.1.2006", "2", "10", "25", "", "", "N", "2006"});
     records->RadNakupClick();
-    AppFixture::clickRow(*records->GridZaz, 0);
+    AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
     entry->ImgUpraClick();
-    QCOMPARE(entry->EditCelkem->text(), "25");
-    entry->EditCena->setText("11");
-    QCOMPARE(entry->EditCelkem->text(), "22");
+    QCOMPARE(named<QLineEdit>("EditCelkem")->text(), "25");
+    named<QLineEdit>("EditCena")->setText("11");
+    QCOMPARE(named<QLineEdit>("EditCelkem")->text(), "22");
 }
 
 void TestRecordEntry::rowActionsNeedAFocusedGridWithARow_data()
@@ -337,14 +338,14 @@ void TestRecordEntry::rowActionsNeedAFocusedGridWithARow()
         app->insertRecord("Holub", "1.1.2006", "N");
     records->RadNakupClick();
     if (focused)
-        records->GridZaz->setFocus();
+        named<DataGrid>("GridZaz")->setFocus();
     else
-        entry->EditKs->setFocus();
+        named<QLineEdit>("EditKs")->setFocus();
     app->dialogs.answerNext(true);
     remove ? entry->ImgSmazClick() : entry->ImgUpraClick();
     QCOMPARE(app->dialogs.take(Kind::Inform), QStringList{"Vyberte záznam!"});
-    QCOMPARE(storedRecords(app->form()).size(), withRow ? 1 : 0);
-    QCOMPARE(entry->EditStav->text(), QString());
+    QCOMPARE(storedRecords(*app).size(), withRow ? 1 : 0);
+    QCOMPARE(named<QLineEdit>("EditStav")->text(), QString());
 }
 
 void TestRecordEntry::removalAsksFirst_data()
@@ -360,30 +361,30 @@ void TestRecordEntry::removalAsksFirst()
     app->insertRecord("Holub", "1.1.2006", "N", "1");
     app->insertRecord("Holub", "2.1.2006", "N", "2");
     records->RadNakupClick();
-    entry->EditPoz->setText("rozepsáno");
-    AppFixture::clickRow(*records->GridZaz, 0);
+    named<QLineEdit>("EditPoz")->setText("rozepsáno");
+    AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
     app->dialogs.answerNext(yes);
     entry->ImgSmazClick();
     QCOMPARE(app->dialogs.take(Kind::Confirm), QStringList{"Opravdu chcete záznam odstranit?"});
-    QCOMPARE(storedRecords(app->form()).size(), yes ? 1 : 2);
-    QCOMPARE(app->form().ADOQuery->recordCount(), yes ? 1 : 2);
-    QCOMPARE(entry->EditPoz->text(), QStringLiteral("rozepsáno"));
+    QCOMPARE(storedRecords(*app).size(), yes ? 1 : 2);
+    QCOMPARE(named<QueryObject>("ADOQuery")->recordCount(), yes ? 1 : 2);
+    QCOMPARE(named<QLineEdit>("EditPoz")->text(), QStringLiteral("rozepsáno"));
 }
 
 void TestRecordEntry::removingTheEditedRowEndsTheEdit()
 {
     app->insertRecord("Holub", "1.1.2006", "N", "1");
     records->RadNakupClick();
-    AppFixture::clickRow(*records->GridZaz, 0);
+    AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
     entry->ImgUpraClick();
-    AppFixture::clickRow(*records->GridZaz, 0);
+    AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
     app->dialogs.answerNext(true);
     entry->ImgSmazClick();
-    QVERIFY(storedRecords(app->form()).isEmpty());
-    QCOMPARE(entry->EditStav->text(), QString());
-    QCOMPARE(entry->EditKs->text(), QString());
-    QCOMPARE(entry->ButPridat->text(), QStringLiteral("Přidat"));
-    QVERIFY(!entry->ImgPridat->isHidden());
+    QVERIFY(storedRecords(*app).isEmpty());
+    QCOMPARE(named<QLineEdit>("EditStav")->text(), QString());
+    QCOMPARE(named<QLineEdit>("EditKs")->text(), QString());
+    QCOMPARE(named<QPushButton>("ButPridat")->text(), QStringLiteral("Přidat"));
+    QVERIFY(!named<PictureButton>("ImgPridat")->isHidden());
 }
 
 void TestRecordEntry::removingAnotherRowKeepsTheEdit()
@@ -391,59 +392,60 @@ void TestRecordEntry::removingAnotherRowKeepsTheEdit()
     app->insertRecord("Holub", "1.1.2006", "N", "1");
     app->insertRecord("Holub", "2.1.2006", "N", "2");
     records->RadNakupClick();
-    AppFixture::clickRow(*records->GridZaz, 0);
+    AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
     entry->ImgUpraClick();
-    entry->EditKs->setText("7");
-    AppFixture::clickRow(*records->GridZaz, 1);
+    named<QLineEdit>("EditKs")->setText("7");
+    AppFixture::clickRow(*named<DataGrid>("GridZaz"), 1);
     app->dialogs.answerNext(true);
     entry->ImgSmazClick();
     QCOMPARE(app->dialogs.take(Kind::Confirm).size(), 1);
-    QCOMPARE(entry->EditStav->text(), "1");
-    QCOMPARE(entry->EditID->text(), "1");
+    QCOMPARE(named<QLineEdit>("EditStav")->text(), "1");
+    QCOMPARE(named<QLineEdit>("EditID")->text(), "1");
     entry->ButPridatClick();
     QVERIFY(app->dialogs.takeShown().isEmpty());
-    QCOMPARE(storedRecords(app->form()), QStringList{"1.1.2006|7|10|70|||N|2006"});
+    QCOMPARE(storedRecords(*app), QStringList{"1.1.2006|7|10|70|||N|2006"});
 }
 
 void TestRecordEntry::updateOfAVanishedRowSaysSo()
 {
     app->insertRecord("Holub", "1.1.2006", "N", "1");
     records->RadNakupClick();
-    AppFixture::clickRow(*records->GridZaz, 0);
+    AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
     entry->ImgUpraClick();
-    app->form().database.execute("DELETE FROM Holub");
-    app->form().guarded([this] { entry->ButPridatClick(); });
+    app->database.execute("DELETE FROM Holub");
+    app->guarded([this] { entry->ButPridatClick(); });
     QCOMPARE(app->dialogs.take(Kind::Error),
              QStringList{QStringLiteral("Upravovaný záznam již neexistuje.")});
-    QCOMPARE(entry->EditStav->text(), "1");
-    QVERIFY(storedRecords(app->form()).isEmpty());
+    QCOMPARE(named<QLineEdit>("EditStav")->text(), "1");
+    QVERIFY(storedRecords(*app).isEmpty());
 }
 
 void TestRecordEntry::dateUnlocksOnlyForANewRecord()
 {
-    QVERIFY(entry->EditDatum->isReadOnly());
-    entry->ImgDat->clicked();
-    QVERIFY(!entry->EditDatum->isReadOnly());
-    QVERIFY(entry->EditDatum->hasFocus());
-    QCOMPARE(entry->EditDatum->selectedText(), "5.3.2006");
-    entry->EditKs->setFocus();
-    QVERIFY(entry->EditDatum->isReadOnly());
+    QVERIFY(named<QLineEdit>("EditDatum")->isReadOnly());
+    named<PictureButton>("ImgDat")->clicked();
+    QVERIFY(!named<QLineEdit>("EditDatum")->isReadOnly());
+    QVERIFY(named<QLineEdit>("EditDatum")->hasFocus());
+    QCOMPARE(named<QLineEdit>("EditDatum")->selectedText(), "5.3.2006");
+    named<QLineEdit>("EditKs")->setFocus();
+    QVERIFY(named<QLineEdit>("EditDatum")->isReadOnly());
 
     app->insertRecord("Holub", "1.1.2006", "N");
     records->RadNakupClick();
-    AppFixture::clickRow(*records->GridZaz, 0);
+    AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
     entry->ImgUpraClick();
-    entry->ImgDat->clicked();
+    named<PictureButton>("ImgDat")->clicked();
     QCOMPARE(app->dialogs.take(Kind::Inform),
              QStringList{QStringLiteral("Datum lze měnit pouze u nového záznamu.")});
-    QVERIFY(entry->EditDatum->isReadOnly());
+    QVERIFY(named<QLineEdit>("EditDatum")->isReadOnly());
 }
 
 void TestRecordEntry::fieldsTakeNoMoreThanTheirColumns()
 {
-    for (QLineEdit* field : {entry->EditDatum, entry->EditKs, entry->EditCena, entry->EditKrouzek})
+    for (QLineEdit* field : {named<QLineEdit>("EditDatum"), named<QLineEdit>("EditKs"),
+                             named<QLineEdit>("EditCena"), named<QLineEdit>("EditKrouzek")})
         QCOMPARE(field->maxLength(), 50);
-    QCOMPARE(entry->EditPoz->maxLength(), 255);
+    QCOMPARE(named<QLineEdit>("EditPoz")->maxLength(), 255);
 }
 
 QTEST_MAIN(TestRecordEntry)

@@ -1,12 +1,12 @@
 #include "AppFixture.h"
-#include "widgets/DataGrid.h"
-#include "widgets/StatusPanels.h"
 #include "app/TFormDefault.h"
 #include "data/QueryObject.h"
-#include "records/RecordEntry.h"
 #include "data/RecordQueries.h"
+#include "records/RecordEntry.h"
 #include "records/RecordSearch.h"
 #include "records/RecordsSection.h"
+#include "widgets/DataGrid.h"
+#include "widgets/StatusPanels.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -34,7 +34,7 @@ private slots:
 private:
     QStringList found(int position) const
     {
-        return AppFixture::column(*app->form().ADOQuery, position);
+        return AppFixture::column(*named<QueryObject>("ADOQuery"), position);
     }
 
     std::unique_ptr<AppFixture> app;
@@ -54,7 +54,7 @@ void TestRecordSearch::init()
     app->insertRecord("Koza", "5.3.2006", "N", "1", "10", "koza", "");
     app->insertMaterial("seno", "100", "2006");
     app->start();
-    search = app->records().search;
+    search = named<RecordSearch>("RecordSearch");
 }
 
 void TestRecordSearch::cleanup()
@@ -104,8 +104,8 @@ void TestRecordSearch::searchByColumn()
     QFETCH(QString, text);
     QFETCH(QStringList, identifications);
     app->form().findChild<QRadioButton*>(column)->click();
-    search->EditZHled->setText(text + "x");
-    search->EditZHled->setText(text);
+    named<QLineEdit>("EditZHled")->setText(text + "x");
+    named<QLineEdit>("EditZHled")->setText(text);
     QStringList result = found(RecordQueries::Identifikace);
     result.sort();
     identifications.sort();
@@ -115,51 +115,53 @@ void TestRecordSearch::searchByColumn()
 
 void TestRecordSearch::everyKeystrokeSearchesAndCounts()
 {
-    search->RadKs->click();
-    QTest::keyClick(search->EditZHled, '1');
-    QCOMPARE(app->form().Status->panelText(0), QStringLiteral("HOLUB - zobrazených záznamů: 3"));
-    QTest::keyClick(search->EditZHled, '2');
+    named<QRadioButton>("RadKs")->click();
+    QTest::keyClick(named<QLineEdit>("EditZHled"), '1');
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0),
+             QStringLiteral("HOLUB - zobrazených záznamů: 3"));
+    QTest::keyClick(named<QLineEdit>("EditZHled"), '2');
     QCOMPARE(found(RecordQueries::Ks), QStringList{"12"});
-    QCOMPARE(app->form().Status->panelText(0), QStringLiteral("HOLUB - zobrazených záznamů: 1"));
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0),
+             QStringLiteral("HOLUB - zobrazených záznamů: 1"));
 }
 
 void TestRecordSearch::columnChoiceMovesTheFocus()
 {
-    app->records().GridZaz->setFocus();
-    search->RadCelkem->click();
-    QVERIFY(search->EditZHled->hasFocus());
+    named<DataGrid>("GridZaz")->setFocus();
+    named<QRadioButton>("RadCelkem")->click();
+    QVERIFY(named<QLineEdit>("EditZHled")->hasFocus());
 }
 
 void TestRecordSearch::searchLeavesTheEditAndTheMaterial()
 {
-    RecordEntry& entry = *app->records().entry;
-    AppFixture::clickRow(*app->records().GridZaz, 0);
+    RecordEntry& entry = *named<RecordEntry>("RecordEntry");
+    AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
     entry.ImgUpraClick();
-    search->EditZHled->setText("5.");
-    QCOMPARE(entry.EditStav->text(), "1");
-    QCOMPARE(entry.EditKs->text(), "1");
-    QCOMPARE(app->form().ADOmat->recordCount(), 1);
+    named<QLineEdit>("EditZHled")->setText("5.");
+    QCOMPARE(named<QLineEdit>("EditStav")->text(), "1");
+    QCOMPARE(named<QLineEdit>("EditKs")->text(), "1");
+    QCOMPARE(named<QueryObject>("ADOmat")->recordCount(), 1);
 }
 
 void TestRecordSearch::afterTypingTheRowActionsNeedAClickedRow()
 {
-    QTest::keyClicks(search->EditZHled, "5");
-    app->records().entry->ImgUpraClick();
+    QTest::keyClicks(named<QLineEdit>("EditZHled"), "5");
+    named<RecordEntry>("RecordEntry")->ImgUpraClick();
     QCOMPARE(app->dialogs.take(Kind::Inform), QStringList{"Vyberte záznam!"});
-    AppFixture::clickRow(*app->records().GridZaz, 0);
-    app->records().entry->ImgUpraClick();
+    AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
+    named<RecordEntry>("RecordEntry")->ImgUpraClick();
     QVERIFY(app->dialogs.takeShown().isEmpty());
-    QCOMPARE(app->records().entry->EditStav->text(), "1");
+    QCOMPARE(named<QLineEdit>("EditStav")->text(), "1");
 }
 
 void TestRecordSearch::listingReplacesTheResult()
 {
-    search->EditZHled->setText("15");
-    QCOMPARE(app->form().ADOQuery->recordCount(), 1);
-    app->records().RadNakup->click();
+    named<QLineEdit>("EditZHled")->setText("15");
+    QCOMPARE(named<QueryObject>("ADOQuery")->recordCount(), 1);
+    named<QRadioButton>("RadNakup")->click();
     QCOMPARE(found(RecordQueries::Datum),
              (QStringList{"5.1.2006", "15.1.2006", "5.2.2006", "6.2.2006"}));
-    QCOMPARE(search->EditZHled->text(), "15");
+    QCOMPARE(named<QLineEdit>("EditZHled")->text(), "15");
 }
 
 QTEST_MAIN(TestRecordSearch)

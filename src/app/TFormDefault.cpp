@@ -140,7 +140,8 @@ void TFormDefault::buildStatusBar()
     LabInf->setObjectName(QStringLiteral("LabInf"));
     LabInf->setGeometry(390, 4, 70, 13);
     ImgInf = addPictureButton(Status, "ImgInf", PictureButton::Icon::Info, QRect(470, 5, 12, 12));
-    connect(ImgInf, &PictureButton::clicked, this, m_context.handler(this, &TFormDefault::ImgInfClick));
+    connect(ImgInf, &PictureButton::clicked, this,
+            m_context.handler(this, &TFormDefault::ImgInfClick));
 }
 
 void TFormDefault::buildSections()
@@ -191,14 +192,19 @@ void TFormDefault::RadKontaktyClick()
 
 void TFormDefault::ButUpDruhClick()
 {
+    makeKindsDialog()->exec();
+}
+
+std::unique_ptr<TFormDruh> TFormDefault::makeKindsDialog()
+{
     // Removals go by position: the kind lists must agree with the settings before the dialog
     // lists the kinds (a first run may find kinds in the settings that were never listed).
     m_records->syncKindLists();
-    TFormDruh dialog(m_context, m_records->tableName(), this);
-    connect(&dialog, &TFormDruh::kindAdded, m_records, &RecordsSection::LoadLists);
-    connect(&dialog, &TFormDruh::kindRemoved, m_records, &RecordsSection::removeKindAt);
-    connect(m_records, &RecordsSection::kindShown, &dialog, &TFormDruh::setKindInUse);
-    dialog.exec();
+    auto dialog = std::make_unique<TFormDruh>(m_context, m_records->tableName(), this);
+    connect(dialog.get(), &TFormDruh::kindAdded, m_records, &RecordsSection::LoadLists);
+    connect(dialog.get(), &TFormDruh::kindRemoved, m_records, &RecordsSection::removeKindAt);
+    connect(m_records, &RecordsSection::kindShown, dialog.get(), &TFormDruh::setKindInUse);
+    return dialog;
 }
 
 void TFormDefault::ImgExitClick()

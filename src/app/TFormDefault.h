@@ -5,6 +5,7 @@
 #include "widgets/SectionContext.h"
 
 #include <QWidget>
+#include <memory>
 
 class Clock;
 class ContactsSection;
@@ -19,6 +20,7 @@ class QRadioButton;
 class QueryObject;
 class RecordsSection;
 class StatusPanels;
+class TFormDruh;
 
 // The main window: the frame with its top bar, the two sections that share one place, the
 // bottom bar and the status bar. It owns the settings, the database with its four query objects
@@ -40,6 +42,9 @@ public:
     void ButUpDruhClick();
     void ImgExitClick();
     void ImgInfClick();
+
+    // The kinds dialog over this window, its additions and removals followed by the kind lists.
+    std::unique_ptr<TFormDruh> makeKindsDialog();
 
 protected:
     void showEvent(QShowEvent* event) override;

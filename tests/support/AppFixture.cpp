@@ -1,21 +1,23 @@
 #include "AppFixture.h"
 
-#include "widgets/DataGrid.h"
-#include "core/IniFile.h"
-#include "widgets/Look.h"
 #include "app/TFormDefault.h"
-#include "data/QueryObject.h"
-#include "data/Schema.h"
 #include "core/ExtractField.h"
+#include "core/Guard.h"
+#include "data/KindStore.h"
 #include "data/MaterialQueries.h"
+#include "data/QueryObject.h"
 #include "data/RecordQueries.h"
-#include "records/RecordsSection.h"
+#include "widgets/DataGrid.h"
+#include "widgets/Look.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QTest>
 
 AppFixture::AppFixture(QDate today)
     : clock(today)
+    , settings(folder.iniPath())
+    , database(folder.file(QStringLiteral("data.mdb")))
 {
     // Windows are measured and rendered with the application's own look.
     static const bool looked = [] {
@@ -25,35 +27,37 @@ AppFixture::AppFixture(QDate today)
     Q_UNUSED(looked);
 }
 
-AppFixture::~AppFixture() = default;
+AppFixture::~AppFixture()
+{
+    // The testers watch the window's query objects: they go first.
+    m_modelTesters.clear();
+}
 
 TFormDefault& AppFixture::form()
 {
-    if (!m_form)
+    if (!m_form) {
         m_form = std::make_unique<TFormDefault>(folder.path(), clock, dialogs);
+        for (QueryObject* query : m_form->findChildren<QueryObject*>()) {
+            m_modelTesters.push_back(std::make_unique<QAbstractItemModelTester>(
+                query, QAbstractItemModelTester::FailureReportingMode::QtTest));
+        }
+    }
     return *m_form;
-}
-
-RecordsSection& AppFixture::records()
-{
-    return *form().records;
 }
 
 void AppFixture::createKind(const QString& name)
 {
-    form().database.execute(Schema::createKindTable(name));
-    IniFile(folder.iniPath()).writeValue(QStringLiteral("DruhyZ"), name, QString());
+    KindStore(database, settings).add(name);
 }
 
 void AppFixture::addYear(const QString& year)
 {
-    IniFile(folder.iniPath()).writeValue(QStringLiteral("Rocniky"), year, QString());
+    settings.addYear(year);
 }
 
 void AppFixture::markFirstRunDone()
 {
-    IniFile(folder.iniPath())
-        .writeValue(QStringLiteral("View"), QStringLiteral("ex"), QStringLiteral("1"));
+    settings.markFirstRunDone();
 }
 
 void AppFixture::prepare(const QStringList& kinds, const QStringList& years)
@@ -71,20 +75,25 @@ void AppFixture::insertRecord(const QString& kind, const QString& date, const QS
 {
     const QString total =
         QString::number(pieces.trimmed().toLongLong() * price.trimmed().toLongLong());
-    form().database.execute(RecordQueries::insert(kind),
-                            {date, pieces, price, total, identification, note, section,
-                             ExtractField(date, QLatin1Char('.'), 2)});
+    database.execute(RecordQueries::insert(kind),
+                     {date, pieces, price, total, identification, note, section,
+                      ExtractField(date, QLatin1Char('.'), 2)});
 }
 
 void AppFixture::insertMaterial(const QString& material, const QString& price, const QString& year,
                                 const QString& note)
 {
-    form().database.execute(MaterialQueries::insert, {material, price, note, year});
+    database.execute(MaterialQueries::insert, {material, price, note, year});
+}
+
+void AppFixture::guarded(const std::function<void()>& handler)
+{
+    guard(dialogs, handler);
 }
 
 void AppFixture::activate()
 {
-    form().guarded([this] { form().FormShow(); });
+    guarded([this] { form().FormShow(); });
 }
 
 void AppFixture::start()

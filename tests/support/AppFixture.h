@@ -1,26 +1,32 @@
 #pragma once
 
 #include "FixedClock.h"
+#include "Named.h"
 #include "ProgramFolder.h"
 #include "RecordingDialogs.h"
+#include "core/Settings.h"
+#include "data/Database.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class DataGrid;
+class QAbstractItemModelTester;
 class QueryObject;
-class RecordsSection;
 class TFormDefault;
 
 // A main window in a fresh program folder, with a fixed clock (5.3.2006 unless told) and
-// recording message boxes, and helpers that put kinds, years and rows straight into storage.
+// recording message boxes, and helpers that put kinds, years and rows straight into storage
+// through a connection and settings of their own.
 class AppFixture {
 public:
     explicit AppFixture(QDate today = QDate(2006, 3, 5));
     ~AppFixture();
 
+    // The main window, made on first use; every query object it holds is checked by a model
+    // tester from then on.
     TFormDefault& form();
-    RecordsSection& records();
 
     // A kind with its table and its settings key, as the kinds dialog leaves it.
     void createKind(const QString& name);
@@ -35,6 +41,8 @@ public:
     void insertMaterial(const QString& material, const QString& price, const QString& year,
                         const QString& note = {});
 
+    // Runs a handler as the window runs its handlers: a failure shows in the error box.
+    void guarded(const std::function<void()>& handler);
     // Runs the activation flow as the window's first activation does.
     void activate();
     // Shows the window and waits until it is active and its first activation has run, so that
@@ -48,7 +56,10 @@ public:
     ProgramFolder folder;
     FixedClock clock;
     RecordingDialogs dialogs;
+    Settings settings;
+    Database database;
 
 private:
     std::unique_ptr<TFormDefault> m_form;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> m_modelTesters;
 };
