@@ -3,9 +3,9 @@
 // beside it, as the same statement read with bare SQLite calls.
 #include "data/Database.h"
 #include "data/QueryObject.h"
+#include "data/RecordQueries.h"
 #include "data/Schema.h"
 #include "data/SqlFunctions.h"
-#include "data/RecordQueries.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

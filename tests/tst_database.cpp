@@ -2,8 +2,8 @@
 #include "core/AppError.h"
 #include "data/Database.h"
 #include "data/QueryObject.h"
-#include "data/Schema.h"
 #include "data/RecordQueries.h"
+#include "data/Schema.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "core/ErrorText.h"
 #include "core/DateText.h"
-#include "core/KindName.h"
+#include "core/ErrorText.h"
 #include "core/ExtractField.h"
+#include "core/KindName.h"
 
 #include <QTest>
 

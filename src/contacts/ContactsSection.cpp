@@ -6,8 +6,7 @@
 
 #include <QWidget>
 
-ContactsSection::ContactsSection(const SectionContext& context, QueryObject& query,
-                                 QWidget* panel)
+ContactsSection::ContactsSection(const SectionContext& context, QueryObject& query, QWidget* panel)
     : QObject(panel)
     , m_context(context)
     , m_query(query)

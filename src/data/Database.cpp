@@ -1,8 +1,8 @@
 #include "data/Database.h"
 
+#include "core/AppError.h"
 #include "data/Schema.h"
 #include "data/SqlFunctions.h"
-#include "core/AppError.h"
 
 #include <sqlite3.h>
 

@@ -32,7 +32,10 @@ QString columns(std::initializer_list<TextColumn> textColumns)
 QString deliveredTables()
 {
     return QStringLiteral("CREATE TABLE Material") +
-           columns({{"Druh", FieldLimits::Text}, {"Kc", FieldLimits::Text}, {"Poznamka", FieldLimits::Long}, {"Rok", FieldLimits::Text}}) +
+           columns({{"Druh", FieldLimits::Text},
+                    {"Kc", FieldLimits::Text},
+                    {"Poznamka", FieldLimits::Long},
+                    {"Rok", FieldLimits::Text}}) +
            QStringLiteral("; CREATE TABLE Adresar") +
            columns({{"Prijmeni", FieldLimits::Text},
                     {"Jmeno", FieldLimits::Text},

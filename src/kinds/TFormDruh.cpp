@@ -113,12 +113,12 @@ void TFormDruh::ButOdstrClick()
     const QString kindName = ListDruh->topLevelItem(index)->text(0);
     if (KindName::capitals(kindName) == m_kindInUse) {
         m_context.dialogs.inform(QStringLiteral("Nelze odebrat, druh [") + kindName +
-                                QStringLiteral("] je právě používán aplikací."));
+                                 QStringLiteral("] je právě používán aplikací."));
         return;
     }
     if (!m_context.dialogs.confirm(QStringLiteral("Opravdu chcete druh [") + kindName +
-                                  QStringLiteral("] odstranit? Odstraní se tak i všechny "
-                                                 "záznamy k tomuto druhu.")))
+                                   QStringLiteral("] odstranit? Odstraní se tak i všechny "
+                                                  "záznamy k tomuto druhu.")))
         return;
 
     m_kinds.remove(kindName);
@@ -138,7 +138,7 @@ bool TFormDruh::FormCloseQuery()
 {
     if (ListDruh->topLevelItemCount() == 0) {
         m_context.dialogs.inform(QStringLiteral("Nebyl zadán žádný druh zvířat. Zadání je nutné "
-                                               "pro pokračování aplikace."));
+                                                "pro pokračování aplikace."));
         EditDruh->setFocus();
         return false;
     }

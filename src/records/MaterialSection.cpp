@@ -1,12 +1,12 @@
 #include "records/MaterialSection.h"
 
-#include "data/MaterialQueries.h"
 #include "core/AppError.h"
 #include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "core/FieldLimits.h"
 #include "core/Messages.h"
 #include "core/RowCountText.h"
+#include "data/MaterialQueries.h"
 #include "data/QueryObject.h"
 #include "widgets/Controls.h"
 #include "widgets/DataGrid.h"
@@ -134,5 +134,5 @@ void MaterialSection::EditMHledChange()
 {
     const QString column = checkedColumn({{RadMdruh, "Druh"}, {RadMcena, "Kc"}}, "Poznamka");
     m_query.openQuery(MaterialQueries::search(column),
-                             {EditMHled->text() + QLatin1Char('%'), m_year});
+                      {EditMHled->text() + QLatin1Char('%'), m_year});
 }

@@ -1,8 +1,5 @@
 #include "records/RecordEntry.h"
 
-#include "data/RecordQueries.h"
-#include "core/RecordTotal.h"
-#include "records/RecordsSection.h"
 #include "core/AppError.h"
 #include "core/Clock.h"
 #include "core/DateText.h"
@@ -10,7 +7,10 @@
 #include "core/ExtractField.h"
 #include "core/FieldLimits.h"
 #include "core/Messages.h"
+#include "core/RecordTotal.h"
 #include "data/QueryObject.h"
+#include "data/RecordQueries.h"
+#include "records/RecordsSection.h"
 #include "widgets/Controls.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GroupBox.h"
@@ -26,8 +26,8 @@ const QString kNotADate = QStringLiteral(
     "Zadejte datum ve tvaru den.měsíc.rok se čtyřmístným rokem, například 5.3.2006.");
 } // namespace
 
-RecordEntry::RecordEntry(const SectionContext& context, RecordsSection& records,
-                         QueryObject& query, DataGrid& grid, QGroupBox* recordsGroup)
+RecordEntry::RecordEntry(const SectionContext& context, RecordsSection& records, QueryObject& query,
+                         DataGrid& grid, QGroupBox* recordsGroup)
     : QObject(&records)
     , m_context(context)
     , m_records(records)
@@ -127,7 +127,8 @@ void RecordEntry::connectHandlers()
             m_context.handler(this, &RecordEntry::ImgUpraClick));
     connect(ImgSmaz, &PictureButton::clicked, this,
             m_context.handler(this, &RecordEntry::ImgSmazClick));
-    connect(ImgDat, &PictureButton::clicked, this, m_context.handler(this, &RecordEntry::ImgDatClick));
+    connect(ImgDat, &PictureButton::clicked, this,
+            m_context.handler(this, &RecordEntry::ImgDatClick));
     EditDatum->installEventFilter(this);
 }
 

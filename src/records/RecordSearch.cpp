@@ -1,10 +1,10 @@
 #include "records/RecordSearch.h"
 
+#include "data/QueryObject.h"
 #include "data/RecordQueries.h"
 #include "records/RecordsSection.h"
 #include "widgets/Controls.h"
 #include "widgets/GroupBox.h"
-#include "data/QueryObject.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -56,7 +56,8 @@ QString RecordSearch::searchedColumn() const
 
 void RecordSearch::EditZHledChange()
 {
-    m_query.openQuery(RecordQueries::search(m_records.tableName(), searchedColumn()),
+    m_query.openQuery(
+        RecordQueries::search(m_records.tableName(), searchedColumn()),
         {EditZHled->text() + QLatin1Char('%'), m_records.sectionCode(), m_records.selectedYear()});
 }
 
