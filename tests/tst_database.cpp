@@ -292,8 +292,7 @@ void TestDatabase::likeMatchesTheBeginning()
     db.execute(Schema::createKindTable("Koza"));
     for (const QString& value : kSearchedValues)
         insertRecord(db, "Koza", "1.1.2006", value);
-    const TextTable rows =
-        db.query(RecordQueries::search("Koza", "Ks") + " ORDER BY ID", {pattern, "N", "2006"});
+    const TextTable rows = db.query(RecordQueries::search("Koza", "Ks"), {pattern, "N", "2006"});
     QStringList found;
     for (int row = 0; row < rows.rowCount(); ++row)
         found.append(rows.cell(row, RecordQueries::Ks));
@@ -406,7 +405,9 @@ void TestDatabase::titlesOutliveResults()
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     QueryObject query(db);
-    query.setHeaderData(0, Qt::Horizontal, "Cena");
+    query.setColumnTitles({"Cena"});
+    QCOMPARE(query.columnCount(), 1);
+    QCOMPARE(query.headerData(0, Qt::Horizontal).toString(), "Cena");
     query.openQuery("SELECT Kc, Druh FROM Material");
     QCOMPARE(query.headerData(0, Qt::Horizontal).toString(), "Cena");
     QCOMPARE(query.headerData(1, Qt::Horizontal).toString(), "Druh");

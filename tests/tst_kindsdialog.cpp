@@ -132,7 +132,7 @@ void TestKindsDialog::addingCreatesTableKeyAndListEntries()
              (QStringList{"Holub", QStringLiteral("Králík")}));
     QCOMPARE(dialogKinds(), (QStringList{"Holub", QStringLiteral("Králík")}));
     QCOMPARE(hiddenKinds(), (QStringList{"Holub", QStringLiteral("Králík")}));
-    QCOMPARE(comboKinds(), (QStringList{"HOLUB", QStringLiteral("KRáLíK")}));
+    QCOMPARE(comboKinds(), (QStringList{"HOLUB", QStringLiteral("KRÁLÍK")}));
     QCOMPARE(named<QLineEdit>("EditDruh")->text(), QString());
     QVERIFY(app.dialogs.takeShown().isEmpty());
 }
@@ -191,13 +191,18 @@ void TestKindsDialog::refusedNameChangesNothing_data()
                           "uložit do souboru nastavení.");
     QTest::newRow("too long") << QString(65, QLatin1Char('k'))
                               << QStringLiteral("Název druhu může mít nejvýše 64 znaků.");
-    // Names that are fit but taken fail at the engine, with its message.
-    QTest::newRow("same kind") << "Koza"
-                               << "table \"Koza\" already exists.";
-    QTest::newRow("kind in another case") << "KOZA"
-                                          << "table \"KOZA\" already exists.";
-    QTest::newRow("delivered table") << "material"
-                                     << "table \"material\" already exists.";
+    QTest::newRow("no-break space first")
+        << QStringLiteral("\u00A0Koza")
+        << QStringLiteral("Název druhu nesmí začínat ani končit mezerou.");
+    QTest::newRow("em space last")
+        << QStringLiteral("Koza\u2003")
+        << QStringLiteral("Název druhu nesmí začínat ani končit mezerou.");
+    // Names that are taken are refused in Czech before anything is made.
+    QTest::newRow("same kind") << "Koza" << QStringLiteral("Druh [Koza] již existuje.");
+    QTest::newRow("kind in another case") << "KOZA" << QStringLiteral("Druh [Koza] již existuje.");
+    QTest::newRow("delivered table")
+        << "material"
+        << QStringLiteral("Název [material] nelze použít, patří jiné tabulce databáze.");
 }
 
 void TestKindsDialog::refusedNameChangesNothing()

@@ -218,8 +218,11 @@ void TestMainWindow::firstRunMarker()
     }
     app.activate();
     QCOMPARE(asked, firstRun);
-    // A first run whose settings list kinds leaves the window as it was until a kind is added.
-    QCOMPARE(named<QGroupBox>("GroupZaz")->title(), firstRun ? QStringLiteral("ZÁZNAMY") : "KOZA");
+    // A first run whose settings list kinds shows the first of them once the dialog closes, so
+    // that the kind list and the records group agree.
+    QCOMPARE(named<QComboBox>("ComboDruh")->currentText(), "KOZA");
+    QCOMPARE(named<QGroupBox>("GroupZaz")->title(), "KOZA");
+    QVERIFY(named<QueryObject>("ADOQuery")->isOpen());
     QCOMPARE(IniFile(app.folder.iniPath()).readValue("View", "ex", "0"), markerAfter);
 }
 
@@ -297,11 +300,11 @@ void TestMainWindow::choosingKindYearOrSideListsAgain()
     named<QLineEdit>("EditKs")->setText("9");
     named<QComboBox>("ComboDruh")->setCurrentIndex(1);
     emit named<QComboBox>("ComboDruh")->activated(1);
-    QCOMPARE(named<QGroupBox>("GroupZaz")->title(), QStringLiteral("KRáLíK"));
+    QCOMPARE(named<QGroupBox>("GroupZaz")->title(), QStringLiteral("KRÁLÍK"));
     QCOMPARE(AppFixture::column(*named<QueryObject>("ADOQuery"), RecordQueries::Ks),
              QStringList{"2"});
     QCOMPARE(named<StatusPanels>("Status")->panelText(0),
-             QStringLiteral("KRáLíK - zobrazených záznamů: 1"));
+             QStringLiteral("KRÁLÍK - zobrazených záznamů: 1"));
     QCOMPARE(named<QLineEdit>("EditKs")->text(), QString());
 
     named<QRadioButton>("RadProdej")->click();
@@ -378,7 +381,7 @@ void TestMainWindow::failedListingKeepsTheCount()
     app.database.execute("DROP TABLE Koza");
 
     named<QRadioButton>("RadProdej")->click();
-    QCOMPARE(app.dialogs.take(Kind::Error), QStringList{"no such table: KOZA."});
+    QCOMPARE(app.dialogs.take(Kind::Error), QStringList{"no such table: Koza."});
     QVERIFY(!named<QueryObject>("ADOQuery")->isOpen());
     QCOMPARE(named<DataGrid>("GridZaz")->model()->rowCount(), 0);
     QCOMPARE(named<StatusPanels>("Status")->panelText(0),

@@ -27,8 +27,8 @@ private slots:
     void addStoresAndListsInOrderOfEntry();
     void addIsRefusedWithoutMaterialOrPrice_data();
     void addIsRefusedWithoutMaterialOrPrice();
-    void expenseOfAnotherYearThanSelected();
-    void newYearJoinsTheYearList();
+    void expenseIsFiledUnderTheSelectedYear();
+    void withoutYearsTodaysYearJoinsTheList();
     void removalNeedsAFocusedRowAndAYes_data();
     void removalNeedsAFocusedRowAndAYes();
     void search_data();
@@ -105,32 +105,33 @@ void TestMaterial::addIsRefusedWithoutMaterialOrPrice()
     QCOMPARE(named<QLineEdit>("EditMpoz")->text(), QStringLiteral("poznámka"));
 }
 
-void TestMaterial::expenseOfAnotherYearThanSelected()
+void TestMaterial::expenseIsFiledUnderTheSelectedYear()
 {
     app->start();
     material_ = named<MaterialSection>("MaterialSection");
     named<QComboBox>("ComboRok")->setCurrentIndex(1);
     emit named<QComboBox>("ComboRok")->activated(1);
     add("seno", "100");
-    QCOMPARE(listed(), QStringList());
+    QCOMPARE(listed(), QStringList{"seno"});
     QCOMPARE(named<QComboBox>("ComboRok")->currentText(), "2005");
-    QCOMPARE(app->database.query("SELECT Rok FROM Material").cell(0, 0), "2006");
+    QCOMPARE(app->database.query("SELECT Rok FROM Material").cell(0, 0), "2005");
     named<QComboBox>("ComboRok")->setCurrentIndex(0);
     emit named<QComboBox>("ComboRok")->activated(0);
-    QCOMPARE(listed(), QStringList{"seno"});
+    QCOMPARE(listed(), QStringList());
 }
 
-void TestMaterial::newYearJoinsTheYearList()
+void TestMaterial::withoutYearsTodaysYearJoinsTheList()
 {
-    app->clock.setToday(QDate(2007, 1, 2));
+    app = std::make_unique<AppFixture>(QDate(2007, 1, 2));
+    app->prepare({"Holub"}, {});
     app->start();
     material_ = named<MaterialSection>("MaterialSection");
-    QCOMPARE(named<QComboBox>("ComboRok")->currentText(), "2006");
+    QCOMPARE(named<QComboBox>("ComboRok")->count(), 0);
     add("seno", "100");
-    QCOMPARE(IniFile(app->folder.iniPath()).readKeys("Rocniky"),
-             (QStringList{"2006", "2005", "2007"}));
-    QCOMPARE(named<QComboBox>("ComboRok")->count(), 3);
-    QCOMPARE(named<QComboBox>("ComboRok")->currentText(), "2006");
+    QCOMPARE(IniFile(app->folder.iniPath()).readKeys("Rocniky"), QStringList{"2007"});
+    QCOMPARE(named<QComboBox>("ComboRok")->currentText(), "2007");
+    QCOMPARE(app->database.query("SELECT Rok FROM Material").cell(0, 0), "2007");
+    QCOMPARE(listed(), QStringList{"seno"});
 }
 
 void TestMaterial::removalNeedsAFocusedRowAndAYes_data()

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "app/TFormDefault.h"
 #include "core/IniFile.h"
+#include "data/MaterialQueries.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
 #include "records/RecordEntry.h"
@@ -61,7 +62,7 @@ private slots:
     void saveStoresANewRecord();
     void saveOfAnotherYearListsThatYear();
     void yearIsWrittenOnceInOrderOfFirstUse();
-    void settingsFailureAfterSaveKeepsTheEntry();
+    void settingsFailureStoresNothingAndKeepsTheEntry();
     void saveIsRefused_data();
     void saveIsRefused();
     void editSavesTheLoadedRow();
@@ -171,6 +172,7 @@ void TestRecordEntry::saveStoresANewRecord()
 void TestRecordEntry::saveOfAnotherYearListsThatYear()
 {
     app->insertMaterial("seno", "100", "2006");
+    app->insertMaterial("oves", "50", "2005");
     named<QRadioButton>("RadProdej")->click();
     entry->ImgDatClick();
     named<QLineEdit>("EditDatum")->setText("1.6.2005");
@@ -181,8 +183,11 @@ void TestRecordEntry::saveOfAnotherYearListsThatYear()
     QCOMPARE(named<QComboBox>("ComboRok")->currentText(), "2005");
     QCOMPARE(AppFixture::column(*named<QueryObject>("ADOQuery"), RecordQueries::Datum),
              QStringList{"1.6.2005"});
-    // The material grid keeps the year it listed.
-    QCOMPARE(named<QueryObject>("ADOmat")->recordCount(), 1);
+    // The material list follows the selected year.
+    QCOMPARE(AppFixture::column(*named<QueryObject>("ADOmat"), MaterialQueries::Druh),
+             QStringList{"oves"});
+    QCOMPARE(named<StatusPanels>("Status")->panelText(3),
+             QStringLiteral("MATERIÁL - zobrazených záznamů: 1"));
 }
 
 void TestRecordEntry::yearIsWrittenOnceInOrderOfFirstUse()
@@ -198,7 +203,7 @@ void TestRecordEntry::yearIsWrittenOnceInOrderOfFirstUse()
     QCOMPARE(named<QComboBox>("ComboRok")->currentText(), "2004");
 }
 
-void TestRecordEntry::settingsFailureAfterSaveKeepsTheEntry()
+void TestRecordEntry::settingsFailureStoresNothingAndKeepsTheEntry()
 {
     QFile::remove(app->folder.iniPath());
     QVERIFY(QDir().mkpath(app->folder.iniPath()));
@@ -209,8 +214,9 @@ void TestRecordEntry::settingsFailureAfterSaveKeepsTheEntry()
         QStringList{"Unable to write to " +
                     QDir::toNativeSeparators(QFileInfo(app->folder.iniPath()).absoluteFilePath()) +
                     "."});
-    // The record is stored; its year is not listed, and the entry keeps what was typed.
-    QCOMPARE(storedRecords(*app), QStringList{"5.3.2006|3|12|36|||N|2006"});
+    // The year is written first: no record is stored under a year that no list reaches, and
+    // the entry keeps what was typed.
+    QVERIFY(storedRecords(*app).isEmpty());
     QCOMPARE(named<QLineEdit>("EditKs")->text(), "3");
 }
 

@@ -58,8 +58,10 @@ void TestTextRules::capitals_data()
 
     QTest::newRow("a to z raised") << "holub"
                                    << "HOLUB";
-    QTest::newRow("diacritics stay small") << QStringLiteral("králík") << QStringLiteral("KRáLíK");
-    QTest::newRow("capital diacritics stay") << QStringLiteral("Čáp") << QStringLiteral("ČáP");
+    QTest::newRow("diacritics raised") << QStringLiteral("Králíci") << QStringLiteral("KRÁLÍCI");
+    QTest::newRow("underscore and diacritics")
+        << QStringLiteral("Morčata_domácí") << QStringLiteral("MORČATA_DOMÁCÍ");
+    QTest::newRow("capital diacritics stay") << QStringLiteral("Čáp") << QStringLiteral("ČÁP");
     QTest::newRow("digits and underscores") << "koza_2"
                                             << "KOZA_2";
 }

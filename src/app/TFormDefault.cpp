@@ -193,6 +193,7 @@ void TFormDefault::RadKontaktyClick()
 void TFormDefault::ButUpDruhClick()
 {
     makeKindsDialog()->exec();
+    m_records->showFirstKindUnlessShown();
 }
 
 std::unique_ptr<TFormDruh> TFormDefault::makeKindsDialog()

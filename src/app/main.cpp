@@ -1,7 +1,5 @@
 #include "app/TFormDefault.h"
-#include "core/AppTitle.h"
 #include "core/Clock.h"
-#include "core/Version.h"
 #include "widgets/Look.h"
 #include "widgets/MessageBoxDialogs.h"
 
@@ -11,10 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    application.setApplicationName(AppTitle);
-    application.setApplicationDisplayName(AppTitle);
-    application.setApplicationVersion(QString::fromUtf8(Version::Full));
-    applyLook(application);
+    setUpApplication(application);
 
     SystemClock clock;
     MessageBoxDialogs dialogs;

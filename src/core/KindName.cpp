@@ -6,18 +6,17 @@ namespace KindName {
 
 QString capitals(const QString& name)
 {
-    QString raised = name;
-    for (QChar& c : raised) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - u'a' + u'A');
-    }
-    return raised;
+    return name.toUpper();
 }
 
 QString refusal(const QString& name)
 {
     if (name.size() > kMaxLength)
         return QStringLiteral("Název druhu může mít nejvýše %1 znaků.").arg(kMaxLength);
+    // The settings file trims every kind of white space around a key, so such a name would not
+    // read back as the key it was written as.
+    if (!name.isEmpty() && (name.front().isSpace() || name.back().isSpace()))
+        return QStringLiteral("Název druhu nesmí začínat ani končit mezerou.");
     if (name.startsWith(QLatin1Char(';')))
         return QStringLiteral("Název druhu nesmí začínat znakem \";\".");
     for (const QChar c : name) {

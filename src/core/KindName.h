@@ -8,8 +8,8 @@ namespace KindName {
 // The longest name that a kind may have.
 inline constexpr int kMaxLength = 64;
 
-// The name as lists and captions show it: a to z raised to A to Z, every other character,
-// letters with diacritics included, unchanged.
+// The name as lists and captions show it: in capitals, letters with diacritics included
+// (Králíci gives KRÁLÍCI). Statements address the kind's table by the name itself.
 QString capitals(const QString& name);
 
 // Why a name cannot be a kind, in Czech; empty when it can. A name that could not be read back

@@ -34,7 +34,8 @@ QStringList Settings::years() const
 
 void Settings::addYear(const QString& year)
 {
-    m_file.writeValue(kYearsSection, year, QString());
+    if (!years().contains(year))
+        m_file.writeValue(kYearsSection, year, QString());
 }
 
 bool Settings::firstRunDone() const

@@ -6,6 +6,15 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 
+namespace {
+
+bool sameKind(const QString& a, const QString& b)
+{
+    return a.toCaseFolded() == b.toCaseFolded();
+}
+
+} // namespace
+
 KindStore::KindStore(Database& database, Settings& settings)
     : m_database(database)
     , m_settings(settings)
@@ -16,11 +25,24 @@ void KindStore::add(const QString& kindName)
 {
     if (const QString refusal = KindName::refusal(kindName); !refusal.isEmpty())
         throw AppError(refusal);
-    m_database.execute(Schema::createKindTable(kindName));
+    for (const QString& kind : m_settings.kinds()) {
+        if (sameKind(kind, kindName))
+            throw AppError(QStringLiteral("Druh [%1] již existuje.").arg(kind));
+    }
+
+    // A table of this name without a key is what an addition that did not finish leaves: it is
+    // taken over. Another table of this name is refused.
+    const bool created = !tableExists(kindName);
+    if (created)
+        m_database.execute(Schema::createKindTable(kindName));
+    else if (!isKindTable(kindName))
+        throw AppError(
+            QStringLiteral("Název [%1] nelze použít, patří jiné tabulce databáze.").arg(kindName));
     try {
         m_settings.addKind(kindName);
     } catch (const SettingsError&) {
-        m_database.execute(Schema::dropKindTable(kindName));
+        if (created)
+            m_database.execute(Schema::dropKindTable(kindName));
         throw;
     }
 }
@@ -29,4 +51,22 @@ void KindStore::remove(const QString& kindName)
 {
     m_database.execute(Schema::dropKindTable(kindName));
     m_settings.removeKind(kindName);
+}
+
+bool KindStore::tableExists(const QString& name)
+{
+    return m_database.query(Schema::findTable, {name}).rowCount() > 0;
+}
+
+bool KindStore::isKindTable(const QString& name)
+{
+    const TextTable columns = m_database.query(Schema::tableColumns, {name});
+    QStringList present;
+    for (int row = 0; row < columns.rowCount(); ++row)
+        present.append(columns.cell(row, 0));
+    for (const QString& column : Schema::kindColumnNames()) {
+        if (!present.contains(column, Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
 }

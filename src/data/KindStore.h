@@ -11,14 +11,18 @@ class KindStore {
 public:
     KindStore(Database& database, Settings& settings);
 
-    // Refuses a name that cannot be a kind (AppError with the reason in Czech), creates the
-    // kind's table and adds its key. When the key cannot be written, the new table is dropped
-    // again, so that the name can be added later.
+    // Refuses a name that cannot be a kind or that is a kind already, in any case (AppError with
+    // the reason in Czech), creates the kind's table and adds its key. When the key cannot be
+    // written, the new table is dropped again, so that the name can be added later.
     void add(const QString& kindName);
-    // Drops the kind's table with all its records and removes its key.
+    // Drops the kind's table, when it is there, with all its records and removes its key.
     void remove(const QString& kindName);
 
 private:
+    bool tableExists(const QString& name);
+    // Whether a table has every column of a kind's table.
+    bool isKindTable(const QString& name);
+
     Database& m_database;
     Settings& m_settings;
 };

@@ -16,7 +16,7 @@ inline const QString insert =
     QStringLiteral("INSERT INTO Material (Druh, Kc, Poznamka, Rok) VALUES (?1, ?2, ?3, ?4)");
 // Deletes the expense whose ID is ?1.
 inline const QString remove = QStringLiteral("DELETE FROM Material WHERE ID = ?1");
-// The expenses of a year (?2) whose column begins like the pattern (?1).
+// The expenses of a year (?2) whose column begins like the pattern (?1), in the order of entry.
 QString search(const QString& column);
 
 } // namespace MaterialQueries

@@ -54,7 +54,9 @@ int QueryObject::rowCount(const QModelIndex& parent) const
 
 int QueryObject::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_table.columnCount();
+    if (parent.isValid())
+        return 0;
+    return m_open ? m_table.columnCount() : int(m_titles.size());
 }
 
 QVariant QueryObject::data(const QModelIndex& index, int role) const
@@ -70,23 +72,16 @@ QVariant QueryObject::headerData(int section, Qt::Orientation orientation, int r
         return {};
     if (orientation == Qt::Vertical)
         return QString();
-    if (section < 0 || section >= m_table.columnCount())
+    if (section < 0 || section >= columnCount())
         return {};
-    if (section < m_titles.size() && !m_titles[section].isNull())
+    if (section < m_titles.size())
         return m_titles[section];
     return m_table.columns()[section];
 }
 
-bool QueryObject::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
-                                int role)
+void QueryObject::setColumnTitles(const QStringList& titles)
 {
-    if (orientation != Qt::Horizontal || section < 0 ||
-        (role != Qt::EditRole && role != Qt::DisplayRole))
-        return false;
-    while (m_titles.size() <= section)
-        m_titles.append(QString());
-    m_titles[section] = value.toString();
-    if (section < m_table.columnCount())
-        emit headerDataChanged(orientation, section, section);
-    return true;
+    beginResetModel();
+    m_titles = titles;
+    endResetModel();
 }

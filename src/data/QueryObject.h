@@ -8,7 +8,8 @@
 
 // A query object: runs statements on the shared database and holds the last result that returns
 // rows as a read-only snapshot for its grid. It is open after openQuery() and closed after
-// execStatement(), close() or a refused statement; a closed object shows no rows.
+// execStatement(), close() or a refused statement; a closed object shows no rows, only the
+// columns that have titles.
 // dataChange() is emitted when it opens and when the current row of its grid moves, never when it
 // closes, so a row count shown from it keeps its last text while it is closed.
 class QueryObject : public QAbstractTableModel {
@@ -36,9 +37,8 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
-    // Column titles are kept across results; a column without a title shows its name.
-    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
-                       int role = Qt::EditRole) override;
+    // Titles of the first columns, kept across results; a column without a title shows its name.
+    void setColumnTitles(const QStringList& titles);
 
 signals:
     void dataChange();

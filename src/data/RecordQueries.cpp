@@ -19,7 +19,7 @@ QString list(const QString& table)
 QString search(const QString& table, const QString& column)
 {
     return kSelect + quoteIdentifier(table) + QStringLiteral(" WHERE ") + quoteIdentifier(column) +
-           QStringLiteral(" LIKE ?1 AND Sekce = ?2 AND Rok = ?3");
+           QStringLiteral(" LIKE ?1 AND Sekce = ?2 AND Rok = ?3 ORDER BY datum_key(Datum), ID");
 }
 
 QString insert(const QString& table)

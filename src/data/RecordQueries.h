@@ -13,7 +13,8 @@ enum Position { Datum, Ks, CenaKs, CenaCelkem, Identifikace, Poznamka, Id };
 // The records of a section code (?1) and year (?2), by date and then in the order of entry;
 // a date text that is no date comes after the dated ones.
 QString list(const QString& table);
-// The records of a section code (?2) and year (?3) whose column begins like the pattern (?1).
+// The records of a section code (?2) and year (?3) whose column begins like the pattern (?1), in
+// the order of the listing.
 QString search(const QString& table, const QString& column);
 // Inserts Datum, Ks, Cena_Ks, Cena_celkem, Identifikace, Poznamka, Sekce, Rok (?1 to ?8).
 QString insert(const QString& table);

@@ -4,7 +4,6 @@
 #include "data/SqlIdentifier.h"
 
 #include <QStringList>
-#include <initializer_list>
 
 namespace Schema {
 
@@ -16,7 +15,7 @@ struct TextColumn {
 };
 
 // An auto-numbered ID and text columns, each refusing a value longer than it holds.
-QString columns(std::initializer_list<TextColumn> textColumns)
+template <typename TextColumns> QString columns(const TextColumns& textColumns)
 {
     QStringList definitions{QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT")};
     for (const TextColumn& column : textColumns) {
@@ -31,37 +30,41 @@ QString columns(std::initializer_list<TextColumn> textColumns)
 
 QString deliveredTables()
 {
-    return QStringLiteral("CREATE TABLE Material") +
-           columns({{"Druh", FieldLimits::Text},
-                    {"Kc", FieldLimits::Text},
-                    {"Poznamka", FieldLimits::Long},
-                    {"Rok", FieldLimits::Text}}) +
-           QStringLiteral("; CREATE TABLE Adresar") +
-           columns({{"Prijmeni", FieldLimits::Text},
-                    {"Jmeno", FieldLimits::Text},
-                    {"Adresa", FieldLimits::Long},
-                    {"Telefon", FieldLimits::Text},
-                    {"Mobil", FieldLimits::Text},
-                    {"Email", FieldLimits::Text}}) +
-           QLatin1Char(';');
+    const TextColumn material[] = {{"Druh", FieldLimits::Text},
+                                   {"Kc", FieldLimits::Text},
+                                   {"Poznamka", FieldLimits::Long},
+                                   {"Rok", FieldLimits::Text}};
+    const TextColumn contacts[] = {{"Prijmeni", FieldLimits::Text}, {"Jmeno", FieldLimits::Text},
+                                   {"Adresa", FieldLimits::Long},   {"Telefon", FieldLimits::Text},
+                                   {"Mobil", FieldLimits::Text},    {"Email", FieldLimits::Text}};
+    return QStringLiteral("CREATE TABLE Material") + columns(material) +
+           QStringLiteral("; CREATE TABLE Adresar") + columns(contacts) + QLatin1Char(';');
 }
+
+namespace {
+constexpr TextColumn kKindColumns[] = {
+    {"Datum", FieldLimits::Text},        {"Ks", FieldLimits::Text},
+    {"Cena_Ks", FieldLimits::Text},      {"Cena_celkem", FieldLimits::Text},
+    {"Identifikace", FieldLimits::Text}, {"Poznamka", FieldLimits::Long},
+    {"Sekce", FieldLimits::Text},        {"Rok", FieldLimits::Text}};
+} // namespace
 
 QString createKindTable(const QString& kindName)
 {
-    return QStringLiteral("CREATE TABLE ") + quoteIdentifier(kindName) +
-           columns({{"Datum", FieldLimits::Text},
-                    {"Ks", FieldLimits::Text},
-                    {"Cena_Ks", FieldLimits::Text},
-                    {"Cena_celkem", FieldLimits::Text},
-                    {"Identifikace", FieldLimits::Text},
-                    {"Poznamka", FieldLimits::Long},
-                    {"Sekce", FieldLimits::Text},
-                    {"Rok", FieldLimits::Text}});
+    return QStringLiteral("CREATE TABLE ") + quoteIdentifier(kindName) + columns(kKindColumns);
+}
+
+QStringList kindColumnNames()
+{
+    QStringList names;
+    for (const TextColumn& column : kKindColumns)
+        names.append(QLatin1String(column.name));
+    return names;
 }
 
 QString dropKindTable(const QString& kindName)
 {
-    return QStringLiteral("DROP TABLE ") + quoteIdentifier(kindName);
+    return QStringLiteral("DROP TABLE IF EXISTS ") + quoteIdentifier(kindName);
 }
 
 } // namespace Schema

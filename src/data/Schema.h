@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Schema {
 
@@ -10,7 +11,16 @@ QString deliveredTables();
 
 // The statement that creates the table of one animal kind.
 QString createKindTable(const QString& kindName);
-// The statement that drops the table of one animal kind.
+// The text columns of a kind's table, in their order.
+QStringList kindColumnNames();
+// The statement that drops the table of one animal kind, when it is there.
 QString dropKindTable(const QString& kindName);
+
+// The name of the table (?1), compared as table names are, without regard to the case of a to z;
+// no row when there is none.
+inline const QString findTable = QStringLiteral(
+    "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+// The column names of a table (?1).
+inline const QString tableColumns = QStringLiteral("SELECT name FROM pragma_table_info(?1)");
 
 } // namespace Schema

@@ -1,7 +1,6 @@
 #include "kinds/TFormDruh.h"
 
 #include "core/Dialogs.h"
-#include "core/KindName.h"
 #include "core/Settings.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/PictureButton.h"
@@ -58,6 +57,9 @@ TFormDruh::TFormDruh(const SectionContext& context, const QString& kindInUse, QW
     onCommand(add, this, m_context.handler(this, &TFormDruh::ButPridClick));
     onCommand(remove, this, m_context.handler(this, &TFormDruh::ButOdstrClick));
     onCommand(close, this, m_context.handler(this, &TFormDruh::ButZavClick));
+    // Enter in the name field adds the kind, as "Přidat" does.
+    connect(EditDruh, &QLineEdit::returnPressed, this,
+            m_context.handler(this, &TFormDruh::ButPridClick));
 
     m_context.guarded([this] { FormCreate(); });
 }
@@ -111,7 +113,7 @@ void TFormDruh::ButOdstrClick()
         return;
     }
     const QString kindName = ListDruh->topLevelItem(index)->text(0);
-    if (KindName::capitals(kindName) == m_kindInUse) {
+    if (kindName == m_kindInUse) {
         m_context.dialogs.inform(QStringLiteral("Nelze odebrat, druh [") + kindName +
                                  QStringLiteral("] je právě používán aplikací."));
         return;

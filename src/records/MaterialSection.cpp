@@ -53,6 +53,13 @@ void MaterialSection::connectHandlers()
             m_context.handler(this, &MaterialSection::ImgMsmazClick));
     connect(EditMHled, &QLineEdit::textChanged, this,
             m_context.handler(this, &MaterialSection::EditMHledChange));
+    connect(GridMat, &DataGrid::deleteRequested, this,
+            m_context.handler(this, &MaterialSection::ImgMsmazClick));
+    // Enter in a field of the entry adds, as the button does.
+    for (QLineEdit* field : {EditMDruh, EditMcena, EditMpoz}) {
+        connect(field, &QLineEdit::returnPressed, this,
+                m_context.handler(this, &MaterialSection::ButMpridatClick));
+    }
 }
 
 void MaterialSection::buildSearchGroup()
@@ -83,8 +90,7 @@ void MaterialSection::buildEntryGroup()
     const QString hint = QStringLiteral("Přidá záznam");
     std::tie(ImgMpridat, ButMpridat) = addTextCommand(GroupMprid, "ImgMpridat", "ButMpridat",
                                                       QStringLiteral("Přidat"), place, hint);
-    QWidget::setTabOrder(EditMDruh, EditMcena);
-    QWidget::setTabOrder(EditMcena, EditMpoz);
+    setTabChain({EditMDruh, EditMcena, EditMpoz, ImgMpridat});
 }
 
 void MaterialSection::listYear(const QString& year)
@@ -102,18 +108,20 @@ void MaterialSection::ButMpridatClick()
 {
     const QString material = EditMDruh->text();
     const QString price = EditMcena->text();
-    const QString year = m_context.clock.todayYear();
+    // The expense is filed under the listed year, so that it stays in view.
+    const QString year = m_year.isEmpty() ? m_context.clock.todayYear() : m_year;
     if (material.isEmpty() || price.isEmpty()) {
         m_context.dialogs.inform(Messages::FillEverything);
         return;
     }
-    m_query.execStatement(MaterialQueries::insert, {material, price, EditMpoz->text(), year});
-    // The year joins the year list, so that the expense can always be listed.
+    // The year joins the year list first: an expense is never stored under a year that no list
+    // reaches.
     emit yearUsed(year);
+    m_query.execStatement(MaterialQueries::insert, {material, price, EditMpoz->text(), year});
     for (QLineEdit* field : {EditMDruh, EditMcena, EditMpoz})
         field->clear();
     GridMat->setFocus();
-    listYear(m_year);
+    listYear(year);
 }
 
 void MaterialSection::ImgMsmazClick()

@@ -24,7 +24,7 @@ public:
     void listYear(const QString& year);
 
     void DataMatDataChange();
-    // Adds an expense under today's year.
+    // Adds an expense under the listed year (today's year before anything is listed).
     void ButMpridatClick();
     // Removes the grid's current expense after a confirmation.
     void ImgMsmazClick();

@@ -8,6 +8,7 @@
 #include "core/FieldLimits.h"
 #include "core/Messages.h"
 #include "core/RecordTotal.h"
+#include "core/Settings.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
 #include "records/RecordsSection.h"
@@ -16,8 +17,9 @@
 #include "widgets/GroupBox.h"
 #include "widgets/PictureButton.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -66,6 +68,7 @@ void RecordEntry::buildEntryGroup(QGroupBox* recordsGroup)
     EditCena = addEdit(GroupPridat, "EditCena", 130, 30, 62, FieldLimits::Text);
     EditCelkem = addEdit(GroupPridat, "EditCelkem", 196, 30, 69, FieldLimits::Text);
     EditCelkem->setReadOnly(true);
+    setReadOnlyLook(EditCelkem);
     EditKrouzek = addEdit(GroupPridat, "EditKrouzek", 269, 30, 84, FieldLimits::Text);
     EditPoz = addEdit(GroupPridat, "EditPoz", 357, 30, 84, FieldLimits::Long);
 
@@ -79,11 +82,8 @@ void RecordEntry::buildEntryGroup(QGroupBox* recordsGroup)
         addPictureButton(GroupPridat, "ImgPridatUp", QStringLiteral("Upravit"), savePlace);
     ImgPridatUp->hide();
 
-    QWidget::setTabOrder(EditDatum, EditKs);
-    QWidget::setTabOrder(EditKs, EditCena);
-    QWidget::setTabOrder(EditCena, EditCelkem);
-    QWidget::setTabOrder(EditCelkem, EditKrouzek);
-    QWidget::setTabOrder(EditKrouzek, EditPoz);
+    setTabChain({ImgDat, EditDatum, EditKs, EditCena, EditCelkem, EditKrouzek, EditPoz, ImgPridat,
+                 ImgPridatUp});
 }
 
 void RecordEntry::buildRowPictures(QGroupBox* recordsGroup)
@@ -101,6 +101,7 @@ void RecordEntry::ClearRecordEntry()
     EditDatum->setText(m_context.clock.todayText());
     for (QLineEdit* field : {EditKs, EditCena, EditCelkem, EditKrouzek, EditPoz, EditID, EditStav})
         field->clear();
+    ButPridat->setText(QStringLiteral("Přidat"));
     ImgPridat->show();
     ImgPridatUp->hide();
 }
@@ -129,13 +130,35 @@ void RecordEntry::connectHandlers()
             m_context.handler(this, &RecordEntry::ImgSmazClick));
     connect(ImgDat, &PictureButton::clicked, this,
             m_context.handler(this, &RecordEntry::ImgDatClick));
-    EditDatum->installEventFilter(this);
+    connect(&m_grid, &DataGrid::deleteRequested, this,
+            m_context.handler(this, &RecordEntry::ImgSmazClick));
+    // Enter in a field saves, as the button does; Escape ends an edit.
+    for (QLineEdit* field : entryFields()) {
+        connect(field, &QLineEdit::returnPressed, this, save);
+        field->installEventFilter(this);
+    }
+    m_grid.installEventFilter(this);
+}
+
+QList<QLineEdit*> RecordEntry::entryFields() const
+{
+    return {EditDatum, EditKs, EditCena, EditCelkem, EditKrouzek, EditPoz};
 }
 
 bool RecordEntry::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == EditDatum && event->type() == QEvent::FocusOut)
-        EditDatumExit();
+    // The date locks again when the focus moves to another control, not while a message box
+    // or a popup has it for a moment.
+    if (watched == EditDatum && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            EditDatumExit();
+    }
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && isEditing()) {
+        ClearRecordEntry();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -168,6 +191,8 @@ void RecordEntry::ButPridatClick()
         return;
     }
 
+    // The year is listed first: a record is never stored under a year that no list reaches.
+    m_context.settings.addYear(year);
     const QString table = m_records.tableName();
     SqlParams values{date, pieces, price, total, EditKrouzek->text(), EditPoz->text(), code, year};
     if (isEditing()) {
@@ -178,11 +203,10 @@ void RecordEntry::ButPridatClick()
         m_query.execStatement(RecordQueries::insert(table), values);
     }
 
-    m_records.rememberYear(year, year);
-    ClearRecordEntry();
-    ButPridat->setText(QStringLiteral("Přidat"));
+    // The saved record's year becomes the selected year; the records and the material list it.
+    m_records.selectYear(year);
     m_records.focusGrid();
-    m_records.listRecords(code, year);
+    m_records.RadNakupClick();
 }
 
 std::optional<qint64> RecordEntry::chosenRow() const
@@ -227,10 +251,8 @@ void RecordEntry::ImgSmazClick()
     if (m_query.execStatement(RecordQueries::remove(m_records.tableName()), {*id}) == 0)
         throw AppError(Messages::RemovedRowIsGone);
     // An edit of the removed row has nothing left to save.
-    if (removesEditedRow) {
+    if (removesEditedRow)
         ClearRecordEntry();
-        ButPridat->setText(QStringLiteral("Přidat"));
-    }
     m_records.listRecords(code, m_records.selectedYear());
 }
 

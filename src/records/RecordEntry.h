@@ -26,7 +26,8 @@ public:
     // Shows the entry and the row pictures, which stay hidden until a kind is shown.
     void showControls();
 
-    // Empties the entry: today's date, empty fields, new-record mode.
+    // Empties the entry: today's date, empty fields, new-record mode. Escape does it during an
+    // edit.
     void ClearRecordEntry();
 
     // The total follows pieces and price on every change.
@@ -37,7 +38,7 @@ public:
     void ImgUpraClick();
     // Removes the grid's current row after a confirmation.
     void ImgSmazClick();
-    // Unlocks the date of a new record until the date field loses the focus.
+    // Unlocks the date of a new record until the focus moves to another control.
     void ImgDatClick();
     void EditDatumExit();
 
@@ -50,6 +51,7 @@ private:
     void buildEntryGroup(QGroupBox* recordsGroup);
     void buildRowPictures(QGroupBox* recordsGroup);
     void connectHandlers();
+    QList<QLineEdit*> entryFields() const;
     // The ID of the grid's current row; none, after "Vyberte záznam!", without a focused row.
     std::optional<qint64> chosenRow() const;
 

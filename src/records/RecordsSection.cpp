@@ -150,6 +150,11 @@ void RecordsSection::rememberYear(const QString& year, const QString& selected)
     fillYearCombo(selected);
 }
 
+void RecordsSection::selectYear(const QString& year)
+{
+    fillYearCombo(year);
+}
+
 void RecordsSection::addYear(const QString& year)
 {
     rememberYear(year, ComboRok->currentText());
@@ -162,7 +167,9 @@ void RecordsSection::setYearChoiceEnabled(bool enabled)
 
 void RecordsSection::ShowKindRecords()
 {
-    GroupZaz->setTitle(KindName::capitals(ComboDruh->currentText()));
+    const int selected = ComboDruh->currentIndex();
+    m_shownKind = selected < 0 ? QString() : ListTlacDruh->item(selected)->text();
+    GroupZaz->setTitle(ComboDruh->currentText());
     for (QWidget* control : std::initializer_list<QWidget*>{GroupZobraz, GroupRok, GridZaz})
         control->show();
     m_search->showControls();
@@ -197,7 +204,13 @@ void RecordsSection::DataSourceDataChange()
 
 QString RecordsSection::tableName() const
 {
-    return GroupZaz->title();
+    return m_shownKind;
+}
+
+void RecordsSection::showFirstKindUnlessShown()
+{
+    if (m_shownKind.isEmpty() && ComboDruh->count() > 0)
+        LoadLists();
 }
 
 QString RecordsSection::sectionCode() const

@@ -42,13 +42,19 @@ public:
     void syncKindLists();
     // Takes the kind at a position out of the kind lists and shows the kind then selected.
     void removeKindAt(int position);
+    // Reads the year list again and selects a year in it.
+    void selectYear(const QString& year);
     // Adds a year to the year list, keeping the selected year.
     void addYear(const QString& year);
     // Whether the year list is enabled; it is not while the contacts are shown.
     void setYearChoiceEnabled(bool enabled);
 
-    // The table of every records statement: the caption of the records group.
+    // The table of every records statement: the name of the kind shown, as it is stored; empty
+    // before a kind is shown.
     QString tableName() const;
+    // After the kinds dialog: lists the first kind when the kind list holds kinds but none has
+    // been shown, so that the kind list and the records group agree.
+    void showFirstKindUnlessShown();
     // "N" for purchases, "P" for sales.
     QString sectionCode() const;
     // The year of the year list; today's year while the list holds none.
@@ -80,6 +86,7 @@ private:
 
     const SectionContext& m_context;
     QueryObject& m_query;
+    QString m_shownKind;
 
     QComboBox* ComboDruh;
     QListWidget* ListTlacDruh;

@@ -42,6 +42,23 @@ void setCream(QLineEdit* edit)
     edit->setPalette(palette);
 }
 
+void setReadOnlyLook(QLineEdit* edit)
+{
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    edit->setPalette(palette);
+}
+
+void setTabChain(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 QString checkedColumn(std::initializer_list<std::pair<const QRadioButton*, const char*>> columns,
                       const char* fallback)
 {

@@ -3,7 +3,10 @@
 #include "data/QueryObject.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 constexpr int kRowHeight = 17;
@@ -59,10 +62,14 @@ DataGrid::DataGrid(QueryObject* query, QList<GridColumn> columns, QWidget* paren
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     verticalHeader()->setFixedWidth(kIndicatorWidth);
-    for (int column = 0; column < m_columns.size(); ++column)
-        query->setHeaderData(column, Qt::Horizontal, m_columns[column].title);
+    // Tab leaves the grid for the next control; the arrows move between rows.
+    setTabKeyNavigation(false);
 
     connect(query, &QAbstractItemModel::modelReset, this, &DataGrid::applyColumns);
+    QStringList titles;
+    for (const GridColumn& column : m_columns)
+        titles.append(column.title);
+    query->setColumnTitles(titles);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         verticalHeader()->viewport()->update();
         m_query->currentRowMoved();
@@ -95,4 +102,32 @@ std::optional<qint64> DataGrid::focusedRowId(int position) const
     if (!hasFocus() || id.isEmpty())
         return std::nullopt;
     return id.toLongLong();
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        emit deleteRequested();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool DataGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.isValid() ? index.data().toString() : QString();
+    // The cell's text area: the cell less the margins that the style leaves around its text.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const bool cut = !text.isEmpty() && viewport()->fontMetrics().horizontalAdvance(text) >
+                                            visualRect(index).width() - margins;
+    if (cut)
+        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+    else
+        QToolTip::hideText();
+    return true;
 }

@@ -1,11 +1,17 @@
 #include "widgets/Look.h"
 
+#include "core/AppTitle.h"
+#include "core/Version.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace {
 
@@ -37,4 +43,16 @@ void applyLook(QApplication& application)
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(8);
     application.setFont(font);
+}
+
+void setUpApplication(QApplication& application)
+{
+    application.setApplicationName(AppTitle);
+    application.setApplicationVersion(QString::fromUtf8(Version::Full));
+    // Without the translation (not installed) Qt's texts stay English; the program works alike.
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    applyLook(application);
 }

@@ -10,14 +10,21 @@ PictureButton::PictureButton(Icon icon, QWidget* parent)
     : QWidget(parent)
     , m_icon(icon)
 {
-    setCursor(Qt::PointingHandCursor);
+    setUp();
 }
 
 PictureButton::PictureButton(const QString& text, QWidget* parent)
     : QWidget(parent)
     , m_text(text)
 {
+    setUp();
+}
+
+void PictureButton::setUp()
+{
     setCursor(Qt::PointingHandCursor);
+    // Reachable by Tab and by a click, like a push button.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void PictureButton::paintEvent(QPaintEvent*)
@@ -27,6 +34,30 @@ void PictureButton::paintEvent(QPaintEvent*)
         paintIcon(painter);
     else
         paintText(painter);
+    if (hasFocus())
+        paintFocusFrame(painter);
+}
+
+void PictureButton::paintFocusFrame(QPainter& painter) const
+{
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = m_icon ? rect() : rect().adjusted(3, 3, -3, -3);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        emit clicked();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void PictureButton::paintText(QPainter& painter)

@@ -8,8 +8,9 @@
 class QPushButton;
 
 // A command as the user sees it: a picture at its natural size, with a hand cursor and a hint,
-// that emits clicked() when it is clicked. A command with a text looks like a push button that
-// shows the text; the other commands show a small drawn icon.
+// that emits clicked() when it is clicked, or when it has the focus and Space or Enter is pressed.
+// A command with a text looks like a push button that shows the text; the other commands show a
+// small drawn icon.
 class PictureButton : public QWidget {
     Q_OBJECT
 
@@ -28,8 +29,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void setUp();
+    void paintFocusFrame(QPainter& painter) const;
     void paintText(QPainter& painter);
     void paintIcon(QPainter& painter) const;
 

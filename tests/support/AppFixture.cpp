@@ -19,12 +19,12 @@ AppFixture::AppFixture(QDate today)
     , settings(folder.iniPath())
     , database(folder.file(QStringLiteral("data.mdb")))
 {
-    // Windows are measured and rendered with the application's own look.
-    static const bool looked = [] {
-        applyLook(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    // Windows are measured and rendered with the application's own look and texts.
+    static const bool setUp = [] {
+        setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
         return true;
     }();
-    Q_UNUSED(looked);
+    Q_UNUSED(setUp);
 }
 
 AppFixture::~AppFixture()
