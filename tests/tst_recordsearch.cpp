@@ -30,6 +30,7 @@ private slots:
     void searchLeavesTheEditAndTheMaterial();
     void afterTypingTheRowActionsNeedAClickedRow();
     void listingReplacesTheResult();
+    void resultComesInTheListingOrder();
 
 private:
     QStringList found(int position) const
@@ -162,6 +163,22 @@ void TestRecordSearch::listingReplacesTheResult()
     QCOMPARE(found(RecordQueries::Datum),
              (QStringList{"5.1.2006", "15.1.2006", "5.2.2006", "6.2.2006"}));
     QCOMPARE(named<QLineEdit>("EditZHled")->text(), "15");
+}
+
+void TestRecordSearch::resultComesInTheListingOrder()
+{
+    // Entered out of date order: the listing sorts by date, then by entry.
+    app->insertRecord("Holub", "1.1.2006", "N", "13", "1", "pozdě zapsaný");
+    app->insertRecord("Holub", "5.1.2006", "N", "14", "1", "týž den");
+    named<QRadioButton>("RadNakup")->click();
+    const QStringList listing = found(RecordQueries::Ks);
+    QCOMPARE(listing, (QStringList{"13", "1", "14", "10", "12", "21"}));
+
+    named<QRadioButton>("RadKs")->click();
+    named<QLineEdit>("EditZHled")->setText("1");
+    QCOMPARE(found(RecordQueries::Ks), (QStringList{"13", "1", "14", "10", "12"}));
+    named<QLineEdit>("EditZHled")->clear();
+    QCOMPARE(found(RecordQueries::Ks), listing);
 }
 
 QTEST_MAIN(TestRecordSearch)

@@ -66,6 +66,9 @@ TFormDefault::TFormDefault(const QString& programFolder, const Clock& clock, Dia
     setPalette(QPalette(Qt::white));
     buildFrame();
     buildSections();
+    // Tab reaches the sections' controls in the order they were made; the info picture of the
+    // status bar comes last.
+    setTabOrder(previousInFocusChain(), ImgInf);
 }
 
 TFormDefault::~TFormDefault()
@@ -92,6 +95,20 @@ void TFormDefault::buildFrame()
 
 void TFormDefault::buildTopBar()
 {
+    // Created from left to right, which is also the order of Tab.
+    GroupSoucty = new GroupBox(QStringLiteral(" Statistiky "), LMDPanelFill1);
+    GroupSoucty->setObjectName(QStringLiteral("GroupSoucty"));
+    GroupSoucty->setGeometry(96, 4, 273, 45);
+    const QString soucHint = QStringLiteral("Zobrazí zisky pro níže zvolený druh");
+    const QString soucVseHint =
+        QStringLiteral("Zobrazí zisky pro všechny zadané druhy včetně materiálu");
+    std::tie(ImgSouc, ButSoucty) =
+        addTextCommand(GroupSoucty, "ImgSouc", "ButSoucty", QStringLiteral("Pro zvolený druh"),
+                       QRect(56, 14, 97, 21), soucHint);
+    std::tie(ImgSoucVse, ButSoucVse) =
+        addTextCommand(GroupSoucty, "ImgSoucVse", "ButSoucVse", QStringLiteral("Kompletní"),
+                       QRect(176, 14, 81, 21), soucVseHint);
+
     ImgExit = addPictureButton(LMDPanelFill1, "ImgExit", PictureButton::Icon::Power,
                                QRect(504, 12, 30, 30), QStringLiteral("Ukončí aplikaci"));
     connect(ImgExit, &PictureButton::clicked, this,
@@ -113,19 +130,6 @@ void TFormDefault::buildTopBar()
             m_context.handler(this, &TFormDefault::RadZaznamyClick));
     connect(RadKontakty, &QRadioButton::clicked, this,
             m_context.handler(this, &TFormDefault::RadKontaktyClick));
-
-    GroupSoucty = new GroupBox(QStringLiteral(" Statistiky "), LMDPanelFill1);
-    GroupSoucty->setObjectName(QStringLiteral("GroupSoucty"));
-    GroupSoucty->setGeometry(96, 4, 273, 45);
-    const QString soucHint = QStringLiteral("Zobrazí zisky pro níže zvolený druh");
-    const QString soucVseHint =
-        QStringLiteral("Zobrazí zisky pro všechny zadané druhy včetně materiálu");
-    std::tie(ImgSouc, ButSoucty) =
-        addTextCommand(GroupSoucty, "ImgSouc", "ButSoucty", QStringLiteral("Pro zvolený druh"),
-                       QRect(56, 14, 97, 21), soucHint);
-    std::tie(ImgSoucVse, ButSoucVse) =
-        addTextCommand(GroupSoucty, "ImgSoucVse", "ButSoucVse", QStringLiteral("Kompletní"),
-                       QRect(176, 14, 81, 21), soucVseHint);
 }
 
 void TFormDefault::buildStatusBar()
@@ -146,8 +150,8 @@ void TFormDefault::buildStatusBar()
 
 void TFormDefault::buildSections()
 {
-    m_material = new MaterialSection(m_context, *ADOmat, Panel1);
     m_records = new RecordsSection(m_context, *ADOQuery, Panel1, LMDPanelFill1);
+    m_material = new MaterialSection(m_context, *ADOmat, Panel1);
     m_contacts = new ContactsSection(m_context, *ADOkon, Panel2);
 
     connect(m_records, &RecordsSection::statusChanged, this,

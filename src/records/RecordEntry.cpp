@@ -37,8 +37,8 @@ RecordEntry::RecordEntry(const SectionContext& context, RecordsSection& records,
     , m_grid(grid)
 {
     setObjectName(QStringLiteral("RecordEntry"));
-    buildEntryGroup(recordsGroup);
     buildRowPictures(recordsGroup);
+    buildEntryGroup(recordsGroup);
     EditID = new QLineEdit(recordsGroup);
     EditID->setObjectName(QStringLiteral("EditID"));
     EditID->hide();
@@ -64,6 +64,10 @@ void RecordEntry::buildEntryGroup(QGroupBox* recordsGroup)
     EditDatum = addEdit(GroupPridat, "EditDatum", 24, 30, 57, FieldLimits::Text);
     EditDatum->setReadOnly(true);
     setCream(EditDatum);
+    // The narrow face of the same font: the longest date (28.12.2026) fits the narrow field.
+    QFont narrow = EditDatum->font();
+    narrow.setFamily(QStringLiteral("Liberation Sans Narrow"));
+    EditDatum->setFont(narrow);
     EditKs = addEdit(GroupPridat, "EditKs", 85, 30, 41, FieldLimits::Text);
     EditCena = addEdit(GroupPridat, "EditCena", 130, 30, 62, FieldLimits::Text);
     EditCelkem = addEdit(GroupPridat, "EditCelkem", 196, 30, 69, FieldLimits::Text);
@@ -82,8 +86,9 @@ void RecordEntry::buildEntryGroup(QGroupBox* recordsGroup)
         addPictureButton(GroupPridat, "ImgPridatUp", QStringLiteral("Upravit"), savePlace);
     ImgPridatUp->hide();
 
-    setTabChain({ImgDat, EditDatum, EditKs, EditCena, EditCelkem, EditKrouzek, EditPoz, ImgPridat,
-                 ImgPridatUp});
+    // Tab walks the row pictures, the grid, then the entry from the date to its button.
+    setTabChain({ImgSmaz, ImgUpra, &m_grid, ImgDat, EditDatum, EditKs, EditCena, EditCelkem,
+                 EditKrouzek, EditPoz, ImgPridat, ImgPridatUp});
 }
 
 void RecordEntry::buildRowPictures(QGroupBox* recordsGroup)

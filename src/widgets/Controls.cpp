@@ -45,7 +45,7 @@ void setCream(QLineEdit* edit)
 void setReadOnlyLook(QLineEdit* edit)
 {
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    palette.setColor(QPalette::Base, QColor(236, 236, 236));
     edit->setPalette(palette);
 }
 

@@ -1,0 +1,194 @@
+#include "AppFixture.h"
+#include "ModalHelper.h"
+#include "app/TFormDefault.h"
+#include "data/QueryObject.h"
+#include "data/RecordQueries.h"
+#include "kinds/TFormDruh.h"
+#include "widgets/DataGrid.h"
+#include "widgets/MessageBoxDialogs.h"
+#include "widgets/StatusPanels.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+
+// What the user reads: Qt's texts in Czech, the window titles as given, kind names in Czech
+// capitals, today's date whole in its field, grid titles before any listing, the confirmation
+// that does not remove on Enter, whole texts of cut cells.
+class TestLook : public QObject {
+    Q_OBJECT
+
+private slots:
+    void confirmationDefaultsToNo();
+    void confirmationButtonsSpeakCzech();
+    void windowTitlesAreTheirOwn();
+    void kindsInCzechCapitals_data();
+    void kindsInCzechCapitals();
+    void longestDateFitsTheDateField();
+    void gridsShowTheirTitlesBeforeAnyListing_data();
+    void gridsShowTheirTitlesBeforeAnyListing();
+    void cutCellShowsItsWholeText();
+    void totalLooksReadOnly();
+};
+
+namespace {
+
+// The buttons of the next confirmation box, and presses Enter in it.
+struct ConfirmationSeen {
+    QString yes;
+    QString no;
+    bool noIsDefault = false;
+};
+
+ConfirmationSeen confirmWithEnter(bool& answer)
+{
+    ConfirmationSeen seen;
+    whenModal<QMessageBox>([&seen](QMessageBox& box) {
+        seen.yes = box.button(QMessageBox::Yes)->text();
+        seen.no = box.button(QMessageBox::No)->text();
+        seen.noIsDefault = box.defaultButton() == box.button(QMessageBox::No);
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    MessageBoxDialogs dialogs;
+    answer = dialogs.confirm(QStringLiteral("Opravdu chcete záznam odstranit?"));
+    return seen;
+}
+
+} // namespace
+
+void TestLook::confirmationDefaultsToNo()
+{
+    AppFixture app;
+    bool answer = true;
+    const ConfirmationSeen seen = confirmWithEnter(answer);
+    QVERIFY(seen.noIsDefault);
+    QVERIFY(!answer);
+}
+
+void TestLook::confirmationButtonsSpeakCzech()
+{
+    AppFixture app;
+    bool answer = true;
+    const ConfirmationSeen seen = confirmWithEnter(answer);
+    QCOMPARE(seen.yes, "&Ano");
+    QCOMPARE(seen.no, "&Ne");
+}
+
+void TestLook::windowTitlesAreTheirOwn()
+{
+    AppFixture app;
+    QCOMPARE(app.form().windowTitle(), "Stadovar 2006");
+    QCOMPARE(app.form().makeKindsDialog()->windowTitle(), QStringLiteral("Druhy zvířat"));
+    // Qt appends a display name that was set to every title; none is: the display name still
+    // follows the application name.
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName("jiný název");
+    QCOMPARE(QGuiApplication::applicationDisplayName(), "jiný název");
+    QCoreApplication::setApplicationName(name);
+}
+
+void TestLook::kindsInCzechCapitals_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Králíci") << QStringLiteral("Králíci") << QStringLiteral("KRÁLÍCI");
+    QTest::newRow("Morčata_domácí")
+        << QStringLiteral("Morčata_domácí") << QStringLiteral("MORČATA_DOMÁCÍ");
+}
+
+void TestLook::kindsInCzechCapitals()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, shown);
+    AppFixture app;
+    app.prepare({kind}, {"2006"});
+    app.insertRecord(kind, "1.1.2006", "N");
+    app.activate();
+    QCOMPARE(named<QComboBox>("ComboDruh")->currentText(), shown);
+    QCOMPARE(named<QGroupBox>("GroupZaz")->title(), shown);
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0),
+             shown + QStringLiteral(" - zobrazených záznamů: 1"));
+    QVERIFY(app.dialogs.takeShown().isEmpty());
+}
+
+void TestLook::longestDateFitsTheDateField()
+{
+    AppFixture app(QDate(2026, 12, 28));
+    app.prepare({"Holub"}, {"2026"});
+    app.start();
+    QLineEdit* date = named<QLineEdit>("EditDatum");
+    QCOMPARE(date->text(), "28.12.2026");
+    // A text that does not fit scrolls: the cursor at its end would then stand less than the
+    // text's width away from the cursor at its start.
+    const auto cursorAt = [date](int position) {
+        date->setCursorPosition(position);
+        // The field scrolls its text when it paints.
+        date->repaint();
+        return date->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    };
+    const QRect start = cursorAt(0);
+    const QRect end = cursorAt(int(date->text().size()));
+    QCOMPARE(end.x() - start.x(), date->fontMetrics().horizontalAdvance(date->text()));
+    QVERIFY(end.center().x() < date->contentsRect().right());
+}
+
+void TestLook::gridsShowTheirTitlesBeforeAnyListing_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("records") << "GridZaz" << QStringList{"Datum",       "Ks",           "Cena/Ks",
+                                                         "Cena celkem", "Identifikace", "Poznámka"};
+    QTest::newRow("material") << "GridMat" << QStringList{"Druh", "Cena", "Poznámka"};
+}
+
+void TestLook::gridsShowTheirTitlesBeforeAnyListing()
+{
+    QFETCH(QString, grid);
+    QFETCH(QStringList, titles);
+    AppFixture app;
+    app.form();
+    const QAbstractItemModel* model = named<DataGrid>(qPrintable(grid))->model();
+    QStringList shown;
+    for (int column = 0; column < model->columnCount(); ++column)
+        shown.append(model->headerData(column, Qt::Horizontal).toString());
+    QCOMPARE(shown, titles);
+    QCOMPARE(model->rowCount(), 0);
+}
+
+void TestLook::cutCellShowsItsWholeText()
+{
+    AppFixture app;
+    app.prepare({"Holub"}, {"2006"});
+    const QString note = QStringLiteral("poznámka, která se do sloupce nevejde celá");
+    app.insertRecord("Holub", "1.1.2006", "N", "1", "10", "K", note);
+    app.start();
+    DataGrid* grid = named<DataGrid>("GridZaz");
+
+    const auto tooltipAt = [grid](int column) {
+        const QRect cell = grid->visualRect(grid->model()->index(0, column));
+        QHelpEvent help(QEvent::ToolTip, cell.center(),
+                        grid->viewport()->mapToGlobal(cell.center()));
+        QCoreApplication::sendEvent(grid->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tooltipAt(RecordQueries::Identifikace), QString());
+    QCOMPARE(tooltipAt(RecordQueries::Poznamka), note);
+}
+
+void TestLook::totalLooksReadOnly()
+{
+    AppFixture app;
+    app.form();
+    const QLineEdit* total = named<QLineEdit>("EditCelkem");
+    QVERIFY(total->isReadOnly());
+    QVERIFY(total->palette().color(QPalette::Base) !=
+            named<QLineEdit>("EditKs")->palette().color(QPalette::Base));
+}
+
+QTEST_MAIN(TestLook)
+#include "tst_look.moc"
