@@ -4,6 +4,7 @@
 #include "core/IniFile.h"
 #include "core/KindName.h"
 #include "data/QueryObject.h"
+#include "data/Schema.h"
 #include "kinds/TFormDruh.h"
 #include "records/RecordsSection.h"
 #include "widgets/PictureButton.h"
@@ -90,6 +91,9 @@ private slots:
     void settingsWriteFailureTakesTheTableBack();
     void afterAddingTheFirstKindIsShown();
     void removingDropsTableKeyAndListEntries();
+    void innerNoBreakSpaceRoundTrips();
+    void takeOverATableLeftWithoutItsKey();
+    void removalOfAKindWhoseTableIsGone();
     void removalRefusals_data();
     void removalRefusals();
     void kindInUseIsNotRemoved();
@@ -289,6 +293,64 @@ void TestKindsDialog::removingDropsTableKeyAndListEntries()
     QCOMPARE(comboKinds(), (QStringList{"HOLUB", "OVCE"}));
     QCOMPARE(named<QGroupBox>("GroupZaz")->title(), "HOLUB");
     QVERIFY(named<QueryObject>("ADOQuery")->isOpen());
+}
+
+void TestKindsDialog::innerNoBreakSpaceRoundTrips()
+{
+    // Pasted from a web page: a no-break space inside the name is kept, and the kind is listed,
+    // shown and removed like any other.
+    const QString pasted = QStringLiteral("Koza\u00A0bílá");
+    AppFixture app;
+    app.prepare({"Holub"}, {"2006"});
+    app.activate();
+    const auto kindsDialog = app.form().makeKindsDialog();
+    TFormDruh& dialog = *kindsDialog;
+    add(dialog, pasted);
+    QCOMPARE(app.settings.kinds(), (QStringList{"Holub", pasted}));
+    QCOMPARE(tables(app), (QStringList{"Holub", pasted}));
+
+    named<QComboBox>("ComboDruh")->setCurrentIndex(1);
+    emit named<QComboBox>("ComboDruh")->activated(1);
+    QCOMPARE(named<QGroupBox>("GroupZaz")->title(), QStringLiteral("KOZA\u00A0BÍLÁ"));
+    QVERIFY(named<QueryObject>("ADOQuery")->isOpen());
+    QVERIFY(app.dialogs.takeShown().isEmpty());
+
+    named<QComboBox>("ComboDruh")->setCurrentIndex(0);
+    emit named<QComboBox>("ComboDruh")->activated(0);
+    app.dialogs.answerNext(true);
+    remove(app, dialog, 1);
+    QCOMPARE(app.settings.kinds(), QStringList{"Holub"});
+    QCOMPARE(tables(app), QStringList{"Holub"});
+}
+
+void TestKindsDialog::takeOverATableLeftWithoutItsKey()
+{
+    // What an addition leaves when the program dies between the table and the key.
+    AppFixture app;
+    app.prepare({"Holub"}, {"2006"});
+    app.database.execute(Schema::createKindTable("Koza"));
+    app.insertRecord("Koza", "1.1.2006", "N");
+    app.activate();
+    const auto kindsDialog = app.form().makeKindsDialog();
+    add(*kindsDialog, "Koza");
+    QVERIFY(app.dialogs.takeShown().isEmpty());
+    QCOMPARE(app.settings.kinds(), (QStringList{"Holub", "Koza"}));
+    QCOMPARE(app.database.query("SELECT count(*) FROM Koza").cell(0, 0), "1");
+}
+
+void TestKindsDialog::removalOfAKindWhoseTableIsGone()
+{
+    // What a removal leaves when the program dies between the table and the key.
+    AppFixture app;
+    app.prepare({"Holub", "Koza"}, {"2006"});
+    app.database.execute("DROP TABLE Koza");
+    app.activate();
+    const auto kindsDialog = app.form().makeKindsDialog();
+    app.dialogs.answerNext(true);
+    remove(app, *kindsDialog, 1);
+    QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
+    QCOMPARE(app.settings.kinds(), QStringList{"Holub"});
+    QCOMPARE(comboKinds(), QStringList{"HOLUB"});
 }
 
 void TestKindsDialog::removalRefusals_data()
