@@ -442,6 +442,12 @@ void TestMainWindow::renderForReview()
     QTest::keyClicks(named<QLineEdit>("EditZHled"), "K-1");
     QCoreApplication::processEvents();
     app.form().grab().save(target + "/main-search.png");
+    for (const char* surname : {"Novák", "Čermák", "Adámek", "Zeman"}) {
+        app.database.execute("INSERT INTO Adresar (Prijmeni, Jmeno, Adresa, Telefon, Mobil, Email)"
+                             " VALUES (?1, 'Jan', 'Dolní 5, Brno', '541 000 111', '---',"
+                             " 'jan@example.cz')",
+                             {QString::fromUtf8(surname)});
+    }
     named<QRadioButton>("RadKontakty")->click();
     app.form().grab().save(target + "/main-contacts.png");
     named<QRadioButton>("RadZaznamy")->click();

@@ -154,16 +154,23 @@ void TFormDefault::buildSections()
     m_material = new MaterialSection(m_context, *ADOmat, Panel1);
     m_contacts = new ContactsSection(m_context, *ADOkon, Panel2);
 
-    connect(m_records, &RecordsSection::statusChanged, this,
-            [this](const QString& text) { Status->setPanelText(SectionCount, text); });
-    connect(m_material, &MaterialSection::statusChanged, this,
-            [this](const QString& text) { Status->setPanelText(MaterialCount, text); });
+    // While the contacts are shown, the status bar describes them, even when the records are
+    // listed again behind them.
+    connect(m_records, &RecordsSection::statusChanged, this, [this](const QString& text) {
+        if (!Panel1->isHidden())
+            Status->setPanelText(SectionCount, text);
+    });
+    connect(m_material, &MaterialSection::statusChanged, this, [this](const QString& text) {
+        if (!Panel1->isHidden())
+            Status->setPanelText(MaterialCount, text);
+    });
     connect(m_contacts, &ContactsSection::statusChanged, this, [this](const QString& text) {
         Status->setPanelText(SectionCount, text);
         Status->setPanelText(MaterialCount, QString());
     });
     connect(m_records, &RecordsSection::yearListed, m_material, &MaterialSection::listYear);
     connect(m_material, &MaterialSection::yearUsed, m_records, &RecordsSection::addYear);
+    connect(m_contacts, &ContactsSection::previewLeft, this, [this] { m_previewLeft = true; });
     connect(m_records, &RecordsSection::kindsEditRequested, this,
             m_context.handler(this, &TFormDefault::ButUpDruhClick));
 }
@@ -233,6 +240,16 @@ void TFormDefault::showEvent(QShowEvent* event)
         move(shown->availableGeometry().center() - rect().center());
     // The flow may open a modal dialog: let the window appear first.
     QTimer::singleShot(0, this, m_context.handler(this, &TFormDefault::FormShow));
+}
+
+void TFormDefault::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The focus coming back from the print preview is an activation: the flow runs again.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_previewLeft) {
+        m_previewLeft = false;
+        m_context.guarded([this] { FormShow(); });
+    }
 }
 
 void TFormDefault::closeEvent(QCloseEvent* event)

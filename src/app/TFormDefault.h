@@ -48,6 +48,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -61,6 +62,8 @@ private:
     Database m_database;
     SectionContext m_context;
     bool m_shownOnce = false;
+    // The print preview had the focus last.
+    bool m_previewLeft = false;
 
     QueryObject* ADOQuery;
     QueryObject* ADOmat;

@@ -1,10 +1,22 @@
 #include "contacts/ContactsSection.h"
 
+#include "contacts/ContactEntry.h"
+#include "contacts/ContactsPreview.h"
+#include "contacts/ContactsReport.h"
+#include "core/Clock.h"
 #include "core/RowCountText.h"
+#include "core/SearchPattern.h"
 #include "data/ContactQueries.h"
 #include "data/QueryObject.h"
+#include "widgets/Controls.h"
+#include "widgets/DataGrid.h"
+#include "widgets/GroupBox.h"
+#include "widgets/PictureButton.h"
 
-#include <QWidget>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 
 ContactsSection::ContactsSection(const SectionContext& context, QueryObject& query, QWidget* panel)
     : QObject(panel)
@@ -12,7 +24,54 @@ ContactsSection::ContactsSection(const SectionContext& context, QueryObject& que
     , m_query(query)
 {
     setObjectName(QStringLiteral("ContactsSection"));
+    LMDGroupBox2 =
+        new GroupBox(QStringLiteral(" KONTAKTY "), panel, GroupBox::Caption::LargeBoldGreen);
+    LMDGroupBox2->setObjectName(QStringLiteral("LMDGroupBox2"));
+    LMDGroupBox2->setGeometry(8, 10, 825, 353);
+    buildSearchGroup();
+
+    GridKon = new DataGrid(&m_query,
+                           {{QStringLiteral("Příjmení"), 120},
+                            {QStringLiteral("Jméno"), 120},
+                            {QStringLiteral("Adresa"), 200},
+                            {QStringLiteral("E-mail"), 120},
+                            {QStringLiteral("Mobil"), 100},
+                            {QStringLiteral("Telefon"), 100}},
+                           LMDGroupBox2);
+    GridKon->setObjectName(QStringLiteral("GridKon"));
+    GridKon->setGeometry(11, 104, 798, 169);
+    GridKon->viewport()->setCursor(Qt::PointingHandCursor);
+    m_entry = new ContactEntry(context, *this, m_query, *GridKon, LMDGroupBox2);
+    ImgTisk =
+        addPictureButton(LMDGroupBox2, "ImgTisk", PictureButton::Icon::Printer,
+                         QRect(58, 86, 14, 16), QStringLiteral("Tisknout zobrazené kontakty"));
+
     connect(&m_query, &QueryObject::dataChange, this, &ContactsSection::DataKonDataChange);
+    connect(EditHledat, &QLineEdit::textChanged, this,
+            m_context.handler(this, &ContactsSection::EditHledatChange));
+    connect(ImgTisk, &PictureButton::clicked, this,
+            m_context.handler(this, &ContactsSection::ImgTiskClick));
+}
+
+void ContactsSection::buildSearchGroup()
+{
+    GroupKonHled = new GroupBox(QStringLiteral(" Hledat podle "), LMDGroupBox2);
+    GroupKonHled->setObjectName(QStringLiteral("GroupKonHled"));
+    GroupKonHled->setGeometry(8, 22, 417, 57);
+    RadPrij = addRadio(GroupKonHled, "RadPrij", QStringLiteral("Příjmení"), 48, 16);
+    RadPrij->setChecked(true);
+    RadJmen = addRadio(GroupKonHled, "RadJmen", QStringLiteral("Jméno"), 48, 32);
+    RadAdres = addRadio(GroupKonHled, "RadAdres", QStringLiteral("Adresa"), 120, 16);
+    RadMail = addRadio(GroupKonHled, "RadMail", QStringLiteral("E-mail"), 120, 32);
+    RadMob = addRadio(GroupKonHled, "RadMob", QStringLiteral("Mobil"), 208, 16);
+    RadTel = addRadio(GroupKonHled, "RadTel", QStringLiteral("Telefon"), 208, 32);
+    Label7 = addLabel(GroupKonHled, QStringLiteral("Hledaný výraz"), 288, 14);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    EditHledat = addEdit(GroupKonHled, "EditHledat", 288, 28, 121);
+    for (QRadioButton* column : {RadPrij, RadJmen, RadAdres, RadMail, RadMob, RadTel}) {
+        column->setCursor(Qt::PointingHandCursor);
+        connect(column, &QRadioButton::clicked, this, &ContactsSection::RadPrijClick);
+    }
 }
 
 void ContactsSection::ListAllContacts()
@@ -23,4 +82,52 @@ void ContactsSection::ListAllContacts()
 void ContactsSection::DataKonDataChange()
 {
     emit statusChanged(rowCountText(QStringLiteral("KONTAKTY"), m_query.recordCount()));
+}
+
+QString ContactsSection::searchedColumn() const
+{
+    return checkedColumn({{RadPrij, "Prijmeni"},
+                          {RadJmen, "Jmeno"},
+                          {RadAdres, "Adresa"},
+                          {RadMail, "Email"},
+                          {RadMob, "Mobil"}},
+                         "Telefon");
+}
+
+void ContactsSection::EditHledatChange()
+{
+    m_query.openQuery(ContactQueries::search(searchedColumn()),
+                      {beginsWithPattern(EditHledat->text())});
+}
+
+void ContactsSection::RadPrijClick()
+{
+    EditHledat->setFocus();
+}
+
+void ContactsSection::ImgTiskClick()
+{
+    if (!m_query.isOpen() || m_query.recordCount() == 0)
+        return;
+    QList<ContactsReport::Line> lines;
+    for (int row = 0; row < m_query.recordCount(); ++row) {
+        const auto cell = [&](int position) { return m_query.text(row, position); };
+        lines.append({cell(ContactQueries::Prijmeni), cell(ContactQueries::Jmeno),
+                      cell(ContactQueries::Adresa), cell(ContactQueries::Telefon),
+                      cell(ContactQueries::Mobil), cell(ContactQueries::Email)});
+    }
+    auto* preview = new ContactsPreview(ContactsReport::layOut(lines, m_context.clock.todayText()),
+                                        m_context.dialogs, LMDGroupBox2->window());
+    preview->installEventFilter(this);
+    // Not modal: the main window stays usable while the preview is open.
+    preview->show();
+}
+
+bool ContactsSection::eventFilter(QObject* watched, QEvent* event)
+{
+    // The focus leaves the preview when another window is activated or when it closes.
+    const bool leaves = event->type() == QEvent::WindowDeactivate || event->type() == QEvent::Close;
+    if (leaves && qobject_cast<ContactsPreview*>(watched))
+        emit previewLeft();
+    return QObject::eventFilter(watched, event);
 }

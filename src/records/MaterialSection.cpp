@@ -6,12 +6,14 @@
 #include "core/FieldLimits.h"
 #include "core/Messages.h"
 #include "core/RowCountText.h"
+#include "core/SearchPattern.h"
 #include "data/MaterialQueries.h"
 #include "data/QueryObject.h"
 #include "widgets/Controls.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GroupBox.h"
 #include "widgets/PictureButton.h"
+#include "widgets/RowChoice.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -126,11 +128,9 @@ void MaterialSection::ButMpridatClick()
 
 void MaterialSection::ImgMsmazClick()
 {
-    const auto id = GridMat->focusedRowId(MaterialQueries::Id);
-    if (!id) {
-        m_context.dialogs.inform(Messages::ChooseRecord);
+    const auto id = chosenRow(*GridMat, MaterialQueries::Id, m_context.dialogs);
+    if (!id)
         return;
-    }
     if (!m_context.dialogs.confirm(Messages::ConfirmRemoval))
         return;
     if (m_query.execStatement(MaterialQueries::remove, {*id}) == 0)
@@ -142,5 +142,5 @@ void MaterialSection::EditMHledChange()
 {
     const QString column = checkedColumn({{RadMdruh, "Druh"}, {RadMcena, "Kc"}}, "Poznamka");
     m_query.openQuery(MaterialQueries::search(column),
-                      {EditMHled->text() + QLatin1Char('%'), m_year});
+                      {beginsWithPattern(EditMHled->text()), m_year});
 }

@@ -16,6 +16,7 @@
 #include "widgets/DataGrid.h"
 #include "widgets/GroupBox.h"
 #include "widgets/PictureButton.h"
+#include "widgets/RowChoice.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -203,7 +204,7 @@ void RecordEntry::ButPridatClick()
     if (isEditing()) {
         values.push_back(EditID->text().toLongLong());
         if (m_query.execStatement(RecordQueries::update(table), values) == 0)
-            throw AppError(QStringLiteral("Upravovaný záznam již neexistuje."));
+            throw AppError(Messages::EditedRowIsGone);
     } else {
         m_query.execStatement(RecordQueries::insert(table), values);
     }
@@ -214,17 +215,9 @@ void RecordEntry::ButPridatClick()
     m_records.RadNakupClick();
 }
 
-std::optional<qint64> RecordEntry::chosenRow() const
-{
-    const auto id = m_grid.focusedRowId(RecordQueries::Id);
-    if (!id)
-        m_context.dialogs.inform(Messages::ChooseRecord);
-    return id;
-}
-
 void RecordEntry::ImgUpraClick()
 {
-    const auto id = chosenRow();
+    const auto id = chosenRow(m_grid, RecordQueries::Id, m_context.dialogs);
     if (!id)
         return;
     const DataGrid& grid = m_grid;
@@ -243,7 +236,7 @@ void RecordEntry::ImgUpraClick()
 
 void RecordEntry::ImgSmazClick()
 {
-    const auto id = chosenRow();
+    const auto id = chosenRow(m_grid, RecordQueries::Id, m_context.dialogs);
     if (!id)
         return;
     const QString code = m_records.sectionCode();

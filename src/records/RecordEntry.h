@@ -3,7 +3,6 @@
 #include "widgets/SectionContext.h"
 
 #include <QObject>
-#include <optional>
 
 class DataGrid;
 class PictureButton;
@@ -52,8 +51,6 @@ private:
     void buildRowPictures(QGroupBox* recordsGroup);
     void connectHandlers();
     QList<QLineEdit*> entryFields() const;
-    // The ID of the grid's current row; none, after "Vyberte záznam!", without a focused row.
-    std::optional<qint64> chosenRow() const;
 
     const SectionContext& m_context;
     RecordsSection& m_records;

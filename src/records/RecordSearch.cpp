@@ -1,5 +1,6 @@
 #include "records/RecordSearch.h"
 
+#include "core/SearchPattern.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
 #include "records/RecordsSection.h"
@@ -58,7 +59,7 @@ void RecordSearch::EditZHledChange()
 {
     m_query.openQuery(
         RecordQueries::search(m_records.tableName(), searchedColumn()),
-        {EditZHled->text() + QLatin1Char('%'), m_records.sectionCode(), m_records.selectedYear()});
+        {beginsWithPattern(EditZHled->text()), m_records.sectionCode(), m_records.selectedYear()});
 }
 
 void RecordSearch::RadDatumClick()

@@ -18,7 +18,9 @@ GroupBox::GroupBox(const QString& title, QWidget* parent, Caption caption)
 QFont GroupBox::captionFont() const
 {
     QFont font = this->font();
-    font.setBold(m_caption == Caption::BoldGreen);
+    font.setBold(m_caption != Caption::Plain);
+    if (m_caption == Caption::LargeBoldGreen)
+        font.setPointSize(10);
     return font;
 }
 
@@ -42,7 +44,7 @@ void GroupBox::paintEvent(QPaintEvent*)
     painter.setClipping(false);
 
     painter.setFont(font);
-    const QColor text = m_caption == Caption::BoldGreen && isEnabled()
+    const QColor text = m_caption != Caption::Plain && isEnabled()
                             ? kCaptionGreen
                             : palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                               QPalette::WindowText);

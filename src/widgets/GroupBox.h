@@ -3,12 +3,13 @@
 #include <QGroupBox>
 
 // A group box drawn as Windows draws one: an etched frame that the caption interrupts at a small
-// left indent, over a transparent background. The main groups have a bold green caption.
+// left indent, over a transparent background. The main groups have a bold green caption, the
+// contacts group a larger one (10 points).
 class GroupBox : public QGroupBox {
     Q_OBJECT
 
 public:
-    enum class Caption { Plain, BoldGreen };
+    enum class Caption { Plain, BoldGreen, LargeBoldGreen };
 
     GroupBox(const QString& title, QWidget* parent, Caption caption = Caption::Plain);
 

@@ -1,0 +1,183 @@
+#include "contacts/ContactEntry.h"
+
+#include "contacts/ContactsSection.h"
+#include "core/AppError.h"
+#include "core/Dialogs.h"
+#include "core/FieldLimits.h"
+#include "core/Messages.h"
+#include "data/ContactQueries.h"
+#include "data/QueryObject.h"
+#include "widgets/Controls.h"
+#include "widgets/DataGrid.h"
+#include "widgets/GroupBox.h"
+#include "widgets/PictureButton.h"
+#include "widgets/RowChoice.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString kNothing = QStringLiteral("---");
+
+// What is stored for an optional field: its text, or "---" for the empty text.
+QString storedText(const QLineEdit* field)
+{
+    return field->text().isEmpty() ? kNothing : field->text();
+}
+} // namespace
+
+ContactEntry::ContactEntry(const SectionContext& context, ContactsSection& contacts,
+                           QueryObject& query, DataGrid& grid, QGroupBox* contactsGroup)
+    : QObject(&contacts)
+    , m_context(context)
+    , m_contacts(contacts)
+    , m_query(query)
+    , m_grid(grid)
+{
+    setObjectName(QStringLiteral("ContactEntry"));
+    ImgKonSmaz = addPictureButton(contactsGroup, "ImgKonSmaz", PictureButton::Icon::Cross,
+                                  QRect(14, 86, 16, 16), QStringLiteral("Odstranit záznam"));
+    ImgKonUp = addPictureButton(contactsGroup, "ImgKonUp", PictureButton::Icon::Edit,
+                                QRect(36, 86, 16, 16), QStringLiteral("Upravit záznam"));
+    buildEntryGroup(contactsGroup);
+    EditKonUp = new QLineEdit(contactsGroup);
+    EditKonUp->setObjectName(QStringLiteral("EditKonUp"));
+    EditKonUp->hide();
+    EditKonID = new QLineEdit(contactsGroup);
+    EditKonID->setObjectName(QStringLiteral("EditKonID"));
+    EditKonID->hide();
+    connectHandlers();
+}
+
+void ContactEntry::buildEntryGroup(QGroupBox* contactsGroup)
+{
+    LMDGroupBox5 = new GroupBox(QStringLiteral(" Přidat záznam "), contactsGroup);
+    LMDGroupBox5->setObjectName(QStringLiteral("LMDGroupBox5"));
+    LMDGroupBox5->setGeometry(8, 288, 809, 57);
+    const char* labels[] = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"};
+    const QString captions[] = {QStringLiteral("Příjmení"), QStringLiteral("Jméno"),
+                                QStringLiteral("Adresa"),   QStringLiteral("E-mail"),
+                                QStringLiteral("Mobil"),    QStringLiteral("Telefon")};
+    const int lefts[] = {8, 133, 258, 433, 537, 641};
+    for (int i = 0; i < 6; ++i)
+        addLabel(LMDGroupBox5, captions[i], lefts[i], 16)->setObjectName(QLatin1String(labels[i]));
+    EditPrij = addEdit(LMDGroupBox5, "EditPrij", 8, 30, 120, FieldLimits::Text);
+    setCream(EditPrij);
+    EditJmen = addEdit(LMDGroupBox5, "EditJmen", 133, 30, 120, FieldLimits::Text);
+    EditAdres = addEdit(LMDGroupBox5, "EditAdres", 258, 30, 170, FieldLimits::Long);
+    EditMail = addEdit(LMDGroupBox5, "EditMail", 433, 30, 100, FieldLimits::Text);
+    EditMob = addEdit(LMDGroupBox5, "EditMob", 537, 30, 100, FieldLimits::Text);
+    EditTel = addEdit(LMDGroupBox5, "EditTel", 641, 30, 100, FieldLimits::Text);
+
+    const QRect savePlace(751, 30, 51, 21);
+    std::tie(ImgKonPrid, ButKonPrid) =
+        addTextCommand(LMDGroupBox5, "ImgKonPrid", "ButKonPrid", QStringLiteral("Přidat"),
+                       savePlace, QStringLiteral("Přidá záznam"));
+    ImgKup = addPictureButton(LMDGroupBox5, "ImgKup", QStringLiteral("Upravit"), savePlace);
+    ImgKup->hide();
+    // Tab walks the row pictures, the grid, then the entry from the surname to its button.
+    setTabChain({ImgKonSmaz, ImgKonUp, &m_grid, EditPrij, EditJmen, EditAdres, EditMail, EditMob,
+                 EditTel, ImgKonPrid, ImgKup});
+}
+
+void ContactEntry::connectHandlers()
+{
+    const auto save = m_context.handler(this, &ContactEntry::ButKonPridClick);
+    onCommand({ImgKonPrid, ButKonPrid}, this, save);
+    connect(ImgKup, &PictureButton::clicked, this, save);
+    connect(ImgKonUp, &PictureButton::clicked, this,
+            m_context.handler(this, &ContactEntry::ImgKonUpClick));
+    const auto remove = m_context.handler(this, &ContactEntry::ImgKonSmazClick);
+    connect(ImgKonSmaz, &PictureButton::clicked, this, remove);
+    connect(&m_grid, &DataGrid::deleteRequested, this, remove);
+    // Enter in a field saves, as the button does; Escape ends an edit.
+    for (QLineEdit* field : entryFields()) {
+        connect(field, &QLineEdit::returnPressed, this, save);
+        field->installEventFilter(this);
+    }
+    m_grid.installEventFilter(this);
+}
+
+QList<QLineEdit*> ContactEntry::entryFields() const
+{
+    return {EditPrij, EditJmen, EditAdres, EditMail, EditMob, EditTel};
+}
+
+bool ContactEntry::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && isEditing()) {
+        ClearContactEntry();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool ContactEntry::isEditing() const
+{
+    return EditKonUp->text() == QLatin1String("1");
+}
+
+void ContactEntry::ClearContactEntry()
+{
+    for (QLineEdit* field : entryFields())
+        field->clear();
+    EditKonID->clear();
+    EditKonUp->clear();
+    ButKonPrid->setText(QStringLiteral("Přidat"));
+    ImgKonPrid->show();
+    ImgKup->hide();
+}
+
+void ContactEntry::ButKonPridClick()
+{
+    if (EditPrij->text().isEmpty()) {
+        m_context.dialogs.inform(QStringLiteral("Zadejte příjmení!"));
+        return;
+    }
+    SqlParams values{EditPrij->text(),    storedText(EditJmen), storedText(EditAdres),
+                     storedText(EditTel), storedText(EditMob),  storedText(EditMail)};
+    if (isEditing()) {
+        values.push_back(EditKonID->text().toLongLong());
+        if (m_query.execStatement(ContactQueries::update, values) == 0)
+            throw AppError(Messages::EditedRowIsGone);
+    } else {
+        m_query.execStatement(ContactQueries::insert, values);
+    }
+    ClearContactEntry();
+    m_grid.setFocus();
+    m_contacts.ListAllContacts();
+}
+
+void ContactEntry::ImgKonUpClick()
+{
+    const auto id = chosenRow(m_grid, ContactQueries::Id, m_context.dialogs);
+    if (!id)
+        return;
+    EditPrij->setText(m_grid.currentText(ContactQueries::Prijmeni));
+    EditJmen->setText(m_grid.currentText(ContactQueries::Jmeno));
+    EditAdres->setText(m_grid.currentText(ContactQueries::Adresa));
+    EditMail->setText(m_grid.currentText(ContactQueries::Email));
+    EditMob->setText(m_grid.currentText(ContactQueries::Mobil));
+    EditTel->setText(m_grid.currentText(ContactQueries::Telefon));
+    EditKonID->setText(QString::number(*id));
+    EditKonUp->setText(QStringLiteral("1"));
+    ButKonPrid->setText(QStringLiteral("Upravit"));
+    ImgKonPrid->hide();
+    ImgKup->show();
+}
+
+void ContactEntry::ImgKonSmazClick()
+{
+    const auto id = chosenRow(m_grid, ContactQueries::Id, m_context.dialogs);
+    if (!id)
+        return;
+    if (!m_context.dialogs.confirm(Messages::ConfirmRemoval))
+        return;
+    if (m_query.execStatement(ContactQueries::remove, {*id}) == 0)
+        throw AppError(Messages::RemovedRowIsGone);
+    m_contacts.ListAllContacts();
+    ClearContactEntry();
+}

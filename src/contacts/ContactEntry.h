@@ -1,0 +1,66 @@
+#pragma once
+
+#include "widgets/SectionContext.h"
+
+#include <QList>
+#include <QObject>
+
+class ContactsSection;
+class DataGrid;
+class PictureButton;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QueryObject;
+
+// The entry under the contacts grid, which adds a contact or saves the changes of one loaded
+// from the grid, and the edit and remove pictures above the grid. Every field but the surname
+// that is left empty is stored as "---".
+class ContactEntry : public QObject {
+    Q_OBJECT
+
+public:
+    // The entry stands in the contacts group, under its grid.
+    ContactEntry(const SectionContext& context, ContactsSection& contacts, QueryObject& query,
+                 DataGrid& grid, QGroupBox* contactsGroup);
+
+    // Saves the entry: a new contact, or the changes of the contact being edited.
+    void ButKonPridClick();
+    // Loads the grid's current contact for editing.
+    void ImgKonUpClick();
+    // Removes the grid's current contact after a confirmation.
+    void ImgKonSmazClick();
+    // Empties the entry and returns it to add mode. Escape does it during an edit.
+    void ClearContactEntry();
+
+    bool isEditing() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildEntryGroup(QGroupBox* contactsGroup);
+    void connectHandlers();
+    QList<QLineEdit*> entryFields() const;
+
+    const SectionContext& m_context;
+    ContactsSection& m_contacts;
+    QueryObject& m_query;
+    DataGrid& m_grid;
+
+    PictureButton* ImgKonSmaz;
+    PictureButton* ImgKonUp;
+    QGroupBox* LMDGroupBox5;
+    QLineEdit* EditPrij;
+    QLineEdit* EditJmen;
+    QLineEdit* EditAdres;
+    QLineEdit* EditMail;
+    QLineEdit* EditMob;
+    QLineEdit* EditTel;
+    PictureButton* ImgKonPrid;
+    PictureButton* ImgKup;
+    QPushButton* ButKonPrid;
+    QLineEdit* EditKonUp;
+    QLineEdit* EditKonID;
+};

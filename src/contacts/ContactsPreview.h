@@ -1,0 +1,27 @@
+#pragma once
+
+#include "contacts/ContactsReport.h"
+
+#include <QPrintPreviewDialog>
+
+class Dialogs;
+
+// The print preview of the contact list: zoom, pages, printer set-up and printing from Qt's
+// preview, and a button that saves the same pages as a PDF file. It is not modal and deletes
+// itself when it closes.
+class ContactsPreview : public QPrintPreviewDialog {
+    Q_OBJECT
+
+public:
+    ContactsPreview(QList<ContactsReport::Page> pages, Dialogs& dialogs, QWidget* parent);
+
+    // Writes the pages to a PDF file; ".pdf" is added to a name without it. False, after an
+    // error box, when the file cannot be written.
+    bool saveAsPdf(QString fileName);
+
+private:
+    void askAndSaveAsPdf();
+
+    QList<ContactsReport::Page> m_pages;
+    Dialogs& m_dialogs;
+};
