@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QToolBar>
 
@@ -48,11 +47,7 @@ bool ContactsPreview::saveAsPdf(QString fileName)
 {
     if (!fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         fileName += QLatin1String(".pdf");
-    QPdfWriter writer(fileName);
-    writer.setCreator(QStringLiteral("Stadovar 2006"));
-    writer.setTitle(QStringLiteral("Stadovar 2006 - Kontakty"));
-    ContactsReport::setUpPage(writer);
-    if (ContactsReport::paint(m_pages, writer))
+    if (ContactsReport::writePdf(m_pages, fileName))
         return true;
     m_dialogs.error(QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(fileName) +
                     QLatin1Char('.'));

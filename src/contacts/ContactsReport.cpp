@@ -4,6 +4,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 
 namespace ContactsReport {
 
@@ -132,11 +133,16 @@ void paintItem(QPainter& painter, const Item& item, qreal dotsPerMmX, qreal dots
                      item.box.width() * dotsPerMmX, item.box.height() * dotsPerMmY);
     painter.setFont(fontOf(item.style));
     painter.setPen(item.style == Style::Title ? QColor(0, 0, 128) : QColor(Qt::black));
-    const bool wraps = item.style != Style::Footer;
+    // A value wider than its box ends with an ellipsis at the box's end: the line keeps its
+    // height, and no half line shows.
+    const QString text =
+        item.style == Style::Detail
+            ? painter.fontMetrics().elidedText(item.text, Qt::ElideRight, int(box.width()))
+            : item.text;
+    const bool wraps = item.style == Style::Header || item.style == Style::Title;
     painter.save();
-    // A value wider than its box is cut at the box: the line keeps its height.
     painter.setClipRect(box);
-    painter.drawText(box, int(item.alignment) | (wraps ? Qt::TextWordWrap : 0), item.text);
+    painter.drawText(box, int(item.alignment) | (wraps ? Qt::TextWordWrap : 0), text);
     painter.restore();
     if (item.style == Style::Header) {
         painter.setPen(QPen(Qt::black, 0.2 * dotsPerMmY));
@@ -181,6 +187,15 @@ bool paint(const QList<Page>& pages, QPagedPaintDevice& device)
             paintItem(painter, item, dotsPerMmX, dotsPerMmY);
     }
     return painter.end();
+}
+
+bool writePdf(const QList<Page>& pages, const QString& fileName)
+{
+    QPdfWriter writer(fileName);
+    writer.setCreator(QStringLiteral("Stadovar 2006"));
+    writer.setTitle(QStringLiteral("Stadovar 2006 - Kontakty"));
+    setUpPage(writer);
+    return paint(pages, writer);
 }
 
 } // namespace ContactsReport

@@ -38,5 +38,7 @@ void setUpPage(QPagedPaintDevice& device);
 // Paints the pages on a device set up by setUpPage(); false when the device cannot be painted
 // on (a file that cannot be written, for instance).
 bool paint(const QList<Page>& pages, QPagedPaintDevice& device);
+// Writes the pages to a PDF file; false when it cannot be written.
+bool writePdf(const QList<Page>& pages, const QString& fileName);
 
 } // namespace ContactsReport

@@ -1,0 +1,229 @@
+#include "AppFixture.h"
+#include "contacts/ContactsPreview.h"
+#include "contacts/ContactsReport.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+using Kind = RecordingDialogs::Kind;
+using ContactsReport::Style;
+
+namespace {
+
+constexpr qreal kPointsPerMm = 72.0 / 25.4;
+
+QList<ContactsReport::Line> contacts(int count)
+{
+    QList<ContactsReport::Line> lines;
+    for (int i = 1; i <= count; ++i) {
+        lines.append({QStringLiteral("Osoba%1").arg(i, 3, 10, QLatin1Char('0')),
+                      QStringLiteral("Jan"), QStringLiteral("Dolní %1, Brno").arg(i),
+                      QStringLiteral("541 000 %1").arg(i), QStringLiteral("---"),
+                      QStringLiteral("k%1@example.cz").arg(i)});
+    }
+    return lines;
+}
+
+QStringList textsOf(const ContactsReport::Page& page, Style style)
+{
+    QStringList texts;
+    for (const ContactsReport::Item& item : page) {
+        if (item.style == style)
+            texts.append(item.text);
+    }
+    return texts;
+}
+
+// A word that pdftotext found, with its box in points from the page's top left corner.
+struct Word {
+    QString text;
+    QRectF box;
+};
+
+// The words of every page of a PDF file, as poppler's pdftotext reads them back.
+QList<QList<Word>> readPdf(const QString& fileName)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-bbox"), fileName, QStringLiteral("-")});
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+        return {};
+    const QString html = QString::fromUtf8(reader.readAllStandardOutput());
+    static const QRegularExpression pageOrWord(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<QList<Word>> pages;
+    for (const auto& match : pageOrWord.globalMatch(html)) {
+        if (match.captured(0) == QLatin1String("<page ")) {
+            pages.append(QList<Word>());
+            continue;
+        }
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        pages.last().append({match.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return pages;
+}
+
+QStringList wordsOf(const QList<Word>& page)
+{
+    QStringList words;
+    for (const Word& word : page)
+        words.append(word.text);
+    return words;
+}
+
+QList<Word> wordsStartingWith(const QList<Word>& page, const QString& prefix)
+{
+    QList<Word> found;
+    for (const Word& word : page) {
+        if (word.text.startsWith(prefix))
+            found.append(word);
+    }
+    return found;
+}
+
+} // namespace
+
+// The printed contact list: its pages laid out in millimetres, and the same pages written to a
+// PDF file and read back.
+class TestContactsReport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pagesHoldTheirLines_data();
+    void pagesHoldTheirLines();
+    void bandsStandWhereTheyBelong();
+    void pdfReadsBackAsLaidOut();
+    void saveAsPdfAddsTheSuffix_data();
+    void saveAsPdfAddsTheSuffix();
+    void unwritablePdfSaysSo();
+};
+
+void TestContactsReport::pagesHoldTheirLines_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("perPage");
+    QTest::newRow("one") << 1 << QList<int>{1};
+    QTest::newRow("first page full") << 47 << QList<int>{47};
+    QTest::newRow("one more") << 48 << QList<int>{47, 1};
+    QTest::newRow("three pages") << 120 << QList<int>{47, 49, 24};
+}
+
+void TestContactsReport::pagesHoldTheirLines()
+{
+    QFETCH(int, count);
+    QFETCH(QList<int>, perPage);
+    const auto pages = ContactsReport::layOut(contacts(count), "5.3.2006");
+    QList<int> lines;
+    for (const auto& page : pages)
+        lines.append(int(textsOf(page, Style::Detail).size() / 6));
+    QCOMPARE(lines, perPage);
+}
+
+void TestContactsReport::bandsStandWhereTheyBelong()
+{
+    const auto pages = ContactsReport::layOut(contacts(120), "5.3.2006");
+    QCOMPARE(pages.size(), 3);
+    const QStringList header{QStringLiteral("Příjmení"),
+                             QStringLiteral("Jméno"),
+                             "Adresa",
+                             "Telefon",
+                             "Mobil",
+                             "E-mail"};
+    for (int page = 0; page < pages.size(); ++page) {
+        QCOMPARE(textsOf(pages[page], Style::Title),
+                 page == 0 ? QStringList{"Stadovar 2006 - Kontakty"} : QStringList());
+        QCOMPARE(textsOf(pages[page], Style::Header), header);
+        QCOMPARE(textsOf(pages[page], Style::Footer),
+                 (QStringList{QStringLiteral("Vytištěno: 5.3.2006"),
+                              QStringLiteral("Strana%1").arg(page + 1)}));
+    }
+    // The detail boxes of the first line: printed column order, places of the layout.
+    const ContactsReport::Item& surname = pages[0][1 + 6];
+    QCOMPARE(surname.text, "Osoba001");
+    QCOMPARE(surname.box, QRectF(1.98, 10.58 + 6.28 + 0.99, 22.16, 4.63));
+    const ContactsReport::Item& email = pages[0][1 + 6 + 5];
+    QCOMPARE(email.text, "k1@example.cz");
+    QVERIFY(qFuzzyCompare(email.box.right(), 195.80));
+}
+
+void TestContactsReport::pdfReadsBackAsLaidOut()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QFAIL("pdftotext (poppler-utils) is needed to read the PDF back");
+    ProgramFolder folder;
+    QList<ContactsReport::Line> lines = contacts(120);
+    // A value wider than its box must not make its line taller.
+    lines[2][2] = QStringLiteral("Velmi dlouhá adresa, která se do svého okénka nevejde ani "
+                                 "na dva řádky, protože pokračuje a pokračuje až do konce");
+    const QString fileName = folder.file("kontakty.pdf");
+    QVERIFY(ContactsReport::writePdf(ContactsReport::layOut(lines, "28.12.2026"), fileName));
+
+    const auto pages = readPdf(fileName);
+    QCOMPARE(pages.size(), 3);
+    for (int page = 0; page < pages.size(); ++page) {
+        const QStringList words = wordsOf(pages[page]);
+        QCOMPARE(words.contains("Kontakty"), page == 0);
+        QVERIFY(words.contains(QStringLiteral("Příjmení")));
+        QVERIFY(words.contains(QStringLiteral("E-mail")));
+        QVERIFY(words.contains(QStringLiteral("Vytištěno:")));
+        QVERIFY(words.contains("28.12.2026"));
+        QVERIFY(words.contains(QStringLiteral("Strana%1").arg(page + 1)));
+    }
+    // The header begins 0.99 mm inside the left margin of 10 mm.
+    const QList<Word> header = wordsStartingWith(pages[1], QStringLiteral("Příjmení"));
+    QCOMPARE(header.size(), 1);
+    QVERIFY(qAbs(header.first().box.left() - (10 + 0.99) * kPointsPerMm) < 1.0);
+
+    // Every detail line stands 5.29 mm below the one before, the long address's included.
+    const QList<Word> surnames = wordsStartingWith(pages[0], QStringLiteral("Osoba"));
+    QCOMPARE(surnames.size(), 47);
+    for (int i = 1; i < surnames.size(); ++i) {
+        const qreal step = surnames[i].box.top() - surnames[i - 1].box.top();
+        QVERIFY2(qAbs(step - 5.29 * kPointsPerMm) < 0.1,
+                 qPrintable(QStringLiteral("line %1: %2 pt").arg(i).arg(step)));
+    }
+    QCOMPARE(wordsStartingWith(pages[2], QStringLiteral("Osoba")).size(), 24);
+
+    // The pages to look at, where STADOVAR_RENDER_DIR names a folder.
+    if (const QString target = qEnvironmentVariable("STADOVAR_RENDER_DIR"); !target.isEmpty())
+        QFile::copy(fileName, target + "/contacts-printout.pdf");
+}
+
+void TestContactsReport::saveAsPdfAddsTheSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("without") << "kontakty"
+                             << "kontakty.pdf";
+    QTest::newRow("with") << "seznam.pdf"
+                          << "seznam.pdf";
+    QTest::newRow("in capitals") << "SEZNAM.PDF"
+                                 << "SEZNAM.PDF";
+}
+
+void TestContactsReport::saveAsPdfAddsTheSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    AppFixture app;
+    ContactsPreview preview(ContactsReport::layOut(contacts(3), "5.3.2006"), app.dialogs, nullptr);
+    QVERIFY(preview.saveAsPdf(app.folder.file(typed)));
+    QVERIFY(QFile::exists(app.folder.file(written)));
+    QCOMPARE(QDir(app.folder.path()).entryList({"*.pdf", "*.PDF"}, QDir::Files).size(), 1);
+}
+
+void TestContactsReport::unwritablePdfSaysSo()
+{
+    AppFixture app;
+    ContactsPreview preview(ContactsReport::layOut(contacts(3), "5.3.2006"), app.dialogs, nullptr);
+    const QString fileName = app.folder.file("chybí/kontakty.pdf");
+    QVERIFY(!preview.saveAsPdf(fileName));
+    QCOMPARE(app.dialogs.take(Kind::Error),
+             QStringList{"Unable to write to " + QDir::toNativeSeparators(fileName) + "."});
+}
+
+QTEST_MAIN(TestContactsReport)
+#include "tst_contactsreport.moc"
