@@ -3,11 +3,14 @@
 #include "contacts/ContactsSection.h"
 #include "core/AppTitle.h"
 #include "core/Dialogs.h"
+#include "core/KindName.h"
 #include "core/Version.h"
 #include "data/QueryObject.h"
+#include "data/StatisticsFigures.h"
 #include "kinds/TFormDruh.h"
 #include "records/MaterialSection.h"
 #include "records/RecordsSection.h"
+#include "stats/TFormSouc.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/GroupBox.h"
 #include "widgets/PictureButton.h"
@@ -54,7 +57,6 @@ TFormDefault::TFormDefault(const QString& programFolder, const Clock& clock, Dia
     , ADOQuery(makeQuery(m_database, "ADOQuery", this))
     , ADOmat(makeQuery(m_database, "ADOmat", this))
     , ADOkon(makeQuery(m_database, "ADOkon", this))
-    , ADOSouc(makeQuery(m_database, "ADOSouc", this))
 {
     setObjectName(QStringLiteral("FormDefault"));
     setWindowTitle(AppTitle);
@@ -102,12 +104,16 @@ void TFormDefault::buildTopBar()
     const QString soucHint = QStringLiteral("Zobrazí zisky pro níže zvolený druh");
     const QString soucVseHint =
         QStringLiteral("Zobrazí zisky pro všechny zadané druhy včetně materiálu");
-    std::tie(ImgSouc, ButSoucty) =
+    const auto kind =
         addTextCommand(GroupSoucty, "ImgSouc", "ButSoucty", QStringLiteral("Pro zvolený druh"),
                        QRect(56, 14, 97, 21), soucHint);
-    std::tie(ImgSoucVse, ButSoucVse) =
+    const auto all =
         addTextCommand(GroupSoucty, "ImgSoucVse", "ButSoucVse", QStringLiteral("Kompletní"),
                        QRect(176, 14, 81, 21), soucVseHint);
+    std::tie(ImgSouc, ButSoucty) = kind;
+    std::tie(ImgSoucVse, ButSoucVse) = all;
+    onCommand(kind, this, m_context.handler(this, &TFormDefault::ButSouctyClick));
+    onCommand(all, this, m_context.handler(this, &TFormDefault::ButSoucVseClick));
 
     ImgExit = addPictureButton(LMDPanelFill1, "ImgExit", PictureButton::Icon::Power,
                                QRect(504, 12, 30, 30), QStringLiteral("Ukončí aplikaci"));
@@ -230,6 +236,33 @@ void TFormDefault::ImgInfClick()
                              QString::fromUtf8(Version::AuthorEmail));
 }
 
+void TFormDefault::ButSouctyClick()
+{
+    const QString kind = m_records->tableName();
+    if (kind.isEmpty()) {
+        m_context.dialogs.inform(QStringLiteral("Vyberte druh!"));
+        return;
+    }
+    const QString year = m_records->selectedYear();
+    const KindFigures figures = ComputeKindFigures(m_database, kind, year);
+    TFormSouc window(this);
+    window.showKind(KindName::capitals(kind), year, figures);
+    window.exec();
+}
+
+void TFormDefault::ButSoucVseClick()
+{
+    const QStringList kinds = m_records->listedKinds();
+    const QString year = m_records->selectedYear();
+    const YearFigures figures = ComputeYearFigures(m_database, kinds, year);
+    QStringList captions;
+    for (const QString& kind : kinds)
+        captions.append(KindName::capitals(kind));
+    TFormSouc window(this);
+    window.showYear(year, captions, figures);
+    window.exec();
+}
+
 void TFormDefault::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -260,6 +293,6 @@ void TFormDefault::closeEvent(QCloseEvent* event)
 
 void TFormDefault::FormClose()
 {
-    for (QueryObject* query : {ADOQuery, ADOmat, ADOSouc, ADOkon})
+    for (QueryObject* query : {ADOQuery, ADOmat, ADOkon})
         query->close();
 }

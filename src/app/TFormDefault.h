@@ -42,6 +42,9 @@ public:
     void ButUpDruhClick();
     void ImgExitClick();
     void ImgInfClick();
+    // The statistics of the kind shown, or of every kind with the material, in the chosen year.
+    void ButSouctyClick();
+    void ButSoucVseClick();
 
     // The kinds dialog over this window, its additions and removals followed by the kind lists.
     std::unique_ptr<TFormDruh> makeKindsDialog();
@@ -68,7 +71,6 @@ private:
     QueryObject* ADOQuery;
     QueryObject* ADOmat;
     QueryObject* ADOkon;
-    QueryObject* ADOSouc;
 
     GradientPanel* LMDPanelFill1;
     QWidget* Panel1;

@@ -34,4 +34,10 @@ public:
 class ConversionError : public AppError {
 public:
     using AppError::AppError;
+
+    // The failure that names a text which is no whole number.
+    static ConversionError notAnInteger(const QString& text)
+    {
+        return ConversionError(QStringLiteral("'%1' is not a valid integer value.").arg(text));
+    }
 };

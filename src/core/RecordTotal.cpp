@@ -25,8 +25,7 @@ QString totalText(const QString& pieces, const QString& price)
 void requireNumber(const QString& text)
 {
     if (!entryNumber(text))
-        throw ConversionError(
-            QStringLiteral("'%1' is not a valid integer value.").arg(text.trimmed()));
+        throw ConversionError::notAnInteger(text.trimmed());
 }
 
 } // namespace RecordTotal

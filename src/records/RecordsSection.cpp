@@ -213,6 +213,14 @@ void RecordsSection::showFirstKindUnlessShown()
         LoadLists();
 }
 
+QStringList RecordsSection::listedKinds() const
+{
+    QStringList kinds;
+    for (int i = 0; i < ListTlacDruh->count(); ++i)
+        kinds.append(ListTlacDruh->item(i)->text());
+    return kinds;
+}
+
 QString RecordsSection::sectionCode() const
 {
     return RadNakup->isChecked() ? QStringLiteral("N") : QStringLiteral("P");

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class DataGrid;
 class PictureButton;
@@ -55,6 +56,8 @@ public:
     // After the kinds dialog: lists the first kind when the kind list holds kinds but none has
     // been shown, so that the kind list and the records group agree.
     void showFirstKindUnlessShown();
+    // The kinds of the kind list, by their table names, in list order.
+    QStringList listedKinds() const;
     // "N" for purchases, "P" for sales.
     QString sectionCode() const;
     // The year of the year list; today's year while the list holds none.

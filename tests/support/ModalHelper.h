@@ -5,10 +5,11 @@
 #include <functional>
 
 // Acts inside the next modal loop: as soon as a modal window of type T is shown, runs the action
-// on it. The action must close the window, or the loop goes on.
-template <typename T> void whenModal(std::function<void(T&)> action)
+// on it. The action must close the window, or the loop goes on. A watch that may find no window
+// is given a context object: it ends with it.
+template <typename T> void whenModal(std::function<void(T&)> action, QObject* context = nullptr)
 {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(context);
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
         if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget())) {
