@@ -1,17 +1,17 @@
 // The work a user waits for in the records section, with a generated year of records: listing a
 // year of one kind and one keystroke of a search. Each is measured through the query object and,
 // beside it, as the same statement read with bare SQLite calls.
+#include "BenchSqlite.h"
+
 #include "data/Database.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
 #include "data/Schema.h"
-#include "data/SqlFunctions.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -54,37 +54,6 @@ GeneratedData& data()
     return generated;
 }
 
-// Reads a statement's whole result with bare SQLite calls, copying each cell once.
-qint64 bareRead(sqlite3* db, const QString& sql, std::initializer_list<const char*> params)
-{
-    sqlite3_stmt* statement = nullptr;
-    const QByteArray text = sql.toUtf8();
-    sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, nullptr);
-    int index = 1;
-    for (const char* param : params)
-        sqlite3_bind_text(statement, index++, param, -1, SQLITE_STATIC);
-    qint64 bytes = 0;
-    std::string cell;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-            const auto* value =
-                reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            cell.assign(value ? value : "", size_t(sqlite3_column_bytes(statement, column)));
-            bytes += qint64(cell.size());
-        }
-    }
-    sqlite3_finalize(statement);
-    return bytes;
-}
-
-sqlite3* bareConnection()
-{
-    sqlite3* db = nullptr;
-    sqlite3_open(data().path().toUtf8().constData(), &db);
-    registerSqlFunctions(db);
-    return db;
-}
-
 void ListYear_QueryObject(benchmark::State& state)
 {
     QueryObject query(data().database());
@@ -104,10 +73,10 @@ void ListYear_QueryObject(benchmark::State& state)
 
 void ListYear_BareSqlite(benchmark::State& state)
 {
-    sqlite3* db = bareConnection();
+    sqlite3* db = BenchSqlite::open(data().path());
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            bareRead(db, RecordQueries::list(QStringLiteral("HOLUB")), {"N", "2006"}));
+            BenchSqlite::read(db, RecordQueries::list(QStringLiteral("HOLUB")), {"N", "2006"}));
     sqlite3_close(db);
 }
 
@@ -125,11 +94,11 @@ void SearchKeystroke_QueryObject(benchmark::State& state)
 
 void SearchKeystroke_BareSqlite(benchmark::State& state)
 {
-    sqlite3* db = bareConnection();
+    sqlite3* db = BenchSqlite::open(data().path());
     const QString sql =
         RecordQueries::search(QStringLiteral("HOLUB"), QStringLiteral("Identifikace"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(bareRead(db, sql, {"k-1%", "N", "2006"}));
+        benchmark::DoNotOptimize(BenchSqlite::read(db, sql, {"k-1%", "N", "2006"}));
     sqlite3_close(db);
 }
 

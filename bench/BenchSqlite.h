@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <sqlite3.h>
+#include <string>
+
+// Bare SQLite calls, the reference beside which the program's own reading is measured, and a
+// fast bulk insert for generating data.
+namespace BenchSqlite {
+
+// A connection with the program's SQL functions, as the program's own has them.
+sqlite3* open(const QString& path);
+
+// Runs a statement with text parameters and reads every cell of its result once; answers the
+// bytes read.
+qint64 read(sqlite3* db, const QString& sql, std::initializer_list<QByteArray> params);
+
+// Inserts rows in one transaction through one prepared statement: the row maker binds the
+// parameters of row i.
+void insertMany(sqlite3* db, const QString& sql, int rows,
+                const std::function<void(sqlite3_stmt*, int)>& bindRow);
+
+// Binds a text parameter (copied).
+void bindText(sqlite3_stmt* statement, int index, const QByteArray& text);
+
+} // namespace BenchSqlite

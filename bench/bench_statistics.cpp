@@ -1,0 +1,111 @@
+// The statistics of a year over many kinds: 50 kinds of 20,000 records each, half of them in the
+// year, and the material. Measured through the program's own function and, beside it, as the
+// same statements run with bare SQLite calls.
+#include "BenchSqlite.h"
+
+#include "data/Database.h"
+#include "data/RecordQueries.h"
+#include "data/Schema.h"
+#include "data/StatisticsFigures.h"
+#include "data/StatisticsQueries.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kKinds = 50;
+constexpr int kRecordsPerKind = 20000;
+
+class GeneratedBreeding {
+public:
+    GeneratedBreeding()
+        : m_database(m_dir.path() + QStringLiteral("/data.mdb"))
+    {
+        for (int kind = 0; kind < kKinds; ++kind) {
+            m_kinds.append(QStringLiteral("Druh%1").arg(kind));
+            m_database.execute(Schema::createKindTable(m_kinds.last()));
+        }
+        sqlite3* db = BenchSqlite::open(path());
+        for (const QString& kind : m_kinds) {
+            BenchSqlite::insertMany(
+                db, RecordQueries::insert(kind), kRecordsPerKind, [](sqlite3_stmt* row, int i) {
+                    const QByteArray year = i % 2 ? "2006" : "2005";
+                    const QByteArray pieces = QByteArray::number(i % 9 + 1);
+                    const QByteArray values[] = {
+                        QByteArray::number(i % 28 + 1) + '.' + QByteArray::number(i % 12 + 1) +
+                            '.' + year,
+                        pieces, "150", QByteArray::number((i % 9 + 1) * 150),
+                        "K-" + QByteArray::number(i), "", i % 3 ? "N" : "P", year};
+                    for (int column = 0; column < 8; ++column)
+                        BenchSqlite::bindText(row, column + 1, values[column]);
+                });
+        }
+        BenchSqlite::insertMany(db, QStringLiteral("INSERT INTO Material (Druh, Kc, Rok)"
+                                                   " VALUES ('seno', ?1, ?2)"),
+                                1000, [](sqlite3_stmt* row, int i) {
+                                    BenchSqlite::bindText(row, 1, QByteArray::number(i));
+                                    BenchSqlite::bindText(row, 2, i % 2 ? "2006" : "2005");
+                                });
+        sqlite3_close(db);
+    }
+
+    QString path() const { return m_database.filePath(); }
+    Database& database() { return m_database; }
+    const QStringList& kinds() const { return m_kinds; }
+
+private:
+    QTemporaryDir m_dir;
+    Database m_database;
+    QStringList m_kinds;
+};
+
+GeneratedBreeding& data()
+{
+    static GeneratedBreeding generated;
+    return generated;
+}
+
+void YearStatistics_Program(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const YearFigures figures =
+            ComputeYearFigures(data().database(), data().kinds(), QStringLiteral("2006"));
+        benchmark::DoNotOptimize(figures.totalProfit);
+    }
+}
+
+void YearStatistics_BareSqlite(benchmark::State& state)
+{
+    sqlite3* db = BenchSqlite::open(data().path());
+    QStringList statements;
+    for (const QString& kind : data().kinds())
+        statements.append(StatisticsQueries::sectionSums(kind));
+    for (auto _ : state) {
+        qint64 bytes = 0;
+        for (const QString& statement : statements) {
+            bytes += BenchSqlite::read(db, statement, {"N", "2006"});
+            bytes += BenchSqlite::read(db, statement, {"P", "2006"});
+        }
+        bytes += BenchSqlite::read(db, StatisticsQueries::materialSum(), {"2006"});
+        benchmark::DoNotOptimize(bytes);
+    }
+    sqlite3_close(db);
+}
+
+} // namespace
+
+BENCHMARK(YearStatistics_Program)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(YearStatistics_BareSqlite)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    data();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
