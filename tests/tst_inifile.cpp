@@ -236,7 +236,7 @@ void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile_data()
     QTest::addColumn<QString>("relativePath");
     QTest::addColumn<bool>("folderInTheWay");
 
-    QTest::newRow("a folder where the file should be") << "data.ini" << true;
+    QTest::newRow("a folder where the temporary file goes") << "data.ini" << true;
     QTest::newRow("missing parent folder") << "missing/data.ini" << false;
 }
 
@@ -246,8 +246,11 @@ void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile()
     QFETCH(bool, folderInTheWay);
     ProgramFolder folder;
     const QString path = folder.file(relativePath);
-    if (folderInTheWay)
-        QVERIFY(QDir().mkpath(path));
+    const QByteArray before("[DruhyZ]\r\nKoza=\r\n");
+    if (folderInTheWay) {
+        folder.writeIni(before);
+        QVERIFY(QDir().mkpath(path + ".tmp"));
+    }
     IniFile ini(path);
     try {
         ini.writeValue("DruhyZ", "Holub", "");
@@ -257,7 +260,7 @@ void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile()
                  "Unable to write to " +
                      QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
     }
-    QCOMPARE(QFileInfo(path).isDir(), folderInTheWay);
+    QCOMPARE(folder.iniBytes(), folderInTheWay ? before : QByteArray());
 }
 
 void TestIniFile::keyTheCodePageCannotHoldIsNotWritten()

@@ -246,7 +246,8 @@ void TestKindsDialog::adversarialNameIsAnOrdinaryKind()
 void TestKindsDialog::settingsWriteFailureTakesTheTableBack()
 {
     AppFixture app;
-    QVERIFY(QDir().mkpath(app.folder.iniPath()));
+    // A folder where the write's temporary file goes makes the write fail.
+    QVERIFY(QDir().mkpath(app.folder.iniPath() + ".tmp"));
     const auto kindsDialog = app.form().makeKindsDialog();
     TFormDruh& dialog = *kindsDialog;
     app.guarded([&] { add(dialog, "Koza"); });

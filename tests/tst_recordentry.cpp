@@ -205,8 +205,11 @@ void TestRecordEntry::yearIsWrittenOnceInOrderOfFirstUse()
 
 void TestRecordEntry::settingsFailureStoresNothingAndKeepsTheEntry()
 {
-    QFile::remove(app->folder.iniPath());
-    QVERIFY(QDir().mkpath(app->folder.iniPath()));
+    // A folder where the write's temporary file goes makes the write fail.
+    QVERIFY(QDir().mkpath(app->folder.iniPath() + ".tmp"));
+    // A year that the year list does not hold yet.
+    entry->ImgDatClick();
+    named<QLineEdit>("EditDatum")->setText("5.3.2005");
     fill("3", "12");
     app->guarded([this] { entry->ButPridatClick(); });
     QCOMPARE(

@@ -1,0 +1,73 @@
+#include "core/AtomicWrite.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kTemporarySuffix[] = ".tmp";
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t chunk =
+            ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (chunk < 0 && errno == EINTR)
+            continue;
+        if (chunk <= 0)
+            return false;
+        written += chunk;
+    }
+    return true;
+}
+
+// Makes the rename itself durable.
+void syncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+bool writeAtomically(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temporary = target + kTemporarySuffix;
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temporary.constData(), target.constData()) != 0) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    syncFolder(QFile::encodeName(QFileInfo(path).absolutePath()));
+    return true;
+}
+
+void removeLeftoverTemporaries(const QString& path)
+{
+    QFile::remove(path + QLatin1String(kTemporarySuffix));
+    const QFileInfo file(path);
+    // Six random letters and digits, as mkstemp makes them; a name of small letters only, such
+    // as a user's "data.ini.backup", is not taken for one.
+    static const QRegularExpression temporary(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    static const QRegularExpression random(QStringLiteral("[A-Z0-9]"));
+    const QString prefix = file.fileName() + QLatin1Char('.');
+    for (const QString& name :
+         QDir(file.absolutePath()).entryList({prefix + QStringLiteral("*")}, QDir::Files)) {
+        const QString suffix = name.mid(prefix.size());
+        if (temporary.match(suffix).hasMatch() && random.match(suffix).hasMatch())
+            QFile::remove(file.absoluteDir().filePath(name));
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replaces a file's contents whole or not at all: the bytes go to a temporary file beside it
+// (the file's name with ".tmp"), which is written, flushed to the disk and then renamed over the
+// file. False when any step fails; the old file is then left whole and the temporary file
+// removed. One writer at a time: the caller holds the file's lock.
+bool writeAtomically(const QString& path, const QByteArray& bytes);
+
+// Removes the temporary files that writes of this file left behind when they were killed: its
+// own, and those of earlier versions (the file's name, a full stop and six random letters and
+// digits). Call it only while no other writer of the file is at work.
+void removeLeftoverTemporaries(const QString& path);
