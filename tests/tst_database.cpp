@@ -108,8 +108,11 @@ void TestDatabase::unusableFileFailsWithTheEngineMessage_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
 
+    // A folder that cannot be written is named in Czech; other failures keep the engine's words.
     QTest::newRow("missing folder")
-        << "missing/data.mdb" << QByteArray() << "unable to open database file";
+        << "missing/data.mdb" << QByteArray()
+        << QStringLiteral("Databázi %1 nelze otevřít: složka programu neexistuje nebo do ní "
+                          "nelze zapisovat.");
     QTest::newRow("not a database")
         << "data.mdb" << QByteArray(4096, 'x') << "file is not a database";
 }
@@ -131,7 +134,9 @@ void TestDatabase::unusableFileFailsWithTheEngineMessage()
             db.query("SELECT 1");
             QFAIL("the statement should have failed");
         } catch (const DbError& failure) {
-            QCOMPARE(failure.message(), message);
+            QCOMPARE(failure.message(),
+                     QString(message).replace("%1",
+                                              QDir::toNativeSeparators(folder.file(relativePath))));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "app/TFormDefault.h"
 #include "core/IniFile.h"
 #include "core/KindName.h"
+#include "data/KindStore.h"
 #include "data/QueryObject.h"
 #include "data/Schema.h"
 #include "kinds/TFormDruh.h"
@@ -92,7 +93,9 @@ private slots:
     void afterAddingTheFirstKindIsShown();
     void removingDropsTableKeyAndListEntries();
     void innerNoBreakSpaceRoundTrips();
-    void takeOverATableLeftWithoutItsKey();
+    void startBringsKindsAndTablesInStep_data();
+    void startBringsKindsAndTablesInStep();
+    void additionTakesOverATableWithoutItsKey();
     void removalOfAKindWhoseTableIsGone();
     void removalRefusals_data();
     void removalRefusals();
@@ -324,34 +327,48 @@ void TestKindsDialog::innerNoBreakSpaceRoundTrips()
     QCOMPARE(tables(app), QStringList{"Holub"});
 }
 
-void TestKindsDialog::takeOverATableLeftWithoutItsKey()
+void TestKindsDialog::startBringsKindsAndTablesInStep_data()
 {
-    // What an addition leaves when the program dies between the table and the key.
+    QTest::addColumn<bool>("withRecords");
+    QTest::newRow("empty table without its key") << false;
+    QTest::newRow("table with records without its key") << true;
+}
+
+void TestKindsDialog::startBringsKindsAndTablesInStep()
+{
+    // What a program killed between the table and the key leaves: a table that no key names
+    // (an addition) and a key whose table is gone (a removal).
+    QFETCH(bool, withRecords);
     AppFixture app;
-    app.prepare({"Holub"}, {"2006"});
+    app.prepare({"Holub", "Ovce"}, {"2006"});
+    app.database.execute("DROP TABLE Ovce");
     app.database.execute(Schema::createKindTable("Koza"));
-    app.insertRecord("Koza", "1.1.2006", "N");
+    if (withRecords)
+        app.insertRecord("Koza", "1.1.2006", "N");
     app.activate();
-    const auto kindsDialog = app.form().makeKindsDialog();
-    add(*kindsDialog, "Koza");
     QVERIFY(app.dialogs.takeShown().isEmpty());
-    QCOMPARE(app.settings.kinds(), (QStringList{"Holub", "Koza"}));
-    QCOMPARE(app.database.query("SELECT count(*) FROM Koza").cell(0, 0), "1");
+    const QStringList kinds = withRecords ? QStringList{"Holub", "Koza"} : QStringList{"Holub"};
+    QCOMPARE(app.settings.kinds(), kinds);
+    QCOMPARE(tables(app), kinds);
+    QCOMPARE(hiddenKinds(), kinds);
+}
+
+void TestKindsDialog::additionTakesOverATableWithoutItsKey()
+{
+    AppFixture app;
+    app.database.execute(Schema::createKindTable("Koza"));
+    KindStore(app.database, app.settings).add("KOZA");
+    QCOMPARE(app.settings.kinds(), QStringList{"KOZA"});
+    QCOMPARE(tables(app), QStringList{"Koza"});
 }
 
 void TestKindsDialog::removalOfAKindWhoseTableIsGone()
 {
-    // What a removal leaves when the program dies between the table and the key.
     AppFixture app;
     app.prepare({"Holub", "Koza"}, {"2006"});
     app.database.execute("DROP TABLE Koza");
-    app.activate();
-    const auto kindsDialog = app.form().makeKindsDialog();
-    app.dialogs.answerNext(true);
-    remove(app, *kindsDialog, 1);
-    QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
+    KindStore(app.database, app.settings).remove("Koza");
     QCOMPARE(app.settings.kinds(), QStringList{"Holub"});
-    QCOMPARE(comboKinds(), QStringList{"HOLUB"});
 }
 
 void TestKindsDialog::removalRefusals_data()

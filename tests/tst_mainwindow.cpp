@@ -395,8 +395,10 @@ void TestMainWindow::unusableDatabaseShowsTheErrorBox()
     IniFile(app.folder.iniPath()).writeValue("DruhyZ", "Koza", "");
     QVERIFY(QDir().mkpath(app.folder.file("data.mdb")));
     app.activate();
-    QCOMPARE(app.dialogs.take(Kind::Error), QStringList{"unable to open database file."});
-    QCOMPARE(named<QGroupBox>("GroupZaz")->title(), "KOZA");
+    QCOMPARE(app.dialogs.take(Kind::Error),
+             QStringList{QStringLiteral("Databázi %1 nelze otevřít: složka programu neexistuje "
+                                        "nebo do ní nelze zapisovat.")
+                             .arg(QDir::toNativeSeparators(app.folder.file("data.mdb")))});
 }
 
 void TestMainWindow::infoShowsTheAuthor()

@@ -5,6 +5,7 @@
 #include "core/Dialogs.h"
 #include "core/KindName.h"
 #include "core/Version.h"
+#include "data/KindStore.h"
 #include "data/QueryObject.h"
 #include "data/StatisticsFigures.h"
 #include "kinds/TFormDruh.h"
@@ -183,6 +184,9 @@ void TFormDefault::buildSections()
 
 void TFormDefault::FormShow()
 {
+    m_settings.removeLeftovers();
+    // A program killed half-way through adding or removing a kind left them out of step.
+    KindStore(m_database, m_settings).reconcile();
     if (m_settings.firstRunDone())
         m_records->LoadLists();
     else

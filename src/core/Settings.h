@@ -23,6 +23,12 @@ public:
     // Adds a year that is not listed yet; throws SettingsError when the file cannot be written.
     void addYear(const QString& year);
 
+    // Holds the settings file's inter-process lock for changes that span the settings and the
+    // database, so that no other instance sees them half-done.
+    IniFile::Lock lock() { return IniFile::Lock(m_file); }
+    // Removes what writes killed half-way left behind.
+    void removeLeftovers() { m_file.removeLeftovers(); }
+
     // Whether the first run, which asks for the kinds, is over.
     bool firstRunDone() const;
     void markFirstRunDone();

@@ -4,6 +4,7 @@
 #include "data/Schema.h"
 #include "data/SqlFunctions.h"
 
+#include <QDir>
 #include <sqlite3.h>
 
 namespace {
@@ -129,5 +130,21 @@ qint64 Database::execute(const QString& sql, const SqlParams& params)
 
 void Database::fail(sqlite3* db) const
 {
-    throw DbError(db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory"));
+    if (!db)
+        throw DbError(QStringLiteral("out of memory"));
+    // A program folder that cannot be written is named, in Czech, instead of the engine's words.
+    const QString file = QDir::toNativeSeparators(m_filePath);
+    switch (sqlite3_errcode(db)) {
+    case SQLITE_CANTOPEN:
+        throw DbError(QStringLiteral("Databázi %1 nelze otevřít: složka programu neexistuje nebo "
+                                     "do ní nelze zapisovat.")
+                          .arg(file));
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        throw DbError(QStringLiteral("Do databáze %1 nelze zapisovat: složka programu nebo soubor "
+                                     "jsou jen pro čtení.")
+                          .arg(file));
+    default:
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+    }
 }

@@ -25,6 +25,7 @@ void KindStore::add(const QString& kindName)
 {
     if (const QString refusal = KindName::refusal(kindName); !refusal.isEmpty())
         throw AppError(refusal);
+    const auto held = m_settings.lock();
     for (const QString& kind : m_settings.kinds()) {
         if (sameKind(kind, kindName))
             throw AppError(QStringLiteral("Druh [%1] již existuje.").arg(kind));
@@ -49,8 +50,32 @@ void KindStore::add(const QString& kindName)
 
 void KindStore::remove(const QString& kindName)
 {
+    const auto held = m_settings.lock();
     m_database.execute(Schema::dropKindTable(kindName));
     m_settings.removeKind(kindName);
+}
+
+void KindStore::reconcile()
+{
+    const auto held = m_settings.lock();
+    const QStringList kinds = m_settings.kinds();
+    for (const QString& kind : kinds) {
+        if (!tableExists(kind))
+            m_settings.removeKind(kind);
+    }
+    const TextTable tables = m_database.query(Schema::userTables);
+    for (int row = 0; row < tables.rowCount(); ++row) {
+        const QString table = tables.cell(row, 0);
+        const bool listed = std::any_of(kinds.begin(), kinds.end(), [&](const QString& kind) {
+            return kind.compare(table, Qt::CaseInsensitive) == 0;
+        });
+        if (listed || !isKindTable(table))
+            continue;
+        if (m_database.query(Schema::countRows(table)).cell(0, 0) == QLatin1String("0"))
+            m_database.execute(Schema::dropKindTable(table));
+        else
+            m_settings.addKind(table);
+    }
 }
 
 bool KindStore::tableExists(const QString& name)

@@ -6,7 +6,8 @@ class Database;
 class Settings;
 
 // Adding and removing an animal kind: a kind is its table in the database and its key in the
-// settings, and the two are changed together.
+// settings, and the two are changed together, under the settings file's lock: first the table,
+// then the key when adding, and the same order when removing.
 class KindStore {
 public:
     KindStore(Database& database, Settings& settings);
@@ -17,6 +18,10 @@ public:
     void add(const QString& kindName);
     // Drops the kind's table, when it is there, with all its records and removes its key.
     void remove(const QString& kindName);
+    // Brings the kinds and their tables in step after a program was killed between the two
+    // steps of an addition or a removal: a kind whose table is gone loses its key; a kind table
+    // that no key names is dropped when it is empty and listed when it holds records.
+    void reconcile();
 
 private:
     bool tableExists(const QString& name);

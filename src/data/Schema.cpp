@@ -62,6 +62,11 @@ QStringList kindColumnNames()
     return names;
 }
 
+QString countRows(const QString& table)
+{
+    return QStringLiteral("SELECT count(*) FROM ") + quoteIdentifier(table);
+}
+
 QString dropKindTable(const QString& kindName)
 {
     return QStringLiteral("DROP TABLE IF EXISTS ") + quoteIdentifier(kindName);

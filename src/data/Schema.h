@@ -20,6 +20,12 @@ QString dropKindTable(const QString& kindName);
 // no row when there is none.
 inline const QString findTable = QStringLiteral(
     "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+// The names of the tables that are not SQLite's own, in the order they were made.
+inline const QString userTables = QStringLiteral(
+    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT GLOB 'sqlite_*'"
+    " ORDER BY rowid");
+// The statement that counts a table's rows.
+QString countRows(const QString& table);
 // The column names of a table (?1).
 inline const QString tableColumns = QStringLiteral("SELECT name FROM pragma_table_info(?1)");
 
