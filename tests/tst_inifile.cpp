@@ -1,6 +1,8 @@
+#include "FileSizeLimit.h"
 #include "ProgramFolder.h"
 #include "core/AppError.h"
 #include "core/IniFile.h"
+#include "core/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +29,11 @@ private slots:
     void writeThatCannotBeMadeRaisesAndKeepsTheFile_data();
     void writeThatCannotBeMadeRaisesAndKeepsTheFile();
     void keyTheCodePageCannotHoldIsNotWritten();
+    void fullDiskKeepsTheOldFile();
+    void unreadableFileIsAnError();
+    void utf8FileReadsRightAndIsWrittenBackInWindows1250_data();
+    void utf8FileReadsRightAndIsWrittenBackInWindows1250();
+    void leftoversOfKilledWritesAreRemoved();
 };
 
 void TestIniFile::readValue_data()
@@ -270,6 +277,88 @@ void TestIniFile::keyTheCodePageCannotHoldIsNotWritten()
     QVERIFY_THROWS_EXCEPTION(
         SettingsError, IniFile(folder.iniPath()).writeValue("DruhyZ", QStringLiteral("猫"), ""));
     QCOMPARE(folder.iniBytes(), QByteArray("[DruhyZ]\r\nHolub=\r\n"));
+}
+
+void TestIniFile::fullDiskKeepsTheOldFile()
+{
+    ProgramFolder folder;
+    Settings settings(folder.iniPath());
+    for (int year = 2000; year < 2010; ++year)
+        settings.addYear(QString::number(year));
+    const QByteArray before = folder.iniBytes();
+    try {
+        // Room for half of the file: the write stops part-way.
+        const FileSizeLimit disk(rlim_t(before.size() / 2));
+        settings.addYear("2010");
+        QFAIL("the write should have failed");
+    } catch (const SettingsError& failure) {
+        QCOMPARE(failure.message(),
+                 "Unable to write to " +
+                     QDir::toNativeSeparators(QFileInfo(folder.iniPath()).absoluteFilePath()));
+    }
+    QCOMPARE(folder.iniBytes(), before);
+    QVERIFY(!QFile::exists(folder.iniPath() + ".tmp"));
+    settings.addYear("2010");
+    QCOMPARE(settings.years().size(), 11);
+}
+
+void TestIniFile::unreadableFileIsAnError()
+{
+    // Root reads every file whatever its rights: a folder in its place cannot be read either.
+    ProgramFolder folder;
+    QVERIFY(QDir().mkpath(folder.iniPath()));
+    Settings settings(folder.iniPath());
+    const QString message =
+        QStringLiteral("Soubor nastavení %1 nelze přečíst.")
+            .arg(QDir::toNativeSeparators(QFileInfo(folder.iniPath()).absoluteFilePath()));
+    for (const auto& step : std::initializer_list<std::function<void()>>{
+             [&] { settings.firstRunDone(); }, [&] { settings.kinds(); },
+             [&] { settings.addYear("2006"); }, [&] { settings.markFirstRunDone(); }}) {
+        try {
+            step();
+            QFAIL("the step should have failed");
+        } catch (const SettingsError& failure) {
+            QCOMPARE(failure.message(), message);
+        }
+    }
+    // A removal reports nothing, and writes nothing either.
+    settings.removeKind("Koza");
+    QVERIFY(QFileInfo(folder.iniPath()).isDir());
+}
+
+void TestIniFile::utf8FileReadsRightAndIsWrittenBackInWindows1250_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("with a byte order mark")
+        << QByteArray("\xEF\xBB\xBF[DruhyZ]\r\nKr\xC3\xA1l\xC3\xADk=\r\n");
+    QTest::newRow("without a byte order mark")
+        << QByteArray("[DruhyZ]\nKr\xC3\xA1l\xC3\xADk=\n");
+}
+
+void TestIniFile::utf8FileReadsRightAndIsWrittenBackInWindows1250()
+{
+    QFETCH(QByteArray, file);
+    ProgramFolder folder;
+    folder.writeIni(file);
+    Settings settings(folder.iniPath());
+    QCOMPARE(settings.kinds(), QStringList{QStringLiteral("Králík")});
+    settings.addKind("Holub");
+    QCOMPARE(folder.iniBytes(), QByteArray("[DruhyZ]\r\nKr\xE1l\xEDk=\r\nHolub=\r\n"));
+}
+
+void TestIniFile::leftoversOfKilledWritesAreRemoved()
+{
+    ProgramFolder folder;
+    const QStringList leftovers{"data.ini.tmp", "data.ini.Ab3xQz", "data.ini.00k9ZZ"};
+    const QStringList kept{"data.ini", "data.ini.backup", "data.ini.bak", "data.mdb"};
+    for (const QString& name : leftovers + kept) {
+        QFile file(folder.file(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    Settings(folder.iniPath()).removeLeftovers();
+    QStringList left = QDir(folder.path()).entryList(QDir::Files);
+    left.removeAll("data.ini.lock");
+    QCOMPARE(left, (QStringList{"data.ini", "data.ini.backup", "data.ini.bak", "data.mdb"}));
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)
