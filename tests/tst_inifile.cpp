@@ -331,8 +331,7 @@ void TestIniFile::utf8FileReadsRightAndIsWrittenBackInWindows1250_data()
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("with a byte order mark")
         << QByteArray("\xEF\xBB\xBF[DruhyZ]\r\nKr\xC3\xA1l\xC3\xADk=\r\n");
-    QTest::newRow("without a byte order mark")
-        << QByteArray("[DruhyZ]\nKr\xC3\xA1l\xC3\xADk=\n");
+    QTest::newRow("without a byte order mark") << QByteArray("[DruhyZ]\nKr\xC3\xA1l\xC3\xADk=\n");
 }
 
 void TestIniFile::utf8FileReadsRightAndIsWrittenBackInWindows1250()

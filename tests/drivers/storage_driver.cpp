@@ -1,0 +1,108 @@
+// Runs the program's own storage steps on a program folder, for tests that need another process:
+//   storage_driver years FOLDER FIRST COUNT   adds the years FIRST .. FIRST+COUNT-1
+//   storage_driver churn FOLDER SEED          adds and removes kinds, saves records and expenses
+//                                             until it is killed, and after each step that
+//                                             returned appends a line to FOLDER/journal.txt
+#include "core/AppError.h"
+#include "core/Settings.h"
+#include "data/Database.h"
+#include "data/KindStore.h"
+#include "data/MaterialQueries.h"
+#include "data/RecordQueries.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRandomGenerator>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+class Journal {
+public:
+    explicit Journal(const QString& path)
+        : m_file(path)
+    {
+        m_file.open(QIODevice::Append);
+    }
+    // A step is written down only once it returned, and reaches the disk before the next one.
+    void note(const QString& line)
+    {
+        m_file.write((line + QLatin1Char('\n')).toUtf8());
+        m_file.flush();
+        ::fsync(m_file.handle());
+    }
+
+private:
+    QFile m_file;
+};
+
+void addYears(const QString& folder, int first, int count)
+{
+    Settings settings(folder + QStringLiteral("/data.ini"));
+    for (int year = first; year < first + count; ++year)
+        settings.addYear(QString::number(year));
+}
+
+[[noreturn]] void churn(const QString& folder, quint32 seed)
+{
+    Database database(folder + QStringLiteral("/data.mdb"));
+    Settings settings(folder + QStringLiteral("/data.ini"));
+    KindStore kinds(database, settings);
+    Journal journal(folder + QStringLiteral("/journal.txt"));
+    QRandomGenerator random(seed);
+    // What the program does when it starts.
+    settings.removeLeftovers();
+    kinds.reconcile();
+    for (qint64 step = 0;; ++step) {
+        const QStringList listed = settings.kinds();
+        const int choice = int(random.bounded(10));
+        const QString marker = QStringLiteral("%1-%2").arg(seed).arg(step);
+        const QString year = QString::number(2000 + random.bounded(5));
+        try {
+            if (choice < 2 || listed.isEmpty()) {
+                const QString kind = QStringLiteral("Druh%1").arg(random.bounded(6));
+                if (listed.contains(kind))
+                    continue;
+                kinds.add(kind);
+                journal.note(QStringLiteral("add ") + kind);
+            } else if (choice == 2) {
+                const QString kind = listed[int(random.bounded(qsizetype(listed.size())))];
+                kinds.remove(kind);
+                journal.note(QStringLiteral("remove ") + kind);
+            } else if (choice < 8) {
+                // As the records entry saves: the year first, then the record.
+                const QString kind = listed[int(random.bounded(qsizetype(listed.size())))];
+                settings.addYear(year);
+                database.execute(RecordQueries::insert(kind),
+                                 {QStringLiteral("1.1.") + year, QStringLiteral("1"),
+                                  QStringLiteral("10"), QStringLiteral("10"), marker, QString(),
+                                  QStringLiteral("N"), year});
+                journal.note(QStringLiteral("record %1 %2 %3").arg(kind, marker, year));
+            } else {
+                settings.addYear(year);
+                database.execute(MaterialQueries::insert,
+                                 {QStringLiteral("seno"), QStringLiteral("10"), marker, year});
+                journal.note(QStringLiteral("expense %1 %2").arg(marker, year));
+            }
+        } catch (const AppError& failure) {
+            std::fprintf(stderr, "%s\n", qPrintable(failure.message()));
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() == 5 && arguments[1] == QLatin1String("years")) {
+        addYears(arguments[2], arguments[3].toInt(), arguments[4].toInt());
+        return 0;
+    }
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("churn"))
+        churn(arguments[2], arguments[3].toUInt());
+    std::fprintf(stderr, "usage: storage_driver years FOLDER FIRST COUNT | churn FOLDER SEED\n");
+    return 2;
+}

@@ -1,0 +1,174 @@
+#include "ProgramFolder.h"
+#include "core/IniText.h"
+#include "core/Settings.h"
+#include "data/Database.h"
+#include "data/KindStore.h"
+#include "data/Schema.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTest>
+#include <csignal>
+
+#ifndef STORAGE_DRIVER
+#error "STORAGE_DRIVER names the driver program"
+#endif
+
+namespace {
+
+// How many kills a run makes; STADOVAR_CRASH_KILLS asks for more (a long round).
+int killCount()
+{
+    bool ok = false;
+    const int asked = qEnvironmentVariableIntValue("STADOVAR_CRASH_KILLS", &ok);
+    return ok && asked > 0 ? asked : 30;
+}
+
+QStringList column(const TextTable& rows)
+{
+    QStringList cells;
+    for (int row = 0; row < rows.rowCount(); ++row)
+        cells.append(rows.cell(row, 0));
+    return cells;
+}
+
+QSet<QString> folded(const QStringList& names)
+{
+    QSet<QString> set;
+    for (const QString& name : names)
+        set.insert(name.toCaseFolded());
+    return set;
+}
+
+} // namespace
+
+// The program's storage steps killed at random instants: every time, the next start finds the
+// settings whole, the database sound, every committed record and expense under a listed year,
+// and the kinds in step with their tables.
+class TestCrash : public QObject {
+    Q_OBJECT
+
+private slots:
+    void killedAtRandomLosesNothing();
+    void twoInstancesKeepEachOthersChanges();
+
+private:
+    // The checks after a kill; false after a failed QVERIFY/QCOMPARE.
+    bool checkAfterKill(const ProgramFolder& folder, int kill);
+};
+
+void TestCrash::killedAtRandomLosesNothing()
+{
+    ProgramFolder folder;
+    const int kills = killCount();
+    QRandomGenerator random(20061215);
+    QElapsedTimer clock;
+    clock.start();
+    int steps = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        QProcess driver;
+        driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        driver.start(QStringLiteral(STORAGE_DRIVER),
+                     {QStringLiteral("churn"), folder.path(), QString::number(kill + 1)});
+        QVERIFY(driver.waitForStarted());
+        QTest::qSleep(int(40 + random.bounded(200)));
+        ::kill(pid_t(driver.processId()), SIGKILL);
+        QVERIFY(driver.waitForFinished());
+        QCOMPARE(driver.exitStatus(), QProcess::CrashExit);
+        if (!checkAfterKill(folder, kill))
+            return;
+        steps = int(QFile(folder.file("journal.txt")).size());
+    }
+    qInfo("%d kills in %lld ms, journal of %d bytes", kills, clock.elapsed(), steps);
+}
+
+bool TestCrash::checkAfterKill(const ProgramFolder& folder, int kill)
+{
+    const QString round = QStringLiteral("after kill %1").arg(kill + 1);
+    // The settings file reads whole in its code page.
+    const QByteArray bytes = folder.iniBytes();
+    QStringDecoder windows1250("windows-1250");
+    const QString text = windows1250.decode(bytes);
+    [&] { QVERIFY2(!windows1250.hasError(), qPrintable(round)); }();
+    if (!bytes.isEmpty())
+        [&] { QVERIFY2(text.endsWith("\r\n"), qPrintable(round)); }();
+
+    // The start of the program.
+    Settings settings(folder.iniPath());
+    Database database(folder.file("data.mdb"));
+    settings.removeLeftovers();
+    KindStore(database, settings).reconcile();
+    [&] { QVERIFY2(!QFile::exists(folder.iniPath() + ".tmp"), qPrintable(round)); }();
+
+    [&] { QCOMPARE(database.query("PRAGMA integrity_check").cell(0, 0), "ok"); }();
+    const QStringList kinds = settings.kinds();
+    QStringList kindTables = column(database.query(Schema::userTables));
+    kindTables.removeAll("Material");
+    kindTables.removeAll("Adresar");
+    [&] { QCOMPARE(folded(kinds), folded(kindTables)); }();
+
+    const QStringList listedYears = settings.years();
+    const QSet<QString> years(listedYears.begin(), listedYears.end());
+    QFile journalFile(folder.file("journal.txt"));
+    journalFile.open(QIODevice::ReadOnly);
+    const QStringList journal =
+        QString::fromUtf8(journalFile.readAll()).split('\n', Qt::SkipEmptyParts);
+    for (qsizetype line = 0; line < journal.size(); ++line) {
+        const QStringList words = journal[line].split(' ');
+        if (words[0] == "expense") {
+            [&] {
+                QVERIFY2(years.contains(words[2]), qPrintable(journal[line]));
+                QCOMPARE(database.query("SELECT Rok FROM Material WHERE Poznamka = ?1", {words[1]})
+                             .cell(0, 0),
+                         words[2]);
+            }();
+        } else if (words[0] == "record") {
+            const QString& kind = words[1];
+            const bool removedLater =
+                journal.mid(line + 1).contains(QStringLiteral("remove ") + kind);
+            if (removedLater || !kinds.contains(kind))
+                continue;
+            [&] {
+                QVERIFY2(years.contains(words[3]), qPrintable(journal[line]));
+                QCOMPARE(database
+                             .query(QStringLiteral("SELECT Rok FROM \"%1\" WHERE Identifikace = ?1")
+                                        .arg(kind),
+                                    {words[2]})
+                             .cell(0, 0),
+                         words[3]);
+            }();
+        }
+        if (QTest::currentTestFailed())
+            return false;
+    }
+    return !QTest::currentTestFailed();
+}
+
+void TestCrash::twoInstancesKeepEachOthersChanges()
+{
+    ProgramFolder folder;
+    Settings(folder.iniPath()).addKind("Holub");
+    QProcess first;
+    QProcess second;
+    first.start(QStringLiteral(STORAGE_DRIVER), {"years", folder.path(), "1000", "60"});
+    second.start(QStringLiteral(STORAGE_DRIVER), {"years", folder.path(), "2000", "60"});
+    QVERIFY(first.waitForFinished(120000));
+    QVERIFY(second.waitForFinished(120000));
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+    Settings settings(folder.iniPath());
+    QCOMPARE(settings.kinds(), QStringList{"Holub"});
+    QStringList years = settings.years();
+    QCOMPARE(years.size(), 120);
+    years.sort();
+    for (int i = 0; i < 60; ++i) {
+        QCOMPARE(years[i], QString::number(1000 + i));
+        QCOMPARE(years[60 + i], QString::number(2000 + i));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCrash)
+#include "tst_crash.moc"
