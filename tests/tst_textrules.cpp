@@ -1,6 +1,7 @@
 #include "core/DateText.h"
 #include "core/ErrorText.h"
 #include "core/ExtractField.h"
+#include "core/IniText.h"
 #include "core/KindName.h"
 
 #include <QTest>
@@ -20,6 +21,7 @@ private slots:
     void errorBoxText();
     void parseDateText_data();
     void parseDateText();
+    void everyAcceptedNameReadsBackAsWritten();
 };
 
 void TestTextRules::extractField_data()
@@ -169,6 +171,29 @@ void TestTextRules::parseDateText()
     QFETCH(QString, text);
     QFETCH(QDate, expected);
     QCOMPARE(::parseDateText(text).value_or(QDate()), expected);
+}
+
+void TestTextRules::everyAcceptedNameReadsBackAsWritten()
+{
+    // Every character of the Basic Multilingual Plane at the start, in the middle and at the end
+    // of a name: a name that the rules accept is a settings key that reads back as written.
+    int accepted = 0;
+    for (char32_t code = 1; code <= 0xFFFF; ++code) {
+        const QChar c(char16_t(code & 0xFFFF));
+        if (c.isSurrogate())
+            continue;
+        for (const QString& name : {QString(c) + "ab", "a" + QString(c) + "b", "ab" + QString(c)}) {
+            if (!KindName::refusal(name).isEmpty())
+                continue;
+            ++accepted;
+            const auto bytes = IniText::encode({"[DruhyZ]", name + "=", "[Rocniky]"});
+            QVERIFY2(bytes, qPrintable(QString::number(code, 16)));
+            const QStringList keys = IniText::keys(IniText::decode(*bytes), "DruhyZ");
+            if (keys != QStringList{name})
+                QFAIL(qPrintable(QStringLiteral("U+%1 does not read back").arg(code, 4, 16, QChar('0'))));
+        }
+    }
+    QVERIFY(accepted > 500);
 }
 
 QTEST_GUILESS_MAIN(TestTextRules)
