@@ -121,24 +121,24 @@ bool TestCrash::checkAfterKill(const ProgramFolder& folder, int kill)
         if (words[0] == "expense") {
             [&] {
                 QVERIFY2(years.contains(words[2]), qPrintable(journal[line]));
-                QCOMPARE(database.query("SELECT Rok FROM Material WHERE Poznamka = ?1", {words[1]})
-                             .cell(0, 0),
-                         words[2]);
+                const TextTable found =
+                    database.query("SELECT Rok FROM Material WHERE Poznamka = ?1", {words[1]});
+                QVERIFY2(found.rowCount() == 1, qPrintable(journal[line] + " is missing"));
+                QCOMPARE(found.cell(0, 0), words[2]);
             }();
         } else if (words[0] == "record") {
             const QString& kind = words[1];
             const bool removedLater =
-                journal.mid(line + 1).contains(QStringLiteral("remove ") + kind);
+                journal.mid(line + 1).contains(QStringLiteral("removing ") + kind);
             if (removedLater || !kinds.contains(kind))
                 continue;
             [&] {
                 QVERIFY2(years.contains(words[3]), qPrintable(journal[line]));
-                QCOMPARE(database
-                             .query(QStringLiteral("SELECT Rok FROM \"%1\" WHERE Identifikace = ?1")
-                                        .arg(kind),
-                                    {words[2]})
-                             .cell(0, 0),
-                         words[3]);
+                const TextTable found = database.query(
+                    QStringLiteral("SELECT Rok FROM \"%1\" WHERE Identifikace = ?1").arg(kind),
+                    {words[2]});
+                QVERIFY2(found.rowCount() == 1, qPrintable(journal[line] + " is missing"));
+                QCOMPARE(found.cell(0, 0), words[3]);
             }();
         }
         if (QTest::currentTestFailed())

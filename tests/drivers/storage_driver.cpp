@@ -3,6 +3,7 @@
 //   storage_driver churn FOLDER SEED          adds and removes kinds, saves records and expenses
 //                                             until it is killed, and after each step that
 //                                             returned appends a line to FOLDER/journal.txt
+//                                             (before a removal: it may take records with it)
 #include "core/AppError.h"
 #include "core/Settings.h"
 #include "data/Database.h"
@@ -67,9 +68,10 @@ void addYears(const QString& folder, int first, int count)
                 kinds.add(kind);
                 journal.note(QStringLiteral("add ") + kind);
             } else if (choice == 2) {
+                // Written down before: a kill during the removal may have taken the records.
                 const QString kind = listed[int(random.bounded(qsizetype(listed.size())))];
+                journal.note(QStringLiteral("removing ") + kind);
                 kinds.remove(kind);
-                journal.note(QStringLiteral("remove ") + kind);
             } else if (choice < 8) {
                 // As the records entry saves: the year first, then the record.
                 const QString kind = listed[int(random.bounded(qsizetype(listed.size())))];
