@@ -1,5 +1,6 @@
 #include "ProgramFolder.h"
 #include "core/AppError.h"
+#include "core/DateText.h"
 #include "data/Database.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
@@ -70,6 +71,9 @@ private slots:
     void likeMatchesTheBeginning_data();
     void likeMatchesTheBeginning();
     void recordsAreListedByDate();
+    void dateKeyOfTheIndexIsTheDayOfTheDateRule_data();
+    void dateKeyOfTheIndexIsTheDayOfTheDateRule();
+    void listingsUseTheIndexes();
     void contactsSortInCzechOrder();
     void secondProcessIsWaitedFor();
     void queryObjectHoldsASnapshot();
@@ -319,6 +323,60 @@ void TestDatabase::recordsAreListedByDate()
         order.append(rows.cell(row, RecordQueries::Ks));
     // By day, equal days in the order of entry, texts that are no dates last.
     QCOMPARE(order, (QStringList{"2", "7", "0", "5", "3", "6", "1", "4"}));
+}
+
+void TestDatabase::dateKeyOfTheIndexIsTheDayOfTheDateRule_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char* text :
+         {"5.3.2006",  "05.03.2006", "31.12.1999", "29.2.2004",  "29.2.2006",  "31.4.2006",
+          "31.2.2006", "0.1.2006",   "1.0.2006",   "1.13.2006",  "1.1.0000",   "1.1.0001",
+          "1.1.06",    "1.1.20061",  "1..2006",    "a.b.cdef",   "123.1.2006", "1.123.2006",
+          "dnes",      "",           ".",          " 3.1.2006 ", "\t3.1.2006", "1.1.2006x",
+          "1.1.2006.", "+1.1.2006",  "-1.1.2006"})
+        QTest::newRow(text) << QString::fromUtf8(text);
+    QTest::newRow("no-break space") << QStringLiteral("\u00A05.3.2006");
+    QTest::newRow("Arabic digits") << QStringLiteral("\u0665.3.2006");
+}
+
+void TestDatabase::dateKeyOfTheIndexIsTheDayOfTheDateRule()
+{
+    // The index needs SQLite's own functions; its key must order as the program's date rule.
+    QFETCH(QString, text);
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    const auto date = parseDateText(text);
+    const qint64 expected =
+        date ? date->year() * 10000LL + date->month() * 100 + date->day() : 100000000;
+    QCOMPARE(db.query("SELECT " + Schema::dateKey("?1"), {text}).cell(0, 0),
+             QString::number(expected));
+}
+
+void TestDatabase::listingsUseTheIndexes()
+{
+    ProgramFolder folder;
+    {
+        // A kind table made before there were indexes gets its index when the file is opened.
+        Database old(folder.file("data.mdb"));
+        old.execute(Schema::createKindTable("Koza"));
+        old.execute("DROP INDEX \"idx:Material\"");
+    }
+    Database db(folder.file("data.mdb"));
+    const auto plan = [&db](const QString& sql, const SqlParams& params) {
+        const TextTable rows = db.query("EXPLAIN QUERY PLAN " + sql, params);
+        QStringList steps;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            steps.append(rows.cell(row, rows.columnCount() - 1));
+        return steps.join("; ");
+    };
+    const QString listing = plan(RecordQueries::list("KOZA"), {"N", "2006"});
+    QVERIFY2(listing.contains("USING INDEX idx:Koza"), qPrintable(listing));
+    QVERIFY2(!listing.contains("TEMP B-TREE"), qPrintable(listing));
+    const QString search = plan(RecordQueries::search("Koza", "Identifikace"), {"x%", "N", "2006"});
+    QVERIFY2(search.contains("USING INDEX idx:Koza"), qPrintable(search));
+    QVERIFY2(!search.contains("TEMP B-TREE"), qPrintable(search));
+    const QString material = plan("SELECT * FROM Material WHERE Rok = ?1", {"2006"});
+    QVERIFY2(material.contains("USING INDEX idx:Material"), qPrintable(material));
 }
 
 void TestDatabase::contactsSortInCzechOrder()

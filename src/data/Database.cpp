@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "core/AppError.h"
+#include "data/KindTables.h"
 #include "data/Schema.h"
 #include "data/SqlFunctions.h"
 
@@ -48,6 +49,7 @@ sqlite3* Database::connection()
     m_db = std::move(db);
     try {
         createDeliveredTablesIfEmpty();
+        KindTables::createIndexes(*this);
     } catch (const DbError&) {
         m_db.reset();
         throw;

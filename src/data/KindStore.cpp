@@ -4,6 +4,7 @@
 #include "core/KindName.h"
 #include "core/Settings.h"
 #include "data/Database.h"
+#include "data/KindTables.h"
 #include "data/Schema.h"
 
 namespace {
@@ -33,10 +34,11 @@ void KindStore::add(const QString& kindName)
 
     // A table of this name without a key is what an addition that did not finish leaves: it is
     // taken over. Another table of this name is refused.
-    const bool created = !tableExists(kindName);
-    if (created)
+    const bool created = !KindTables::exists(m_database, kindName);
+    if (created) {
         m_database.execute(Schema::createKindTable(kindName));
-    else if (!isKindTable(kindName))
+        m_database.execute(Schema::createKindIndex(kindName));
+    } else if (!KindTables::isKindTable(m_database, kindName))
         throw AppError(
             QStringLiteral("Název [%1] nelze použít, patří jiné tabulce databáze.").arg(kindName));
     try {
@@ -60,38 +62,18 @@ void KindStore::reconcile()
     const auto held = m_settings.lock();
     const QStringList kinds = m_settings.kinds();
     for (const QString& kind : kinds) {
-        if (!tableExists(kind))
+        if (!KindTables::exists(m_database, kind))
             m_settings.removeKind(kind);
     }
-    const TextTable tables = m_database.query(Schema::userTables);
-    for (int row = 0; row < tables.rowCount(); ++row) {
-        const QString table = tables.cell(row, 0);
+    for (const QString& table : KindTables::userTables(m_database)) {
         const bool listed = std::any_of(kinds.begin(), kinds.end(), [&](const QString& kind) {
             return kind.compare(table, Qt::CaseInsensitive) == 0;
         });
-        if (listed || !isKindTable(table))
+        if (listed || !KindTables::isKindTable(m_database, table))
             continue;
         if (m_database.query(Schema::countRows(table)).cell(0, 0) == QLatin1String("0"))
             m_database.execute(Schema::dropKindTable(table));
         else
             m_settings.addKind(table);
     }
-}
-
-bool KindStore::tableExists(const QString& name)
-{
-    return m_database.query(Schema::findTable, {name}).rowCount() > 0;
-}
-
-bool KindStore::isKindTable(const QString& name)
-{
-    const TextTable columns = m_database.query(Schema::tableColumns, {name});
-    QStringList present;
-    for (int row = 0; row < columns.rowCount(); ++row)
-        present.append(columns.cell(row, 0));
-    for (const QString& column : Schema::kindColumnNames()) {
-        if (!present.contains(column, Qt::CaseInsensitive))
-            return false;
-    }
-    return true;
 }

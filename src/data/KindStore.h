@@ -24,10 +24,6 @@ public:
     void reconcile();
 
 private:
-    bool tableExists(const QString& name);
-    // Whether a table has every column of a kind's table.
-    bool isKindTable(const QString& name);
-
     Database& m_database;
     Settings& m_settings;
 };

@@ -1,25 +1,37 @@
 #include "data/RecordQueries.h"
 
+#include "data/Schema.h"
 #include "data/SqlIdentifier.h"
 
 namespace RecordQueries {
 
 namespace {
+
 const QString kSelect = QStringLiteral(
     "SELECT Datum, Ks, Cena_Ks, Cena_celkem, Identifikace, Poznamka, ID, Sekce, Rok FROM ");
+
+// The listing order, which the kind's index serves.
+QString inListingOrder()
+{
+    static const QString order = QStringLiteral(" ORDER BY ") +
+                                 Schema::dateKey(QStringLiteral("Datum")) + QStringLiteral(", ID");
+    return order;
+}
+
 } // namespace
 
 QString list(const QString& table)
 {
-    return kSelect + quoteIdentifier(table) +
-           QStringLiteral(" WHERE Sekce = ?1 AND Rok = ?2"
-                          " ORDER BY datum_key(Datum), ID");
+    return kSelect + quoteIdentifier(table) + QStringLiteral(" WHERE Sekce = ?1 AND Rok = ?2") +
+           inListingOrder();
 }
 
 QString search(const QString& table, const QString& column)
 {
-    return kSelect + quoteIdentifier(table) + QStringLiteral(" WHERE ") + quoteIdentifier(column) +
-           QStringLiteral(" LIKE ?1 AND Sekce = ?2 AND Rok = ?3 ORDER BY datum_key(Datum), ID");
+    // The section and year narrow the rows through the index before LIKE looks at them.
+    return kSelect + quoteIdentifier(table) +
+           QStringLiteral(" WHERE Sekce = ?2 AND Rok = ?3 AND ") + quoteIdentifier(column) +
+           QStringLiteral(" LIKE ?1") + inListingOrder();
 }
 
 QString insert(const QString& table)

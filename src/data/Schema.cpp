@@ -54,6 +54,46 @@ QString createKindTable(const QString& kindName)
     return QStringLiteral("CREATE TABLE ") + quoteIdentifier(kindName) + columns(kKindColumns);
 }
 
+QString dateKey(const QString& column)
+{
+    // t is the trimmed text; the day and month are the texts before its first and second full
+    // stop, the year its last four characters.
+    // Blanks are what QChar::isSpace() calls white space, as the program trims a date.
+    const QString t = QStringLiteral("trim(%1, char(32, 9, 10, 11, 12, 13, 133, 160, 5760, 8192, "
+                                     "8193, 8194, 8195, 8196, 8197, 8198, 8199, 8200, 8201, 8202, "
+                                     "8232, 8233, 8239, 8287, 12288))")
+                          .arg(column);
+    const QString firstStop = QStringLiteral("instr(%1, '.')").arg(t);
+    const QString day = QStringLiteral("substr(%1, 1, %2 - 1)").arg(t, firstStop);
+    const QString month =
+        QStringLiteral("substr(%1, %2 + 1, length(%1) - 5 - %2)").arg(t, firstStop);
+    const QString year = QStringLiteral("substr(%1, -4)").arg(t);
+    // The same day as SQLite writes it back through its day number only when it is a real day
+    // (date() alone lets 31.2. through).
+    const QString iso =
+        QStringLiteral("%1 || '-' || substr('0' || %2, -2) || '-' || substr('0' || %3, -2)")
+            .arg(year, month, day);
+    QStringList shapes;
+    for (const char* shape :
+         {"[0-9].[0-9].", "[0-9][0-9].[0-9].", "[0-9].[0-9][0-9].", "[0-9][0-9].[0-9][0-9]."})
+        shapes.append(t + QStringLiteral(" GLOB '") + QLatin1String(shape) +
+                      QStringLiteral("[0-9][0-9][0-9][0-9]'"));
+    return QStringLiteral("(CASE WHEN (") + shapes.join(QStringLiteral(" OR ")) +
+           QStringLiteral(") AND ") + year + QStringLiteral(" <> '0000' AND date(julianday(") +
+           iso + QStringLiteral(")) IS ") + iso + QStringLiteral(" THEN CAST(") + year +
+           QStringLiteral(" AS INTEGER) * 10000 + CAST(") + month +
+           QStringLiteral(" AS INTEGER) * 100 + CAST(") + day +
+           QStringLiteral(" AS INTEGER) ELSE 100000000 END)");
+}
+
+QString createKindIndex(const QString& kindName)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS ") +
+           quoteIdentifier(QStringLiteral("idx:") + kindName) + QStringLiteral(" ON ") +
+           quoteIdentifier(kindName) + QStringLiteral(" (Sekce, Rok, ") +
+           dateKey(QStringLiteral("Datum")) + QStringLiteral(", ID)");
+}
+
 QStringList kindColumnNames()
 {
     QStringList names;

@@ -11,6 +11,17 @@ QString deliveredTables();
 
 // The statement that creates the table of one animal kind.
 QString createKindTable(const QString& kindName);
+// The sortable day of a date text as one number (year, month and day), with SQLite's own
+// functions only, so that an index on it needs nothing of the program: a real date written
+// day.month.year with a four-digit year, blanks around it allowed; any other text gets a key
+// after every date.
+QString dateKey(const QString& column);
+// The index that serves the records listing of a kind: section, year, date key, entry order.
+QString createKindIndex(const QString& kindName);
+// The index that serves the material listing of a year.
+inline const QString createMaterialIndex =
+    QStringLiteral("CREATE INDEX IF NOT EXISTS \"idx:Material\" ON Material (Rok)");
+
 // The text columns of a kind's table, in their order.
 QStringList kindColumnNames();
 // The statement that drops the table of one animal kind, when it is there.

@@ -1,7 +1,5 @@
 #include "data/SqlFunctions.h"
 
-#include "core/DateText.h"
-
 #include <QCollator>
 #include <QLocale>
 #include <QString>
@@ -59,16 +57,6 @@ void likeFunction(sqlite3_context* context, int, sqlite3_value** args)
     sqlite3_result_int(context, likeMatches(*pattern, textArgument(args[1]).toCaseFolded()));
 }
 
-// Greater than the key of every date.
-constexpr qint64 kNoDateKey = 100000000;
-
-void dateKeyFunction(sqlite3_context* context, int, sqlite3_value** args)
-{
-    const auto date = parseDateText(textArgument(args[0]));
-    sqlite3_result_int64(context, date ? date->year() * 10000LL + date->month() * 100 + date->day()
-                                       : kNoDateKey);
-}
-
 int czechCompare(void*, int sizeA, const void* a, int sizeB, const void* b)
 {
     static const QCollator collator(QLocale(QLocale::Czech, QLocale::CzechRepublic));
@@ -83,7 +71,5 @@ void registerSqlFunctions(sqlite3* db)
     constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     sqlite3_create_function_v2(db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr,
                                nullptr);
-    sqlite3_create_function_v2(db, "datum_key", 1, flags, nullptr, dateKeyFunction, nullptr,
-                               nullptr, nullptr);
     sqlite3_create_collation_v2(db, "CZECH", SQLITE_UTF8, nullptr, czechCompare, nullptr);
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+// What the database itself tells of the kinds' tables.
+namespace KindTables {
+
+// The tables that are not SQLite's own, in the order they were made.
+QStringList userTables(Database& database);
+// Whether a table of that name exists, named without regard to the case of a to z.
+bool exists(Database& database, const QString& table);
+// Whether a table has every column of a kind's table.
+bool isKindTable(Database& database, const QString& table);
+// Gives the material and every kind table the index that serves its listing, where it has none:
+// tables made by an earlier version get theirs when the file is opened.
+void createIndexes(Database& database);
+
+} // namespace KindTables
