@@ -15,8 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
         }
     }
-    if (const auto encoded = IniText::encode(lines)) {
-        if (IniText::decode(*encoded) != lines && !lines.join(QString()).contains(QChar('\r')))
+    // Lines without a carriage return of their own survive a round trip (an empty file is
+    // written as one empty line).
+    const bool plain = !lines.isEmpty() && !lines.join(QString()).contains(QChar('\r'));
+    if (const auto encoded = IniText::encode(lines); encoded && plain) {
+        if (IniText::decode(*encoded) != lines)
             std::abort();
     }
     return 0;

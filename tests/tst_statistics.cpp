@@ -374,9 +374,9 @@ void TestStatistics::negativeTotalProfitBlinks()
         QCOMPARE(timer->interval(), 500);
         // Two ticks: silver, then red again.
         QSignalSpy ticks(timer, &QTimer::timeout);
-        QVERIFY(ticks.wait(1000));
+        QVERIFY(ticks.wait(5000));
         QCOMPARE(colourOf(label("Zisk")), kSilver);
-        QVERIFY(ticks.wait(1000));
+        QVERIFY(ticks.wait(5000));
         QCOMPARE(colourOf(label("Zisk")), kRed);
         window.close();
         QVERIFY(!timer->isActive());

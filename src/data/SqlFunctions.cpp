@@ -7,21 +7,19 @@
 
 namespace {
 
-QString textArgument(sqlite3_value* value)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)),
-                             sqlite3_value_bytes(value));
-}
-
-// "%" stands for any run of characters, "_" for any one character; both sides are case-folded.
-bool likeMatches(QStringView pattern, QStringView text)
+// "%" stands for any run of characters, "_" for any one character. The pattern comes folded; each
+// character of the text is folded as it is compared.
+template <typename Text, typename Fold>
+bool likeMatches(const Text& pattern, const Text& text, Fold fold)
 {
     qsizetype p = 0, t = 0, starP = -1, starT = 0;
-    while (t < text.size()) {
-        if (p < pattern.size() && pattern[p] == u'%') {
+    const qsizetype patternSize = qsizetype(pattern.size());
+    const qsizetype textSize = qsizetype(text.size());
+    while (t < textSize) {
+        if (p < patternSize && pattern[p] == '%') {
             starP = p++;
             starT = t;
-        } else if (p < pattern.size() && (pattern[p] == u'_' || pattern[p] == text[t])) {
+        } else if (p < patternSize && (pattern[p] == '_' || pattern[p] == fold(text[t]))) {
             ++p;
             ++t;
         } else if (starP >= 0) {
@@ -31,30 +29,65 @@ bool likeMatches(QStringView pattern, QStringView text)
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == u'%')
+    while (p < patternSize && pattern[p] == '%')
         ++p;
-    return p == pattern.size();
+    return p == patternSize;
 }
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+char foldAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// A pattern folded once for every row of a statement: as text, and as bytes when it is ASCII.
+struct FoldedPattern {
+    QString text;
+    QByteArray ascii;
+    bool isAscii = false;
+};
 
 void deleteFoldedPattern(void* pattern)
 {
-    delete static_cast<QString*>(pattern);
+    delete static_cast<FoldedPattern*>(pattern);
 }
 
+QByteArrayView bytesOf(sqlite3_value* value)
+{
+    // The text first, then its length, as SQLite asks.
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return QByteArrayView(text, sqlite3_value_bytes(value));
+}
+
+// Case is ignored for every letter, Czech letters with diacritics included. Text in ASCII, the
+// common case, is compared byte by byte without making a string of it.
 void likeFunction(sqlite3_context* context, int, sqlite3_value** args)
 {
     if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL)
         return sqlite3_result_null(context);
-    // The pattern is the same for every row of one statement: fold it once.
-    auto* pattern = static_cast<QString*>(sqlite3_get_auxdata(context, 0));
+    auto* pattern = static_cast<FoldedPattern*>(sqlite3_get_auxdata(context, 0));
     if (!pattern) {
-        pattern = new QString(textArgument(args[0]).toCaseFolded());
-        sqlite3_set_auxdata(context, 0, pattern, deleteFoldedPattern);
-        pattern = static_cast<QString*>(sqlite3_get_auxdata(context, 0));
+        const QByteArrayView bytes = bytesOf(args[0]);
+        auto* folded =
+            new FoldedPattern{QString::fromUtf8(bytes).toCaseFolded(), {}, isAscii(bytes)};
+        if (folded->isAscii)
+            folded->ascii = folded->text.toLatin1();
+        sqlite3_set_auxdata(context, 0, folded, deleteFoldedPattern);
+        pattern = static_cast<FoldedPattern*>(sqlite3_get_auxdata(context, 0));
         if (!pattern)
             return sqlite3_result_error_nomem(context);
     }
-    sqlite3_result_int(context, likeMatches(*pattern, textArgument(args[1]).toCaseFolded()));
+    const QByteArrayView text = bytesOf(args[1]);
+    const bool matches = pattern->isAscii && isAscii(text)
+                             ? likeMatches(QByteArrayView(pattern->ascii), text, foldAscii)
+                             : likeMatches(QStringView(pattern->text),
+                                           QStringView(QString::fromUtf8(text).toCaseFolded()),
+                                           [](QChar c) { return c; });
+    sqlite3_result_int(context, matches);
 }
 
 int czechCompare(void*, int sizeA, const void* a, int sizeB, const void* b)
