@@ -9,6 +9,9 @@ sqlite3* open(const QString& path)
     sqlite3* db = nullptr;
     sqlite3_open(path.toUtf8().constData(), &db);
     registerSqlFunctions(db);
+    // The settings of the program's own connection.
+    sqlite3_exec(db, "PRAGMA cache_size = -65536; PRAGMA mmap_size = 268435456", nullptr, nullptr,
+                 nullptr);
     return db;
 }
 

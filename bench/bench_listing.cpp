@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -24,6 +25,7 @@ public:
         : m_database(m_dir.path() + QStringLiteral("/data.mdb"))
     {
         m_database.execute(Schema::createKindTable(QStringLiteral("Holub")));
+        m_database.execute(Schema::createKindIndex(QStringLiteral("Holub")));
         m_database.execute(QStringLiteral("BEGIN"));
         const QString insert = RecordQueries::insert(QStringLiteral("Holub"));
         for (int i = 0; i < 2 * kRecordsPerYear; ++i) {
@@ -102,12 +104,50 @@ void SearchKeystroke_BareSqlite(benchmark::State& state)
     sqlite3_close(db);
 }
 
+// The same search with SQLite's built-in LIKE, which folds a to z only: the reference for a
+// search text in ASCII.
+void SearchKeystroke_BuiltinLike(benchmark::State& state)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(data().path().toUtf8().constData(), &db);
+    const QString sql =
+        RecordQueries::search(QStringLiteral("HOLUB"), QStringLiteral("Identifikace"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BenchSqlite::read(db, sql, {"k-1%", "N", "2006"}));
+    sqlite3_close(db);
+}
+
+void SearchNoMatch_QueryObject(benchmark::State& state)
+{
+    QueryObject query(data().database());
+    const QString sql =
+        RecordQueries::search(QStringLiteral("HOLUB"), QStringLiteral("Identifikace"));
+    for (auto _ : state) {
+        query.openQuery(sql, {QStringLiteral("xyz%"), QStringLiteral("N"), QStringLiteral("2006")});
+        benchmark::DoNotOptimize(query.recordCount());
+    }
+}
+
+void SearchNoMatch_BuiltinLike(benchmark::State& state)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(data().path().toUtf8().constData(), &db);
+    const QString sql =
+        RecordQueries::search(QStringLiteral("HOLUB"), QStringLiteral("Identifikace"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BenchSqlite::read(db, sql, {"xyz%", "N", "2006"}));
+    sqlite3_close(db);
+}
+
 } // namespace
 
 BENCHMARK(ListYear_QueryObject)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListYear_BareSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchKeystroke_QueryObject)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchKeystroke_BareSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchKeystroke_BuiltinLike)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchNoMatch_QueryObject)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchNoMatch_BuiltinLike)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

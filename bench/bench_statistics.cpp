@@ -27,6 +27,7 @@ public:
         for (int kind = 0; kind < kKinds; ++kind) {
             m_kinds.append(QStringLiteral("Druh%1").arg(kind));
             m_database.execute(Schema::createKindTable(m_kinds.last()));
+            m_database.execute(Schema::createKindIndex(m_kinds.last()));
         }
         sqlite3* db = BenchSqlite::open(path());
         for (const QString& kind : m_kinds) {
@@ -34,17 +35,22 @@ public:
                 db, RecordQueries::insert(kind), kRecordsPerKind, [](sqlite3_stmt* row, int i) {
                     const QByteArray year = i % 2 ? "2006" : "2005";
                     const QByteArray pieces = QByteArray::number(i % 9 + 1);
-                    const QByteArray values[] = {
-                        QByteArray::number(i % 28 + 1) + '.' + QByteArray::number(i % 12 + 1) +
-                            '.' + year,
-                        pieces, "150", QByteArray::number((i % 9 + 1) * 150),
-                        "K-" + QByteArray::number(i), "", i % 3 ? "N" : "P", year};
+                    const QByteArray values[] = {QByteArray::number(i % 28 + 1) + '.' +
+                                                     QByteArray::number(i % 12 + 1) + '.' + year,
+                                                 pieces,
+                                                 "150",
+                                                 QByteArray::number((i % 9 + 1) * 150),
+                                                 "K-" + QByteArray::number(i),
+                                                 "",
+                                                 i % 3 ? "N" : "P",
+                                                 year};
                     for (int column = 0; column < 8; ++column)
                         BenchSqlite::bindText(row, column + 1, values[column]);
                 });
         }
-        BenchSqlite::insertMany(db, QStringLiteral("INSERT INTO Material (Druh, Kc, Rok)"
-                                                   " VALUES ('seno', ?1, ?2)"),
+        BenchSqlite::insertMany(db,
+                                QStringLiteral("INSERT INTO Material (Druh, Kc, Rok)"
+                                               " VALUES ('seno', ?1, ?2)"),
                                 1000, [](sqlite3_stmt* row, int i) {
                                     BenchSqlite::bindText(row, 1, QByteArray::number(i));
                                     BenchSqlite::bindText(row, 2, i % 2 ? "2006" : "2005");

@@ -45,6 +45,10 @@ sqlite3* Database::connection()
     if (opened != SQLITE_OK)
         fail(db.get());
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    // A listing in date order reads its rows where they lie: a cache that holds a large year
+    // and the file mapped into memory keep those reads from going to the disk one by one.
+    sqlite3_exec(db.get(), "PRAGMA cache_size = -65536; PRAGMA mmap_size = 268435456", nullptr,
+                 nullptr, nullptr);
     registerSqlFunctions(db.get());
     m_db = std::move(db);
     try {
