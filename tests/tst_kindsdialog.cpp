@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -46,6 +47,11 @@ QStringList comboKinds()
     for (int i = 0; i < named<QComboBox>("ComboDruh")->count(); ++i)
         kinds.append(named<QComboBox>("ComboDruh")->itemText(i));
     return kinds;
+}
+
+QSet<QString> asSet(const QStringList& names)
+{
+    return QSet<QString>(names.begin(), names.end());
 }
 
 QStringList tables(AppFixture& app)
@@ -347,9 +353,10 @@ void TestKindsDialog::startBringsKindsAndTablesInStep()
         app.insertRecord("Koza", "1.1.2006", "N");
     app.activate();
     QVERIFY(app.dialogs.takeShown().isEmpty());
-    const QStringList kinds = withRecords ? QStringList{"Holub", "Koza"} : QStringList{"Holub"};
+    const QStringList kinds =
+        withRecords ? QStringList{"Holub", "Ovce", "Koza"} : QStringList{"Holub", "Ovce"};
     QCOMPARE(app.settings.kinds(), kinds);
-    QCOMPARE(tables(app), kinds);
+    QCOMPARE(asSet(tables(app)), asSet(kinds));
     QCOMPARE(hiddenKinds(), kinds);
 }
 

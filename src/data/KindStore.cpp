@@ -61,9 +61,12 @@ void KindStore::reconcile()
 {
     const auto held = m_settings.lock();
     const QStringList kinds = m_settings.kinds();
+    // A listed kind never vanishes on its own: one whose table is gone gets an empty one.
     for (const QString& kind : kinds) {
-        if (!KindTables::exists(m_database, kind))
-            m_settings.removeKind(kind);
+        if (!KindTables::exists(m_database, kind)) {
+            m_database.execute(Schema::createKindTable(kind));
+            m_database.execute(Schema::createKindIndex(kind));
+        }
     }
     for (const QString& table : KindTables::userTables(m_database)) {
         const bool listed = std::any_of(kinds.begin(), kinds.end(), [&](const QString& kind) {

@@ -19,8 +19,9 @@ public:
     // Drops the kind's table, when it is there, with all its records and removes its key.
     void remove(const QString& kindName);
     // Brings the kinds and their tables in step after a program was killed between the two
-    // steps of an addition or a removal: a kind whose table is gone loses its key; a kind table
-    // that no key names is dropped when it is empty and listed when it holds records.
+    // steps of an addition or a removal, or a database was put in place of another: a listed
+    // kind whose table is gone gets an empty table (it can then be removed as usual); a kind
+    // table that no key names is dropped when it is empty and listed when it holds records.
     void reconcile();
 
 private:
