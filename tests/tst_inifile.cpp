@@ -34,6 +34,7 @@ private slots:
     void utf8FileReadsRightAndIsWrittenBackInWindows1250_data();
     void utf8FileReadsRightAndIsWrittenBackInWindows1250();
     void leftoversOfKilledWritesAreRemoved();
+    void emptyLockLeftByAKillIsBroken();
 };
 
 void TestIniFile::readValue_data()
@@ -358,6 +359,18 @@ void TestIniFile::leftoversOfKilledWritesAreRemoved()
     QStringList left = QDir(folder.path()).entryList(QDir::Files);
     left.removeAll("data.ini.lock");
     QCOMPARE(left, (QStringList{"data.ini", "data.ini.backup", "data.ini.bak", "data.mdb"}));
+}
+
+void TestIniFile::emptyLockLeftByAKillIsBroken()
+{
+    // A program killed while it made the lock leaves it empty, naming no process.
+    ProgramFolder folder;
+    QFile lock(folder.iniPath() + ".lock");
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    Settings settings(folder.iniPath());
+    settings.addYear("2006");
+    QCOMPARE(settings.years(), QStringList{"2006"});
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

@@ -227,7 +227,7 @@ void TestKeyboard::dateStaysUnlockedAcrossAMessageBox()
     QLineEdit* date = named<QLineEdit>("EditDatum");
     named<PictureButton>("ImgDat")->clicked();
     QVERIFY(!date->isReadOnly());
-    QVERIFY(date->hasFocus());
+    QTRY_VERIFY(date->hasFocus());
 
     // A message box takes the focus for a moment: the date stays unlocked for its correction.
     whenModal<QMessageBox>([](QMessageBox& box) { box.accept(); });
@@ -237,7 +237,7 @@ void TestKeyboard::dateStaysUnlockedAcrossAMessageBox()
     // The window manager gives the main window back its activation.
     app->form().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&app->form()));
-    QVERIFY(date->hasFocus());
+    QTRY_VERIFY(date->hasFocus());
 
     // Moving on to another control locks it.
     QTest::keyClick(date, Qt::Key_Tab);

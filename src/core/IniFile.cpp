@@ -12,6 +12,9 @@
 namespace {
 // How long a change waits for another instance that holds the file.
 constexpr int kLockWaitMs = 10000;
+// A lock is held for a few milliseconds. One older than this is stale, also when a program
+// killed while making it left it empty, without the process that would tell it is dead.
+constexpr int kStaleLockMs = 3000;
 } // namespace
 
 IniFile::IniFile(QString path)
@@ -40,6 +43,7 @@ void IniFile::lock()
         return;
     }
     auto lockFile = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
+    lockFile->setStaleLockTime(kStaleLockMs);
     if (!lockFile->tryLock(kLockWaitMs))
         failToWrite();
     m_lock = std::move(lockFile);

@@ -10,16 +10,17 @@ QueryObject::QueryObject(Database& database, QObject* parent)
 
 void QueryObject::openQuery(const QString& sql, const SqlParams& params)
 {
-    TextTable result;
+    // One reset replaces the old rows by the new ones, so a view lays itself out once; the old
+    // rows go before the new ones are read, so two listings are never held at once.
+    beginResetModel();
+    m_table = TextTable();
+    m_open = false;
     try {
-        result = m_database.query(sql, params);
+        m_table = m_database.query(sql, params);
     } catch (const DbError&) {
-        close();
+        endResetModel();
         throw;
     }
-    // One reset replaces the old rows by the new ones, so a view lays itself out once.
-    beginResetModel();
-    m_table = std::move(result);
     m_open = true;
     endResetModel();
     emit dataChange();
