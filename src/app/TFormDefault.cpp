@@ -99,9 +99,8 @@ void TFormDefault::buildFrame()
 void TFormDefault::buildTopBar()
 {
     // Created from left to right, which is also the order of Tab.
-    GroupSoucty = new GroupBox(QStringLiteral(" Statistiky "), LMDPanelFill1);
-    GroupSoucty->setObjectName(QStringLiteral("GroupSoucty"));
-    GroupSoucty->setGeometry(96, 4, 273, 45);
+    GroupSoucty = addGroupBox(LMDPanelFill1, "GroupSoucty", QStringLiteral(" Statistiky "),
+                              QRect(96, 4, 273, 45));
     const QString soucHint = QStringLiteral("Zobrazí zisky pro níže zvolený druh");
     const QString soucVseHint =
         QStringLiteral("Zobrazí zisky pro všechny zadané druhy včetně materiálu");
@@ -121,9 +120,8 @@ void TFormDefault::buildTopBar()
     connect(ImgExit, &PictureButton::clicked, this,
             m_context.handler(this, &TFormDefault::ImgExitClick));
 
-    GroupSekce = new GroupBox(QStringLiteral(" Sekce "), LMDPanelFill1);
-    GroupSekce->setObjectName(QStringLiteral("GroupSekce"));
-    GroupSekce->setGeometry(664, 4, 169, 41);
+    GroupSekce =
+        addGroupBox(LMDPanelFill1, "GroupSekce", QStringLiteral(" Sekce "), QRect(664, 4, 169, 41));
     RadZaznamy = new QRadioButton(QStringLiteral("Záznamy"), GroupSekce);
     RadZaznamy->setObjectName(QStringLiteral("RadZaznamy"));
     RadZaznamy->move(8, 16);

@@ -53,9 +53,8 @@ ContactEntry::ContactEntry(const SectionContext& context, ContactsSection& conta
 
 void ContactEntry::buildEntryGroup(QGroupBox* contactsGroup)
 {
-    LMDGroupBox5 = new GroupBox(QStringLiteral(" Přidat záznam "), contactsGroup);
-    LMDGroupBox5->setObjectName(QStringLiteral("LMDGroupBox5"));
-    LMDGroupBox5->setGeometry(8, 288, 809, 57);
+    LMDGroupBox5 = addGroupBox(contactsGroup, "LMDGroupBox5", QStringLiteral(" Přidat záznam "),
+                               QRect(8, 288, 809, 57));
     const char* labels[] = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"};
     const QString captions[] = {QStringLiteral("Příjmení"), QStringLiteral("Jméno"),
                                 QStringLiteral("Adresa"),   QStringLiteral("E-mail"),

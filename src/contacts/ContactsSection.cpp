@@ -24,10 +24,8 @@ ContactsSection::ContactsSection(const SectionContext& context, QueryObject& que
     , m_query(query)
 {
     setObjectName(QStringLiteral("ContactsSection"));
-    LMDGroupBox2 =
-        new GroupBox(QStringLiteral(" KONTAKTY "), panel, GroupBox::Caption::LargeBoldGreen);
-    LMDGroupBox2->setObjectName(QStringLiteral("LMDGroupBox2"));
-    LMDGroupBox2->setGeometry(8, 10, 825, 353);
+    LMDGroupBox2 = addGroupBox(panel, "LMDGroupBox2", QStringLiteral(" KONTAKTY "),
+                               QRect(8, 10, 825, 353), GroupBox::Caption::LargeBoldGreen);
     buildSearchGroup();
 
     GridKon = new DataGrid(&m_query,
@@ -55,9 +53,8 @@ ContactsSection::ContactsSection(const SectionContext& context, QueryObject& que
 
 void ContactsSection::buildSearchGroup()
 {
-    GroupKonHled = new GroupBox(QStringLiteral(" Hledat podle "), LMDGroupBox2);
-    GroupKonHled->setObjectName(QStringLiteral("GroupKonHled"));
-    GroupKonHled->setGeometry(8, 22, 417, 57);
+    GroupKonHled = addGroupBox(LMDGroupBox2, "GroupKonHled", QStringLiteral(" Hledat podle "),
+                               QRect(8, 22, 417, 57));
     RadPrij = addRadio(GroupKonHled, "RadPrij", QStringLiteral("Příjmení"), 48, 16);
     RadPrij->setChecked(true);
     RadJmen = addRadio(GroupKonHled, "RadJmen", QStringLiteral("Jméno"), 48, 32);

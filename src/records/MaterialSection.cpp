@@ -27,9 +27,8 @@ MaterialSection::MaterialSection(const SectionContext& context, QueryObject& que
     , m_query(query)
 {
     setObjectName(QStringLiteral("MaterialSection"));
-    GroupMat = new GroupBox(QStringLiteral("MATERIÁL"), panel, GroupBox::Caption::BoldGreen);
-    GroupMat->setObjectName(QStringLiteral("GroupMat"));
-    GroupMat->setGeometry(560, 12, 273, 351);
+    GroupMat = addGroupBox(panel, "GroupMat", QStringLiteral("MATERIÁL"), QRect(560, 12, 273, 351),
+                           GroupBox::Caption::BoldGreen);
 
     buildSearchGroup();
     ImgMsmaz = addPictureButton(GroupMat, "ImgMsmaz", PictureButton::Icon::Cross,
@@ -66,9 +65,8 @@ void MaterialSection::connectHandlers()
 
 void MaterialSection::buildSearchGroup()
 {
-    LMDGroupBox1 = new GroupBox(QStringLiteral(" Hledat podle "), GroupMat);
-    LMDGroupBox1->setObjectName(QStringLiteral("LMDGroupBox1"));
-    LMDGroupBox1->setGeometry(8, 22, 257, 59);
+    LMDGroupBox1 = addGroupBox(GroupMat, "LMDGroupBox1", QStringLiteral(" Hledat podle "),
+                               QRect(8, 22, 257, 59));
     RadMdruh = addRadio(LMDGroupBox1, "RadMdruh", QStringLiteral("Druh"), 16, 16);
     RadMdruh->setChecked(true);
     RadMcena = addRadio(LMDGroupBox1, "RadMcena", QStringLiteral("Cena"), 72, 16);
@@ -79,9 +77,8 @@ void MaterialSection::buildSearchGroup()
 
 void MaterialSection::buildEntryGroup()
 {
-    GroupMprid = new GroupBox(QStringLiteral(" Přidat záznam "), GroupMat);
-    GroupMprid->setObjectName(QStringLiteral("GroupMprid"));
-    GroupMprid->setGeometry(8, 286, 257, 57);
+    GroupMprid = addGroupBox(GroupMat, "GroupMprid", QStringLiteral(" Přidat záznam "),
+                             QRect(8, 286, 257, 57));
     addLabel(GroupMprid, QStringLiteral("Druh"), 8, 16);
     addLabel(GroupMprid, QStringLiteral("Cena"), 68, 16);
     addLabel(GroupMprid, QStringLiteral("Poznámka"), 136, 16);

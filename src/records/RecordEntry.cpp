@@ -51,9 +51,8 @@ RecordEntry::RecordEntry(const SectionContext& context, RecordsSection& records,
 
 void RecordEntry::buildEntryGroup(QGroupBox* recordsGroup)
 {
-    GroupPridat = new GroupBox(QStringLiteral(" Přidat záznam "), recordsGroup);
-    GroupPridat->setObjectName(QStringLiteral("GroupPridat"));
-    GroupPridat->setGeometry(8, 288, 529, 57);
+    GroupPridat = addGroupBox(recordsGroup, "GroupPridat", QStringLiteral(" Přidat záznam "),
+                              QRect(8, 288, 529, 57));
     GroupPridat->hide();
 
     addLabel(GroupPridat, QStringLiteral("Datum"), 24, 16);

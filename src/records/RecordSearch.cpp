@@ -19,9 +19,8 @@ RecordSearch::RecordSearch(const SectionContext& context, RecordsSection& record
     , m_query(query)
 {
     setObjectName(QStringLiteral("RecordSearch"));
-    GroupHledat = new GroupBox(QStringLiteral(" Hledat podle "), recordsGroup);
-    GroupHledat->setObjectName(QStringLiteral("GroupHledat"));
-    GroupHledat->setGeometry(104, 24, 433, 57);
+    GroupHledat = addGroupBox(recordsGroup, "GroupHledat", QStringLiteral(" Hledat podle "),
+                              QRect(104, 24, 433, 57));
     GroupHledat->hide();
 
     RadDatum = addRadio(GroupHledat, "RadDatum", QStringLiteral("Datum"), 8, 16);

@@ -36,9 +36,7 @@ RecordsSection::RecordsSection(const SectionContext& context, QueryObject& query
 
 void RecordsSection::buildYearGroup(QWidget* topBar)
 {
-    GroupRok = new GroupBox(QStringLiteral(" Ročník "), topBar);
-    GroupRok->setObjectName(QStringLiteral("GroupRok"));
-    GroupRok->setGeometry(8, 4, 81, 45);
+    GroupRok = addGroupBox(topBar, "GroupRok", QStringLiteral(" Ročník "), QRect(8, 4, 81, 45));
     GroupRok->hide();
     ComboRok = new QComboBox(GroupRok);
     ComboRok->setObjectName(QStringLiteral("ComboRok"));
@@ -49,9 +47,8 @@ void RecordsSection::buildYearGroup(QWidget* topBar)
 
 void RecordsSection::buildRecordsGroup(QWidget* panel)
 {
-    GroupZaz = new GroupBox(QStringLiteral("ZÁZNAMY"), panel, GroupBox::Caption::BoldGreen);
-    GroupZaz->setObjectName(QStringLiteral("GroupZaz"));
-    GroupZaz->setGeometry(8, 10, 545, 353);
+    GroupZaz = addGroupBox(panel, "GroupZaz", QStringLiteral("ZÁZNAMY"), QRect(8, 10, 545, 353),
+                           GroupBox::Caption::BoldGreen);
 
     // The kind list stands on the records group's top edge, in place of its caption's tail.
     ComboDruh = new QComboBox(panel);
@@ -68,9 +65,8 @@ void RecordsSection::buildRecordsGroup(QWidget* panel)
     std::tie(ImgUpDruh, ButUpDruh) = kinds;
     onCommand(kinds, this, [this] { emit kindsEditRequested(); });
 
-    GroupZobraz = new GroupBox(QStringLiteral(" Zobrazit "), GroupZaz);
-    GroupZobraz->setObjectName(QStringLiteral("GroupZobraz"));
-    GroupZobraz->setGeometry(8, 24, 89, 57);
+    GroupZobraz =
+        addGroupBox(GroupZaz, "GroupZobraz", QStringLiteral(" Zobrazit "), QRect(8, 24, 89, 57));
     GroupZobraz->hide();
     RadNakup = new QRadioButton(QStringLiteral("Nákup"), GroupZobraz);
     RadNakup->setObjectName(QStringLiteral("RadNakup"));

@@ -52,6 +52,15 @@ void GroupBox::paintEvent(QPaintEvent*)
     painter.drawText(label, Qt::AlignCenter, title());
 }
 
+GroupBox* addGroupBox(QWidget* parent, const char* name, const QString& title, const QRect& place,
+                      GroupBox::Caption caption)
+{
+    auto* box = new GroupBox(title, parent, caption);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place);
+    return box;
+}
+
 void setGreenFont(QWidget* widget)
 {
     QFont bold = widget->font();

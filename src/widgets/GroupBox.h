@@ -22,5 +22,9 @@ private:
     Caption m_caption;
 };
 
+// A group box with its name, caption and place, made a child of the parent.
+GroupBox* addGroupBox(QWidget* parent, const char* name, const QString& title, const QRect& place,
+                      GroupBox::Caption caption = GroupBox::Caption::Plain);
+
 // Gives a control the bold green text of the main groups' captions.
 void setGreenFont(QWidget* widget);
