@@ -1,11 +1,29 @@
 #pragma once
 
+#include "data/Database.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 #include <functional>
 #include <initializer_list>
 #include <sqlite3.h>
 #include <string>
+
+// A data.mdb in a temporary folder, for the data that a benchmark generates.
+class BenchDatabase {
+public:
+    BenchDatabase()
+        : m_database(m_dir.path() + QStringLiteral("/data.mdb"))
+    {
+    }
+    QString path() const { return m_database.filePath(); }
+    Database& database() { return m_database; }
+
+private:
+    QTemporaryDir m_dir;
+    Database m_database;
+};
 
 // Bare SQLite calls, the reference beside which the program's own reading is measured, and a
 // fast bulk insert for generating data.

@@ -9,7 +9,6 @@
 #include "data/Schema.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
@@ -19,35 +18,27 @@ namespace {
 constexpr int kRecordsPerYear = 100000;
 
 // A data.mdb with one kind holding a year of purchases and a year of sales in two years each.
-class GeneratedData {
+class GeneratedData : public BenchDatabase {
 public:
     GeneratedData()
-        : m_database(m_dir.path() + QStringLiteral("/data.mdb"))
     {
-        m_database.execute(Schema::createKindTable(QStringLiteral("Holub")));
-        m_database.execute(Schema::createKindIndex(QStringLiteral("Holub")));
-        m_database.execute(QStringLiteral("BEGIN"));
+        database().execute(Schema::createKindTable(QStringLiteral("Holub")));
+        database().execute(Schema::createKindIndex(QStringLiteral("Holub")));
+        database().execute(QStringLiteral("BEGIN"));
         const QString insert = RecordQueries::insert(QStringLiteral("Holub"));
         for (int i = 0; i < 2 * kRecordsPerYear; ++i) {
             const QString year = i % 2 ? QStringLiteral("2006") : QStringLiteral("2005");
             for (const QString& side : {QStringLiteral("N"), QStringLiteral("P")}) {
                 const QString date =
                     QStringLiteral("%1.%2.%3").arg(i % 28 + 1).arg(i % 12 + 1).arg(year);
-                m_database.execute(insert,
+                database().execute(insert,
                                    {date, QString::number(i % 50), QStringLiteral("120"),
                                     QString::number(i % 50 * 120), QStringLiteral("K-%1").arg(i),
                                     QStringLiteral("poznámka %1").arg(i), side, year});
             }
         }
-        m_database.execute(QStringLiteral("COMMIT"));
+        database().execute(QStringLiteral("COMMIT"));
     }
-
-    QString path() const { return m_database.filePath(); }
-    Database& database() { return m_database; }
-
-private:
-    QTemporaryDir m_dir;
-    Database m_database;
 };
 
 GeneratedData& data()

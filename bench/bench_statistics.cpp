@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -19,15 +18,14 @@ namespace {
 constexpr int kKinds = 50;
 constexpr int kRecordsPerKind = 20000;
 
-class GeneratedBreeding {
+class GeneratedBreeding : public BenchDatabase {
 public:
     GeneratedBreeding()
-        : m_database(m_dir.path() + QStringLiteral("/data.mdb"))
     {
         for (int kind = 0; kind < kKinds; ++kind) {
             m_kinds.append(QStringLiteral("Druh%1").arg(kind));
-            m_database.execute(Schema::createKindTable(m_kinds.last()));
-            m_database.execute(Schema::createKindIndex(m_kinds.last()));
+            database().execute(Schema::createKindTable(m_kinds.last()));
+            database().execute(Schema::createKindIndex(m_kinds.last()));
         }
         sqlite3* db = BenchSqlite::open(path());
         for (const QString& kind : m_kinds) {
@@ -58,13 +56,9 @@ public:
         sqlite3_close(db);
     }
 
-    QString path() const { return m_database.filePath(); }
-    Database& database() { return m_database; }
     const QStringList& kinds() const { return m_kinds; }
 
 private:
-    QTemporaryDir m_dir;
-    Database m_database;
     QStringList m_kinds;
 };
 
