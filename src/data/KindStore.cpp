@@ -59,11 +59,24 @@ void KindStore::remove(const QString& kindName)
 
 void KindStore::reconcile()
 {
+    // Most starts find nothing to mend and write nothing, so a folder that cannot be written
+    // still opens; what there is to mend is looked at again under the lock.
+    if (!mend(false))
+        return;
     const auto held = m_settings.lock();
+    mend(true);
+}
+
+bool KindStore::mend(bool apply)
+{
+    bool found = false;
     const QStringList kinds = m_settings.kinds();
     // A listed kind never vanishes on its own: one whose table is gone gets an empty one.
     for (const QString& kind : kinds) {
-        if (!KindTables::exists(m_database, kind)) {
+        if (KindTables::exists(m_database, kind))
+            continue;
+        found = true;
+        if (apply) {
             m_database.execute(Schema::createKindTable(kind));
             m_database.execute(Schema::createKindIndex(kind));
         }
@@ -74,9 +87,13 @@ void KindStore::reconcile()
         });
         if (listed || !KindTables::isKindTable(m_database, table))
             continue;
+        found = true;
+        if (!apply)
+            continue;
         if (m_database.query(Schema::countRows(table)).cell(0, 0) == QLatin1String("0"))
             m_database.execute(Schema::dropKindTable(table));
         else
             m_settings.addKind(table);
     }
+    return found;
 }

@@ -25,6 +25,9 @@ public:
     void reconcile();
 
 private:
+    // Finds what the reconciliation mends and, when asked, mends it; whether there was any.
+    bool mend(bool apply);
+
     Database& m_database;
     Settings& m_settings;
 };
