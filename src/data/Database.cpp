@@ -53,10 +53,14 @@ sqlite3* Database::connection()
     m_db = std::move(db);
     try {
         createDeliveredTablesIfEmpty();
-        KindTables::createIndexes(*this);
     } catch (const DbError&) {
         m_db.reset();
         throw;
+    }
+    try {
+        KindTables::createIndexes(*this);
+    } catch (const DbError&) {
+        // A file that cannot be written is still read, without the indexes it lacks.
     }
     return m_db.get();
 }
