@@ -6,6 +6,7 @@
 #include "data/Schema.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -116,6 +117,12 @@ bool TestCrash::checkAfterKill(const ProgramFolder& folder, int kill)
     journalFile.open(QIODevice::ReadOnly);
     const QStringList journal =
         QString::fromUtf8(journalFile.readAll()).split('\n', Qt::SkipEmptyParts);
+    // Where each kind's last removal began: its records before it may be gone.
+    QHash<QString, qsizetype> lastRemoval;
+    for (qsizetype line = 0; line < journal.size(); ++line) {
+        if (journal[line].startsWith(QLatin1String("removing ")))
+            lastRemoval[journal[line].mid(9)] = line;
+    }
     for (qsizetype line = 0; line < journal.size(); ++line) {
         const QStringList words = journal[line].split(' ');
         if (words[0] == "expense") {
@@ -128,8 +135,7 @@ bool TestCrash::checkAfterKill(const ProgramFolder& folder, int kill)
             }();
         } else if (words[0] == "record") {
             const QString& kind = words[1];
-            const bool removedLater =
-                journal.mid(line + 1).contains(QStringLiteral("removing ") + kind);
+            const bool removedLater = lastRemoval.value(kind, -1) > line;
             if (removedLater || !kinds.contains(kind))
                 continue;
             [&] {
