@@ -2,6 +2,19 @@
 
 #include "data/SqlFunctions.h"
 
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+int runBenchmarks(int argc, char** argv, const std::function<void()>& generate)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    generate();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
 namespace BenchSqlite {
 
 sqlite3* open(const QString& path)

@@ -25,6 +25,10 @@ private:
     Database m_database;
 };
 
+// The main of a benchmark program: generates its data first, so that the generation is not
+// measured, then runs the benchmarks.
+int runBenchmarks(int argc, char** argv, const std::function<void()>& generate);
+
 // Bare SQLite calls, the reference beside which the program's own reading is measured, and a
 // fast bulk insert for generating data.
 namespace BenchSqlite {

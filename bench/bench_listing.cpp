@@ -8,7 +8,6 @@
 #include "data/RecordQueries.h"
 #include "data/Schema.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
@@ -142,10 +141,5 @@ BENCHMARK(SearchNoMatch_BuiltinLike)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    data();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [] { data(); });
 }

@@ -9,7 +9,6 @@
 #include "data/StatisticsFigures.h"
 #include "data/StatisticsQueries.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 #include <benchmark/benchmark.h>
 
@@ -102,10 +101,5 @@ BENCHMARK(YearStatistics_BareSqlite)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    data();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [] { data(); });
 }

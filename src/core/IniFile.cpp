@@ -23,7 +23,6 @@ IniFile::IniFile(QString path)
 }
 
 IniFile::~IniFile() = default;
-IniFile::IniFile(IniFile&&) noexcept = default;
 
 IniFile::Lock::Lock(IniFile& file)
     : m_file(file)

@@ -16,7 +16,6 @@ class IniFile {
 public:
     explicit IniFile(QString path);
     ~IniFile();
-    IniFile(IniFile&&) noexcept;
 
     // Holds the file's lock from one process for a series of changes that belong together;
     // the changes inside take it again without waiting. Throws SettingsError when another

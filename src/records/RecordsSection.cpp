@@ -140,12 +140,6 @@ void RecordsSection::fillYearCombo(const QString& selected)
     ComboRok->setCurrentIndex(ComboRok->count() > 0 ? position : -1);
 }
 
-void RecordsSection::rememberYear(const QString& year, const QString& selected)
-{
-    m_context.settings.addYear(year);
-    fillYearCombo(selected);
-}
-
 void RecordsSection::selectYear(const QString& year)
 {
     fillYearCombo(year);
@@ -153,7 +147,8 @@ void RecordsSection::selectYear(const QString& year)
 
 void RecordsSection::addYear(const QString& year)
 {
-    rememberYear(year, ComboRok->currentText());
+    m_context.settings.addYear(year);
+    fillYearCombo(ComboRok->currentText());
 }
 
 void RecordsSection::setYearChoiceEnabled(bool enabled)

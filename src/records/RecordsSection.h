@@ -64,9 +64,6 @@ public:
     QString selectedYear() const;
     // The records listing of a side and year, by date.
     void listRecords(const QString& sectionCode, const QString& year);
-    // Adds a year to the settings' year list, reads the list again and selects the last item
-    // equal to `selected` (the first item when none is).
-    void rememberYear(const QString& year, const QString& selected);
     // Gives the records grid the keyboard focus.
     void focusGrid();
 
