@@ -2,6 +2,7 @@
 #include "core/AppError.h"
 #include "core/DateText.h"
 #include "data/Database.h"
+#include "data/MaterialQueries.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
 #include "data/Schema.h"
@@ -167,7 +168,7 @@ void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ()
     Database db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable(stored));
     insertRecord(db, listed, "1.1.2006", "3");
-    QCOMPARE(db.query(RecordQueries::list(listed), {"N", "2006"}).rowCount(), 1);
+    QCOMPARE(db.query(RecordQueries::list(listed).statement(), {"N", "2006"}).rowCount(), 1);
     db.execute(Schema::dropKindTable(stored));
     QCOMPARE(firstColumn(db.query(kUserTables)), (QStringList{"Adresar", "Material"}));
 }
@@ -179,8 +180,9 @@ void TestDatabase::adversarialKindNameIsAnOrdinaryTable()
     const QString name = QStringLiteral("x\";_DROP_TABLE_Material;_--");
     db.execute(Schema::createKindTable(name));
     insertRecord(db, name, "1.1.2006", "'); DELETE FROM Material; --");
-    QCOMPARE(db.query(RecordQueries::list(name), {"N", "2006"}).cell(0, RecordQueries::Ks),
-             "'); DELETE FROM Material; --");
+    QCOMPARE(
+        db.query(RecordQueries::list(name).statement(), {"N", "2006"}).cell(0, RecordQueries::Ks),
+        "'); DELETE FROM Material; --");
     QCOMPARE(firstColumn(db.query(kUserTables)), (QStringList{"Adresar", "Material", name}));
 }
 
@@ -211,7 +213,7 @@ void TestDatabase::tableNamedLikeAnExistingOneFails()
     } catch (const DbError& failure) {
         QCOMPARE(failure.message(), message);
     }
-    QCOMPARE(db.query(RecordQueries::list("holub"), {"N", "2006"}).rowCount(), 1);
+    QCOMPARE(db.query(RecordQueries::list("holub").statement(), {"N", "2006"}).rowCount(), 1);
 }
 
 void TestDatabase::valuesAreStoredAsTyped()
@@ -221,7 +223,7 @@ void TestDatabase::valuesAreStoredAsTyped()
     db.execute(Schema::createKindTable("Koza"));
     const QString typed = QStringLiteral(" 12\"% a 'ž' ");
     insertRecord(db, "Koza", "1.1.2006", typed, typed);
-    const TextTable rows = db.query(RecordQueries::list("KOZA"), {"N", "2006"});
+    const TextTable rows = db.query(RecordQueries::list("KOZA").statement(), {"N", "2006"});
     QCOMPARE(rows.cell(0, RecordQueries::Ks), typed);
     QCOMPARE(rows.cell(0, RecordQueries::Poznamka), typed);
 }
@@ -266,7 +268,7 @@ void TestDatabase::idsIncreaseAndAreNotReused()
         insertRecord(db, "Koza", "1.1.2006", "1");
     QCOMPARE(db.execute(RecordQueries::remove("Koza"), {qint64(3)}), 1);
     insertRecord(db, "Koza", "1.1.2006", "1");
-    const TextTable rows = db.query(RecordQueries::list("Koza"), {"N", "2006"});
+    const TextTable rows = db.query(RecordQueries::list("Koza").statement(), {"N", "2006"});
     QStringList ids;
     for (int row = 0; row < rows.rowCount(); ++row)
         ids.append(rows.cell(row, RecordQueries::Id));
@@ -301,7 +303,8 @@ void TestDatabase::likeMatchesTheBeginning()
     db.execute(Schema::createKindTable("Koza"));
     for (const QString& value : kSearchedValues)
         insertRecord(db, "Koza", "1.1.2006", value);
-    const TextTable rows = db.query(RecordQueries::search("Koza", "Ks"), {pattern, "N", "2006"});
+    const TextTable rows =
+        db.query(RecordQueries::search("Koza", "Ks").statement(), {pattern, "N", "2006"});
     QStringList found;
     for (int row = 0; row < rows.rowCount(); ++row)
         found.append(rows.cell(row, RecordQueries::Ks));
@@ -317,7 +320,7 @@ void TestDatabase::recordsAreListedByDate()
                               "31.2.2006", "10.1.2006", "1.12.2006", " 3.1.2006"};
     for (int i = 0; i < entered.size(); ++i)
         insertRecord(db, "Koza", entered[i], QString::number(i));
-    const TextTable rows = db.query(RecordQueries::list("Koza"), {"N", "2006"});
+    const TextTable rows = db.query(RecordQueries::list("Koza").statement(), {"N", "2006"});
     QStringList order;
     for (int row = 0; row < rows.rowCount(); ++row)
         order.append(rows.cell(row, RecordQueries::Ks));
@@ -369,10 +372,11 @@ void TestDatabase::listingsUseTheIndexes()
             steps.append(rows.cell(row, rows.columnCount() - 1));
         return steps.join("; ");
     };
-    const QString listing = plan(RecordQueries::list("KOZA"), {"N", "2006"});
+    const QString listing = plan(RecordQueries::list("KOZA").statement(), {"N", "2006"});
     QVERIFY2(listing.contains("USING INDEX idx:Koza"), qPrintable(listing));
     QVERIFY2(!listing.contains("TEMP B-TREE"), qPrintable(listing));
-    const QString search = plan(RecordQueries::search("Koza", "Identifikace"), {"x%", "N", "2006"});
+    const QString search =
+        plan(RecordQueries::search("Koza", "Identifikace").statement(), {"x%", "N", "2006"});
     QVERIFY2(search.contains("USING INDEX idx:Koza"), qPrintable(search));
     QVERIFY2(!search.contains("TEMP B-TREE"), qPrintable(search));
     const QString material = plan("SELECT * FROM Material WHERE Rok = ?1", {"2006"});
@@ -410,7 +414,7 @@ void TestDatabase::secondProcessIsWaitedFor()
     insertRecord(db, "Koza", "1.1.2006", "1");
     release.join();
     sqlite3_close(other);
-    QCOMPARE(db.query(RecordQueries::list("Koza"), {"N", "2006"}).rowCount(), 1);
+    QCOMPARE(db.query(RecordQueries::list("Koza").statement(), {"N", "2006"}).rowCount(), 1);
 }
 
 void TestDatabase::queryObjectHoldsASnapshot()
@@ -441,7 +445,7 @@ void TestDatabase::refusedStatementLeavesTheQueryObjectClosed()
     Database db(folder.file("data.mdb"));
     QueryObject query(db);
     QAbstractItemModelTester tester(&query);
-    query.openQuery("SELECT Druh FROM Material");
+    query.openQuery(MaterialQueries::list(), {"2006"});
     QSignalSpy changes(&query, &QueryObject::dataChange);
     QVERIFY_THROWS_EXCEPTION(DbError, query.openQuery(RecordQueries::list("Chybi"), {"N", "2006"}));
     QVERIFY(!query.isOpen());
@@ -454,7 +458,8 @@ void TestDatabase::execStatementClosesWithoutDataChange()
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));
     QueryObject query(db);
-    query.openQuery("SELECT 1");
+    db.execute(MaterialQueries::insert, {"seno", "10", "", "2006"});
+    query.openQuery(MaterialQueries::list(), {"2006"});
     QCOMPARE(query.rowCount(), 1);
     QSignalSpy changes(&query, &QueryObject::dataChange);
     QCOMPARE(query.execStatement("INSERT INTO Material (Druh) VALUES (?1)", {"seno"}), 1);
@@ -471,10 +476,10 @@ void TestDatabase::titlesOutliveResults()
     query.setColumnTitles({"Cena"});
     QCOMPARE(query.columnCount(), 1);
     QCOMPARE(query.headerData(0, Qt::Horizontal).toString(), "Cena");
-    query.openQuery("SELECT Kc, Druh FROM Material");
+    query.openQuery(Listing("Material", "Kc, Druh", "", "ID"));
     QCOMPARE(query.headerData(0, Qt::Horizontal).toString(), "Cena");
     QCOMPARE(query.headerData(1, Qt::Horizontal).toString(), "Druh");
-    query.openQuery("SELECT Kc, Druh FROM Material WHERE Rok = ?1", {"2006"});
+    query.openQuery(Listing("Material", "Kc, Druh", "Rok = ?1", "ID"), {"2006"});
     QCOMPARE(query.headerData(0, Qt::Horizontal).toString(), "Cena");
 }
 

@@ -73,7 +73,7 @@ void ContactsSection::buildSearchGroup()
 
 void ContactsSection::ListAllContacts()
 {
-    m_query.openQuery(ContactQueries::listAll);
+    m_query.openQuery(ContactQueries::listAll());
 }
 
 void ContactsSection::DataKonDataChange()

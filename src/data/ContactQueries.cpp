@@ -2,9 +2,22 @@
 
 #include "data/SqlIdentifier.h"
 
-QString ContactQueries::search(const QString& column)
+namespace ContactQueries {
+
+namespace {
+const QString kColumns = QStringLiteral("Prijmeni, Jmeno, Adresa, Email, Mobil, Telefon, ID");
+const QString kOrder = QStringLiteral("Prijmeni COLLATE CZECH, ID");
+} // namespace
+
+Listing listAll()
 {
-    return QStringLiteral("SELECT Prijmeni, Jmeno, Adresa, Email, Mobil, Telefon, ID FROM Adresar"
-                          " WHERE ") +
-           quoteIdentifier(column) + QStringLiteral(" LIKE ?1 ORDER BY Prijmeni COLLATE CZECH, ID");
+    return Listing(QStringLiteral("Adresar"), kColumns, QString(), kOrder);
 }
+
+Listing search(const QString& column)
+{
+    return Listing(QStringLiteral("Adresar"), kColumns,
+                   quoteIdentifier(column) + QStringLiteral(" LIKE ?1"), kOrder);
+}
+
+} // namespace ContactQueries

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Listing.h"
+
 #include <QString>
 
 // The statements on the address book. Every value is a bound parameter. A listed or searched row
@@ -11,11 +13,9 @@ enum Position { Prijmeni, Jmeno, Adresa, Email, Mobil, Telefon, Id };
 
 // Every contact by surname in Czech alphabetical order (ch after h, č after c), then in the
 // order of entry.
-inline const QString listAll =
-    QStringLiteral("SELECT Prijmeni, Jmeno, Adresa, Email, Mobil, Telefon, ID FROM Adresar"
-                   " ORDER BY Prijmeni COLLATE CZECH, ID");
+Listing listAll();
 // The contacts whose column begins like the pattern (?1), in the order of the full listing.
-QString search(const QString& column);
+Listing search(const QString& column);
 // Inserts Prijmeni, Jmeno, Adresa, Telefon, Mobil, Email (?1 to ?6).
 inline const QString insert =
     QStringLiteral("INSERT INTO Adresar (Prijmeni, Jmeno, Adresa, Telefon, Mobil, Email)"

@@ -6,12 +6,16 @@
 #include "data/SqlFunctions.h"
 
 #include <QDir>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
 
 // How long a statement waits for another process that holds the file before it fails.
 constexpr int kBusyTimeoutMs = 5000;
+
+// How many prepared statements are kept: those of the listings on screen and their pages.
+constexpr size_t kKeptStatements = 16;
 
 constexpr const char* kCountTables = "SELECT count(*) FROM sqlite_master WHERE type = 'table'";
 
@@ -25,6 +29,14 @@ void Database::ConnectionCloser::operator()(sqlite3* db) const
 void Database::StatementFinalizer::operator()(sqlite3_stmt* statement) const
 {
     sqlite3_finalize(statement);
+}
+
+void Database::StatementReturner::operator()(sqlite3_stmt* statement) const
+{
+    // A reset statement holds no lock on the file, so another process can write meanwhile.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    database->keep(sql, statement);
 }
 
 Database::Database(QString filePath)
@@ -54,6 +66,7 @@ sqlite3* Database::connection()
     try {
         createDeliveredTablesIfEmpty();
     } catch (const DbError&) {
+        m_kept.clear();
         m_db.reset();
         throw;
     }
@@ -79,14 +92,38 @@ void Database::createDeliveredTablesIfEmpty()
     }
 }
 
-Database::StatementPtr Database::prepare(const QString& sql, const SqlParams& params)
+Database::StatementPtr Database::takeKept(const QString& sql)
+{
+    const auto kept = std::find_if(m_kept.begin(), m_kept.end(),
+                                   [&](const KeptStatement& entry) { return entry.sql == sql; });
+    if (kept == m_kept.end())
+        return nullptr;
+    StatementPtr statement = std::move(kept->statement);
+    m_kept.erase(kept);
+    return statement;
+}
+
+void Database::keep(const QString& sql, sqlite3_stmt* statement)
+{
+    m_kept.insert(m_kept.begin(), KeptStatement{sql, StatementPtr(statement)});
+    if (m_kept.size() > kKeptStatements)
+        m_kept.pop_back();
+}
+
+Database::StatementLease Database::prepare(const QString& sql, const SqlParams& params)
 {
     sqlite3* db = connection();
-    const QByteArray text = sql.toUtf8();
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &raw, nullptr) != SQLITE_OK)
-        fail(db);
-    StatementPtr statement(raw);
+    StatementPtr prepared = takeKept(sql);
+    if (!prepared) {
+        const QByteArray text = sql.toUtf8();
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v3(db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
+                               &raw, nullptr) != SQLITE_OK)
+            fail(db);
+        prepared.reset(raw);
+    }
+    sqlite3_stmt* raw = prepared.get();
+    StatementLease statement(prepared.release(), StatementReturner{this, sql});
     int index = 1;
     for (const SqlParam& param : params) {
         int bound = SQLITE_OK;
@@ -114,7 +151,7 @@ int Database::step(sqlite3_stmt* statement)
 
 TextTable Database::query(const QString& sql, const SqlParams& params)
 {
-    const StatementPtr statement = prepare(sql, params);
+    const StatementLease statement = prepare(sql, params);
     const int columnCount = sqlite3_column_count(statement.get());
     QStringList columns;
     for (int column = 0; column < columnCount; ++column)
@@ -130,9 +167,18 @@ TextTable Database::query(const QString& sql, const SqlParams& params)
     return table;
 }
 
+std::vector<qint64> Database::integers(const QString& sql, const SqlParams& params)
+{
+    const StatementLease statement = prepare(sql, params);
+    std::vector<qint64> numbers;
+    while (step(statement.get()) == SQLITE_ROW)
+        numbers.push_back(sqlite3_column_int64(statement.get(), 0));
+    return numbers;
+}
+
 qint64 Database::execute(const QString& sql, const SqlParams& params)
 {
-    const StatementPtr statement = prepare(sql, params);
+    const StatementLease statement = prepare(sql, params);
     while (step(statement.get()) == SQLITE_ROW) {
     }
     return sqlite3_changes64(m_db.get());

@@ -29,6 +29,8 @@ public:
 
     // Runs a statement that returns rows and reads its whole result.
     TextTable query(const QString& sql, const SqlParams& params = {});
+    // Runs a statement that returns rows and reads the first column of each as a whole number.
+    std::vector<qint64> integers(const QString& sql, const SqlParams& params = {});
     // Runs a statement that returns no rows; answers how many rows it changed.
     qint64 execute(const QString& sql, const SqlParams& params = {});
 
@@ -40,13 +42,28 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
     using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+    // A statement in use; when the use ends it is reset and kept for the next use of its text.
+    struct StatementReturner {
+        Database* database;
+        QString sql;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using StatementLease = std::unique_ptr<sqlite3_stmt, StatementReturner>;
+    struct KeptStatement {
+        QString sql;
+        StatementPtr statement;
+    };
 
     sqlite3* connection();
     void createDeliveredTablesIfEmpty();
-    StatementPtr prepare(const QString& sql, const SqlParams& params);
+    StatementLease prepare(const QString& sql, const SqlParams& params);
+    StatementPtr takeKept(const QString& sql);
+    void keep(const QString& sql, sqlite3_stmt* statement);
     int step(sqlite3_stmt* statement);
     [[noreturn]] void fail(sqlite3* db) const;
 
     QString m_filePath;
     std::unique_ptr<sqlite3, ConnectionCloser> m_db;
+    // Prepared statements for reuse, the latest used first; they go before the connection.
+    std::vector<KeptStatement> m_kept;
 };

@@ -2,8 +2,23 @@
 
 #include "data/SqlIdentifier.h"
 
-QString MaterialQueries::search(const QString& column)
-{
-    return QStringLiteral("SELECT Druh, Kc, Poznamka, ID, Rok FROM Material WHERE ") +
-           quoteIdentifier(column) + QStringLiteral(" LIKE ?1 AND Rok = ?2 ORDER BY ID");
+namespace MaterialQueries {
+
+namespace {
+const QString kColumns = QStringLiteral("Druh, Kc, Poznamka, ID, Rok");
 }
+
+Listing list()
+{
+    return Listing(QStringLiteral("Material"), kColumns, QStringLiteral("Rok = ?1"),
+                   QStringLiteral("ID"));
+}
+
+Listing search(const QString& column)
+{
+    return Listing(QStringLiteral("Material"), kColumns,
+                   quoteIdentifier(column) + QStringLiteral(" LIKE ?1 AND Rok = ?2"),
+                   QStringLiteral("ID"));
+}
+
+} // namespace MaterialQueries

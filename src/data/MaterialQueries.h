@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Listing.h"
+
 #include <QString>
 
 // The statements on the material table. A listed or searched row has the columns in the order
@@ -9,14 +11,13 @@ namespace MaterialQueries {
 enum Position { Druh, Kc, Poznamka, Id };
 
 // The expenses of a year (?1) in the order of entry.
-inline const QString list =
-    QStringLiteral("SELECT Druh, Kc, Poznamka, ID, Rok FROM Material WHERE Rok = ?1 ORDER BY ID");
+Listing list();
 // Inserts Druh, Kc, Poznamka, Rok (?1 to ?4).
 inline const QString insert =
     QStringLiteral("INSERT INTO Material (Druh, Kc, Poznamka, Rok) VALUES (?1, ?2, ?3, ?4)");
 // Deletes the expense whose ID is ?1.
 inline const QString remove = QStringLiteral("DELETE FROM Material WHERE ID = ?1");
 // The expenses of a year (?2) whose column begins like the pattern (?1), in the order of entry.
-QString search(const QString& column);
+Listing search(const QString& column);
 
 } // namespace MaterialQueries

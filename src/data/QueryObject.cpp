@@ -8,20 +8,18 @@ QueryObject::QueryObject(Database& database, QObject* parent)
 {
 }
 
-void QueryObject::openQuery(const QString& sql, const SqlParams& params)
+void QueryObject::openQuery(const Listing& listing, const SqlParams& params)
 {
     // One reset replaces the old rows by the new ones, so a view lays itself out once; the old
     // rows go before the new ones are read, so two listings are never held at once.
     beginResetModel();
-    m_table = TextTable();
-    m_open = false;
+    m_rows.reset();
     try {
-        m_table = m_database.query(sql, params);
+        m_rows.emplace(m_database, listing, params);
     } catch (const DbError&) {
         endResetModel();
         throw;
     }
-    m_open = true;
     endResetModel();
     emit dataChange();
 }
@@ -34,37 +32,47 @@ qint64 QueryObject::execStatement(const QString& sql, const SqlParams& params)
 
 void QueryObject::close()
 {
-    if (!m_open)
+    if (!m_rows)
         return;
     beginResetModel();
-    m_table = TextTable();
-    m_open = false;
+    m_rows.reset();
     endResetModel();
+}
+
+QString QueryObject::text(int row, int column) const
+{
+    return m_rows ? m_rows->cell(row, column) : QString();
 }
 
 void QueryObject::currentRowMoved()
 {
-    if (m_open)
+    if (m_rows)
         emit dataChange();
 }
 
 int QueryObject::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_table.rowCount();
+    return parent.isValid() ? 0 : recordCount();
 }
 
 int QueryObject::columnCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
-    return m_open ? m_table.columnCount() : int(m_titles.size());
+    return m_rows ? int(m_rows->columns().size()) : int(m_titles.size());
 }
 
 QVariant QueryObject::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
         return {};
-    return m_table.cell(index.row(), index.column());
+    try {
+        return text(index.row(), index.column());
+    } catch (const DbError&) {
+        // A page that cannot be read now (another process holds the file too long) shows empty
+        // cells; the next repaint reads it again.
+        return {};
+    }
 }
 
 QVariant QueryObject::headerData(int section, Qt::Orientation orientation, int role) const
@@ -77,7 +85,7 @@ QVariant QueryObject::headerData(int section, Qt::Orientation orientation, int r
         return {};
     if (section < m_titles.size())
         return m_titles[section];
-    return m_table.columns()[section];
+    return m_rows->columns()[section];
 }
 
 void QueryObject::setColumnTitles(const QStringList& titles)

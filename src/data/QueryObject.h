@@ -1,15 +1,17 @@
 #pragma once
 
 #include "data/Database.h"
-#include "data/TextTable.h"
+#include "data/Listing.h"
+#include "data/PagedRows.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <optional>
 
-// A query object: runs statements on the shared database and holds the last result that returns
-// rows as a read-only snapshot for its grid. It is open after openQuery() and closed after
-// execStatement(), close() or a refused statement; a closed object shows no rows, only the
-// columns that have titles.
+// A query object: runs statements on the shared database and shows the last listing it opened
+// to its grid, read-only, reading the rows a page at a time as the grid asks for them. It is open
+// after openQuery() and closed after execStatement(), close() or a refused listing; a closed
+// object shows no rows, only the columns that have titles.
 // dataChange() is emitted when it opens and when the current row of its grid moves, never when it
 // closes, so a row count shown from it keeps its last text while it is closed.
 class QueryObject : public QAbstractTableModel {
@@ -18,16 +20,17 @@ class QueryObject : public QAbstractTableModel {
 public:
     explicit QueryObject(Database& database, QObject* parent = nullptr);
 
-    // Closes the object, runs a statement that returns rows and opens the object on its result.
-    void openQuery(const QString& sql, const SqlParams& params = {});
+    // Closes the object and opens it on a listing.
+    void openQuery(const Listing& listing, const SqlParams& params = {});
     // Closes the object and runs a statement that returns no rows; answers how many rows it
     // changed.
     qint64 execStatement(const QString& sql, const SqlParams& params = {});
     void close();
 
-    bool isOpen() const { return m_open; }
-    int recordCount() const { return m_table.rowCount(); }
-    QString text(int row, int column) const { return m_table.cell(row, column); }
+    bool isOpen() const { return m_rows.has_value(); }
+    int recordCount() const { return m_rows ? m_rows->rowCount() : 0; }
+    // The text of a listed cell; reading its page may throw DbError.
+    QString text(int row, int column) const;
 
     // The grid's current row moved.
     void currentRowMoved();
@@ -45,7 +48,7 @@ signals:
 
 private:
     Database& m_database;
-    TextTable m_table;
+    // Reading a page on demand changes no listed text, so it is allowed in const reads.
+    mutable std::optional<PagedRows> m_rows;
     QStringList m_titles;
-    bool m_open = false;
 };

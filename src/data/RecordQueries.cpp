@@ -7,31 +7,31 @@ namespace RecordQueries {
 
 namespace {
 
-const QString kSelect = QStringLiteral(
-    "SELECT Datum, Ks, Cena_Ks, Cena_celkem, Identifikace, Poznamka, ID, Sekce, Rok FROM ");
+const QString kColumns =
+    QStringLiteral("Datum, Ks, Cena_Ks, Cena_celkem, Identifikace, Poznamka, ID, Sekce, Rok");
 
 // The listing order, which the kind's index serves.
-QString inListingOrder()
+QString listingOrder()
 {
-    static const QString order = QStringLiteral(" ORDER BY ") +
-                                 Schema::dateKey(QStringLiteral("Datum")) + QStringLiteral(", ID");
+    static const QString order = Schema::dateKey(QStringLiteral("Datum")) + QStringLiteral(", ID");
     return order;
 }
 
 } // namespace
 
-QString list(const QString& table)
+Listing list(const QString& table)
 {
-    return kSelect + quoteIdentifier(table) + QStringLiteral(" WHERE Sekce = ?1 AND Rok = ?2") +
-           inListingOrder();
+    return Listing(quoteIdentifier(table), kColumns, QStringLiteral("Sekce = ?1 AND Rok = ?2"),
+                   listingOrder());
 }
 
-QString search(const QString& table, const QString& column)
+Listing search(const QString& table, const QString& column)
 {
     // The section and year narrow the rows through the index before LIKE looks at them.
-    return kSelect + quoteIdentifier(table) +
-           QStringLiteral(" WHERE Sekce = ?2 AND Rok = ?3 AND ") + quoteIdentifier(column) +
-           QStringLiteral(" LIKE ?1") + inListingOrder();
+    return Listing(quoteIdentifier(table), kColumns,
+                   QStringLiteral("Sekce = ?2 AND Rok = ?3 AND ") + quoteIdentifier(column) +
+                       QStringLiteral(" LIKE ?1"),
+                   listingOrder());
 }
 
 QString insert(const QString& table)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Listing.h"
+
 #include <QString>
 
 // The statements on a kind's table. Every value is a bound parameter; the table is written as a
@@ -12,10 +14,10 @@ enum Position { Datum, Ks, CenaKs, CenaCelkem, Identifikace, Poznamka, Id };
 
 // The records of a section code (?1) and year (?2), by date and then in the order of entry;
 // a date text that is no date comes after the dated ones.
-QString list(const QString& table);
+Listing list(const QString& table);
 // The records of a section code (?2) and year (?3) whose column begins like the pattern (?1), in
 // the order of the listing.
-QString search(const QString& table, const QString& column);
+Listing search(const QString& table, const QString& column);
 // Inserts Datum, Ks, Cena_Ks, Cena_celkem, Identifikace, Poznamka, Sekce, Rok (?1 to ?8).
 QString insert(const QString& table);
 // Sets the same eight columns (?1 to ?8) of the row whose ID is ?9.

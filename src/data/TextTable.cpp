@@ -19,7 +19,12 @@ void TextTable::appendCell(const char* utf8, int size)
 
 QString TextTable::cell(int row, int column) const
 {
+    return QString::fromUtf8(utf8(row, column));
+}
+
+QByteArrayView TextTable::utf8(int row, int column) const
+{
     const size_t index = size_t(row) * size_t(m_columns.size()) + size_t(column);
     const quint32 begin = index == 0 ? 0 : m_cellEnds[index - 1];
-    return QString::fromUtf8(m_text.constData() + begin, m_cellEnds[index] - begin);
+    return QByteArrayView(m_text.constData() + begin, qsizetype(m_cellEnds[index] - begin));
 }

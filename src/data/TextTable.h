@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -23,6 +24,7 @@ public:
     // Cells are appended row by row, a row's cells from the first column to the last.
     void appendCell(const char* utf8, int size);
     QString cell(int row, int column) const;
+    QByteArrayView utf8(int row, int column) const;
 
 private:
     QStringList m_columns;

@@ -95,7 +95,7 @@ void MaterialSection::buildEntryGroup()
 void MaterialSection::listYear(const QString& year)
 {
     m_year = year;
-    m_query.openQuery(MaterialQueries::list, {year});
+    m_query.openQuery(MaterialQueries::list(), {year});
 }
 
 void MaterialSection::DataMatDataChange()
