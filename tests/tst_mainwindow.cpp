@@ -44,6 +44,7 @@ private slots:
     void yearSelectedAtStart();
     void choosingKindYearOrSideListsAgain();
     void recordsGridShowsDatesInOrder();
+    void longYearScrollsToItsLastRow();
     void sectionSwitch();
     void failedListingKeepsTheCount();
     void unusableDatabaseShowsTheErrorBox();
@@ -339,6 +340,36 @@ void TestMainWindow::recordsGridShowsDatesInOrder()
     QVERIFY(grid.isColumnHidden(RecordQueries::Id));
     QCOMPARE(grid.model()->index(0, 0).data().toString(), "2.1.2006");
     QCOMPARE(grid.model()->index(1, 0).data().toString(), "10.1.2006");
+}
+
+void TestMainWindow::longYearScrollsToItsLastRow()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.database.execute("BEGIN");
+    for (int i = 0; i < 1000; ++i) {
+        const QString date = QString("%1.%2.2006").arg(i % 28 + 1).arg(i % 12 + 1);
+        app.insertRecord("Koza", date, "N", QString::number(i));
+    }
+    app.database.execute("COMMIT");
+    const TextTable all =
+        app.database.query(RecordQueries::list("Koza").statement(), {"N", "2006"});
+    app.start();
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0),
+             QStringLiteral("KOZA - zobrazených záznamů: 1000"));
+
+    DataGrid& grid = *named<DataGrid>("GridZaz");
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(grid.currentIndex().row(), 999);
+    QVERIFY(grid.viewport()->rect().contains(grid.visualRect(grid.currentIndex())));
+    QCOMPARE(grid.currentIndex().siblingAtColumn(RecordQueries::Ks).data().toString(),
+             all.cell(999, RecordQueries::Ks));
+    QTest::keyClick(&grid, Qt::Key_PageUp);
+    const int row = grid.currentIndex().row();
+    QVERIFY(row < 999);
+    QCOMPARE(grid.currentIndex().siblingAtColumn(RecordQueries::Datum).data().toString(),
+             all.cell(row, RecordQueries::Datum));
 }
 
 void TestMainWindow::sectionSwitch()

@@ -1,0 +1,207 @@
+#include "ProgramFolder.h"
+#include "data/Database.h"
+#include "data/PagedRows.h"
+#include "data/QueryObject.h"
+#include "data/RecordQueries.h"
+#include "data/Schema.h"
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+#include <sqlite3.h>
+
+namespace {
+
+const QString kKind = QStringLiteral("Koza");
+constexpr int kPage = PagedRows::kPageRows;
+
+// A year of records of one kind, entered out of date order, with a text that is no date now and
+// then, among records of the other section and another year. Each listed record has its entry
+// number as its pieces.
+class LongYear {
+public:
+    explicit LongYear(int records)
+        : database(folder.file("data.mdb"))
+    {
+        database.execute(Schema::createKindTable(kKind));
+        database.execute(Schema::createKindIndex(kKind));
+        database.execute("BEGIN");
+        for (int i = 0; i < records; ++i) {
+            const QString date =
+                i % 50 == 7
+                    ? QStringLiteral("dnes")
+                    : QStringLiteral("%1.%2.2006").arg((i * 37) % 28 + 1).arg((i * 11) % 12 + 1);
+            insert(date, QString::number(i), "N", "2006");
+            insert(date, "x", "P", "2006");
+            insert("1.1.2005", "y", "N", "2005");
+        }
+        database.execute("COMMIT");
+    }
+
+    void insert(const QString& date, const QString& pieces, const QString& section,
+                const QString& year)
+    {
+        database.execute(RecordQueries::insert(kKind),
+                         {date, pieces, "1", pieces, "K-" + pieces, "", section, year});
+    }
+
+    // A column of the whole listing, read at once.
+    QStringList expected(const Listing& listing, const SqlParams& params, int position)
+    {
+        const TextTable rows = database.query(listing.statement(), params);
+        QStringList cells;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            cells.append(rows.cell(row, position));
+        return cells;
+    }
+
+    ProgramFolder folder;
+    Database database;
+};
+
+// Another connection to the same file, as a second instance of the program has, which does not
+// wait for a lock: a write that finds the file held fails at once.
+class OtherInstance {
+public:
+    explicit OtherInstance(const QString& path) { sqlite3_open(path.toUtf8().constData(), &m_db); }
+    ~OtherInstance() { sqlite3_close(m_db); }
+
+    int run(const QString& sql)
+    {
+        return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+} // namespace
+
+// A listing in its grid: read a page at a time, in the listing's order, whatever the order of
+// reading, and with another instance writing to the file.
+class TestListing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsEveryRowInTheListingsOrder_data();
+    void readsEveryRowInTheListingsOrder();
+    void searchReadsEveryMatchInOrder();
+    void anotherInstanceWritesWhileListed();
+    void listsWhileAnotherInstanceHoldsAnUncommittedWrite();
+};
+
+void TestListing::readsEveryRowInTheListingsOrder_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("reading");
+    for (const int records : {0, 1, kPage - 1, kPage, kPage + 1, 5 * kPage / 2, 1000}) {
+        for (const char* reading : {"forward", "backward", "jumps"})
+            QTest::addRow("%d %s", records, reading) << records << QString(reading);
+    }
+    // More pages than are kept, read twice.
+    QTest::addRow("many pages") << int(PagedRows::kKeptPages + 3) * kPage << "forward twice";
+}
+
+void TestListing::readsEveryRowInTheListingsOrder()
+{
+    QFETCH(int, records);
+    QFETCH(QString, reading);
+    LongYear year(records);
+    const Listing listing = RecordQueries::list(kKind);
+    const QStringList expected = year.expected(listing, {"N", "2006"}, RecordQueries::Ks);
+    QCOMPARE(expected.size(), records);
+
+    QueryObject query(year.database);
+    QAbstractItemModelTester tester(&query);
+    query.openQuery(listing, {"N", "2006"});
+    QCOMPARE(query.recordCount(), records);
+
+    std::vector<int> order;
+    for (int row = 0; row < records; ++row)
+        order.push_back(row);
+    if (reading == "backward")
+        std::reverse(order.begin(), order.end());
+    if (reading == "jumps") {
+        // The last row first, as a grid scrolled to its end, then back and forth.
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = int((size_t(records) - 1 - i * 7919 % size_t(records)) % size_t(records));
+    }
+    if (reading == "forward twice")
+        order.insert(order.end(), order.begin(), order.end());
+    QStringList read(records);
+    for (const int row : order) {
+        const QString cell = query.data(query.index(row, RecordQueries::Ks)).toString();
+        QCOMPARE(cell, expected[row]);
+        read[row] = cell;
+    }
+    QCOMPARE(read, expected);
+}
+
+void TestListing::searchReadsEveryMatchInOrder()
+{
+    LongYear year(1000);
+    const Listing search = RecordQueries::search(kKind, "Identifikace");
+    const SqlParams params{"k-1%", "N", "2006"};
+    const QStringList expected = year.expected(search, params, RecordQueries::Ks);
+    QCOMPARE(expected.size(), 111); // K-1, K-10 to K-19, K-100 to K-199
+
+    QueryObject query(year.database);
+    QAbstractItemModelTester tester(&query);
+    query.openQuery(search, params);
+    QCOMPARE(query.recordCount(), expected.size());
+    for (int row = int(expected.size()) - 1; row >= 0; --row)
+        QCOMPARE(query.text(row, RecordQueries::Ks), expected[row]);
+}
+
+void TestListing::anotherInstanceWritesWhileListed()
+{
+    LongYear year(3 * kPage);
+    const Listing listing = RecordQueries::list(kKind);
+    const QStringList ids = year.expected(listing, {"N", "2006"}, RecordQueries::Id);
+    const QStringList pieces = year.expected(listing, {"N", "2006"}, RecordQueries::Ks);
+    QueryObject query(year.database);
+    QAbstractItemModelTester tester(&query);
+    query.openQuery(listing, {"N", "2006"});
+    QCOMPARE(query.text(kPage + 2, RecordQueries::Ks), pieces[kPage + 2]);
+
+    // The listing holds no lock between reads: the other instance writes at once.
+    OtherInstance other(year.folder.file("data.mdb"));
+    const int gone = 2 * kPage + 4;
+    const int changed = 2 * kPage + 5;
+    QCOMPARE(other.run("DELETE FROM Koza WHERE ID = " + ids[gone]), SQLITE_OK);
+    QCOMPARE(other.run("UPDATE Koza SET Poznamka = 'nová' WHERE ID = " + ids[changed]), SQLITE_OK);
+    QCOMPARE(other.run("INSERT INTO Koza (Datum, Ks, Sekce, Rok) VALUES ('31.12.2005', 'new', 'N', "
+                       "'2006')"),
+             SQLITE_OK);
+
+    // The count and the order are those of the opening; a deleted row shows empty cells.
+    QCOMPARE(query.recordCount(), 3 * kPage);
+    QCOMPARE(query.text(gone, RecordQueries::Ks), QString());
+    QCOMPARE(query.text(changed, RecordQueries::Poznamka), QString("nová"));
+    QCOMPARE(query.text(3 * kPage - 1, RecordQueries::Ks), pieces.last());
+
+    // The next listing shows the writes.
+    query.openQuery(listing, {"N", "2006"});
+    QCOMPARE(query.recordCount(), 3 * kPage);
+    QCOMPARE(query.text(0, RecordQueries::Ks), QString("new"));
+}
+
+void TestListing::listsWhileAnotherInstanceHoldsAnUncommittedWrite()
+{
+    LongYear year(3 * kPage);
+    OtherInstance other(year.folder.file("data.mdb"));
+    QCOMPARE(other.run("BEGIN IMMEDIATE; INSERT INTO Koza (Datum, Ks, Sekce, Rok)"
+                       " VALUES ('1.1.2006', 'new', 'N', '2006')"),
+             SQLITE_OK);
+    const Listing listing = RecordQueries::list(kKind);
+    const QStringList pieces = year.expected(listing, {"N", "2006"}, RecordQueries::Ks);
+    QueryObject query(year.database);
+    query.openQuery(listing, {"N", "2006"});
+    QCOMPARE(query.recordCount(), 3 * kPage);
+    for (int row = 0; row < query.recordCount(); ++row)
+        QCOMPARE(query.text(row, RecordQueries::Ks), pieces[row]);
+    // Nothing of the listing holds the file: the other instance commits without waiting.
+    QCOMPARE(other.run("COMMIT"), SQLITE_OK);
+}
+
+QTEST_GUILESS_MAIN(TestListing)
+#include "tst_listing.moc"
