@@ -1,5 +1,6 @@
 #include "BenchSqlite.h"
 
+#include "data/RecordQueries.h"
 #include "data/SqlFunctions.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,12 @@ sqlite3* open(const QString& path)
     return db;
 }
 
-qint64 read(sqlite3* db, const QString& sql, std::initializer_list<QByteArray> params)
+namespace {
+
+// Runs a statement with text parameters and hands every cell of its result to the reader.
+template <typename CellReader>
+void forEachCell(sqlite3* db, const QString& sql, std::initializer_list<QByteArray> params,
+                 CellReader&& readCell)
 {
     sqlite3_stmt* statement = nullptr;
     const QByteArray text = sql.toUtf8();
@@ -36,18 +42,34 @@ qint64 read(sqlite3* db, const QString& sql, std::initializer_list<QByteArray> p
     int index = 1;
     for (const QByteArray& param : params)
         bindText(statement, index++, param);
-    qint64 bytes = 0;
-    std::string cell;
     while (sqlite3_step(statement) == SQLITE_ROW) {
         for (int column = 0; column < sqlite3_column_count(statement); ++column) {
             const auto* value =
                 reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            cell.assign(value ? value : "", size_t(sqlite3_column_bytes(statement, column)));
-            bytes += qint64(cell.size());
+            readCell(value ? value : "", sqlite3_column_bytes(statement, column));
         }
     }
     sqlite3_finalize(statement);
+}
+
+} // namespace
+
+qint64 read(sqlite3* db, const QString& sql, std::initializer_list<QByteArray> params)
+{
+    qint64 bytes = 0;
+    std::string cell;
+    forEachCell(db, sql, params, [&](const char* value, int size) {
+        cell.assign(value, size_t(size));
+        bytes += qint64(cell.size());
+    });
     return bytes;
+}
+
+void readAsText(sqlite3* db, const QString& sql, std::initializer_list<QByteArray> params)
+{
+    forEachCell(db, sql, params, [](const char* value, int size) {
+        benchmark::DoNotOptimize(QString::fromUtf8(value, size));
+    });
 }
 
 void insertMany(sqlite3* db, const QString& sql, int rows,
@@ -64,6 +86,16 @@ void insertMany(sqlite3* db, const QString& sql, int rows,
     }
     sqlite3_finalize(statement);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void insertRecords(sqlite3* db, const QString& kind, int count,
+                   const std::function<GeneratedRecord(int)>& recordOf)
+{
+    insertMany(db, RecordQueries::insert(kind), count, [&](sqlite3_stmt* row, int i) {
+        const GeneratedRecord record = recordOf(i);
+        for (size_t column = 0; column < record.size(); ++column)
+            bindText(row, int(column) + 1, record[column]);
+    });
 }
 
 void bindText(sqlite3_stmt* statement, int index, const QByteArray& text)

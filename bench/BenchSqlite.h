@@ -5,18 +5,21 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <sqlite3.h>
 #include <string>
 
-// A data.mdb in a temporary folder, for the data that a benchmark generates.
+// A program folder in a temporary folder with its data.mdb, for the data that a benchmark
+// generates.
 class BenchDatabase {
 public:
     BenchDatabase()
         : m_database(m_dir.path() + QStringLiteral("/data.mdb"))
     {
     }
+    QString folder() const { return m_dir.path() + QLatin1Char('/'); }
     QString path() const { return m_database.filePath(); }
     Database& database() { return m_database; }
 
@@ -40,10 +43,20 @@ sqlite3* open(const QString& path);
 // bytes read.
 qint64 read(sqlite3* db, const QString& sql, std::initializer_list<QByteArray> params);
 
+// The same, each cell made a QString as the program shows it.
+void readAsText(sqlite3* db, const QString& sql, std::initializer_list<QByteArray> params);
+
 // Inserts rows in one transaction through one prepared statement: the row maker binds the
 // parameters of row i.
 void insertMany(sqlite3* db, const QString& sql, int rows,
                 const std::function<void(sqlite3_stmt*, int)>& bindRow);
+
+// One generated record of a kind: date, pieces, price, total, identification, note, section
+// and year.
+using GeneratedRecord = std::array<QByteArray, 8>;
+// Inserts generated records into a kind's table in one transaction.
+void insertRecords(sqlite3* db, const QString& kind, int count,
+                   const std::function<GeneratedRecord(int)>& recordOf);
 
 // Binds a text parameter (copied).
 void bindText(sqlite3_stmt* statement, int index, const QByteArray& text);

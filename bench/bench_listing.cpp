@@ -1,6 +1,7 @@
-// The work a user waits for in the records section, with a generated year of records: listing a
-// year of one kind and one keystroke of a search. Each is measured through the query object and,
-// beside it, as the same statement read with bare SQLite calls.
+// The work a user waits for in the records section, with a generated year of 100,000 records of
+// one kind: opening the year's listing up to its first screen, reading the whole listing as a
+// printout or an export would, and one keystroke of a search. Each is measured through the query
+// object and, beside it, as the same rows read with bare SQLite calls.
 #include "BenchSqlite.h"
 
 #include "data/Database.h"
@@ -15,28 +16,33 @@
 namespace {
 
 constexpr int kRecordsPerYear = 100000;
+// The rows a records grid shows at once, and a few more.
+constexpr int kFirstScreenRows = 20;
+const QString kKind = QStringLiteral("Holub");
 
-// A data.mdb with one kind holding a year of purchases and a year of sales in two years each.
+// A data.mdb with one kind holding a year of purchases and a year of sales in two years each,
+// entered out of date order.
 class GeneratedData : public BenchDatabase {
 public:
     GeneratedData()
     {
-        database().execute(Schema::createKindTable(QStringLiteral("Holub")));
-        database().execute(Schema::createKindIndex(QStringLiteral("Holub")));
-        database().execute(QStringLiteral("BEGIN"));
-        const QString insert = RecordQueries::insert(QStringLiteral("Holub"));
-        for (int i = 0; i < 2 * kRecordsPerYear; ++i) {
-            const QString year = i % 2 ? QStringLiteral("2006") : QStringLiteral("2005");
-            for (const QString& side : {QStringLiteral("N"), QStringLiteral("P")}) {
-                const QString date =
-                    QStringLiteral("%1.%2.%3").arg(i % 28 + 1).arg(i % 12 + 1).arg(year);
-                database().execute(insert,
-                                   {date, QString::number(i % 50), QStringLiteral("120"),
-                                    QString::number(i % 50 * 120), QStringLiteral("K-%1").arg(i),
-                                    QStringLiteral("poznámka %1").arg(i), side, year});
-            }
-        }
-        database().execute(QStringLiteral("COMMIT"));
+        database().execute(Schema::createKindTable(kKind));
+        database().execute(Schema::createKindIndex(kKind));
+        sqlite3* db = BenchSqlite::open(path());
+        BenchSqlite::insertRecords(db, kKind, 4 * kRecordsPerYear, [](int i) {
+            const QByteArray year = i % 4 < 2 ? "2006" : "2005";
+            const int n = i / 4;
+            return BenchSqlite::GeneratedRecord{QByteArray::number(n % 28 + 1) + '.' +
+                                                    QByteArray::number(n % 12 + 1) + '.' + year,
+                                                QByteArray::number(n % 50),
+                                                "120",
+                                                QByteArray::number(n % 50 * 120),
+                                                "K-" + QByteArray::number(n),
+                                                "poznámka " + QByteArray::number(n),
+                                                i % 2 ? "P" : "N",
+                                                year};
+        });
+        sqlite3_close(db);
     }
 };
 
@@ -46,95 +52,141 @@ GeneratedData& data()
     return generated;
 }
 
-void ListYear_QueryObject(benchmark::State& state)
+const SqlParams kYear{QStringLiteral("N"), QStringLiteral("2006")};
+
+size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+// Opening the listing and reading what its grid shows first, with the count for the status bar.
+void FirstScreen_QueryObject(benchmark::State& state)
 {
     QueryObject query(data().database());
-    size_t heldBytes = 0;
     for (auto _ : state) {
-        query.close();
-        const size_t before = mallinfo2().uordblks;
-        query.openQuery(RecordQueries::list(QStringLiteral("HOLUB")),
-                        {QStringLiteral("N"), QStringLiteral("2006")});
-        heldBytes = mallinfo2().uordblks - before;
+        query.openQuery(RecordQueries::list(kKind), kYear);
+        for (int row = 0; row < kFirstScreenRows; ++row) {
+            for (int column = 0; column < query.columnCount(); ++column)
+                benchmark::DoNotOptimize(query.text(row, column));
+        }
         benchmark::DoNotOptimize(query.recordCount());
     }
     state.counters["rows"] = query.recordCount();
-    // What the snapshot keeps on the heap once it is open.
-    state.counters["bytes_per_row"] = double(heldBytes) / query.recordCount();
 }
 
-void ListYear_BareSqlite(benchmark::State& state)
+// The same with bare SQLite: the count and the first rows.
+void FirstScreen_BareSqlite(benchmark::State& state)
 {
     sqlite3* db = BenchSqlite::open(data().path());
-    for (auto _ : state)
+    const Listing listing = RecordQueries::list(kKind);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BenchSqlite::read(db, listing.countStatement(), {"N", "2006"}));
         benchmark::DoNotOptimize(
-            BenchSqlite::read(db, RecordQueries::list(QStringLiteral("HOLUB")), {"N", "2006"}));
+            BenchSqlite::read(db, listing.firstRowsStatement(kFirstScreenRows), {"N", "2006"}));
+    }
+    sqlite3_close(db);
+}
+
+// Every cell of the listing read once, row by row, as the text a grid or a printout shows; also
+// how much the query object holds beside the text of the whole listing.
+void FullWalk_QueryObject(benchmark::State& state)
+{
+    const qint64 textBytes = BenchSqlite::read(
+        BenchSqlite::open(data().path()), RecordQueries::list(kKind).statement(), {"N", "2006"});
+    QueryObject query(data().database());
+    size_t heldOpen = 0;
+    size_t heldWalked = 0;
+    for (auto _ : state) {
+        query.close();
+        const size_t before = heapInUse();
+        query.openQuery(RecordQueries::list(kKind), kYear);
+        heldOpen = heapInUse() - before;
+        for (int row = 0; row < query.recordCount(); ++row) {
+            for (int column = 0; column < query.columnCount(); ++column)
+                benchmark::DoNotOptimize(query.text(row, column));
+        }
+        heldWalked = heapInUse() - before;
+    }
+    state.counters["rows"] = query.recordCount();
+    state.counters["held_open_per_text"] = double(heldOpen) / double(textBytes);
+    state.counters["held_walked_per_text"] = double(heldWalked) / double(textBytes);
+    state.counters["held_walked_KiB"] = double(heldWalked) / 1024.0;
+}
+
+// The references: the listing's statement read with bare SQLite through the kind's index, each
+// cell copied as bytes, and each cell made the same text as the query object makes.
+void FullWalk_BareSqlite(benchmark::State& state)
+{
+    sqlite3* db = BenchSqlite::open(data().path());
+    const QString statement = RecordQueries::list(kKind).statement();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BenchSqlite::read(db, statement, {"N", "2006"}));
+    sqlite3_close(db);
+}
+
+void FullWalk_BareSqliteAsText(benchmark::State& state)
+{
+    sqlite3* db = BenchSqlite::open(data().path());
+    const QString statement = RecordQueries::list(kKind).statement();
+    for (auto _ : state)
+        BenchSqlite::readAsText(db, statement, {"N", "2006"});
+    sqlite3_close(db);
+}
+
+// One keystroke of a search: the listing opens up to its first screen, with its count.
+void searchKeystroke(benchmark::State& state, const QString& pattern)
+{
+    QueryObject query(data().database());
+    const Listing search = RecordQueries::search(kKind, QStringLiteral("Identifikace"));
+    for (auto _ : state) {
+        query.openQuery(search, {pattern, QStringLiteral("N"), QStringLiteral("2006")});
+        for (int row = 0; row < std::min(kFirstScreenRows, query.recordCount()); ++row)
+            benchmark::DoNotOptimize(query.text(row, 0));
+    }
+    state.counters["rows"] = query.recordCount();
+}
+
+// The same search with SQLite's built-in LIKE, which folds a to z only: the reference for a
+// search text in ASCII.
+void builtinLike(benchmark::State& state, const QByteArray& pattern)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(data().path().toUtf8().constData(), &db);
+    const QString statement =
+        RecordQueries::search(kKind, QStringLiteral("Identifikace")).statement();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BenchSqlite::read(db, statement, {pattern, "N", "2006"}));
     sqlite3_close(db);
 }
 
 void SearchKeystroke_QueryObject(benchmark::State& state)
 {
-    QueryObject query(data().database());
-    const QString sql =
-        RecordQueries::search(QStringLiteral("HOLUB"), QStringLiteral("Identifikace"));
-    for (auto _ : state) {
-        query.openQuery(sql, {QStringLiteral("k-1%"), QStringLiteral("N"), QStringLiteral("2006")});
-        benchmark::DoNotOptimize(query.recordCount());
-    }
-    state.counters["rows"] = query.recordCount();
+    searchKeystroke(state, QStringLiteral("k-1%"));
 }
 
-void SearchKeystroke_BareSqlite(benchmark::State& state)
-{
-    sqlite3* db = BenchSqlite::open(data().path());
-    const QString sql =
-        RecordQueries::search(QStringLiteral("HOLUB"), QStringLiteral("Identifikace"));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(BenchSqlite::read(db, sql, {"k-1%", "N", "2006"}));
-    sqlite3_close(db);
-}
-
-// The same search with SQLite's built-in LIKE, which folds a to z only: the reference for a
-// search text in ASCII.
 void SearchKeystroke_BuiltinLike(benchmark::State& state)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open(data().path().toUtf8().constData(), &db);
-    const QString sql =
-        RecordQueries::search(QStringLiteral("HOLUB"), QStringLiteral("Identifikace"));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(BenchSqlite::read(db, sql, {"k-1%", "N", "2006"}));
-    sqlite3_close(db);
+    builtinLike(state, "k-1%");
 }
 
 void SearchNoMatch_QueryObject(benchmark::State& state)
 {
-    QueryObject query(data().database());
-    const QString sql =
-        RecordQueries::search(QStringLiteral("HOLUB"), QStringLiteral("Identifikace"));
-    for (auto _ : state) {
-        query.openQuery(sql, {QStringLiteral("xyz%"), QStringLiteral("N"), QStringLiteral("2006")});
-        benchmark::DoNotOptimize(query.recordCount());
-    }
+    searchKeystroke(state, QStringLiteral("xyz%"));
 }
 
 void SearchNoMatch_BuiltinLike(benchmark::State& state)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open(data().path().toUtf8().constData(), &db);
-    const QString sql =
-        RecordQueries::search(QStringLiteral("HOLUB"), QStringLiteral("Identifikace"));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(BenchSqlite::read(db, sql, {"xyz%", "N", "2006"}));
-    sqlite3_close(db);
+    builtinLike(state, "xyz%");
 }
 
 } // namespace
 
-BENCHMARK(ListYear_QueryObject)->Unit(benchmark::kMillisecond);
-BENCHMARK(ListYear_BareSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstScreen_QueryObject)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstScreen_BareSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullWalk_QueryObject)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullWalk_BareSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullWalk_BareSqliteAsText)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchKeystroke_QueryObject)->Unit(benchmark::kMillisecond);
-BENCHMARK(SearchKeystroke_BareSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchKeystroke_BuiltinLike)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchNoMatch_QueryObject)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchNoMatch_BuiltinLike)->Unit(benchmark::kMillisecond);

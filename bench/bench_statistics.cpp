@@ -28,22 +28,19 @@ public:
         }
         sqlite3* db = BenchSqlite::open(path());
         for (const QString& kind : m_kinds) {
-            BenchSqlite::insertMany(
-                db, RecordQueries::insert(kind), kRecordsPerKind, [](sqlite3_stmt* row, int i) {
-                    const QByteArray year = i % 2 ? "2006" : "2005";
-                    const QByteArray pieces = QByteArray::number(i % 9 + 1);
-                    const QByteArray values[] = {QByteArray::number(i % 28 + 1) + '.' +
-                                                     QByteArray::number(i % 12 + 1) + '.' + year,
-                                                 pieces,
-                                                 "150",
-                                                 QByteArray::number((i % 9 + 1) * 150),
-                                                 "K-" + QByteArray::number(i),
-                                                 "",
-                                                 i % 3 ? "N" : "P",
-                                                 year};
-                    for (int column = 0; column < 8; ++column)
-                        BenchSqlite::bindText(row, column + 1, values[column]);
-                });
+            BenchSqlite::insertRecords(db, kind, kRecordsPerKind, [](int i) {
+                const QByteArray year = i % 2 ? "2006" : "2005";
+                const QByteArray pieces = QByteArray::number(i % 9 + 1);
+                return BenchSqlite::GeneratedRecord{QByteArray::number(i % 28 + 1) + '.' +
+                                                        QByteArray::number(i % 12 + 1) + '.' + year,
+                                                    pieces,
+                                                    "150",
+                                                    QByteArray::number((i % 9 + 1) * 150),
+                                                    "K-" + QByteArray::number(i),
+                                                    "",
+                                                    i % 3 ? "N" : "P",
+                                                    year};
+            });
         }
         BenchSqlite::insertMany(db,
                                 QStringLiteral("INSERT INTO Material (Druh, Kc, Rok)"

@@ -1,4 +1,5 @@
 #include "ProgramFolder.h"
+#include "data/ContactQueries.h"
 #include "data/Database.h"
 #include "data/PagedRows.h"
 #include "data/QueryObject.h"
@@ -87,6 +88,7 @@ private slots:
     void searchReadsEveryMatchInOrder();
     void anotherInstanceWritesWhileListed();
     void listsWhileAnotherInstanceHoldsAnUncommittedWrite();
+    void contactsReadOnInCzechOrder();
 };
 
 void TestListing::readsEveryRowInTheListingsOrder_data()
@@ -173,11 +175,19 @@ void TestListing::anotherInstanceWritesWhileListed()
                        "'2006')"),
              SQLITE_OK);
 
-    // The count and the order are those of the opening; a deleted row shows empty cells.
+    // The count stays that of the opening; the pages read after the writes show the rows as they
+    // are now: the deleted row nowhere, the change, and only rows of the kind's year.
     QCOMPARE(query.recordCount(), 3 * kPage);
-    QCOMPARE(query.text(gone, RecordQueries::Ks), QString());
-    QCOMPARE(query.text(changed, RecordQueries::Poznamka), QString("nová"));
-    QCOMPARE(query.text(3 * kPage - 1, RecordQueries::Ks), pieces.last());
+    QStringList shown;
+    for (int row = 2 * kPage; row < 3 * kPage; ++row)
+        shown.append(query.text(row, RecordQueries::Ks));
+    QVERIFY(!shown.contains(pieces[gone]));
+    for (const QString& cell : shown)
+        QVERIFY2(cell.isEmpty() || pieces.contains(cell) || cell == "new", qPrintable(cell));
+    QStringList notes;
+    for (int row = 2 * kPage; row < 3 * kPage; ++row)
+        notes.append(query.text(row, RecordQueries::Poznamka));
+    QVERIFY(notes.contains("nová"));
 
     // The next listing shows the writes.
     query.openQuery(listing, {"N", "2006"});
@@ -201,6 +211,34 @@ void TestListing::listsWhileAnotherInstanceHoldsAnUncommittedWrite()
         QCOMPARE(query.text(row, RecordQueries::Ks), pieces[row]);
     // Nothing of the listing holds the file: the other instance commits without waiting.
     QCOMPARE(other.run("COMMIT"), SQLITE_OK);
+}
+
+void TestListing::contactsReadOnInCzechOrder()
+{
+    // Pages that begin among equal surnames, among surnames Czech order sorts apart from the
+    // byte order, and among surnames that are NULL (a file edited by hand), which compare to
+    // nothing.
+    ProgramFolder folder;
+    Database database(folder.file("data.mdb"));
+    const QStringList surnames{"Čermák", "cibula", "Chalupa", "Hora", "Šťastný", "žák", "Adam"};
+    database.execute("BEGIN");
+    for (int i = 0; i < 3 * kPage; ++i) {
+        if (i % 3 == 0)
+            database.execute("INSERT INTO Adresar (Jmeno) VALUES (?1)", {QString::number(i)});
+        else
+            database.execute(ContactQueries::insert,
+                             {surnames[i % surnames.size()], QString::number(i), "", "", "", ""});
+    }
+    database.execute("COMMIT");
+    const Listing listing = ContactQueries::listAll();
+    const TextTable all = database.query(listing.statement());
+
+    QueryObject query(database);
+    QAbstractItemModelTester tester(&query);
+    query.openQuery(listing);
+    QCOMPARE(query.recordCount(), 3 * kPage);
+    for (int row = 0; row < 3 * kPage; ++row)
+        QCOMPARE(query.text(row, ContactQueries::Jmeno), all.cell(row, ContactQueries::Jmeno));
 }
 
 QTEST_GUILESS_MAIN(TestListing)

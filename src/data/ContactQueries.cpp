@@ -6,18 +6,18 @@ namespace ContactQueries {
 
 namespace {
 const QString kColumns = QStringLiteral("Prijmeni, Jmeno, Adresa, Email, Mobil, Telefon, ID");
-const QString kOrder = QStringLiteral("Prijmeni COLLATE CZECH, ID");
+const QString kSortKey = QStringLiteral("Prijmeni COLLATE CZECH");
 } // namespace
 
 Listing listAll()
 {
-    return Listing(QStringLiteral("Adresar"), kColumns, QString(), kOrder);
+    return Listing(QStringLiteral("Adresar"), kColumns, QString(), kSortKey);
 }
 
 Listing search(const QString& column)
 {
     return Listing(QStringLiteral("Adresar"), kColumns,
-                   quoteIdentifier(column) + QStringLiteral(" LIKE ?1"), kOrder);
+                   quoteIdentifier(column) + QStringLiteral(" LIKE ?1"), kSortKey);
 }
 
 } // namespace ContactQueries

@@ -1,44 +1,87 @@
 #include "data/Listing.h"
 
-Listing::Listing(QString table, QString columns, QString filter, QString order)
+namespace {
+QString parameter(int index)
+{
+    return QStringLiteral("?") + QString::number(index);
+}
+} // namespace
+
+Listing::Listing(QString table, QString columns, QString filter, QString sortKey)
     : m_table(std::move(table))
     , m_columns(std::move(columns))
     , m_filter(std::move(filter))
-    , m_order(std::move(order))
+    , m_sortKey(std::move(sortKey))
 {
 }
 
-QString Listing::from() const
+QString Listing::select() const
 {
-    QString text = QStringLiteral(" FROM ") + m_table;
-    if (!m_filter.isEmpty())
-        text += QStringLiteral(" WHERE ") + m_filter;
-    return text;
+    return QStringLiteral("SELECT ") + m_columns + QStringLiteral(", ID FROM ") + m_table;
+}
+
+QString Listing::where(const QString& condition) const
+{
+    if (m_filter.isEmpty() && condition.isEmpty())
+        return {};
+    if (m_filter.isEmpty() || condition.isEmpty())
+        return QStringLiteral(" WHERE ") + m_filter + condition;
+    return QStringLiteral(" WHERE ") + m_filter + QStringLiteral(" AND ") + condition;
+}
+
+QString Listing::order() const
+{
+    return QStringLiteral(" ORDER BY ") +
+           (hasSortKey() ? m_sortKey + QStringLiteral(", ID") : QStringLiteral("ID"));
+}
+
+QString Listing::keyOfRow(int parameter) const
+{
+    return QStringLiteral("(SELECT ") + m_sortKey + QStringLiteral(" FROM ") + m_table +
+           QStringLiteral(" WHERE ID = ") + ::parameter(parameter) + QStringLiteral(")");
 }
 
 QString Listing::statement() const
 {
-    return QStringLiteral("SELECT ") + m_columns + from() + QStringLiteral(" ORDER BY ") + m_order;
+    return QStringLiteral("SELECT ") + m_columns + QStringLiteral(" FROM ") + m_table + where({}) +
+           order();
 }
 
 QString Listing::countStatement() const
 {
-    return QStringLiteral("SELECT count(*)") + from();
-}
-
-QString Listing::firstRowsStatement(int rows) const
-{
-    return statement() + QStringLiteral(" LIMIT ") + QString::number(rows);
+    return QStringLiteral("SELECT count(*) FROM ") + m_table + where({});
 }
 
 QString Listing::keysStatement() const
 {
-    return QStringLiteral("SELECT ID") + from() + QStringLiteral(" ORDER BY ") + m_order;
+    return QStringLiteral("SELECT ID FROM ") + m_table + where({}) + order();
+}
+
+QString Listing::firstRowsStatement(int parameters) const
+{
+    return select() + where({}) + order() + QStringLiteral(" LIMIT ") + parameter(parameters + 1);
+}
+
+QString Listing::sameKeyAfterStatement(int parameters) const
+{
+    // Each part is one range of the index that serves the listing's order.
+    const int after = parameters + 1;
+    return select() +
+           where(m_sortKey + QStringLiteral(" = ") + keyOfRow(after) +
+                 QStringLiteral(" AND ID > ") + parameter(after)) +
+           QStringLiteral(" ORDER BY ID LIMIT ") + parameter(after + 1);
+}
+
+QString Listing::laterKeyAfterStatement(int parameters) const
+{
+    const int after = parameters + 1;
+    const QString condition = hasSortKey() ? m_sortKey + QStringLiteral(" > ") + keyOfRow(after)
+                                           : QStringLiteral("ID > ") + parameter(after);
+    return select() + where(condition) + order() + QStringLiteral(" LIMIT ") + parameter(after + 1);
 }
 
 QString Listing::rowsWithKeysStatement() const
 {
     // json_each is SQLite's own: one bound text carries a page of IDs.
-    return QStringLiteral("SELECT ") + m_columns + QStringLiteral(", ID FROM ") + m_table +
-           QStringLiteral(" WHERE ID IN (SELECT value FROM json_each(?1))");
+    return select() + QStringLiteral(" WHERE ID IN (SELECT value FROM json_each(?1))");
 }

@@ -4,32 +4,42 @@
 
 // The rows of one table that pass a filter, in an order: the shape of every listing and search
 // that a grid shows. From it come the statement that reads the whole listing and the statements
-// that count it, read its first rows, read the IDs of its rows in order and read rows by ID, so
-// that a grid can read only the part it shows. The table's row key is its ID column.
+// that count it and read a part of it, so that a grid can read only what it shows. The table's
+// row key is its ID column; the order is a sort key, then ID, so that every row has one place.
 class Listing {
 public:
     // The table is written as a quoted identifier where needed; the filter is a condition on the
-    // listing's parameters, empty for every row; the order ends with ID, so that every row has
-    // one place.
-    Listing(QString table, QString columns, QString filter, QString order);
+    // listing's parameters ?1 to ?n, empty for every row; the sort key is an expression of the
+    // row, empty for the order of entry.
+    Listing(QString table, QString columns, QString filter, QString sortKey);
 
     // The whole listing.
     QString statement() const;
     // How many rows the listing has.
     QString countStatement() const;
-    // The first rows of the listing, at most the given number.
-    QString firstRowsStatement(int rows) const;
     // The ID of each row, in the listing's order.
     QString keysStatement() const;
-    // The listed columns and then the ID of the rows whose ID is in the JSON array ?1, in no
-    // particular order; it takes none of the listing's parameters.
+
+    // The statements below answer the listed columns and then the row's ID.
+    // The first rows of the listing, at most ?(n+1).
+    QString firstRowsStatement(int parameters) const;
+    // The rows after the row whose ID is ?(n+1), at most ?(n+2): those of the same sort key
+    // (none when there is no sort key), then those of a later one.
+    QString sameKeyAfterStatement(int parameters) const;
+    QString laterKeyAfterStatement(int parameters) const;
+    // The rows whose ID is in the JSON array ?1, in no particular order; no listing parameter.
     QString rowsWithKeysStatement() const;
 
+    bool hasSortKey() const { return !m_sortKey.isEmpty(); }
+
 private:
-    QString from() const;
+    QString select() const;
+    QString where(const QString& condition) const;
+    QString order() const;
+    QString keyOfRow(int parameter) const;
 
     QString m_table;
     QString m_columns;
     QString m_filter;
-    QString m_order;
+    QString m_sortKey;
 };

@@ -10,15 +10,13 @@ const QString kColumns = QStringLiteral("Druh, Kc, Poznamka, ID, Rok");
 
 Listing list()
 {
-    return Listing(QStringLiteral("Material"), kColumns, QStringLiteral("Rok = ?1"),
-                   QStringLiteral("ID"));
+    return Listing(QStringLiteral("Material"), kColumns, QStringLiteral("Rok = ?1"), QString());
 }
 
 Listing search(const QString& column)
 {
     return Listing(QStringLiteral("Material"), kColumns,
-                   quoteIdentifier(column) + QStringLiteral(" LIKE ?1 AND Rok = ?2"),
-                   QStringLiteral("ID"));
+                   quoteIdentifier(column) + QStringLiteral(" LIKE ?1 AND Rok = ?2"), QString());
 }
 
 } // namespace MaterialQueries

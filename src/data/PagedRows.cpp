@@ -8,8 +8,11 @@ PagedRows::PagedRows(Database& database, Listing listing, SqlParams params)
     , m_listing(std::move(listing))
     , m_params(std::move(params))
 {
-    TextTable first = m_database.query(m_listing.firstRowsStatement(kPageRows), m_params);
-    m_columns = first.columns();
+    SqlParams firstRows = m_params;
+    firstRows.emplace_back(qint64(kPageRows));
+    TextTable first =
+        m_database.query(m_listing.firstRowsStatement(int(m_params.size())), firstRows);
+    m_columns = first.columns().mid(0, first.columnCount() - 1);
     m_rowCount = first.rowCount();
     // A first page that is not full is the whole listing: nothing more to count.
     if (m_rowCount == kPageRows) {
@@ -28,11 +31,15 @@ QString PagedRows::cell(int row, int column)
     return rows.cell(rowInPage, column);
 }
 
+std::list<PagedRows::Page>::const_iterator PagedRows::findPage(int index) const
+{
+    return std::find_if(m_pages.begin(), m_pages.end(),
+                        [index](const Page& page) { return page.index == index; });
+}
+
 const TextTable& PagedRows::page(int index)
 {
-    const auto kept = std::find_if(m_pages.begin(), m_pages.end(),
-                                   [index](const Page& page) { return page.index == index; });
-    if (kept != m_pages.end()) {
+    if (const auto kept = findPage(index); kept != m_pages.end()) {
         m_pages.splice(m_pages.begin(), m_pages, kept);
         return m_pages.front().rows;
     }
@@ -41,6 +48,46 @@ const TextTable& PagedRows::page(int index)
     if (m_pages.size() > kKeptPages)
         m_pages.pop_back();
     return m_pages.front().rows;
+}
+
+int PagedRows::rowsOfPage(int index) const
+{
+    return std::min(kPageRows, m_rowCount - index * kPageRows);
+}
+
+TextTable PagedRows::readPage(int index)
+{
+    // Reading on from the page before costs what reading the listing straight through does.
+    // A page found short (its rows deleted meanwhile, or a sort key that compares to nothing,
+    // such as NULL) is read by its IDs instead.
+    const auto before = index > 0 ? findPage(index - 1) : m_pages.end();
+    if (before != m_pages.end() && before->rows.rowCount() == kPageRows) {
+        const int idColumn = before->rows.columnCount() - 1;
+        TextTable rows =
+            readAfter(before->rows.cell(kPageRows - 1, idColumn).toLongLong(), rowsOfPage(index));
+        if (rows.rowCount() == rowsOfPage(index))
+            return rows;
+    }
+    return readByKeys(index);
+}
+
+TextTable PagedRows::readAfter(qint64 id, int rows)
+{
+    const int parameters = int(m_params.size());
+    SqlParams after = m_params;
+    after.emplace_back(id);
+    after.emplace_back(qint64(rows));
+    TextTable read = m_listing.hasSortKey()
+                         ? m_database.query(m_listing.sameKeyAfterStatement(parameters), after)
+                         : TextTable();
+    if (read.rowCount() == rows)
+        return read;
+    after.back() = qint64(rows - read.rowCount());
+    TextTable later = m_database.query(m_listing.laterKeyAfterStatement(parameters), after);
+    if (read.columnCount() == 0)
+        return later;
+    read.append(later);
+    return read;
 }
 
 void PagedRows::readKeys()
@@ -52,7 +99,7 @@ void PagedRows::readKeys()
     m_keysRead = true;
 }
 
-TextTable PagedRows::readPage(int index)
+TextTable PagedRows::readByKeys(int index)
 {
     if (!m_keysRead)
         readKeys();
@@ -72,17 +119,16 @@ TextTable PagedRows::readPage(int index)
 
     // The rows come in the table's order; each goes to its place in the listing.
     std::vector<int> foundRowOfSlot(size_t(kPageRows), -1);
-    const int keyColumn = found.columnCount() - 1;
+    const int idColumn = found.columnCount() - 1;
     for (int row = 0; row < found.rowCount(); ++row) {
-        const auto slot = slotOfKey.constFind(found.cell(row, keyColumn).toLongLong());
+        const auto slot = slotOfKey.constFind(found.cell(row, idColumn).toLongLong());
         if (slot != slotOfKey.cend())
             foundRowOfSlot[size_t(*slot)] = row;
     }
-    TextTable rows(m_columns);
-    const int pageRows = std::min<int>(kPageRows, m_rowCount - index * kPageRows);
-    for (int slot = 0; slot < pageRows; ++slot) {
+    TextTable rows(found.columns());
+    for (int slot = 0; slot < rowsOfPage(index); ++slot) {
         const int row = foundRowOfSlot[size_t(slot)];
-        for (int column = 0; column < m_columns.size(); ++column) {
+        for (int column = 0; column < found.columnCount(); ++column) {
             const QByteArrayView text = row < 0 ? QByteArrayView() : found.utf8(row, column);
             rows.appendCell(text.data(), int(text.size()));
         }

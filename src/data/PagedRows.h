@@ -10,11 +10,12 @@
 
 // The rows of a listing, read a page at a time as they are asked for, so that a year of a
 // hundred thousand records opens as fast as a short one and holds only the pages last read.
-// Opening reads the first page, and counts the rows when they fill it. The ID of every row, in
-// the listing's order, is read the first time a row past the first page is asked for; a page is
-// then read by the IDs of its rows. No statement stays open between reads, so another process
-// can write to the file meanwhile: the count and the order stay those of the opening, and a row
-// deleted since shows empty cells.
+// Opening reads the first page, and counts the rows when they fill it. A page that follows a
+// page held is read on from that page's last row, through the index that serves the order;
+// another page, reached by a jump, is read by the IDs of its rows, which are read in the
+// listing's order the first time they are needed. No statement stays open between reads, so
+// another process can write to the file meanwhile: the count stays that of the opening, rows
+// missing at the end of the listing show empty cells.
 class PagedRows {
 public:
     static constexpr int kPageRows = 128;
@@ -35,8 +36,12 @@ private:
     };
 
     const TextTable& page(int index);
+    std::list<Page>::const_iterator findPage(int index) const;
     TextTable readPage(int index);
+    TextTable readAfter(qint64 id, int rows);
+    TextTable readByKeys(int index);
     void readKeys();
+    int rowsOfPage(int index) const;
 
     Database& m_database;
     Listing m_listing;
@@ -47,6 +52,6 @@ private:
     // since it was counted has fewer IDs than rows.
     std::vector<qint64> m_keys;
     bool m_keysRead = false;
-    // The pages read, the latest used first.
+    // The pages read, the latest used first; each row ends with its ID.
     std::list<Page> m_pages;
 };

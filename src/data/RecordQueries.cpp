@@ -10,11 +10,11 @@ namespace {
 const QString kColumns =
     QStringLiteral("Datum, Ks, Cena_Ks, Cena_celkem, Identifikace, Poznamka, ID, Sekce, Rok");
 
-// The listing order, which the kind's index serves.
-QString listingOrder()
+// The listing order is by day, then ID; the kind's index serves it.
+QString dayKey()
 {
-    static const QString order = Schema::dateKey(QStringLiteral("Datum")) + QStringLiteral(", ID");
-    return order;
+    static const QString key = Schema::dateKey(QStringLiteral("Datum"));
+    return key;
 }
 
 } // namespace
@@ -22,7 +22,7 @@ QString listingOrder()
 Listing list(const QString& table)
 {
     return Listing(quoteIdentifier(table), kColumns, QStringLiteral("Sekce = ?1 AND Rok = ?2"),
-                   listingOrder());
+                   dayKey());
 }
 
 Listing search(const QString& table, const QString& column)
@@ -31,7 +31,7 @@ Listing search(const QString& table, const QString& column)
     return Listing(quoteIdentifier(table), kColumns,
                    QStringLiteral("Sekce = ?2 AND Rok = ?3 AND ") + quoteIdentifier(column) +
                        QStringLiteral(" LIKE ?1"),
-                   listingOrder());
+                   dayKey());
 }
 
 QString insert(const QString& table)

@@ -17,6 +17,16 @@ void TextTable::appendCell(const char* utf8, int size)
     m_cellEnds.push_back(quint32(m_text.size()));
 }
 
+void TextTable::append(const TextTable& other)
+{
+    for (int row = 0; row < other.rowCount(); ++row) {
+        for (int column = 0; column < other.columnCount(); ++column) {
+            const QByteArrayView text = other.utf8(row, column);
+            appendCell(text.data(), int(text.size()));
+        }
+    }
+}
+
 QString TextTable::cell(int row, int column) const
 {
     return QString::fromUtf8(utf8(row, column));

@@ -23,6 +23,8 @@ public:
 
     // Cells are appended row by row, a row's cells from the first column to the last.
     void appendCell(const char* utf8, int size);
+    // Appends the rows of a table of the same columns.
+    void append(const TextTable& other);
     QString cell(int row, int column) const;
     QByteArrayView utf8(int row, int column) const;
 
