@@ -6,9 +6,8 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
-int runBenchmarks(int argc, char** argv, const std::function<void()>& generate)
+int runGeneratedBenchmarks(int argc, char** argv, const std::function<void()>& generate)
 {
-    QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     generate();
     benchmark::RunSpecifiedBenchmarks();

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QTemporaryDir>
 #include <array>
@@ -30,7 +31,13 @@ private:
 
 // The main of a benchmark program: generates its data first, so that the generation is not
 // measured, then runs the benchmarks.
-int runBenchmarks(int argc, char** argv, const std::function<void()>& generate);
+int runGeneratedBenchmarks(int argc, char** argv, const std::function<void()>& generate);
+template <typename Application = QCoreApplication>
+int runBenchmarks(int argc, char** argv, const std::function<void()>& generate)
+{
+    Application application(argc, argv);
+    return runGeneratedBenchmarks(argc, argv, generate);
+}
 
 // Bare SQLite calls, the reference beside which the program's own reading is measured, and a
 // fast bulk insert for generating data.

@@ -36,9 +36,16 @@ bool isKindTable(Database& database, const QString& table)
 
 void createIndexes(Database& database)
 {
-    database.execute(Schema::createMaterialIndex);
+    // Only the missing indexes are made: even a statement that finds its index made reads the
+    // long date key, and a start looks at every kind.
+    const QStringList indexes = firstColumn(database.query(Schema::indexNames));
+    const auto missing = [&indexes](const QString& name) {
+        return !indexes.contains(name, Qt::CaseInsensitive);
+    };
+    if (missing(Schema::materialIndexName))
+        database.execute(Schema::createMaterialIndex);
     for (const QString& table : userTables(database)) {
-        if (isKindTable(database, table))
+        if (missing(Schema::kindIndexName(table)) && isKindTable(database, table))
             database.execute(Schema::createKindIndex(table));
     }
 }

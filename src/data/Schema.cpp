@@ -86,10 +86,15 @@ QString dateKey(const QString& column)
            QStringLiteral(" AS INTEGER) ELSE 100000000 END)");
 }
 
+QString kindIndexName(const QString& kindName)
+{
+    return QStringLiteral("idx:") + kindName;
+}
+
 QString createKindIndex(const QString& kindName)
 {
     return QStringLiteral("CREATE INDEX IF NOT EXISTS ") +
-           quoteIdentifier(QStringLiteral("idx:") + kindName) + QStringLiteral(" ON ") +
+           quoteIdentifier(kindIndexName(kindName)) + QStringLiteral(" ON ") +
            quoteIdentifier(kindName) + QStringLiteral(" (Sekce, Rok, ") +
            dateKey(QStringLiteral("Datum")) + QStringLiteral(", ID)");
 }
