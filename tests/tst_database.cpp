@@ -77,7 +77,7 @@ private slots:
     void listingsUseTheIndexes();
     void contactsSortInCzechOrder();
     void secondProcessIsWaitedFor();
-    void queryObjectHoldsASnapshot();
+    void queryObjectKeepsTheCountOfItsOpening();
     void refusedStatementLeavesTheQueryObjectClosed();
     void execStatementClosesWithoutDataChange();
     void titlesOutliveResults();
@@ -417,7 +417,7 @@ void TestDatabase::secondProcessIsWaitedFor()
     QCOMPARE(db.query(RecordQueries::list("Koza").statement(), {"N", "2006"}).rowCount(), 1);
 }
 
-void TestDatabase::queryObjectHoldsASnapshot()
+void TestDatabase::queryObjectKeepsTheCountOfItsOpening()
 {
     ProgramFolder folder;
     Database db(folder.file("data.mdb"));

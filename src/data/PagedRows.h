@@ -48,8 +48,8 @@ private:
     SqlParams m_params;
     QStringList m_columns;
     int m_rowCount = 0;
-    // The ID of each row; empty until a page past the first is read. A listing that has shrunk
-    // since it was counted has fewer IDs than rows.
+    // The ID of each row; read when a jump first needs them. A listing that has shrunk since it
+    // was counted has fewer IDs than rows.
     std::vector<qint64> m_keys;
     bool m_keysRead = false;
     // The pages read, the latest used first; each row ends with its ID.
