@@ -64,6 +64,14 @@ qint64 read(sqlite3* db, const QString& sql, std::initializer_list<QByteArray> p
     return bytes;
 }
 
+qint64 readFirstScreen(sqlite3* db, const Listing& listing, int rows,
+                       std::initializer_list<QByteArray> params)
+{
+    return read(db, listing.countStatement(), params) +
+           read(db, listing.statement() + QStringLiteral(" LIMIT ") + QString::number(rows),
+                params);
+}
+
 void readAsText(sqlite3* db, const QString& sql, std::initializer_list<QByteArray> params)
 {
     forEachCell(db, sql, params, [](const char* value, int size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/Listing.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -52,6 +53,11 @@ qint64 read(sqlite3* db, const QString& sql, std::initializer_list<QByteArray> p
 
 // The same, each cell made a QString as the program shows it.
 void readAsText(sqlite3* db, const QString& sql, std::initializer_list<QByteArray> params);
+
+// What a grid needs of a listing before its first screen: the count of the listing's rows and
+// its first rows; answers the bytes read.
+qint64 readFirstScreen(sqlite3* db, const Listing& listing, int rows,
+                       std::initializer_list<QByteArray> params);
 
 // Inserts rows in one transaction through one prepared statement: the row maker binds the
 // parameters of row i.

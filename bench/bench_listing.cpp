@@ -80,9 +80,8 @@ void FirstScreen_BareSqlite(benchmark::State& state)
     sqlite3* db = BenchSqlite::open(data().path());
     const Listing listing = RecordQueries::list(kKind);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(BenchSqlite::read(db, listing.countStatement(), {"N", "2006"}));
         benchmark::DoNotOptimize(
-            BenchSqlite::read(db, listing.firstRowsStatement(kFirstScreenRows), {"N", "2006"}));
+            BenchSqlite::readFirstScreen(db, listing, kFirstScreenRows, {"N", "2006"}));
     }
     sqlite3_close(db);
 }
@@ -91,8 +90,10 @@ void FirstScreen_BareSqlite(benchmark::State& state)
 // how much the query object holds beside the text of the whole listing.
 void FullWalk_QueryObject(benchmark::State& state)
 {
-    const qint64 textBytes = BenchSqlite::read(
-        BenchSqlite::open(data().path()), RecordQueries::list(kKind).statement(), {"N", "2006"});
+    sqlite3* db = BenchSqlite::open(data().path());
+    const qint64 textBytes =
+        BenchSqlite::read(db, RecordQueries::list(kKind).statement(), {"N", "2006"});
+    sqlite3_close(db);
     QueryObject query(data().database());
     size_t heldOpen = 0;
     size_t heldWalked = 0;

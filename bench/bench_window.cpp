@@ -125,9 +125,7 @@ void ChooseYear_BareSqlite(benchmark::State& state)
     for (auto _ : state) {
         thisYear = !thisYear;
         const QByteArray year = (thisYear ? kThisYear : kLastYear).toUtf8();
-        benchmark::DoNotOptimize(BenchSqlite::read(db, listing.countStatement(), {"N", year}));
-        benchmark::DoNotOptimize(
-            BenchSqlite::read(db, listing.statement() + " LIMIT 20", {"N", year}));
+        benchmark::DoNotOptimize(BenchSqlite::readFirstScreen(db, listing, 20, {"N", year}));
     }
     sqlite3_close(db);
 }
