@@ -156,19 +156,20 @@ void TestListing::searchReadsEveryMatchInOrder()
 
 void TestListing::anotherInstanceWritesWhileListed()
 {
-    LongYear year(3 * kPage);
+    LongYear year(8 * kPage);
     const Listing listing = RecordQueries::list(kKind);
     const QStringList ids = year.expected(listing, {"N", "2006"}, RecordQueries::Id);
     const QStringList pieces = year.expected(listing, {"N", "2006"}, RecordQueries::Ks);
     QueryObject query(year.database);
     QAbstractItemModelTester tester(&query);
     query.openQuery(listing, {"N", "2006"});
+    // Reading on from the first page reads pages 1 and 2; pages 3 to 6 are read after the writes.
     QCOMPARE(query.text(kPage + 2, RecordQueries::Ks), pieces[kPage + 2]);
 
     // The listing holds no lock between reads: the other instance writes at once.
     OtherInstance other(year.folder.file("data.mdb"));
-    const int gone = 2 * kPage + 4;
-    const int changed = 2 * kPage + 5;
+    const int gone = 5 * kPage + 4;
+    const int changed = 5 * kPage + 5;
     QCOMPARE(other.run("DELETE FROM Koza WHERE ID = " + ids[gone]), SQLITE_OK);
     QCOMPARE(other.run("UPDATE Koza SET Poznamka = 'nová' WHERE ID = " + ids[changed]), SQLITE_OK);
     QCOMPARE(other.run("INSERT INTO Koza (Datum, Ks, Sekce, Rok) VALUES ('31.12.2005', 'new', 'N', "
@@ -177,21 +178,21 @@ void TestListing::anotherInstanceWritesWhileListed()
 
     // The count stays that of the opening; the pages read after the writes show the rows as they
     // are now: the deleted row nowhere, the change, and only rows of the kind's year.
-    QCOMPARE(query.recordCount(), 3 * kPage);
+    QCOMPARE(query.recordCount(), 8 * kPage);
     QStringList shown;
-    for (int row = 2 * kPage; row < 3 * kPage; ++row)
+    for (int row = 3 * kPage; row < 7 * kPage; ++row)
         shown.append(query.text(row, RecordQueries::Ks));
     QVERIFY(!shown.contains(pieces[gone]));
     for (const QString& cell : shown)
         QVERIFY2(cell.isEmpty() || pieces.contains(cell) || cell == "new", qPrintable(cell));
     QStringList notes;
-    for (int row = 2 * kPage; row < 3 * kPage; ++row)
+    for (int row = 3 * kPage; row < 7 * kPage; ++row)
         notes.append(query.text(row, RecordQueries::Poznamka));
     QVERIFY(notes.contains("nová"));
 
     // The next listing shows the writes.
     query.openQuery(listing, {"N", "2006"});
-    QCOMPARE(query.recordCount(), 3 * kPage);
+    QCOMPARE(query.recordCount(), 8 * kPage);
     QCOMPARE(query.text(0, RecordQueries::Ks), QString("new"));
 }
 

@@ -19,56 +19,66 @@ PagedRows::PagedRows(Database& database, Listing listing, SqlParams params)
         const qint64 counted = m_database.integers(m_listing.countStatement(), m_params).at(0);
         m_rowCount = int(std::clamp<qint64>(counted, kPageRows, std::numeric_limits<int>::max()));
     }
-    m_pages.push_front(Page{0, std::move(first)});
+    m_reads.push_front(Read{0, 1, std::move(first)});
+    m_keptPages = 1;
 }
 
 QString PagedRows::cell(int row, int column)
 {
-    const TextTable& rows = page(row / kPageRows);
-    const int rowInPage = row % kPageRows;
-    if (rowInPage >= rows.rowCount())
+    const Read& read = readHolding(row / kPageRows);
+    const int rowInRead = row - read.first * kPageRows;
+    if (rowInRead >= read.rows.rowCount())
         return {};
-    return rows.cell(rowInPage, column);
+    return read.rows.cell(rowInRead, column);
 }
 
-std::list<PagedRows::Page>::const_iterator PagedRows::findPage(int index) const
+std::list<PagedRows::Read>::const_iterator PagedRows::findRead(int page) const
 {
-    return std::find_if(m_pages.begin(), m_pages.end(),
-                        [index](const Page& page) { return page.index == index; });
+    return std::find_if(m_reads.begin(), m_reads.end(), [page](const Read& read) {
+        return read.first <= page && page < read.first + read.pages;
+    });
 }
 
-const TextTable& PagedRows::page(int index)
+const PagedRows::Read& PagedRows::readHolding(int page)
 {
-    if (const auto kept = findPage(index); kept != m_pages.end()) {
-        m_pages.splice(m_pages.begin(), m_pages, kept);
-        return m_pages.front().rows;
+    // A grid or a walk reads one read many times in a row.
+    const Read& latest = m_reads.front();
+    if (latest.first <= page && page < latest.first + latest.pages)
+        return latest;
+    if (const auto kept = findRead(page); kept != m_reads.end()) {
+        m_reads.splice(m_reads.begin(), m_reads, kept);
+        return m_reads.front();
     }
-    TextTable rows = readPage(index);
-    m_pages.push_front(Page{index, std::move(rows)});
-    if (m_pages.size() > kKeptPages)
-        m_pages.pop_back();
-    return m_pages.front().rows;
+    m_reads.push_front(readFrom(page));
+    m_keptPages += m_reads.front().pages;
+    while (m_keptPages > kKeptPages && m_reads.size() > 1) {
+        m_keptPages -= m_reads.back().pages;
+        m_reads.pop_back();
+    }
+    return m_reads.front();
 }
 
-int PagedRows::rowsOfPage(int index) const
+int PagedRows::rowsOfPages(int first, int pages) const
 {
-    return std::min(kPageRows, m_rowCount - index * kPageRows);
+    return int(std::min<qint64>(qint64(pages) * kPageRows, m_rowCount - qint64(first) * kPageRows));
 }
 
-TextTable PagedRows::readPage(int index)
+PagedRows::Read PagedRows::readFrom(int page)
 {
-    // Reading on from the page before costs what reading the listing straight through does.
-    // A page found short (its rows deleted meanwhile, or a sort key that compares to nothing,
-    // such as NULL) is read by its IDs instead.
-    const auto before = index > 0 ? findPage(index - 1) : m_pages.end();
-    if (before != m_pages.end() && before->rows.rowCount() == kPageRows) {
+    // Reading on from the read before costs what reading the listing straight through does.
+    // A read found short (its rows deleted meanwhile, or a sort key that compares to nothing,
+    // such as NULL) gives way to the page read by its IDs.
+    const auto before = page > 0 ? findRead(page - 1) : m_reads.end();
+    if (before != m_reads.end() && before->rows.rowCount() == before->pages * kPageRows) {
+        const int pages = std::min(2 * before->pages, kReadOnPages);
+        const int rows = rowsOfPages(page, pages);
         const int idColumn = before->rows.columnCount() - 1;
-        TextTable rows =
-            readAfter(before->rows.cell(kPageRows - 1, idColumn).toLongLong(), rowsOfPage(index));
-        if (rows.rowCount() == rowsOfPage(index))
-            return rows;
+        TextTable read =
+            readAfter(before->rows.cell(before->rows.rowCount() - 1, idColumn).toLongLong(), rows);
+        if (read.rowCount() == rows)
+            return Read{page, pages, std::move(read)};
     }
-    return readByKeys(index);
+    return Read{page, 1, readByKeys(page)};
 }
 
 TextTable PagedRows::readAfter(qint64 id, int rows)
@@ -99,11 +109,11 @@ void PagedRows::readKeys()
     m_keysRead = true;
 }
 
-TextTable PagedRows::readByKeys(int index)
+TextTable PagedRows::readByKeys(int page)
 {
     if (!m_keysRead)
         readKeys();
-    const size_t first = size_t(index) * kPageRows;
+    const size_t first = size_t(page) * kPageRows;
     const size_t end = std::min(m_keys.size(), first + kPageRows);
     QByteArray idArray = "[";
     QHash<qint64, int> slotOfKey;
@@ -126,7 +136,7 @@ TextTable PagedRows::readByKeys(int index)
             foundRowOfSlot[size_t(*slot)] = row;
     }
     TextTable rows(found.columns());
-    for (int slot = 0; slot < rowsOfPage(index); ++slot) {
+    for (int slot = 0; slot < rowsOfPages(page, 1); ++slot) {
         const int row = foundRowOfSlot[size_t(slot)];
         for (int column = 0; column < found.columnCount(); ++column) {
             const QByteArrayView text = row < 0 ? QByteArrayView() : found.utf8(row, column);

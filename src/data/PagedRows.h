@@ -11,15 +11,18 @@
 // The rows of a listing, read a page at a time as they are asked for, so that a year of a
 // hundred thousand records opens as fast as a short one and holds only the pages last read.
 // Opening reads the first page, and counts the rows when they fill it. A page that follows a
-// page held is read on from that page's last row, through the index that serves the order;
-// another page, reached by a jump, is read by the IDs of its rows, which are read in the
-// listing's order the first time they are needed. No statement stays open between reads, so
-// another process can write to the file meanwhile: the count stays that of the opening, rows
-// missing at the end of the listing show empty cells.
+// read held is read on from that read's last row, through the index that serves the order, with
+// the pages after it: each read on twice as long as the one before, up to a limit, so that a
+// walk through the listing costs about what one statement does. A page reached by a jump is read
+// by the IDs of its rows, which are read in the listing's order the first time they are needed. No
+// statement stays open between reads, so another process can write to the file meanwhile: the count
+// stays that of the opening, rows missing at the end of the listing show empty cells.
 class PagedRows {
 public:
     static constexpr int kPageRows = 128;
-    static constexpr size_t kKeptPages = 64;
+    // The most pages one read on takes, and the most pages kept.
+    static constexpr int kReadOnPages = 16;
+    static constexpr int kKeptPages = 64;
 
     // Reads the first page; throws DbError when the listing is refused.
     PagedRows(Database& database, Listing listing, SqlParams params);
@@ -30,18 +33,21 @@ public:
     QString cell(int row, int column);
 
 private:
-    struct Page {
-        int index;
+    // One read: its pages, from the first, and their rows, each ending with its ID.
+    struct Read {
+        int first;
+        int pages;
         TextTable rows;
     };
 
-    const TextTable& page(int index);
-    std::list<Page>::const_iterator findPage(int index) const;
-    TextTable readPage(int index);
+    const Read& readHolding(int page);
+    std::list<Read>::const_iterator findRead(int page) const;
+    Read readFrom(int page);
     TextTable readAfter(qint64 id, int rows);
-    TextTable readByKeys(int index);
+    TextTable readByKeys(int page);
     void readKeys();
-    int rowsOfPage(int index) const;
+    // The rows of the pages from the first, at the end of the listing fewer.
+    int rowsOfPages(int first, int pages) const;
 
     Database& m_database;
     Listing m_listing;
@@ -52,6 +58,7 @@ private:
     // was counted has fewer IDs than rows.
     std::vector<qint64> m_keys;
     bool m_keysRead = false;
-    // The pages read, the latest used first; each row ends with its ID.
-    std::list<Page> m_pages;
+    // The reads held, the latest used first, and how many pages they hold.
+    std::list<Read> m_reads;
+    int m_keptPages = 0;
 };
