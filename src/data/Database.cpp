@@ -51,8 +51,10 @@ sqlite3* Database::connection()
     if (m_db)
         return m_db.get();
     sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(m_filePath.toUtf8().constData(), &raw,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The connection is used by one thread only, so SQLite need not lock it around every call.
+    const int opened =
+        sqlite3_open_v2(m_filePath.toUtf8().constData(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<sqlite3, ConnectionCloser> db(raw);
     if (opened != SQLITE_OK)
         fail(db.get());

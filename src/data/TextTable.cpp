@@ -13,7 +13,8 @@ void TextTable::appendCell(const char* utf8, int size)
     // Cell ends are kept in 32 bits: four gigabytes of text in one result is far beyond a ledger.
     if (quint64(m_text.size()) + quint64(size) > std::numeric_limits<quint32>::max())
         throw std::length_error("the result is too large to hold");
-    m_text.append(utf8, size);
+    if (size > 0)
+        m_text.append(utf8, size_t(size));
     m_cellEnds.push_back(quint32(m_text.size()));
 }
 
@@ -36,5 +37,5 @@ QByteArrayView TextTable::utf8(int row, int column) const
 {
     const size_t index = size_t(row) * size_t(m_columns.size()) + size_t(column);
     const quint32 begin = index == 0 ? 0 : m_cellEnds[index - 1];
-    return QByteArrayView(m_text.constData() + begin, qsizetype(m_cellEnds[index] - begin));
+    return QByteArrayView(m_text.data() + begin, qsizetype(m_cellEnds[index] - begin));
 }

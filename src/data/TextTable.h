@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 // A query's whole result as text: the column names and every cell, kept as UTF-8 in one buffer
@@ -30,7 +30,8 @@ public:
 
 private:
     QStringList m_columns;
-    QByteArray m_text;
+    // A plain buffer: appending a cell is a copy, without the checks of a shared Qt array.
+    std::string m_text;
     // Where each cell's text ends in the buffer.
     std::vector<quint32> m_cellEnds;
 };
