@@ -7,11 +7,13 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <initializer_list>
 #include <sqlite3.h>
 #include <string>
+#include <vector>
 
 // A program folder in a temporary folder with its data.mdb, for the data that a benchmark
 // generates.
@@ -38,6 +40,13 @@ int runBenchmarks(int argc, char** argv, const std::function<void()>& generate)
 {
     Application application(argc, argv);
     return runGeneratedBenchmarks(argc, argv, generate);
+}
+
+// The least of repeated measurements: on a shared machine the other loads only ever add time, so
+// the least is the steadiest figure for a ratio (--benchmark_repetitions=N prints it as _min).
+inline double leastOf(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
 }
 
 // Bare SQLite calls, the reference beside which the program's own reading is measured, and a

@@ -182,15 +182,27 @@ void SearchNoMatch_BuiltinLike(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(FirstScreen_QueryObject)->Unit(benchmark::kMillisecond);
-BENCHMARK(FirstScreen_BareSqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(FullWalk_QueryObject)->Unit(benchmark::kMillisecond);
-BENCHMARK(FullWalk_BareSqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(FullWalk_BareSqliteAsText)->Unit(benchmark::kMillisecond);
-BENCHMARK(SearchKeystroke_QueryObject)->Unit(benchmark::kMillisecond);
-BENCHMARK(SearchKeystroke_BuiltinLike)->Unit(benchmark::kMillisecond);
-BENCHMARK(SearchNoMatch_QueryObject)->Unit(benchmark::kMillisecond);
-BENCHMARK(SearchNoMatch_BuiltinLike)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstScreen_QueryObject)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", leastOf);
+BENCHMARK(FirstScreen_BareSqlite)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", leastOf);
+BENCHMARK(FullWalk_QueryObject)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", leastOf);
+BENCHMARK(FullWalk_BareSqlite)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", leastOf);
+BENCHMARK(FullWalk_BareSqliteAsText)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", leastOf);
+BENCHMARK(SearchKeystroke_QueryObject)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", leastOf);
+BENCHMARK(SearchKeystroke_BuiltinLike)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", leastOf);
+BENCHMARK(SearchNoMatch_QueryObject)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", leastOf);
+BENCHMARK(SearchNoMatch_BuiltinLike)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", leastOf);
 
 int main(int argc, char** argv)
 {

@@ -93,8 +93,14 @@ void YearStatistics_BareSqlite(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(YearStatistics_Program)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(YearStatistics_BareSqlite)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(YearStatistics_Program)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3)
+    ->ComputeStatistics("min", leastOf);
+BENCHMARK(YearStatistics_BareSqlite)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3)
+    ->ComputeStatistics("min", leastOf);
 
 int main(int argc, char** argv)
 {

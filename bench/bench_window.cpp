@@ -132,10 +132,18 @@ void ChooseYear_BareSqlite(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(Startup_Program)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
-BENCHMARK(Startup_EmptyWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
-BENCHMARK(ChooseYear_Window)->Unit(benchmark::kMillisecond);
-BENCHMARK(ChooseYear_BareSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(Startup_Program)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2)
+    ->ComputeStatistics("min", leastOf);
+BENCHMARK(Startup_EmptyWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2)
+    ->ComputeStatistics("min", leastOf);
+BENCHMARK(ChooseYear_Window)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", leastOf);
+BENCHMARK(ChooseYear_BareSqlite)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", leastOf);
 
 int main(int argc, char** argv)
 {
