@@ -476,10 +476,10 @@ void TestDatabase::titlesOutliveResults()
     query.setColumnTitles({"Cena"});
     QCOMPARE(query.columnCount(), 1);
     QCOMPARE(query.headerData(0, Qt::Horizontal).toString(), "Cena");
-    query.openQuery(Listing("Material", "Kc, Druh", "", "ID"));
+    query.openQuery(Listing("Material", "Kc, Druh, ID", 2, "", ""));
     QCOMPARE(query.headerData(0, Qt::Horizontal).toString(), "Cena");
     QCOMPARE(query.headerData(1, Qt::Horizontal).toString(), "Druh");
-    query.openQuery(Listing("Material", "Kc, Druh", "Rok = ?1", "ID"), {"2006"});
+    query.openQuery(Listing("Material", "Kc, Druh, ID", 2, "Rok = ?1", ""), {"2006"});
     QCOMPARE(query.headerData(0, Qt::Horizontal).toString(), "Cena");
 }
 

@@ -11,12 +11,12 @@ const QString kSortKey = QStringLiteral("Prijmeni COLLATE CZECH");
 
 Listing listAll()
 {
-    return Listing(QStringLiteral("Adresar"), kColumns, QString(), kSortKey);
+    return Listing(QStringLiteral("Adresar"), kColumns, Id, QString(), kSortKey);
 }
 
 Listing search(const QString& column)
 {
-    return Listing(QStringLiteral("Adresar"), kColumns,
+    return Listing(QStringLiteral("Adresar"), kColumns, Id,
                    quoteIdentifier(column) + QStringLiteral(" LIKE ?1"), kSortKey);
 }
 

@@ -7,17 +7,13 @@ QString parameter(int index)
 }
 } // namespace
 
-Listing::Listing(QString table, QString columns, QString filter, QString sortKey)
+Listing::Listing(QString table, QString columns, int idColumn, QString filter, QString sortKey)
     : m_table(std::move(table))
     , m_columns(std::move(columns))
+    , m_idColumn(idColumn)
     , m_filter(std::move(filter))
     , m_sortKey(std::move(sortKey))
 {
-}
-
-QString Listing::select() const
-{
-    return QStringLiteral("SELECT ") + m_columns + QStringLiteral(", ID FROM ") + m_table;
 }
 
 QString Listing::where(const QString& condition) const
@@ -43,8 +39,12 @@ QString Listing::keyOfRow(int parameter) const
 
 QString Listing::statement() const
 {
-    return QStringLiteral("SELECT ") + m_columns + QStringLiteral(" FROM ") + m_table + where({}) +
-           order();
+    return select() + where({}) + order();
+}
+
+QString Listing::select() const
+{
+    return QStringLiteral("SELECT ") + m_columns + QStringLiteral(" FROM ") + m_table;
 }
 
 QString Listing::countStatement() const

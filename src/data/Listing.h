@@ -8,10 +8,10 @@
 // row key is its ID column; the order is a sort key, then ID, so that every row has one place.
 class Listing {
 public:
-    // The table is written as a quoted identifier where needed; the filter is a condition on the
-    // listing's parameters ?1 to ?n, empty for every row; the sort key is an expression of the
-    // row, empty for the order of entry.
-    Listing(QString table, QString columns, QString filter, QString sortKey);
+    // The table is written as a quoted identifier where needed; the columns hold ID at the given
+    // position; the filter is a condition on the listing's parameters ?1 to ?n, empty for every
+    // row; the sort key is an expression of the row, empty for the order of entry.
+    Listing(QString table, QString columns, int idColumn, QString filter, QString sortKey);
 
     // The whole listing.
     QString statement() const;
@@ -20,7 +20,6 @@ public:
     // The ID of each row, in the listing's order.
     QString keysStatement() const;
 
-    // The statements below answer the listed columns and then the row's ID.
     // The first rows of the listing, at most ?(n+1).
     QString firstRowsStatement(int parameters) const;
     // The rows after the row whose ID is ?(n+1), at most ?(n+2): those of the same sort key
@@ -31,6 +30,7 @@ public:
     QString rowsWithKeysStatement() const;
 
     bool hasSortKey() const { return !m_sortKey.isEmpty(); }
+    int idColumn() const { return m_idColumn; }
 
 private:
     QString select() const;
@@ -40,6 +40,7 @@ private:
 
     QString m_table;
     QString m_columns;
+    int m_idColumn;
     QString m_filter;
     QString m_sortKey;
 };

@@ -10,12 +10,12 @@ const QString kColumns = QStringLiteral("Druh, Kc, Poznamka, ID, Rok");
 
 Listing list()
 {
-    return Listing(QStringLiteral("Material"), kColumns, QStringLiteral("Rok = ?1"), QString());
+    return Listing(QStringLiteral("Material"), kColumns, Id, QStringLiteral("Rok = ?1"), QString());
 }
 
 Listing search(const QString& column)
 {
-    return Listing(QStringLiteral("Material"), kColumns,
+    return Listing(QStringLiteral("Material"), kColumns, Id,
                    quoteIdentifier(column) + QStringLiteral(" LIKE ?1 AND Rok = ?2"), QString());
 }
 

@@ -12,7 +12,7 @@ PagedRows::PagedRows(Database& database, Listing listing, SqlParams params)
     firstRows.emplace_back(qint64(kPageRows));
     TextTable first =
         m_database.query(m_listing.firstRowsStatement(int(m_params.size())), firstRows);
-    m_columns = first.columns().mid(0, first.columnCount() - 1);
+    m_columns = first.columns();
     m_rowCount = first.rowCount();
     // A first page that is not full is the whole listing: nothing more to count.
     if (m_rowCount == kPageRows) {
@@ -72,9 +72,9 @@ PagedRows::Read PagedRows::readFrom(int page)
     if (before != m_reads.end() && before->rows.rowCount() == before->pages * kPageRows) {
         const int pages = std::min(2 * before->pages, kReadOnPages);
         const int rows = rowsOfPages(page, pages);
-        const int idColumn = before->rows.columnCount() - 1;
+        const int lastRow = before->rows.rowCount() - 1;
         TextTable read =
-            readAfter(before->rows.cell(before->rows.rowCount() - 1, idColumn).toLongLong(), rows);
+            readAfter(before->rows.cell(lastRow, m_listing.idColumn()).toLongLong(), rows);
         if (read.rowCount() == rows)
             return Read{page, pages, std::move(read)};
     }
@@ -129,9 +129,8 @@ TextTable PagedRows::readByKeys(int page)
 
     // The rows come in the table's order; each goes to its place in the listing.
     std::vector<int> foundRowOfSlot(size_t(kPageRows), -1);
-    const int idColumn = found.columnCount() - 1;
     for (int row = 0; row < found.rowCount(); ++row) {
-        const auto slot = slotOfKey.constFind(found.cell(row, idColumn).toLongLong());
+        const auto slot = slotOfKey.constFind(found.cell(row, m_listing.idColumn()).toLongLong());
         if (slot != slotOfKey.cend())
             foundRowOfSlot[size_t(*slot)] = row;
     }

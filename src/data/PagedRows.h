@@ -33,7 +33,7 @@ public:
     QString cell(int row, int column);
 
 private:
-    // One read: its pages, from the first, and their rows, each ending with its ID.
+    // One read: its pages, from the first, and their rows.
     struct Read {
         int first;
         int pages;

@@ -21,14 +21,14 @@ QString dayKey()
 
 Listing list(const QString& table)
 {
-    return Listing(quoteIdentifier(table), kColumns, QStringLiteral("Sekce = ?1 AND Rok = ?2"),
+    return Listing(quoteIdentifier(table), kColumns, Id, QStringLiteral("Sekce = ?1 AND Rok = ?2"),
                    dayKey());
 }
 
 Listing search(const QString& table, const QString& column)
 {
     // The section and year narrow the rows through the index before LIKE looks at them.
-    return Listing(quoteIdentifier(table), kColumns,
+    return Listing(quoteIdentifier(table), kColumns, Id,
                    QStringLiteral("Sekce = ?2 AND Rok = ?3 AND ") + quoteIdentifier(column) +
                        QStringLiteral(" LIKE ?1"),
                    dayKey());
