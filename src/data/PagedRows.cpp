@@ -34,17 +34,15 @@ QString PagedRows::cell(int row, int column)
 
 std::list<PagedRows::Read>::const_iterator PagedRows::findRead(int page) const
 {
-    return std::find_if(m_reads.begin(), m_reads.end(), [page](const Read& read) {
-        return read.first <= page && page < read.first + read.pages;
-    });
+    return std::find_if(m_reads.begin(), m_reads.end(),
+                        [page](const Read& read) { return read.holds(page); });
 }
 
 const PagedRows::Read& PagedRows::readHolding(int page)
 {
     // A grid or a walk reads one read many times in a row.
-    const Read& latest = m_reads.front();
-    if (latest.first <= page && page < latest.first + latest.pages)
-        return latest;
+    if (m_reads.front().holds(page))
+        return m_reads.front();
     if (const auto kept = findRead(page); kept != m_reads.end()) {
         m_reads.splice(m_reads.begin(), m_reads, kept);
         return m_reads.front();

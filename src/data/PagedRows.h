@@ -38,6 +38,7 @@ private:
         int first;
         int pages;
         TextTable rows;
+        bool holds(int page) const { return first <= page && page < first + pages; }
     };
 
     const Read& readHolding(int page);
