@@ -75,6 +75,7 @@ private slots:
     void dateKeyOfTheIndexIsTheDayOfTheDateRule_data();
     void dateKeyOfTheIndexIsTheDayOfTheDateRule();
     void listingsUseTheIndexes();
+    void indexOfAnEarlierWordingIsMadeAnewOnce();
     void contactsSortInCzechOrder();
     void secondProcessIsWaitedFor();
     void queryObjectKeepsTheCountOfItsOpening();
@@ -381,6 +382,37 @@ void TestDatabase::listingsUseTheIndexes()
     QVERIFY2(!search.contains("TEMP B-TREE"), qPrintable(search));
     const QString material = plan("SELECT * FROM Material WHERE Rok = ?1", {"2006"});
     QVERIFY2(material.contains("USING INDEX idx:Material"), qPrintable(material));
+}
+
+void TestDatabase::indexOfAnEarlierWordingIsMadeAnewOnce()
+{
+    ProgramFolder folder;
+    {
+        Database old(folder.file("data.mdb"));
+        old.execute(Schema::createKindTable("Koza"));
+        old.execute(Schema::dropIndex("idx:Koza"));
+        old.execute("CREATE INDEX \"idx:Koza\" ON \"Koza\" (Sekce, Rok, Datum, ID)");
+        insertRecord(old, "Koza", "2.1.2006", "2");
+        insertRecord(old, "Koza", "10.1.2006", "10");
+    }
+    const auto schemaVersion = [](Database& db) {
+        return db.query("PRAGMA schema_version").cell(0, 0);
+    };
+    QString remade;
+    {
+        Database db(folder.file("data.mdb"));
+        const TextTable indexes = db.query(Schema::indexes);
+        QCOMPARE(firstColumn(indexes).count("idx:Koza"), 1);
+        QCOMPARE(indexes.cell(int(firstColumn(indexes).indexOf("idx:Koza")), 1),
+                 Schema::createKindIndex("Koza"));
+        const TextTable rows = db.query(RecordQueries::list("Koza").statement(), {"N", "2006"});
+        QCOMPARE(rows.rowCount(), 2);
+        QCOMPARE(rows.cell(0, RecordQueries::Ks), "2");
+        remade = schemaVersion(db);
+    }
+    // The next start finds the index as it would make it and leaves the schema alone.
+    Database again(folder.file("data.mdb"));
+    QCOMPARE(schemaVersion(again), remade);
 }
 
 void TestDatabase::contactsSortInCzechOrder()

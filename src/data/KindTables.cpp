@@ -1,7 +1,10 @@
 #include "data/KindTables.h"
 
+#include "core/AppError.h"
 #include "data/Database.h"
 #include "data/Schema.h"
+
+#include <optional>
 
 namespace KindTables {
 
@@ -12,6 +15,20 @@ QStringList firstColumn(const TextTable& rows)
     for (int row = 0; row < rows.rowCount(); ++row)
         cells.append(rows.cell(row, 0));
     return cells;
+}
+
+// Drops and makes an index in one transaction, so that a failure keeps the old one.
+void remakeIndex(Database& database, const QString& name, const QString& statement)
+{
+    database.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        database.execute(Schema::dropIndex(name));
+        database.execute(statement);
+        database.execute(QStringLiteral("COMMIT"));
+    } catch (const DbError&) {
+        database.execute(QStringLiteral("ROLLBACK"));
+        throw;
+    }
 }
 } // namespace
 
@@ -36,17 +53,29 @@ bool isKindTable(Database& database, const QString& table)
 
 void createIndexes(Database& database)
 {
-    // Only the missing indexes are made: even a statement that finds its index made reads the
-    // long date key, and a start looks at every kind.
-    const QStringList indexes = firstColumn(database.query(Schema::indexNames));
-    const auto missing = [&indexes](const QString& name) {
-        return !indexes.contains(name, Qt::CaseInsensitive);
+    // Only the indexes a file lacks are made: even a statement that finds its index made parses
+    // the long date key, and a start looks at every kind. An index made from an earlier wording
+    // is made anew, since SQLite uses an index on an expression only for the same expression.
+    const TextTable present = database.query(Schema::indexes);
+    const auto madeAs = [&present](const QString& name) -> std::optional<QString> {
+        for (int row = 0; row < present.rowCount(); ++row) {
+            if (present.cell(row, 0).compare(name, Qt::CaseInsensitive) == 0)
+                return present.cell(row, 1);
+        }
+        return std::nullopt;
     };
-    if (missing(Schema::materialIndexName))
+    if (!madeAs(Schema::materialIndexName))
         database.execute(Schema::createMaterialIndex);
     for (const QString& table : userTables(database)) {
-        if (missing(Schema::kindIndexName(table)) && isKindTable(database, table))
-            database.execute(Schema::createKindIndex(table));
+        const QString wanted = Schema::createKindIndex(table);
+        const QString name = Schema::kindIndexName(table);
+        const std::optional<QString> made = madeAs(name);
+        if (made == wanted || !isKindTable(database, table))
+            continue;
+        if (made)
+            remakeIndex(database, name, wanted);
+        else
+            database.execute(wanted);
     }
 }
 

@@ -58,11 +58,20 @@ QString dateKey(const QString& column)
 {
     // t is the trimmed text; the day and month are the texts before its first and second full
     // stop, the year its last four characters.
-    // Blanks are what QChar::isSpace() calls white space, as the program trims a date.
-    const QString t = QStringLiteral("trim(%1, char(32, 9, 10, 11, 12, 13, 133, 160, 5760, 8192, "
-                                     "8193, 8194, 8195, 8196, 8197, 8198, 8199, 8200, 8201, 8202, "
-                                     "8232, 8233, 8239, 8287, 12288))")
-                          .arg(column);
+    // Blanks are what QChar::isSpace() calls white space, as the program trims a date. They
+    // stand in the statement as one literal rather than a char() call: the expression is
+    // repeated for every kind's index and SQLite parses each of them whenever it opens the file.
+    static const QString blanks = [] {
+        QString text;
+        for (const char16_t blank :
+             {u' ',      u'\t',     u'\n',     u'\v',     u'\f',     u'\r',     u'\u0085',
+              u'\u00A0', u'\u1680', u'\u2000', u'\u2001', u'\u2002', u'\u2003', u'\u2004',
+              u'\u2005', u'\u2006', u'\u2007', u'\u2008', u'\u2009', u'\u200A', u'\u2028',
+              u'\u2029', u'\u202F', u'\u205F', u'\u3000'})
+            text.append(QChar(blank));
+        return text;
+    }();
+    const QString t = QStringLiteral("trim(%1, '%2')").arg(column, blanks);
     const QString firstStop = QStringLiteral("instr(%1, '.')").arg(t);
     const QString day = QStringLiteral("substr(%1, 1, %2 - 1)").arg(t, firstStop);
     const QString month =
@@ -93,10 +102,15 @@ QString kindIndexName(const QString& kindName)
 
 QString createKindIndex(const QString& kindName)
 {
-    return QStringLiteral("CREATE INDEX IF NOT EXISTS ") +
-           quoteIdentifier(kindIndexName(kindName)) + QStringLiteral(" ON ") +
-           quoteIdentifier(kindName) + QStringLiteral(" (Sekce, Rok, ") +
-           dateKey(QStringLiteral("Datum")) + QStringLiteral(", ID)");
+    static const QString key = dateKey(QStringLiteral("Datum"));
+    return QStringLiteral("CREATE INDEX ") + quoteIdentifier(kindIndexName(kindName)) +
+           QStringLiteral(" ON ") + quoteIdentifier(kindName) + QStringLiteral(" (Sekce, Rok, ") +
+           key + QStringLiteral(", ID)");
+}
+
+QString dropIndex(const QString& indexName)
+{
+    return QStringLiteral("DROP INDEX IF EXISTS ") + quoteIdentifier(indexName);
 }
 
 QStringList kindColumnNames()

@@ -17,15 +17,18 @@ QString createKindTable(const QString& kindName);
 // after every date.
 QString dateKey(const QString& column);
 // The index that serves the records listing of a kind: section, year, date key, entry order.
+// The statement is worded as SQLite keeps it in the file's schema, so that an index made from
+// an earlier wording can be told apart.
 QString kindIndexName(const QString& kindName);
 QString createKindIndex(const QString& kindName);
+QString dropIndex(const QString& indexName);
 // The index that serves the material listing of a year.
 inline const QString materialIndexName = QStringLiteral("idx:Material");
 inline const QString createMaterialIndex =
     QStringLiteral("CREATE INDEX IF NOT EXISTS \"idx:Material\" ON Material (Rok)");
-// The names of the indexes of the database.
-inline const QString indexNames =
-    QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'");
+// The names of the indexes of the database and the statements that made them.
+inline const QString indexes =
+    QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index'");
 
 // The text columns of a kind's table, in their order.
 QStringList kindColumnNames();
