@@ -42,6 +42,14 @@ const QStringList kSearchedValues{"1",
                                   "a%b",
                                   "a_b"};
 
+// A way of writing a date: the width of its day and month, and blanks around it.
+struct DateForm {
+    int width;
+    const char* before;
+    const char* after;
+};
+constexpr DateForm kDateForms[] = {{1, "", ""}, {2, "", ""}, {1, " ", "\t"}};
+
 void insertRecord(Database& db, const QString& table, const QString& date, const QString& pieces,
                   const QString& note = {})
 {
@@ -74,6 +82,7 @@ private slots:
     void recordsAreListedByDate();
     void dateKeyOfTheIndexIsTheDayOfTheDateRule_data();
     void dateKeyOfTheIndexIsTheDayOfTheDateRule();
+    void dateKeyAgreesOnEveryDayAndMonthWritten();
     void listingsUseTheIndexes();
     void indexOfAnEarlierWordingIsMadeAnewOnce();
     void contactsSortInCzechOrder();
@@ -354,6 +363,33 @@ void TestDatabase::dateKeyOfTheIndexIsTheDayOfTheDateRule()
         date ? date->year() * 10000LL + date->month() * 100 + date->day() : 100000000;
     QCOMPARE(db.query("SELECT " + Schema::dateKey("?1"), {text}).cell(0, 0),
              QString::number(expected));
+}
+
+void TestDatabase::dateKeyAgreesOnEveryDayAndMonthWritten()
+{
+    // Days 0 to 32 of months 0 to 13, with and without leading zeros, in a leap year, a common
+    // one, a century that is not a leap year and the first year there is.
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    const QString key = "SELECT " + Schema::dateKey("?1");
+    for (const char* year : {"2004", "2006", "1900", "0001"}) {
+        for (int month = 0; month <= 13; ++month) {
+            for (int day = 0; day <= 32; ++day) {
+                for (const DateForm& form : kDateForms) {
+                    const QString text = QStringLiteral("%1%2.%3.%4%5")
+                                             .arg(QLatin1String(form.before))
+                                             .arg(day, form.width, 10, QLatin1Char('0'))
+                                             .arg(month, form.width, 10, QLatin1Char('0'))
+                                             .arg(QLatin1String(year), QLatin1String(form.after));
+                    const auto date = parseDateText(text);
+                    const qint64 expected =
+                        date ? date->year() * 10000LL + date->month() * 100 + date->day()
+                             : 100000000;
+                    QCOMPARE(db.query(key, {text}).cell(0, 0), QString::number(expected));
+                }
+            }
+        }
+    }
 }
 
 void TestDatabase::listingsUseTheIndexes()

@@ -56,11 +56,11 @@ QString createKindTable(const QString& kindName)
 
 QString dateKey(const QString& column)
 {
-    // t is the trimmed text; the day and month are the texts before its first and second full
-    // stop, the year its last four characters.
-    // Blanks are what QChar::isSpace() calls white space, as the program trims a date. They
-    // stand in the statement as one literal rather than a char() call: the expression is
-    // repeated for every kind's index and SQLite parses each of them whenever it opens the file.
+    // SQLite has no variables, so every use of the trimmed text t repeats its expression; the
+    // key is written with as few of them as it can, since SQLite parses the expression of every
+    // kind's index whenever it opens the file and evaluates it on every write.
+    // Blanks are what QChar::isSpace() calls white space, as the program trims a date; they
+    // stand as one literal rather than a char() call, which is many more tokens to parse.
     static const QString blanks = [] {
         QString text;
         for (const char16_t blank :
@@ -72,27 +72,25 @@ QString dateKey(const QString& column)
         return text;
     }();
     const QString t = QStringLiteral("trim(%1, '%2')").arg(column, blanks);
-    const QString firstStop = QStringLiteral("instr(%1, '.')").arg(t);
-    const QString day = QStringLiteral("substr(%1, 1, %2 - 1)").arg(t, firstStop);
-    const QString month =
-        QStringLiteral("substr(%1, %2 + 1, length(%1) - 5 - %2)").arg(t, firstStop);
+    // Within the shapes below, a cast reads the leading digits: t itself gives the day, the
+    // text after its first full stop the month; the year is the last four characters.
     const QString year = QStringLiteral("substr(%1, -4)").arg(t);
-    // The same day as SQLite writes it back through its day number only when it is a real day
-    // (date() alone lets 31.2. through).
-    const QString iso =
-        QStringLiteral("%1 || '-' || substr('0' || %2, -2) || '-' || substr('0' || %3, -2)")
-            .arg(year, month, day);
+    // Joined, not filled in with arg(): the printf pattern holds percent signs of its own.
+    const QString iso = QStringLiteral("printf('%s-%02d-%02d', ") + year +
+                        QStringLiteral(", CAST(substr(") + t + QStringLiteral(", instr(") + t +
+                        QStringLiteral(", '.') + 1) AS INTEGER), CAST(") + t +
+                        QStringLiteral(" AS INTEGER))");
     QStringList shapes;
     for (const char* shape :
          {"[0-9].[0-9].", "[0-9][0-9].[0-9].", "[0-9].[0-9][0-9].", "[0-9][0-9].[0-9][0-9]."})
         shapes.append(t + QStringLiteral(" GLOB '") + QLatin1String(shape) +
                       QStringLiteral("[0-9][0-9][0-9][0-9]'"));
+    // A real day is one that SQLite writes back the same through its day number (date() alone
+    // lets 31.2. through); the key is its digits.
     return QStringLiteral("(CASE WHEN (") + shapes.join(QStringLiteral(" OR ")) +
            QStringLiteral(") AND ") + year + QStringLiteral(" <> '0000' AND date(julianday(") +
-           iso + QStringLiteral(")) IS ") + iso + QStringLiteral(" THEN CAST(") + year +
-           QStringLiteral(" AS INTEGER) * 10000 + CAST(") + month +
-           QStringLiteral(" AS INTEGER) * 100 + CAST(") + day +
-           QStringLiteral(" AS INTEGER) ELSE 100000000 END)");
+           iso + QStringLiteral(")) IS ") + iso + QStringLiteral(" THEN CAST(replace(") + iso +
+           QStringLiteral(", '-', '') AS INTEGER) ELSE 100000000 END)");
 }
 
 QString kindIndexName(const QString& kindName)
