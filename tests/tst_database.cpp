@@ -6,6 +6,7 @@
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
 #include "data/Schema.h"
+#include "data/SqlIdentifier.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -70,6 +71,8 @@ private slots:
     void unusableFileFailsWithTheEngineMessage();
     void kindTableIsNamedWithoutRegardToCaseOfAtoZ_data();
     void kindTableIsNamedWithoutRegardToCaseOfAtoZ();
+    void namesAreComparedAsSqliteComparesThem_data();
+    void namesAreComparedAsSqliteComparesThem();
     void adversarialKindNameIsAnOrdinaryTable();
     void tableNamedLikeAnExistingOneFails_data();
     void tableNamedLikeAnExistingOneFails();
@@ -181,6 +184,36 @@ void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ()
     QCOMPARE(db.query(RecordQueries::list(listed).statement(), {"N", "2006"}).rowCount(), 1);
     db.execute(Schema::dropKindTable(stored));
     QCOMPARE(firstColumn(db.query(kUserTables)), (QStringList{"Adresar", "Material"}));
+}
+
+void TestDatabase::namesAreComparedAsSqliteComparesThem_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("a to z") << "Holub_x"
+                            << "hOLUB_X";
+    QTest::newRow("accented capital") << QStringLiteral("Čáp") << QStringLiteral("čáp");
+    QTest::newRow("accented small") << QStringLiteral("KRáLíK") << QStringLiteral("KRÁLÍK");
+    QTest::newRow("folds to two letters") << QStringLiteral("straße") << "STRASSE";
+    QTest::newRow("longer") << "Koza"
+                            << "Koza2";
+}
+
+void TestDatabase::namesAreComparedAsSqliteComparesThem()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    db.execute(Schema::createKindTable(first));
+    bool sqliteSaysSame = false;
+    try {
+        db.execute(Schema::createKindTable(second));
+    } catch (const DbError&) {
+        sqliteSaysSame = true;
+    }
+    QCOMPARE(sameIdentifier(first, second), sqliteSaysSame);
+    QCOMPARE(sameIdentifier(second, first), sqliteSaysSame);
 }
 
 void TestDatabase::adversarialKindNameIsAnOrdinaryTable()

@@ -101,6 +101,7 @@ private slots:
     void innerNoBreakSpaceRoundTrips();
     void startBringsKindsAndTablesInStep_data();
     void startBringsKindsAndTablesInStep();
+    void startMakesOneTableForKeysNamedAlike();
     void additionTakesOverATableWithoutItsKey();
     void removalOfAKindWhoseTableIsGone();
     void removalRefusals_data();
@@ -358,6 +359,19 @@ void TestKindsDialog::startBringsKindsAndTablesInStep()
     QCOMPARE(app.settings.kinds(), kinds);
     QCOMPARE(asSet(tables(app)), asSet(kinds));
     QCOMPARE(hiddenKinds(), kinds);
+}
+
+void TestKindsDialog::startMakesOneTableForKeysNamedAlike()
+{
+    // A hand-edited settings file may name one table twice, in other capitals.
+    AppFixture app;
+    app.prepare({"Holub"}, {"2006"});
+    app.folder.writeIni(
+        "[DruhyZ]\r\nHolub=\r\nkoza=\r\nKOZA=\r\n[Rocniky]\r\n2006=\r\n[View]\r\nex=1\r\n");
+    QCOMPARE(app.settings.kinds(), (QStringList{"Holub", "koza", "KOZA"}));
+    app.activate();
+    QVERIFY(app.dialogs.takeShown().isEmpty());
+    QCOMPARE(asSet(tables(app)), asSet({"Holub", "koza"}));
 }
 
 void TestKindsDialog::additionTakesOverATableWithoutItsKey()

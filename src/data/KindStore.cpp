@@ -6,6 +6,9 @@
 #include "data/Database.h"
 #include "data/KindTables.h"
 #include "data/Schema.h"
+#include "data/SqlIdentifier.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -71,17 +74,21 @@ bool KindStore::mend(bool apply)
 {
     bool found = false;
     const QStringList kinds = m_settings.kinds();
+    // One reading of the tables serves every kind: a start looks at them all.
+    QStringList tables = KindTables::userTables(m_database);
     // A listed kind never vanishes on its own: one whose table is gone gets an empty one.
     for (const QString& kind : kinds) {
-        if (KindTables::exists(m_database, kind))
+        if (std::any_of(tables.begin(), tables.end(),
+                        [&](const QString& table) { return sameIdentifier(table, kind); }))
             continue;
         found = true;
         if (apply) {
             m_database.execute(Schema::createKindTable(kind));
             m_database.execute(Schema::createKindIndex(kind));
+            tables.append(kind);
         }
     }
-    for (const QString& table : KindTables::userTables(m_database)) {
+    for (const QString& table : std::as_const(tables)) {
         const bool listed = std::any_of(kinds.begin(), kinds.end(), [&](const QString& kind) {
             return kind.compare(table, Qt::CaseInsensitive) == 0;
         });

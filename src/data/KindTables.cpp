@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "data/SqlIdentifier.h"
 
 #include <optional>
 
@@ -59,7 +60,7 @@ void createIndexes(Database& database)
     const TextTable present = database.query(Schema::indexes);
     const auto madeAs = [&present](const QString& name) -> std::optional<QString> {
         for (int row = 0; row < present.rowCount(); ++row) {
-            if (present.cell(row, 0).compare(name, Qt::CaseInsensitive) == 0)
+            if (sameIdentifier(present.cell(row, 0), name))
                 return present.cell(row, 1);
         }
         return std::nullopt;
