@@ -350,7 +350,9 @@ void TestIniFile::leftoversOfKilledWritesAreRemoved()
 {
     ProgramFolder folder;
     const QStringList leftovers{"data.ini.tmp", "data.ini.Ab3xQz", "data.ini.00k9ZZ"};
-    const QStringList kept{"data.ini", "data.ini.backup", "data.ini.bak", "data.mdb"};
+    const QStringList kept{"data.ini",        "data.ini.backup",  "data.ini.bak",
+                           "data.ini.AB3XQ",  "data.ini.AB3XQZ7", QStringLiteral("data.ini.ÁB3xQz"),
+                           "data.ini.Ab-xQz", "data.mdb"};
     for (const QString& name : leftovers + kept) {
         QFile file(folder.file(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -358,7 +360,10 @@ void TestIniFile::leftoversOfKilledWritesAreRemoved()
     Settings(folder.iniPath()).removeLeftovers();
     QStringList left = QDir(folder.path()).entryList(QDir::Files);
     left.removeAll("data.ini.lock");
-    QCOMPARE(left, (QStringList{"data.ini", "data.ini.backup", "data.ini.bak", "data.mdb"}));
+    left.sort();
+    QStringList expected = kept;
+    expected.sort();
+    QCOMPARE(left, expected);
 }
 
 void TestIniFile::emptyLockLeftByAKillIsBroken()

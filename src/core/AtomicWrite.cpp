@@ -2,12 +2,26 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
+
+// Six random letters and digits, as mkstemp makes them; a name of small letters only, such as a
+// user's "data.ini.backup", is not taken for one.
+bool isTemporarySuffix(QStringView suffix)
+{
+    const auto isCapitalOrDigit = [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    };
+    const auto isLetterOrDigit = [&](QChar c) {
+        return isCapitalOrDigit(c) || (c >= u'a' && c <= u'z');
+    };
+    return suffix.size() == 6 && std::all_of(suffix.begin(), suffix.end(), isLetterOrDigit) &&
+           std::any_of(suffix.begin(), suffix.end(), isCapitalOrDigit);
+}
 
 constexpr char kTemporarySuffix[] = ".tmp";
 
@@ -59,15 +73,10 @@ void removeLeftoverTemporaries(const QString& path)
 {
     QFile::remove(path + QLatin1String(kTemporarySuffix));
     const QFileInfo file(path);
-    // Six random letters and digits, as mkstemp makes them; a name of small letters only, such
-    // as a user's "data.ini.backup", is not taken for one.
-    static const QRegularExpression temporary(QStringLiteral("^[A-Za-z0-9]{6}$"));
-    static const QRegularExpression random(QStringLiteral("[A-Z0-9]"));
     const QString prefix = file.fileName() + QLatin1Char('.');
     for (const QString& name :
          QDir(file.absolutePath()).entryList({prefix + QStringLiteral("*")}, QDir::Files)) {
-        const QString suffix = name.mid(prefix.size());
-        if (temporary.match(suffix).hasMatch() && random.match(suffix).hasMatch())
+        if (isTemporarySuffix(QStringView(name).mid(prefix.size())))
             QFile::remove(file.absoluteDir().filePath(name));
     }
 }
