@@ -14,8 +14,9 @@ QStringList userTables(Database& database);
 bool exists(Database& database, const QString& table);
 // Whether a table has every column of a kind's table.
 bool isKindTable(Database& database, const QString& table);
-// Gives the material and every kind table the index that serves its listing, where it has none:
-// tables made by an earlier version get theirs when the file is opened.
+// Gives the material and every kind table the index that serves its listing, where it has none
+// or has one worded otherwise: tables made by an earlier version get theirs when the file is
+// opened.
 void createIndexes(Database& database);
 
 } // namespace KindTables
