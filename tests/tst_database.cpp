@@ -87,6 +87,7 @@ private slots:
     void dateKeyOfTheIndexIsTheDayOfTheDateRule();
     void dateKeyAgreesOnEveryDayAndMonthWritten();
     void listingsUseTheIndexes();
+    void indexOfAnEarlierWordingIsMadeAnewOnce_data();
     void indexOfAnEarlierWordingIsMadeAnewOnce();
     void contactsSortInCzechOrder();
     void secondProcessIsWaitedFor();
@@ -453,16 +454,26 @@ void TestDatabase::listingsUseTheIndexes()
     QVERIFY2(material.contains("USING INDEX idx:Material"), qPrintable(material));
 }
 
+void TestDatabase::indexOfAnEarlierWordingIsMadeAnewOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("plain") << "Koza";
+    QTest::newRow("quotes, blanks and accents") << QStringLiteral("Kůň \"Ferda\" 2");
+}
+
 void TestDatabase::indexOfAnEarlierWordingIsMadeAnewOnce()
 {
+    QFETCH(QString, kind);
+    const QString index = Schema::kindIndexName(kind);
     ProgramFolder folder;
     {
         Database old(folder.file("data.mdb"));
-        old.execute(Schema::createKindTable("Koza"));
-        old.execute(Schema::dropIndex("idx:Koza"));
-        old.execute("CREATE INDEX \"idx:Koza\" ON \"Koza\" (Sekce, Rok, Datum, ID)");
-        insertRecord(old, "Koza", "2.1.2006", "2");
-        insertRecord(old, "Koza", "10.1.2006", "10");
+        old.execute(Schema::createKindTable(kind));
+        old.execute(Schema::dropIndex(index));
+        old.execute("CREATE INDEX " + quoteIdentifier(index) + " ON " + quoteIdentifier(kind) +
+                    " (Sekce, Rok, Datum, ID)");
+        insertRecord(old, kind, "2.1.2006", "2");
+        insertRecord(old, kind, "10.1.2006", "10");
     }
     const auto schemaVersion = [](Database& db) {
         return db.query("PRAGMA schema_version").cell(0, 0);
@@ -471,10 +482,10 @@ void TestDatabase::indexOfAnEarlierWordingIsMadeAnewOnce()
     {
         Database db(folder.file("data.mdb"));
         const TextTable indexes = db.query(Schema::indexes);
-        QCOMPARE(firstColumn(indexes).count("idx:Koza"), 1);
-        QCOMPARE(indexes.cell(int(firstColumn(indexes).indexOf("idx:Koza")), 1),
-                 Schema::createKindIndex("Koza"));
-        const TextTable rows = db.query(RecordQueries::list("Koza").statement(), {"N", "2006"});
+        QCOMPARE(firstColumn(indexes).count(index), 1);
+        QCOMPARE(indexes.cell(int(firstColumn(indexes).indexOf(index)), 1),
+                 Schema::createKindIndex(kind));
+        const TextTable rows = db.query(RecordQueries::list(kind).statement(), {"N", "2006"});
         QCOMPARE(rows.rowCount(), 2);
         QCOMPARE(rows.cell(0, RecordQueries::Ks), "2");
         remade = schemaVersion(db);
