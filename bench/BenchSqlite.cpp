@@ -17,14 +17,22 @@ int runGeneratedBenchmarks(int argc, char** argv, const std::function<void()>& g
 
 namespace BenchSqlite {
 
-sqlite3* open(const QString& path)
+sqlite3* openWithBuiltinFunctions(const QString& path)
 {
     sqlite3* db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    registerSqlFunctions(db);
-    // The settings of the program's own connection.
+    // Opened as the program opens its own connection: without SQLite's per-call mutex, which
+    // would otherwise cost the reference a lock around every cell it reads, and with its cache.
+    sqlite3_open_v2(path.toUtf8().constData(), &db,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_exec(db, "PRAGMA cache_size = -65536; PRAGMA mmap_size = 268435456", nullptr, nullptr,
                  nullptr);
+    return db;
+}
+
+sqlite3* open(const QString& path)
+{
+    sqlite3* db = openWithBuiltinFunctions(path);
+    registerSqlFunctions(db);
     return db;
 }
 

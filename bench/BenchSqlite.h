@@ -53,7 +53,9 @@ inline double leastOf(const std::vector<double>& values)
 // fast bulk insert for generating data.
 namespace BenchSqlite {
 
-// A connection with the program's SQL functions, as the program's own has them.
+// A connection opened and set up as the program's own, with SQLite's built-in functions only.
+sqlite3* openWithBuiltinFunctions(const QString& path);
+// The same with the program's SQL functions, as the program's own connection has them.
 sqlite3* open(const QString& path);
 
 // Runs a statement with text parameters and reads every cell of its result once; answers the

@@ -151,8 +151,7 @@ void searchKeystroke(benchmark::State& state, const QString& pattern)
 // search text in ASCII.
 void builtinLike(benchmark::State& state, const QByteArray& pattern)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open(data().path().toUtf8().constData(), &db);
+    sqlite3* db = BenchSqlite::openWithBuiltinFunctions(data().path());
     const QString statement =
         RecordQueries::search(kKind, QStringLiteral("Identifikace")).statement();
     for (auto _ : state)
