@@ -23,15 +23,6 @@ PagedRows::PagedRows(Database& database, Listing listing, SqlParams params)
     m_keptPages = 1;
 }
 
-QString PagedRows::cell(int row, int column)
-{
-    const Read& read = readHolding(row / kPageRows);
-    const int rowInRead = row - read.first * kPageRows;
-    if (rowInRead >= read.rows.rowCount())
-        return {};
-    return read.rows.cell(rowInRead, column);
-}
-
 std::list<PagedRows::Read>::const_iterator PagedRows::findRead(int page) const
 {
     return std::find_if(m_reads.begin(), m_reads.end(),
@@ -40,9 +31,6 @@ std::list<PagedRows::Read>::const_iterator PagedRows::findRead(int page) const
 
 const PagedRows::Read& PagedRows::readHolding(int page)
 {
-    // A grid or a walk reads one read many times in a row.
-    if (m_reads.front().holds(page))
-        return m_reads.front();
     if (const auto kept = findRead(page); kept != m_reads.end()) {
         m_reads.splice(m_reads.begin(), m_reads, kept);
         return m_reads.front();

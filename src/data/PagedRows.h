@@ -30,7 +30,17 @@ public:
     const QStringList& columns() const { return m_columns; }
     int rowCount() const { return m_rowCount; }
     // Reads the cell's page when it is not kept; throws DbError when the read is refused.
-    QString cell(int row, int column);
+    QString cell(int row, int column)
+    {
+        // A grid or a walk reads one read many times in a row: that read is looked at first,
+        // here, on the path of every cell.
+        const int page = row / kPageRows;
+        const Read& read = m_reads.front().holds(page) ? m_reads.front() : readHolding(page);
+        const int rowInRead = row - read.first * kPageRows;
+        if (!read.rows.hasRow(rowInRead))
+            return {};
+        return read.rows.cell(rowInRead, column);
+    }
 
 private:
     // One read: its pages, from the first, and their rows.

@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,13 +22,34 @@ public:
     {
         return m_columns.isEmpty() ? 0 : int(m_cellEnds.size() / size_t(m_columns.size()));
     }
+    // Whether the table reaches that row; cheaper than rowCount() on a path taken for every cell.
+    bool hasRow(int row) const
+    {
+        return row >= 0 && !m_columns.isEmpty() &&
+               (size_t(row) + 1) * size_t(m_columns.size()) <= m_cellEnds.size();
+    }
 
-    // Cells are appended row by row, a row's cells from the first column to the last.
-    void appendCell(const char* utf8, int size);
+    // Cells are appended row by row, a row's cells from the first column to the last. Defined
+    // here, as the cell reads are: a listing runs them for every cell it reads.
+    void appendCell(const char* utf8, int size)
+    {
+        // Cell ends are kept in 32 bits: four gigabytes of text in one result is far beyond a
+        // ledger.
+        if (quint64(m_text.size()) + quint64(size) > std::numeric_limits<quint32>::max())
+            throw std::length_error("the result is too large to hold");
+        if (size > 0)
+            m_text.append(utf8, size_t(size));
+        m_cellEnds.push_back(quint32(m_text.size()));
+    }
     // Appends the rows of a table of the same columns.
     void append(const TextTable& other);
-    QString cell(int row, int column) const;
-    QByteArrayView utf8(int row, int column) const;
+    QString cell(int row, int column) const { return QString::fromUtf8(utf8(row, column)); }
+    QByteArrayView utf8(int row, int column) const
+    {
+        const size_t index = size_t(row) * size_t(m_columns.size()) + size_t(column);
+        const quint32 begin = index == 0 ? 0 : m_cellEnds[index - 1];
+        return QByteArrayView(m_text.data() + begin, qsizetype(m_cellEnds[index] - begin));
+    }
 
 private:
     QStringList m_columns;
