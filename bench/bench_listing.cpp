@@ -102,8 +102,10 @@ void FullWalk_QueryObject(benchmark::State& state)
         const size_t before = heapInUse();
         query.openQuery(RecordQueries::list(kKind), kYear);
         heldOpen = heapInUse() - before;
-        for (int row = 0; row < query.recordCount(); ++row) {
-            for (int column = 0; column < query.columnCount(); ++column)
+        const int rows = query.recordCount();
+        const int columns = query.columnCount();
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column)
                 benchmark::DoNotOptimize(query.text(row, column));
         }
         heldWalked = heapInUse() - before;
