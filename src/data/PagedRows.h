@@ -51,6 +51,8 @@ private:
         bool holds(int page) const { return first <= page && page < first + pages; }
     };
 
+    // The kept read that holds the page, made the latest, or a new read of it; the oldest reads
+    // go while more pages than kept are held.
     const Read& readHolding(int page);
     std::list<Read>::const_iterator findRead(int page) const;
     Read readFrom(int page);
