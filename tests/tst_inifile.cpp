@@ -5,7 +5,9 @@
 #include "core/Settings.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTest>
 
 // The rules of data.ini that the application relies on: order, names compared without regard to
@@ -34,6 +36,7 @@ private slots:
     void utf8FileReadsRightAndIsWrittenBackInWindows1250_data();
     void utf8FileReadsRightAndIsWrittenBackInWindows1250();
     void leftoversOfKilledWritesAreRemoved();
+    void startWithNothingToTidyWaitsForNoLock();
     void emptyLockLeftByAKillIsBroken();
 };
 
@@ -364,6 +367,19 @@ void TestIniFile::leftoversOfKilledWritesAreRemoved()
     QStringList expected = kept;
     expected.sort();
     QCOMPARE(left, expected);
+}
+
+void TestIniFile::startWithNothingToTidyWaitsForNoLock()
+{
+    // Another instance holding the settings while it writes them does not hold up this start.
+    ProgramFolder folder;
+    folder.writeIni("[Rocniky]\r\n2006=\r\n");
+    QLockFile otherInstance(folder.iniPath() + ".lock");
+    QVERIFY(otherInstance.tryLock(0));
+    QElapsedTimer clock;
+    clock.start();
+    Settings(folder.iniPath()).removeLeftovers();
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestIniFile::emptyLockLeftByAKillIsBroken()

@@ -69,14 +69,17 @@ bool writeAtomically(const QString& path, const QByteArray& bytes)
     return true;
 }
 
-void removeLeftoverTemporaries(const QString& path)
+QStringList leftoverTemporaries(const QString& path)
 {
-    QFile::remove(path + QLatin1String(kTemporarySuffix));
+    QStringList found;
+    if (QFile::exists(path + QLatin1String(kTemporarySuffix)))
+        found.append(path + QLatin1String(kTemporarySuffix));
     const QFileInfo file(path);
     const QString prefix = file.fileName() + QLatin1Char('.');
     for (const QString& name :
          QDir(file.absolutePath()).entryList({prefix + QStringLiteral("*")}, QDir::Files)) {
         if (isTemporarySuffix(QStringView(name).mid(prefix.size())))
-            QFile::remove(file.absoluteDir().filePath(name));
+            found.append(file.absoluteDir().filePath(name));
     }
+    return found;
 }

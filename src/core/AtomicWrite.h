@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Replaces a file's contents whole or not at all: the bytes go to a temporary file beside it
 // (the file's name with ".tmp"), which is written, flushed to the disk and then renamed over the
@@ -9,7 +10,7 @@
 // removed. One writer at a time: the caller holds the file's lock.
 bool writeAtomically(const QString& path, const QByteArray& bytes);
 
-// Removes the temporary files that writes of this file left behind when they were killed: its
-// own, and those of earlier versions (the file's name, a full stop and six random letters and
-// digits). Call it only while no other writer of the file is at work.
-void removeLeftoverTemporaries(const QString& path);
+// The temporary files that writes of this file left behind when they were killed: its own, and
+// those of earlier versions (the file's name, a full stop and six random letters and digits).
+// Remove them only while no other writer of the file is at work.
+QStringList leftoverTemporaries(const QString& path);

@@ -106,9 +106,14 @@ void IniFile::deleteKey(const QString& section, const QString& key)
 
 void IniFile::removeLeftovers()
 {
+    // Most starts find nothing to tidy; the lock, which is a file written, is taken only when
+    // there is, and the folder is looked at again under it.
+    if (leftoverTemporaries(m_path).isEmpty())
+        return;
     try {
         const Lock held(*this);
-        removeLeftoverTemporaries(m_path);
+        for (const QString& leftover : leftoverTemporaries(m_path))
+            QFile::remove(leftover);
     } catch (const SettingsError&) {
         // Another instance is writing, or the folder cannot be written: nothing to tidy now.
     }
