@@ -5,6 +5,7 @@
 #include "data/Schema.h"
 #include "data/SqlIdentifier.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace KindTables {
@@ -58,12 +59,14 @@ void createIndexes(Database& database)
     // the long date key, and a start looks at every kind. An index made from an earlier wording
     // is made anew, since SQLite uses an index on an expression only for the same expression.
     const TextTable present = database.query(Schema::indexes);
-    const auto madeAs = [&present](const QString& name) -> std::optional<QString> {
-        for (int row = 0; row < present.rowCount(); ++row) {
-            if (sameIdentifier(present.cell(row, 0), name))
-                return present.cell(row, 1);
-        }
-        return std::nullopt;
+    const QStringList names = firstColumn(present);
+    const auto madeAs = [&](const QString& name) -> std::optional<QString> {
+        const auto found = std::find_if(names.begin(), names.end(), [&](const QString& index) {
+            return sameIdentifier(index, name);
+        });
+        if (found == names.end())
+            return std::nullopt;
+        return present.cell(int(found - names.begin()), 1);
     };
     if (!madeAs(Schema::materialIndexName))
         database.execute(Schema::createMaterialIndex);
