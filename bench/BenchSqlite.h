@@ -49,6 +49,11 @@ inline double leastOf(const std::vector<double>& values)
     return *std::min_element(values.begin(), values.end());
 }
 
+// Registers a benchmark as every figure here is reported: in milliseconds, with the least of its
+// repetitions beside the median and mean. Further settings chain on.
+#define STADOVAR_BENCHMARK(function)                                                               \
+    BENCHMARK(function)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", leastOf)
+
 // Bare SQLite calls, the reference beside which the program's own reading is measured, and a
 // fast bulk insert for generating data.
 namespace BenchSqlite {

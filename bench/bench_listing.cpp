@@ -183,27 +183,15 @@ void SearchNoMatch_BuiltinLike(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(FirstScreen_QueryObject)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", leastOf);
-BENCHMARK(FirstScreen_BareSqlite)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", leastOf);
-BENCHMARK(FullWalk_QueryObject)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", leastOf);
-BENCHMARK(FullWalk_BareSqlite)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", leastOf);
-BENCHMARK(FullWalk_BareSqliteAsText)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", leastOf);
-BENCHMARK(SearchKeystroke_QueryObject)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", leastOf);
-BENCHMARK(SearchKeystroke_BuiltinLike)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", leastOf);
-BENCHMARK(SearchNoMatch_QueryObject)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", leastOf);
-BENCHMARK(SearchNoMatch_BuiltinLike)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", leastOf);
+STADOVAR_BENCHMARK(FirstScreen_QueryObject);
+STADOVAR_BENCHMARK(FirstScreen_BareSqlite);
+STADOVAR_BENCHMARK(FullWalk_QueryObject);
+STADOVAR_BENCHMARK(FullWalk_BareSqlite);
+STADOVAR_BENCHMARK(FullWalk_BareSqliteAsText);
+STADOVAR_BENCHMARK(SearchKeystroke_QueryObject);
+STADOVAR_BENCHMARK(SearchKeystroke_BuiltinLike);
+STADOVAR_BENCHMARK(SearchNoMatch_QueryObject);
+STADOVAR_BENCHMARK(SearchNoMatch_BuiltinLike);
 
 int main(int argc, char** argv)
 {

@@ -93,14 +93,8 @@ void YearStatistics_BareSqlite(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(YearStatistics_Program)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(3)
-    ->ComputeStatistics("min", leastOf);
-BENCHMARK(YearStatistics_BareSqlite)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(3)
-    ->ComputeStatistics("min", leastOf);
+STADOVAR_BENCHMARK(YearStatistics_Program)->MinTime(3);
+STADOVAR_BENCHMARK(YearStatistics_BareSqlite)->MinTime(3);
 
 int main(int argc, char** argv)
 {

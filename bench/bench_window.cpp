@@ -132,18 +132,10 @@ void ChooseYear_BareSqlite(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(Startup_Program)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(2)
-    ->ComputeStatistics("min", leastOf);
-BENCHMARK(Startup_EmptyWindow)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(2)
-    ->ComputeStatistics("min", leastOf);
-BENCHMARK(ChooseYear_Window)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", leastOf);
-BENCHMARK(ChooseYear_BareSqlite)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", leastOf);
+STADOVAR_BENCHMARK(Startup_Program)->UseRealTime()->MinTime(2);
+STADOVAR_BENCHMARK(Startup_EmptyWindow)->UseRealTime()->MinTime(2);
+STADOVAR_BENCHMARK(ChooseYear_Window);
+STADOVAR_BENCHMARK(ChooseYear_BareSqlite);
 
 int main(int argc, char** argv)
 {
