@@ -1,8 +1,10 @@
 // The waits of the main window with a large data.mdb: 50 kinds and 1,000,000 records, the first
 // kind with 100,000 purchases in each of the last two years. Start-up is timed as a whole
 // process up to the main window's first paint, beside an empty Qt Widgets window timed the same
-// way; choosing a year is timed in the window up to the records grid's first screen painted and
-// the count in the status bar.
+// way; the same program on a folder with one kind and no records, and a window with one line of
+// text, show how much of it is the data and how much any window with text costs. Choosing a year
+// is timed in the window up to the records grid's first screen painted and the count in the
+// status bar.
 #include "BenchSqlite.h"
 
 #include "app/TFormDefault.h"
@@ -29,7 +31,18 @@ constexpr int kYearOfTheFirstKind = 100000;
 const QString kThisYear = QString::number(QDate::currentDate().year());
 const QString kLastYear = QString::number(QDate::currentDate().year() - 1);
 
-class GeneratedFolder : public BenchDatabase {
+// A program folder whose kinds are made as the kinds dialog makes them.
+class ProgramFolder : public BenchDatabase {
+protected:
+    void addKind(Settings& settings, const QString& kind)
+    {
+        database().execute(Schema::createKindTable(kind));
+        database().execute(Schema::createKindIndex(kind));
+        settings.addKind(kind);
+    }
+};
+
+class GeneratedFolder : public ProgramFolder {
 public:
     GeneratedFolder()
     {
@@ -37,9 +50,7 @@ public:
         QStringList kinds;
         for (int kind = 0; kind < kKinds; ++kind) {
             kinds.append(QStringLiteral("Druh%1").arg(kind));
-            database().execute(Schema::createKindTable(kinds.last()));
-            database().execute(Schema::createKindIndex(kinds.last()));
-            settings.addKind(kinds.last());
+            addKind(settings, kinds.last());
         }
         settings.addYear(kLastYear);
         settings.addYear(kThisYear);
@@ -77,6 +88,24 @@ GeneratedFolder& data()
     return generated;
 }
 
+// A program folder with one kind and no records.
+class FolderWithoutRecords : public ProgramFolder {
+public:
+    FolderWithoutRecords()
+    {
+        Settings settings(folder() + QStringLiteral("data.ini"));
+        addKind(settings, QStringLiteral("Druh0"));
+        settings.addYear(kThisYear);
+        settings.markFirstRunDone();
+    }
+};
+
+FolderWithoutRecords& noRecords()
+{
+    static FolderWithoutRecords generated;
+    return generated;
+}
+
 void startProcess(benchmark::State& state, const QString& program, const QStringList& arguments)
 {
     for (auto _ : state) {
@@ -93,6 +122,16 @@ void Startup_Program(benchmark::State& state)
 void Startup_EmptyWindow(benchmark::State& state)
 {
     startProcess(state, QStringLiteral(FIRST_PAINT_EMPTY), {});
+}
+
+void Startup_ProgramWithoutRecords(benchmark::State& state)
+{
+    startProcess(state, QStringLiteral(FIRST_PAINT_PROGRAM), {noRecords().folder()});
+}
+
+void Startup_WindowWithText(benchmark::State& state)
+{
+    startProcess(state, QStringLiteral(FIRST_PAINT_TEXT), {});
 }
 
 // Chooses the other of the first kind's two years, as the year list does.
@@ -134,10 +173,15 @@ void ChooseYear_BareSqlite(benchmark::State& state)
 
 STADOVAR_BENCHMARK(Startup_Program)->UseRealTime()->MinTime(2);
 STADOVAR_BENCHMARK(Startup_EmptyWindow)->UseRealTime()->MinTime(2);
+STADOVAR_BENCHMARK(Startup_ProgramWithoutRecords)->UseRealTime()->MinTime(2);
+STADOVAR_BENCHMARK(Startup_WindowWithText)->UseRealTime()->MinTime(2);
 STADOVAR_BENCHMARK(ChooseYear_Window);
 STADOVAR_BENCHMARK(ChooseYear_BareSqlite);
 
 int main(int argc, char** argv)
 {
-    return runBenchmarks<QApplication>(argc, argv, [] { data(); });
+    return runBenchmarks<QApplication>(argc, argv, [] {
+        data();
+        noRecords();
+    });
 }
