@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolBar>
 
 using Kind = RecordingDialogs::Kind;
 using ContactsReport::Style;
@@ -99,6 +100,7 @@ private slots:
     void saveAsPdfAddsTheSuffix_data();
     void saveAsPdfAddsTheSuffix();
     void unwritablePdfSaysSo();
+    void everyToolShowsWhenThePreviewOpens();
 };
 
 void TestContactsReport::pagesHoldTheirLines_data()
@@ -223,6 +225,27 @@ void TestContactsReport::unwritablePdfSaysSo()
     QVERIFY(!preview.saveAsPdf(fileName));
     QCOMPARE(app.dialogs.take(Kind::Error),
              QStringList{"Unable to write to " + QDir::toNativeSeparators(fileName) + "."});
+}
+
+void TestContactsReport::everyToolShowsWhenThePreviewOpens()
+{
+    // A tool that does not fit goes behind the tool bar's overflow button, where a user does not
+    // look for saving as PDF.
+    AppFixture app;
+    ContactsPreview preview(ContactsReport::layOut(contacts(3), "5.3.2006"), app.dialogs, nullptr);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    auto* tools = preview.findChild<QToolBar*>();
+    QVERIFY(tools);
+    const QList<QAction*> actions = tools->actions();
+    QVERIFY(!actions.isEmpty());
+    QCOMPARE(actions.last()->objectName(), QStringLiteral("SaveAsPdf"));
+    for (QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        QWidget* button = tools->widgetForAction(action);
+        QVERIFY2(button && button->isVisible(), qPrintable(action->text()));
+    }
 }
 
 QTEST_MAIN(TestContactsReport)

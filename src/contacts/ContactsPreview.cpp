@@ -5,8 +5,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QLayout>
 #include <QPrinter>
+#include <QScreen>
+#include <QShowEvent>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 // Enough for text and lines placed to a hundredth of a millimetre on paper.
@@ -32,6 +36,20 @@ ContactsPreview::ContactsPreview(QList<ContactsReport::Page> pages, Dialogs& dia
         pdf->setObjectName(QStringLiteral("SaveAsPdf"));
         connect(pdf, &QAction::triggered, this, &ContactsPreview::askAndSaveAsPdf);
     }
+}
+
+void ContactsPreview::showEvent(QShowEvent* event)
+{
+    // Qt has given the preview its first size by now. It is widened for every tool, as far as
+    // the screen allows: a tool that does not fit goes behind the overflow button, where saving
+    // as PDF, the last of them, would not be found.
+    if (auto* tools = findChild<QToolBar*>(); tools && !event->spontaneous()) {
+        const QMargins margins = layout()->contentsMargins();
+        const int toolsWidth = tools->sizeHint().width() + margins.left() + margins.right();
+        const int widest = std::max(width(), screen()->availableSize().width());
+        resize(std::clamp(toolsWidth, width(), widest), height());
+    }
+    QPrintPreviewDialog::showEvent(event);
 }
 
 void ContactsPreview::askAndSaveAsPdf()

@@ -19,6 +19,9 @@ public:
     // error box, when the file cannot be written.
     bool saveAsPdf(QString fileName);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void askAndSaveAsPdf();
 
