@@ -2,6 +2,7 @@
 #include "ModalHelper.h"
 #include "app/TFormDefault.h"
 #include "core/IniFile.h"
+#include "data/ContactQueries.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
 #include "kinds/TFormDruh.h"
@@ -46,6 +47,8 @@ private slots:
     void recordsGridShowsDatesInOrder();
     void longYearScrollsToItsLastRow();
     void sectionSwitch();
+    void rowPicturesClickedActOnTheClickedRow_data();
+    void rowPicturesClickedActOnTheClickedRow();
     void failedListingKeepsTheCount();
     void unusableDatabaseShowsTheErrorBox();
     void infoShowsTheAuthor();
@@ -401,6 +404,63 @@ void TestMainWindow::sectionSwitch()
     QCOMPARE(named<StatusPanels>("Status")->panelText(3),
              QStringLiteral("MATERIÁL - zobrazených záznamů: 2"));
     QVERIFY(app.dialogs.takeShown().isEmpty());
+}
+
+void TestMainWindow::rowPicturesClickedActOnTheClickedRow_data()
+{
+    QTest::addColumn<bool>("contacts");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("picture");
+    // An edit loads the row into its entry; a removal asks first.
+    QTest::addColumn<QString>("loadedField");
+    QTest::addColumn<QString>("loadedText");
+
+    QTest::newRow("edit a record") << false << "GridZaz"
+                                   << "ImgUpra"
+                                   << "EditKrouzek"
+                                   << "K-1";
+    QTest::newRow("remove a record") << false << "GridZaz"
+                                     << "ImgSmaz" << QString() << QString();
+    QTest::newRow("remove an expense") << false << "GridMat"
+                                       << "ImgMsmaz" << QString() << QString();
+    QTest::newRow("edit a contact") << true << "GridKon"
+                                    << "ImgKonUp"
+                                    << "EditPrij" << QStringLiteral("Novák");
+    QTest::newRow("remove a contact") << true << "GridKon"
+                                      << "ImgKonSmaz" << QString() << QString();
+}
+
+void TestMainWindow::rowPicturesClickedActOnTheClickedRow()
+{
+    // Clicked with the mouse, as a user does: a picture that took the focus from the grid
+    // would answer "Vyberte záznam!" to every click.
+    QFETCH(bool, contacts);
+    QFETCH(QString, grid);
+    QFETCH(QString, picture);
+    QFETCH(QString, loadedField);
+    QFETCH(QString, loadedText);
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "N", "1", "10", "K-1");
+    app.insertMaterial("seno", "1", "2006");
+    app.database.execute(ContactQueries::insert,
+                         {QStringLiteral("Novák"), "Jan", "---", "---", "---", "---"});
+    app.start();
+    if (contacts)
+        named<QRadioButton>("RadKontakty")->click();
+
+    AppFixture::clickRow(*named<DataGrid>(qPrintable(grid)), 0);
+    auto* pictureButton = named<PictureButton>(qPrintable(picture));
+    QVERIFY(pictureButton->isVisible());
+    QTest::mouseClick(pictureButton, Qt::LeftButton, {}, pictureButton->rect().center());
+
+    if (loadedField.isEmpty()) {
+        QCOMPARE(app.dialogs.take(Kind::Confirm),
+                 QStringList{QStringLiteral("Opravdu chcete záznam odstranit?")});
+    } else {
+        QVERIFY(app.dialogs.takeShown().isEmpty());
+        QCOMPARE(named<QLineEdit>(qPrintable(loadedField))->text(), loadedText);
+    }
 }
 
 void TestMainWindow::failedListingKeepsTheCount()

@@ -23,8 +23,9 @@ PictureButton::PictureButton(const QString& text, QWidget* parent)
 void PictureButton::setUp()
 {
     setCursor(Qt::PointingHandCursor);
-    // Reachable by Tab and by a click, like a push button.
-    setFocusPolicy(Qt::StrongFocus);
+    // Reachable by Tab. A click leaves the focus where it was, as on a picture: the row pictures
+    // act on the grid that holds the focus, the row the user has just clicked.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PictureButton::paintEvent(QPaintEvent*)
