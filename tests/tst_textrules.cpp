@@ -105,6 +105,14 @@ void TestTextRules::kindNameRefusal_data()
         << QStringLiteral("Kočka_猫")
         << QStringLiteral(
                "Název druhu obsahuje znak \"猫\", který nelze uložit do souboru nastavení.");
+    QTest::newRow("Windows-1250 bytes that read as UTF-8: Ó and a no-break space")
+        << QStringLiteral("am819Ó\u00a0M")
+        << QStringLiteral("Tento název druhu by se ze souboru nastavení nenačetl stejně.");
+    QTest::newRow("Windows-1250 bytes that read as UTF-8: ěšť")
+        << QStringLiteral("Kozy_ěšť")
+        << QStringLiteral("Tento název druhu by se ze souboru nastavení nenačetl stejně.");
+    QTest::newRow("ending in a letter that begins a UTF-8 sequence")
+        << QStringLiteral("Holubě") << "";
     QTest::newRow("outside the code page, beyond 16 bits")
         << QStringLiteral("a😀")
         << QStringLiteral(
@@ -190,7 +198,8 @@ void TestTextRules::everyAcceptedNameReadsBackAsWritten()
             QVERIFY2(bytes, qPrintable(QString::number(code, 16)));
             const QStringList keys = IniText::keys(IniText::decode(*bytes), "DruhyZ");
             if (keys != QStringList{name})
-                QFAIL(qPrintable(QStringLiteral("U+%1 does not read back").arg(code, 4, 16, QChar('0'))));
+                QFAIL(qPrintable(
+                    QStringLiteral("U+%1 does not read back").arg(code, 4, 16, QChar('0'))));
         }
     }
     QVERIFY(accepted > 500);

@@ -1,5 +1,7 @@
 #include "core/KindName.h"
 
+#include "core/IniText.h"
+
 #include <QStringEncoder>
 
 namespace KindName {
@@ -35,6 +37,13 @@ QString refusal(const QString& name)
                 .arg(name.mid(i, length));
         i += length - 1;
     }
+    // The settings file is read as UTF-8 when the whole of it is valid UTF-8, as an editor may
+    // save it. A name whose Windows-1250 bytes happen to be valid UTF-8 as well would read back
+    // as other letters once no other name in the file rules that out.
+    const QStringList keyLine{name + QLatin1Char('=')};
+    const auto bytes = IniText::encode(keyLine);
+    if (!bytes || IniText::decode(*bytes) != keyLine)
+        return QStringLiteral("Tento název druhu by se ze souboru nastavení nenačetl stejně.");
     return {};
 }
 
