@@ -30,9 +30,10 @@ ContactsPreview::ContactsPreview(QList<ContactsReport::Page> pages, Dialogs& dia
     setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* target) { ContactsReport::paint(m_pages, *target); });
-    if (auto* tools = findChild<QToolBar*>()) {
-        tools->addSeparator();
-        QAction* pdf = tools->addAction(QStringLiteral("Uložit jako PDF"));
+    m_tools = findChild<QToolBar*>();
+    if (m_tools) {
+        m_tools->addSeparator();
+        QAction* pdf = m_tools->addAction(QStringLiteral("Uložit jako PDF"));
         pdf->setObjectName(QStringLiteral("SaveAsPdf"));
         connect(pdf, &QAction::triggered, this, &ContactsPreview::askAndSaveAsPdf);
     }
@@ -43,9 +44,9 @@ void ContactsPreview::showEvent(QShowEvent* event)
     // Qt has given the preview its first size by now. It is widened for every tool, as far as
     // the screen allows: a tool that does not fit goes behind the overflow button, where saving
     // as PDF, the last of them, would not be found.
-    if (auto* tools = findChild<QToolBar*>(); tools && !event->spontaneous()) {
+    if (m_tools && !event->spontaneous()) {
         const QMargins margins = layout()->contentsMargins();
-        const int toolsWidth = tools->sizeHint().width() + margins.left() + margins.right();
+        const int toolsWidth = m_tools->sizeHint().width() + margins.left() + margins.right();
         const int widest = std::max(width(), screen()->availableSize().width());
         resize(std::clamp(toolsWidth, width(), widest), height());
     }

@@ -5,6 +5,7 @@
 #include <QPrintPreviewDialog>
 
 class Dialogs;
+class QToolBar;
 
 // The print preview of the contact list: zoom, pages, printer set-up and printing from Qt's
 // preview, and a button that saves the same pages as a PDF file. It is not modal and deletes
@@ -27,4 +28,6 @@ private:
 
     QList<ContactsReport::Page> m_pages;
     Dialogs& m_dialogs;
+    // Qt's own tool bar of the preview, with the PDF button added; none if Qt has none.
+    QToolBar* m_tools = nullptr;
 };
