@@ -89,6 +89,7 @@ private slots:
     void listingsUseTheIndexes();
     void indexOfAnEarlierWordingIsMadeAnewOnce_data();
     void indexOfAnEarlierWordingIsMadeAnewOnce();
+    void indexNameHeldByATableLeavesTheOtherKindsTheirs();
     void contactsSortInCzechOrder();
     void secondProcessIsWaitedFor();
     void queryObjectKeepsTheCountOfItsOpening();
@@ -493,6 +494,23 @@ void TestDatabase::indexOfAnEarlierWordingIsMadeAnewOnce()
     // The next start finds the index as it would make it and leaves the schema alone.
     Database again(folder.file("data.mdb"));
     QCOMPARE(schemaVersion(again), remade);
+}
+
+void TestDatabase::indexNameHeldByATableLeavesTheOtherKindsTheirs()
+{
+    ProgramFolder folder;
+    {
+        // Kinds of an earlier version, before indexes: one of them is named as the index of
+        // another would be.
+        Database old(folder.file("data.mdb"));
+        for (const char* kind : {"Koza", "Ovce", "Prase", "idx:Ovce"})
+            old.execute(Schema::createKindTable(kind));
+    }
+    Database db(folder.file("data.mdb"));
+    const QStringList indexes = firstColumn(db.query(Schema::indexes));
+    for (const char* index : {"idx:Koza", "idx:Prase", "idx:idx:Ovce"})
+        QVERIFY2(indexes.contains(index), index);
+    QCOMPARE(db.query(RecordQueries::list("Ovce").statement(), {"N", "2006"}).rowCount(), 0);
 }
 
 void TestDatabase::contactsSortInCzechOrder()

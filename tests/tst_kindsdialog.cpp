@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "ModalHelper.h"
 #include "app/TFormDefault.h"
+#include "core/AppError.h"
 #include "core/IniFile.h"
 #include "core/KindName.h"
 #include "data/KindStore.h"
@@ -102,7 +103,10 @@ private slots:
     void startBringsKindsAndTablesInStep_data();
     void startBringsKindsAndTablesInStep();
     void startMakesOneTableForKeysNamedAlike();
+    void additionTakesOverATableWithoutItsKey_data();
     void additionTakesOverATableWithoutItsKey();
+    void nameWhoseIndexNameIsTakenIsRefused_data();
+    void nameWhoseIndexNameIsTakenIsRefused();
     void removalOfAKindWhoseTableIsGone();
     void removalRefusals_data();
     void removalRefusals();
@@ -217,6 +221,11 @@ void TestKindsDialog::refusedNameChangesNothing_data()
     QTest::newRow("delivered table")
         << "material"
         << QStringLiteral("Název [material] nelze použít, patří jiné tabulce databáze.");
+    QTest::newRow("SQLite's own name")
+        << "sqlite_x" << QStringLiteral("Název [sqlite_x] nelze použít, je vyhrazen databázi.");
+    QTest::newRow("SQLite's own name in capitals")
+        << "SQLITE_Koza"
+        << QStringLiteral("Název [SQLITE_Koza] nelze použít, je vyhrazen databázi.");
 }
 
 void TestKindsDialog::refusedNameChangesNothing()
@@ -374,13 +383,49 @@ void TestKindsDialog::startMakesOneTableForKeysNamedAlike()
     QCOMPARE(asSet(tables(app)), asSet({"Holub", "koza"}));
 }
 
+void TestKindsDialog::additionTakesOverATableWithoutItsKey_data()
+{
+    QTest::addColumn<bool>("withIndex");
+    QTest::newRow("made before its index") << false;
+    QTest::newRow("made with its index") << true;
+}
+
 void TestKindsDialog::additionTakesOverATableWithoutItsKey()
 {
+    QFETCH(bool, withIndex);
     AppFixture app;
     app.database.execute(Schema::createKindTable("Koza"));
+    if (withIndex)
+        app.database.execute(Schema::createKindIndex("Koza"));
     KindStore(app.database, app.settings).add("KOZA");
     QCOMPARE(app.settings.kinds(), QStringList{"KOZA"});
     QCOMPARE(tables(app), QStringList{"Koza"});
+}
+
+void TestKindsDialog::nameWhoseIndexNameIsTakenIsRefused_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::newRow("a table") << "CREATE TABLE \"idx:Ovce\" (a)";
+    QTest::newRow("another table's index, in other capitals")
+        << "CREATE INDEX \"IDX:ovce\" ON Material (Druh)";
+}
+
+void TestKindsDialog::nameWhoseIndexNameIsTakenIsRefused()
+{
+    // Made, the kind would have had no index, and SQLite's own message in English.
+    QFETCH(QString, holder);
+    AppFixture app;
+    app.database.execute(holder);
+    const QStringList before = tables(app);
+    try {
+        KindStore(app.database, app.settings).add("Ovce");
+        QFAIL("the name was taken");
+    } catch (const AppError& refusal) {
+        QCOMPARE(refusal.message(),
+                 QStringLiteral("Název [Ovce] nelze použít, patří jiné tabulce databáze."));
+    }
+    QCOMPARE(tables(app), before);
+    QVERIFY(app.settings.kinds().isEmpty());
 }
 
 void TestKindsDialog::removalOfAKindWhoseTableIsGone()

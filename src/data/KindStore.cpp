@@ -35,6 +35,14 @@ void KindStore::add(const QString& kindName)
             throw AppError(QStringLiteral("Druh [%1] již existuje.").arg(kind));
     }
 
+    if (KindTables::isReserved(kindName))
+        throw AppError(
+            QStringLiteral("Název [%1] nelze použít, je vyhrazen databázi.").arg(kindName));
+    const QString heldByAnother =
+        QStringLiteral("Název [%1] nelze použít, patří jiné tabulce databáze.").arg(kindName);
+    if (KindTables::indexNameIsTaken(m_database, kindName))
+        throw AppError(heldByAnother);
+
     // A table of this name without a key is what an addition that did not finish leaves: it is
     // taken over. Another table of this name is refused.
     const bool created = !KindTables::exists(m_database, kindName);
@@ -42,8 +50,7 @@ void KindStore::add(const QString& kindName)
         m_database.execute(Schema::createKindTable(kindName));
         m_database.execute(Schema::createKindIndex(kindName));
     } else if (!KindTables::isKindTable(m_database, kindName))
-        throw AppError(
-            QStringLiteral("Název [%1] nelze použít, patří jiné tabulce databáze.").arg(kindName));
+        throw AppError(heldByAnother);
     try {
         m_settings.addKind(kindName);
     } catch (const SettingsError&) {

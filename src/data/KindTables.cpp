@@ -44,6 +44,18 @@ bool exists(Database& database, const QString& table)
     return database.query(Schema::findTable, {table}).rowCount() > 0;
 }
 
+bool isReserved(const QString& kindName)
+{
+    static const QString kSqlitePrefix = QStringLiteral("sqlite_");
+    return sameIdentifier(QStringView(kindName).left(kSqlitePrefix.size()), kSqlitePrefix);
+}
+
+bool indexNameIsTaken(Database& database, const QString& kindName)
+{
+    return database.query(Schema::findOtherHolder, {Schema::kindIndexName(kindName), kindName})
+               .rowCount() > 0;
+}
+
 bool isKindTable(Database& database, const QString& table)
 {
     const QStringList present = firstColumn(database.query(Schema::tableColumns, {table}));
@@ -70,11 +82,18 @@ void createIndexes(Database& database)
     };
     if (!madeAs(Schema::materialIndexName))
         database.execute(Schema::createMaterialIndex);
-    for (const QString& table : userTables(database)) {
+    const QStringList tables = userTables(database);
+    const auto isTable = [&](const QString& name) {
+        return std::any_of(tables.begin(), tables.end(),
+                           [&](const QString& table) { return sameIdentifier(table, name); });
+    };
+    for (const QString& table : tables) {
         const QString wanted = Schema::createKindIndex(table);
         const QString name = Schema::kindIndexName(table);
         const std::optional<QString> made = madeAs(name);
-        if (made == wanted || !isKindTable(database, table))
+        // An earlier version let a table take the name of a kind's index: that kind keeps listing
+        // without its index, and the kinds after it still get theirs.
+        if (made == wanted || !isKindTable(database, table) || isTable(name))
             continue;
         if (made)
             remakeIndex(database, name, wanted);

@@ -12,6 +12,11 @@ namespace KindTables {
 QStringList userTables(Database& database);
 // Whether a table of that name exists, named without regard to the case of a to z.
 bool exists(Database& database, const QString& table);
+// Whether a kind of that name would take a name that is not free: SQLite keeps the names that
+// begin "sqlite_" for itself, and the name of the kind's index may be held by another table or
+// another table's index.
+bool isReserved(const QString& kindName);
+bool indexNameIsTaken(Database& database, const QString& kindName);
 // Whether a table has every column of a kind's table.
 bool isKindTable(Database& database, const QString& table);
 // Gives the material and every kind table the index that serves its listing, where it has none

@@ -39,6 +39,11 @@ QString dropKindTable(const QString& kindName);
 // no row when there is none.
 inline const QString findTable = QStringLiteral(
     "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+// What holds the name ?1, other than an index of the table ?2, with names compared without
+// regard to the case of a to z; no row when nothing does.
+inline const QString findOtherHolder =
+    QStringLiteral("SELECT type FROM sqlite_master WHERE name = ?1 COLLATE NOCASE"
+                   " AND NOT (type = 'index' AND tbl_name = ?2 COLLATE NOCASE)");
 // The names of the tables that are not SQLite's own, in the order they were made.
 inline const QString userTables = QStringLiteral(
     "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT GLOB 'sqlite_*'"
