@@ -85,6 +85,8 @@ class TestListing : public QObject {
 private slots:
     void readsEveryRowInTheListingsOrder_data();
     void readsEveryRowInTheListingsOrder();
+    void walkHandsEveryRowInTheListingsOrder_data();
+    void walkHandsEveryRowInTheListingsOrder();
     void searchReadsEveryMatchInOrder();
     void anotherInstanceWritesWhileListed();
     void listsWhileAnotherInstanceHoldsAnUncommittedWrite();
@@ -138,6 +140,40 @@ void TestListing::readsEveryRowInTheListingsOrder()
     QCOMPARE(read, expected);
 }
 
+void TestListing::walkHandsEveryRowInTheListingsOrder_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<bool>("afterJumps");
+    for (const int records :
+         {0, 1, kPage, kPage + 1, 1000, int(PagedRows::kKeptPages + 3) * kPage}) {
+        QTest::addRow("%d", records) << records << false;
+        QTest::addRow("%d after jumps", records) << records << true;
+    }
+}
+
+void TestListing::walkHandsEveryRowInTheListingsOrder()
+{
+    QFETCH(int, records);
+    QFETCH(bool, afterJumps);
+    LongYear year(records);
+    const Listing listing = RecordQueries::list(kKind);
+    const QStringList expected = year.expected(listing, {"N", "2006"}, RecordQueries::Ks);
+    QueryObject query(year.database);
+    query.openQuery(listing, {"N", "2006"});
+    // A grid scrolled to the end and back to the middle keeps reads that the walk passes through.
+    if (afterJumps && records > 0) {
+        QCOMPARE(query.text(records - 1, RecordQueries::Ks), expected.last());
+        QCOMPARE(query.text(records / 2, RecordQueries::Ks), expected[records / 2]);
+    }
+
+    QStringList walked;
+    query.forEachRow([&walked](const TextRow& row) {
+        walked.append(row.text(RecordQueries::Ks));
+        QCOMPARE(QString::fromUtf8(row.utf8(RecordQueries::Ks)), walked.last());
+    });
+    QCOMPARE(walked, expected);
+}
+
 void TestListing::searchReadsEveryMatchInOrder()
 {
     LongYear year(1000);
@@ -189,6 +225,11 @@ void TestListing::anotherInstanceWritesWhileListed()
     for (int row = 3 * kPage; row < 7 * kPage; ++row)
         notes.append(query.text(row, RecordQueries::Poznamka));
     QVERIFY(notes.contains("nová"));
+    // A walk hands as many rows as counted, the deleted one nowhere.
+    QStringList walked;
+    query.forEachRow([&walked](const TextRow& row) { walked.append(row.text(RecordQueries::Ks)); });
+    QCOMPARE(walked.size(), 8 * kPage);
+    QVERIFY(!walked.contains(pieces[gone]));
 
     // The next listing shows the writes.
     query.openQuery(listing, {"N", "2006"});

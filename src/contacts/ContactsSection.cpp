@@ -107,12 +107,11 @@ void ContactsSection::ImgTiskClick()
     if (!m_query.isOpen() || m_query.recordCount() == 0)
         return;
     QList<ContactsReport::Line> lines;
-    for (int row = 0; row < m_query.recordCount(); ++row) {
-        const auto cell = [&](int position) { return m_query.text(row, position); };
-        lines.append({cell(ContactQueries::Prijmeni), cell(ContactQueries::Jmeno),
-                      cell(ContactQueries::Adresa), cell(ContactQueries::Telefon),
-                      cell(ContactQueries::Mobil), cell(ContactQueries::Email)});
-    }
+    m_query.forEachRow([&lines](const TextRow& row) {
+        lines.append({row.text(ContactQueries::Prijmeni), row.text(ContactQueries::Jmeno),
+                      row.text(ContactQueries::Adresa), row.text(ContactQueries::Telefon),
+                      row.text(ContactQueries::Mobil), row.text(ContactQueries::Email)});
+    });
     auto* preview = new ContactsPreview(ContactsReport::layOut(lines, m_context.clock.todayText()),
                                         m_context.dialogs, LMDGroupBox2->window());
     preview->installEventFilter(this);

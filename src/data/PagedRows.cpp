@@ -44,6 +44,17 @@ const PagedRows::Read& PagedRows::readHolding(int page)
     return m_reads.front();
 }
 
+void PagedRows::forEachRow(const std::function<void(const TextRow&)>& reader)
+{
+    for (int row = 0; row < m_rowCount;) {
+        const Read& read = readHolding(row / kPageRows);
+        const int first = read.first * kPageRows;
+        const int end = first + rowsOfPages(read.first, read.pages);
+        for (; row < end; ++row)
+            reader(TextRow(read.rows, row - first));
+    }
+}
+
 int PagedRows::rowsOfPages(int first, int pages) const
 {
     return int(std::min<qint64>(qint64(pages) * kPageRows, m_rowCount - qint64(first) * kPageRows));

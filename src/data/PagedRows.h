@@ -5,6 +5,7 @@
 #include "data/TextTable.h"
 
 #include <QStringList>
+#include <functional>
 #include <list>
 #include <vector>
 
@@ -41,6 +42,12 @@ public:
             return {};
         return read.rows.cell(rowInRead, column);
     }
+
+    // Hands every row to the reader in the listing's order, read on as a walk through the grid
+    // would be, without a string made per cell: what a printout or an export reads. The reader must
+    // not read this listing itself, as the rows it is handed live in the read that holds them.
+    // Throws DbError when a read is refused.
+    void forEachRow(const std::function<void(const TextRow&)>& reader);
 
 private:
     // One read: its pages, from the first, and their rows.

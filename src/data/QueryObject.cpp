@@ -44,6 +44,12 @@ QString QueryObject::text(int row, int column) const
     return m_rows ? m_rows->cell(row, column) : QString();
 }
 
+void QueryObject::forEachRow(const std::function<void(const TextRow&)>& reader) const
+{
+    if (m_rows)
+        m_rows->forEachRow(reader);
+}
+
 void QueryObject::currentRowMoved()
 {
     if (m_rows)

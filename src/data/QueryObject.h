@@ -31,6 +31,9 @@ public:
     int recordCount() const { return m_rows ? m_rows->rowCount() : 0; }
     // The text of a listed cell; reading its page may throw DbError.
     QString text(int row, int column) const;
+    // Hands every listed row to the reader in order, as a printout or an export reads the whole
+    // listing; see PagedRows::forEachRow(). Nothing when closed.
+    void forEachRow(const std::function<void(const TextRow&)>& reader) const;
 
     // The grid's current row moved.
     void currentRowMoved();

@@ -58,3 +58,23 @@ private:
     // Where each cell's text ends in the buffer.
     std::vector<quint32> m_cellEnds;
 };
+
+// One row of a table, read in place: its cells stay valid while the table does. A row beyond the
+// table's end has empty cells.
+class TextRow {
+public:
+    TextRow(const TextTable& table, int row)
+        : m_table(table)
+        , m_row(row)
+    {
+    }
+    QByteArrayView utf8(int column) const
+    {
+        return m_table.hasRow(m_row) ? m_table.utf8(m_row, column) : QByteArrayView();
+    }
+    QString text(int column) const { return QString::fromUtf8(utf8(column)); }
+
+private:
+    const TextTable& m_table;
+    int m_row;
+};
