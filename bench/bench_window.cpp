@@ -139,7 +139,8 @@ void ChooseYear_Window(benchmark::State& state)
 {
     SystemClock clock;
     MessageBoxDialogs dialogs;
-    TFormDefault window(data().folder(), clock, dialogs);
+    ProgramFiles files(data().folder());
+    TFormDefault window(files, clock, dialogs);
     window.show();
     QCoreApplication::processEvents();
     auto* years = window.findChild<QComboBox*>(QStringLiteral("ComboRok"));

@@ -69,6 +69,8 @@ private slots:
     void existingTablesAreLeftAlone();
     void unusableFileFailsWithTheEngineMessage_data();
     void unusableFileFailsWithTheEngineMessage();
+    void countMadeAheadHoldsWhileNothingIsWritten_data();
+    void countMadeAheadHoldsWhileNothingIsWritten();
     void kindTableIsNamedWithoutRegardToCaseOfAtoZ_data();
     void kindTableIsNamedWithoutRegardToCaseOfAtoZ();
     void namesAreComparedAsSqliteComparesThem_data();
@@ -127,14 +129,20 @@ void TestDatabase::unusableFileFailsWithTheEngineMessage_data()
     QTest::addColumn<QString>("relativePath");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("openedAhead");
 
     // A folder that cannot be written is named in Czech; other failures keep the engine's words.
-    QTest::newRow("missing folder")
-        << "missing/data.mdb" << QByteArray()
-        << QStringLiteral("Databázi %1 nelze otevřít: složka programu neexistuje nebo do ní "
-                          "nelze zapisovat.");
-    QTest::newRow("not a database")
-        << "data.mdb" << QByteArray(4096, 'x') << "file is not a database";
+    // An opening on another thread fails the same way, at the first use.
+    for (const bool ahead : {false, true}) {
+        const char* how = ahead ? "opened ahead" : "opened at first use";
+        QTest::addRow("missing folder, %s", how)
+            << "missing/data.mdb" << QByteArray()
+            << QStringLiteral("Databázi %1 nelze otevřít: složka programu neexistuje nebo do ní "
+                              "nelze zapisovat.")
+            << ahead;
+        QTest::addRow("not a database, %s", how)
+            << "data.mdb" << QByteArray(4096, 'x') << "file is not a database" << ahead;
+    }
 }
 
 void TestDatabase::unusableFileFailsWithTheEngineMessage()
@@ -142,6 +150,7 @@ void TestDatabase::unusableFileFailsWithTheEngineMessage()
     QFETCH(QString, relativePath);
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
+    QFETCH(bool, openedAhead);
     ProgramFolder folder;
     if (!content.isEmpty()) {
         QFile file(folder.file(relativePath));
@@ -149,6 +158,8 @@ void TestDatabase::unusableFileFailsWithTheEngineMessage()
         file.write(content);
     }
     Database db(folder.file(relativePath));
+    if (openedAhead)
+        db.openAhead(SqlStatement{"SELECT count(*) FROM Material", {}});
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             db.query("SELECT 1");
@@ -159,6 +170,63 @@ void TestDatabase::unusableFileFailsWithTheEngineMessage()
                                               QDir::toNativeSeparators(folder.file(relativePath))));
         }
     }
+}
+
+void TestDatabase::countMadeAheadHoldsWhileNothingIsWritten_data()
+{
+    QTest::addColumn<QStringList>("writes");
+    QTest::addColumn<bool>("byAnotherInstance");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<qint64>("expected");
+
+    const QStringList none;
+    const QString insert = "INSERT INTO Koza (Datum, Sekce, Rok) VALUES ('1.1.2006', 'N', '2006')";
+    const QString remove = "DELETE FROM Koza WHERE ID = 1";
+    // Dropping a table changes no row as SQLite counts changes; only the schema tells.
+    const QStringList remake{"DROP TABLE Koza", Schema::createKindTable("Koza")};
+    QTest::newRow("nothing written") << none << false << "2006" << qint64(3);
+    QTest::newRow("another year counted") << none << false << "2005" << qint64(1);
+    for (const bool other : {false, true}) {
+        const char* by = other ? "another instance" : "this connection";
+        QTest::addRow("%s inserts", by) << QStringList{insert} << other << "2006" << qint64(4);
+        QTest::addRow("%s deletes", by) << QStringList{remove} << other << "2006" << qint64(2);
+        QTest::addRow("%s makes the table anew", by) << remake << other << "2006" << qint64(0);
+    }
+}
+
+void TestDatabase::countMadeAheadHoldsWhileNothingIsWritten()
+{
+    QFETCH(QStringList, writes);
+    QFETCH(bool, byAnotherInstance);
+    QFETCH(QString, year);
+    QFETCH(qint64, expected);
+    ProgramFolder folder;
+    {
+        Database setUp(folder.file("data.mdb"));
+        setUp.execute(Schema::createKindTable("Koza"));
+        setUp.execute(Schema::createKindIndex("Koza"));
+        for (const char* date : {"1.1.2006", "2.1.2006", "3.1.2006", "1.1.2005"})
+            insertRecord(setUp, "Koza", date, "1");
+        setUp.execute("UPDATE Koza SET Rok = '2005' WHERE Datum = '1.1.2005'");
+    }
+    const QString count = RecordQueries::list("Koza").countStatement();
+    Database db(folder.file("data.mdb"));
+    db.openAhead(SqlStatement{count, {"N", "2006"}});
+    // The first use takes the opening over, with its count; the writes come after it.
+    QCOMPARE(db.integers("SELECT 1"), std::vector<qint64>{1});
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(folder.file("data.mdb").toUtf8().constData(), &other), SQLITE_OK);
+    for (const QString& write : writes) {
+        if (byAnotherInstance)
+            QCOMPARE(sqlite3_exec(other, write.toUtf8().constData(), nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+        else
+            db.execute(write);
+    }
+    sqlite3_close(other);
+    QCOMPARE(db.count(count, {"N", year}), expected);
+    // Asked again, it is counted anew.
+    QCOMPARE(db.count(count, {"N", year}), expected);
 }
 
 void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ_data()

@@ -285,9 +285,16 @@ void TestMainWindow::yearSelectedAtStart()
     app.insertRecord("Koza", "1.1.2006", "N");
     app.insertRecord("Koza", "1.1.2005", "N");
     app.insertRecord("Koza", "2.1.2005", "N");
+    const std::optional<SqlStatement> countedAhead =
+        RecordsSection::countAtStart(app.settings, app.clock);
     app.activate();
     QCOMPARE(named<QComboBox>("ComboRok")->currentText(), selected);
     QCOMPARE(named<QueryObject>("ADOQuery")->recordCount(), listed);
+    // The count that a start makes ahead is this listing's.
+    QVERIFY(countedAhead);
+    QCOMPARE(countedAhead->sql, RecordQueries::list("Koza").countStatement());
+    const QString year = selected.isEmpty() ? QString::number(today.year()) : selected;
+    QVERIFY(countedAhead->params == (SqlParams{"N", year}));
 }
 
 void TestMainWindow::choosingKindYearOrSideListsAgain()

@@ -13,10 +13,12 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     if (argc != 2)
         return 2;
-    setUpApplication(application);
     SystemClock clock;
+    ProgramFiles files(QString::fromLocal8Bit(argv[1]));
+    files.openAhead(clock);
+    setUpApplication(application);
     MessageBoxDialogs dialogs;
-    TFormDefault window(QString::fromLocal8Bit(argv[1]), clock, dialogs);
+    TFormDefault window(files, clock, dialogs);
     QuitAfterFirstPaint quit(window);
     window.show();
     return application.exec();

@@ -49,11 +49,11 @@ QWidget* makeSection(const char* name, QWidget* parent)
 
 } // namespace
 
-TFormDefault::TFormDefault(const QString& programFolder, const Clock& clock, Dialogs& dialogs,
+TFormDefault::TFormDefault(ProgramFiles& files, const Clock& clock, Dialogs& dialogs,
                            QWidget* parent)
     : QWidget(parent)
-    , m_settings(programFolder + QStringLiteral("data.ini"))
-    , m_database(programFolder + QStringLiteral("data.mdb"))
+    , m_settings(files.settings)
+    , m_database(files.database)
     , m_context{m_database, m_settings, clock, dialogs}
     , ADOQuery(makeQuery(m_database, "ADOQuery", this))
     , ADOmat(makeQuery(m_database, "ADOmat", this))

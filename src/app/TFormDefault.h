@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/Settings.h"
-#include "data/Database.h"
+#include "app/ProgramFiles.h"
 #include "widgets/SectionContext.h"
 
 #include <QWidget>
@@ -23,14 +22,13 @@ class StatusPanels;
 class TFormDruh;
 
 // The main window: the frame with its top bar, the two sections that share one place, the
-// bottom bar and the status bar. It owns the settings, the database with its four query objects
-// and the sections, and connects what the sections report to the frame and to each other.
+// bottom bar and the status bar. It works on the files of a program folder, owns the query
+// objects and the sections, and connects what the sections report to the frame and to each other.
 class TFormDefault : public QWidget {
     Q_OBJECT
 
 public:
-    // The program folder ends with a path separator; data.ini and data.mdb lie in it.
-    TFormDefault(const QString& programFolder, const Clock& clock, Dialogs& dialogs,
+    TFormDefault(ProgramFiles& files, const Clock& clock, Dialogs& dialogs,
                  QWidget* parent = nullptr);
     ~TFormDefault() override;
 
@@ -61,8 +59,8 @@ private:
     void buildSections();
     void FormClose();
 
-    Settings m_settings;
-    Database m_database;
+    Settings& m_settings;
+    Database& m_database;
     SectionContext m_context;
     bool m_shownOnce = false;
     // The print preview had the focus last.

@@ -9,13 +9,15 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    SystemClock clock;
+    ProgramFiles files(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) +
+                       QDir::separator());
+    // The database opens while the look is set up and the window is built.
+    files.openAhead(clock);
     setUpApplication(application);
 
-    SystemClock clock;
     MessageBoxDialogs dialogs;
-    const QString programFolder =
-        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
-    TFormDefault window(programFolder, clock, dialogs);
+    TFormDefault window(files, clock, dialogs);
     window.show();
     return application.exec();
 }

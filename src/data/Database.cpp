@@ -8,6 +8,7 @@
 #include <QDir>
 #include <algorithm>
 #include <sqlite3.h>
+#include <utility>
 
 namespace {
 
@@ -48,8 +49,66 @@ Database::~Database() = default;
 
 sqlite3* Database::connection()
 {
+    if (m_opening.valid())
+        adoptOpened();
     if (m_db)
         return m_db.get();
+    return open();
+}
+
+void Database::openAhead(std::optional<SqlStatement> expectedCount)
+{
+    // The thread opens a database of its own on the file and hands its connection over: nothing
+    // of this object is touched there, and the connection is used by one thread at a time.
+    m_opening =
+        std::async(std::launch::async, [path = m_filePath, expected = std::move(expectedCount)] {
+            Database ahead(path);
+            ahead.connection();
+            Opened opened;
+            if (expected) {
+                try {
+                    // The version is read first: a write that lands during the count changes it.
+                    const FileVersion version = ahead.fileVersion();
+                    opened.count = CountAhead{
+                        *expected, version, ahead.integers(expected->sql, expected->params).at(0)};
+                } catch (const DbError&) {
+                    // A count refused here is run again when it is asked for, and refused then.
+                }
+            }
+            opened.kept = std::move(ahead.m_kept);
+            opened.db = std::move(ahead.m_db);
+            return opened;
+        });
+}
+
+void Database::adoptOpened()
+{
+    // An opening that failed throws here, as opening here would have; the next use opens anew.
+    Opened opened = m_opening.get();
+    m_db = std::move(opened.db);
+    m_kept = std::move(opened.kept);
+    m_countAhead = std::move(opened.count);
+}
+
+qint64 Database::count(const QString& sql, const SqlParams& params)
+{
+    connection();
+    const std::optional<CountAhead> ahead = std::exchange(m_countAhead, std::nullopt);
+    if (ahead && ahead->statement.sql == sql && ahead->statement.params == params &&
+        ahead->version == fileVersion())
+        return ahead->rows;
+    return integers(sql, params).at(0);
+}
+
+Database::FileVersion Database::fileVersion()
+{
+    return FileVersion{integers(QStringLiteral("PRAGMA data_version")).at(0),
+                       integers(QStringLiteral("PRAGMA schema_version")).at(0),
+                       sqlite3_total_changes64(connection())};
+}
+
+sqlite3* Database::open()
+{
     sqlite3* raw = nullptr;
     // The connection is used by one thread only, so SQLite need not lock it around every call.
     const int opened =

@@ -3,7 +3,9 @@
 #include "data/TextTable.h"
 
 #include <QString>
+#include <future>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -13,6 +15,12 @@ struct sqlite3_stmt;
 // A value bound to a statement: every stored value is text, only the row key is a number.
 using SqlParam = std::variant<QString, qint64>;
 using SqlParams = std::vector<SqlParam>;
+
+// A statement with its parameters.
+struct SqlStatement {
+    QString sql;
+    SqlParams params;
+};
 
 // The one connection to data.mdb, an SQLite file. It opens on first use; a database without any
 // table, such as a file that did not exist, first gets the delivered empty tables Material and
@@ -34,6 +42,14 @@ public:
     // Runs a statement that returns no rows; answers how many rows it changed.
     qint64 execute(const QString& sql, const SqlParams& params = {});
 
+    // Opens the connection on a thread of its own while the caller goes on, and runs there the
+    // count that the caller expects to ask for first. The first use of the database waits for
+    // the opening, and throws what the opening threw.
+    void openAhead(std::optional<SqlStatement> expectedCount);
+    // Runs a count(*) statement: the count made ahead, while nothing has been written to the file
+    // since it was made, else counted now.
+    qint64 count(const QString& sql, const SqlParams& params = {});
+
 private:
     struct ConnectionCloser {
         void operator()(sqlite3* db) const;
@@ -54,7 +70,29 @@ private:
         StatementPtr statement;
     };
 
+    // What changes whenever anything is written to the file, by this connection or another.
+    struct FileVersion {
+        qint64 data;
+        qint64 schema;
+        qint64 ownChanges;
+        bool operator==(const FileVersion&) const = default;
+    };
+    struct CountAhead {
+        SqlStatement statement;
+        FileVersion version;
+        qint64 rows;
+    };
+    // A connection opened on another thread, with what was made on it there.
+    struct Opened {
+        std::unique_ptr<sqlite3, ConnectionCloser> db;
+        std::vector<KeptStatement> kept;
+        std::optional<CountAhead> count;
+    };
+
     sqlite3* connection();
+    sqlite3* open();
+    void adoptOpened();
+    FileVersion fileVersion();
     void createDeliveredTablesIfEmpty();
     StatementLease prepare(const QString& sql, const SqlParams& params);
     StatementPtr takeKept(const QString& sql);
@@ -66,4 +104,8 @@ private:
     std::unique_ptr<sqlite3, ConnectionCloser> m_db;
     // Prepared statements for reuse, the latest used first; they go before the connection.
     std::vector<KeptStatement> m_kept;
+    std::optional<CountAhead> m_countAhead;
+    // The opening on another thread, until the first use takes it over; it goes first, waiting
+    // for the thread.
+    std::future<Opened> m_opening;
 };

@@ -18,6 +18,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace {
+
+// The side of a record, as the records keep it.
+const QString kPurchases = QStringLiteral("N");
+const QString kSales = QStringLiteral("P");
+
+// Where a list of years shows the wanted year chosen: at the year, else at the first.
+int yearPosition(const QStringList& years, const QString& wanted)
+{
+    return std::max<int>(0, int(years.indexOf(wanted)));
+}
+
+} // namespace
+
 RecordsSection::RecordsSection(const SectionContext& context, QueryObject& query, QWidget* panel,
                                QWidget* topBar)
     : QObject(panel)
@@ -130,14 +144,22 @@ void RecordsSection::removeKindAt(int position)
 
 void RecordsSection::fillYearCombo(const QString& selected)
 {
+    const QStringList years = m_context.settings.years();
     ComboRok->clear();
-    ComboRok->addItems(m_context.settings.years());
-    int position = 0;
-    for (int i = 0; i < ComboRok->count(); ++i) {
-        if (ComboRok->itemText(i) == selected)
-            position = i;
-    }
-    ComboRok->setCurrentIndex(ComboRok->count() > 0 ? position : -1);
+    ComboRok->addItems(years);
+    ComboRok->setCurrentIndex(years.isEmpty() ? -1 : yearPosition(years, selected));
+}
+
+std::optional<SqlStatement> RecordsSection::countAtStart(const Settings& settings,
+                                                         const Clock& clock)
+{
+    const QStringList kinds = settings.kinds();
+    if (!settings.firstRunDone() || kinds.isEmpty())
+        return std::nullopt;
+    const QStringList years = settings.years();
+    const QString today = clock.todayYear();
+    const QString year = years.isEmpty() ? today : years.at(yearPosition(years, today));
+    return SqlStatement{RecordQueries::list(kinds.first()).countStatement(), {kPurchases, year}};
 }
 
 void RecordsSection::selectYear(const QString& year)
@@ -214,7 +236,7 @@ QStringList RecordsSection::listedKinds() const
 
 QString RecordsSection::sectionCode() const
 {
-    return RadNakup->isChecked() ? QStringLiteral("N") : QStringLiteral("P");
+    return RadNakup->isChecked() ? kPurchases : kSales;
 }
 
 QString RecordsSection::selectedYear() const

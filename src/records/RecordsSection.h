@@ -1,10 +1,12 @@
 #pragma once
 
+#include "data/Database.h"
 #include "widgets/SectionContext.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class DataGrid;
 class PictureButton;
@@ -30,6 +32,10 @@ public:
 
     // Reloads the kind and year lists and shows the first kind in today's year.
     void LoadLists();
+    // The count of the listing that LoadLists() opens at a start, worked out from the settings as
+    // LoadLists() works it out: the first kind's purchases in today's year, or in the first year
+    // listed when today's is not. None before the first run is done, or without kinds.
+    static std::optional<SqlStatement> countAtStart(const Settings& settings, const Clock& clock);
     // Relabels and shows the section for the selected kind and lists it.
     void ShowKindRecords();
     // Lists the records of the selected kind, side and year, and the material of the year.

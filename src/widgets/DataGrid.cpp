@@ -21,6 +21,10 @@ public:
     {
     }
 
+    // The indicator is as wide as it is made. QHeaderView's own hint measures the texts of the
+    // first and last hundred rows, which it never shows, whenever the listing changes.
+    QSize sizeHint() const override { return {kIndicatorWidth, length()}; }
+
 protected:
     void paintEvent(QPaintEvent* event) override
     {

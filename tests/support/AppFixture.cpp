@@ -36,7 +36,9 @@ AppFixture::~AppFixture()
 TFormDefault& AppFixture::form()
 {
     if (!m_form) {
-        m_form = std::make_unique<TFormDefault>(folder.path(), clock, dialogs);
+        m_files = std::make_unique<ProgramFiles>(folder.path());
+        m_files->openAhead(clock);
+        m_form = std::make_unique<TFormDefault>(*m_files, clock, dialogs);
         for (QueryObject* query : m_form->findChildren<QueryObject*>()) {
             m_modelTesters.push_back(std::make_unique<QAbstractItemModelTester>(
                 query, QAbstractItemModelTester::FailureReportingMode::QtTest));

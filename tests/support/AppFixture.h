@@ -15,6 +15,7 @@ class DataGrid;
 class QAbstractItemModelTester;
 class QueryObject;
 class TFormDefault;
+struct ProgramFiles;
 
 // A main window in a fresh program folder, with a fixed clock (5.3.2006 unless told) and
 // recording message boxes, and helpers that put kinds, years and rows straight into storage
@@ -60,6 +61,8 @@ public:
     Database database;
 
 private:
+    // The window's own files, opened ahead as a start opens them.
+    std::unique_ptr<ProgramFiles> m_files;
     std::unique_ptr<TFormDefault> m_form;
     std::vector<std::unique_ptr<QAbstractItemModelTester>> m_modelTesters;
 };

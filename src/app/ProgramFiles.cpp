@@ -1,0 +1,20 @@
+#include "app/ProgramFiles.h"
+
+#include "records/RecordsSection.h"
+
+#include <QFileInfo>
+
+ProgramFiles::ProgramFiles(const QString& programFolder)
+    : settings(programFolder + QStringLiteral("data.ini"))
+    , database(programFolder + QStringLiteral("data.mdb"))
+{
+}
+
+void ProgramFiles::openAhead(const Clock& clock)
+{
+    // A database that is not there yet is made when the window first uses it: there is nothing to
+    // read ahead in it, and a folder is not written to before the window shows.
+    if (!QFileInfo::exists(database.filePath()))
+        return;
+    database.openAhead(RecordsSection::countAtStart(settings, clock));
+}
