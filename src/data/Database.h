@@ -22,10 +22,10 @@ struct SqlStatement {
     SqlParams params;
 };
 
-// The one connection to data.mdb, an SQLite file. It opens on first use; a database without any
-// table, such as a file that did not exist, first gets the delivered empty tables Material and
-// Adresar. Every value is bound as a parameter; a refused statement throws DbError with the
-// engine's message.
+// The one connection to data.mdb, an SQLite file. It opens on first use, or ahead of it on a thread
+// of its own (openAhead()); a database without any table, such as a file that did not exist, first
+// gets the delivered empty tables Material and Adresar. Every value is bound as a parameter; a
+// refused statement throws DbError with the engine's message.
 class Database {
 public:
     explicit Database(QString filePath);
