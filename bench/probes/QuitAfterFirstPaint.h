@@ -9,7 +9,12 @@
 // up to what the user first sees, can be timed from outside the process.
 class QuitAfterFirstPaint : public QObject {
 public:
-    explicit QuitAfterFirstPaint(QWidget& window) { window.installEventFilter(this); }
+    // A child of the window, so that one made with new goes with it.
+    explicit QuitAfterFirstPaint(QWidget& window)
+        : QObject(&window)
+    {
+        window.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
