@@ -29,7 +29,8 @@ run)
     ;;
 test)
     install_missing
-    cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DSTADOVAR_SANITIZE=ON
+    cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DSTADOVAR_SANITIZE=ON \
+        -DSTADOVAR_WERROR=ON
     cmake --build build/test -j "$jobs"
     cd build/test
     ctest --output-on-failure -j "$jobs"

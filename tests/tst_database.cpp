@@ -624,7 +624,7 @@ void TestDatabase::queryObjectKeepsTheCountOfItsOpening()
     insertRecord(db, "Koza", "2.1.2006", "4");
     QueryObject query(db);
     QAbstractItemModelTester tester(&query);
-    QSignalSpy changes(&query, &QueryObject::dataChange);
+    QSignalSpy changes(&query, &QueryObject::currentRecordChanged);
 
     query.openQuery(RecordQueries::list("Koza"), {"N", "2006"});
     QCOMPARE(changes.count(), 1);
@@ -644,7 +644,7 @@ void TestDatabase::refusedStatementLeavesTheQueryObjectClosed()
     QueryObject query(db);
     QAbstractItemModelTester tester(&query);
     query.openQuery(MaterialQueries::list(), {"2006"});
-    QSignalSpy changes(&query, &QueryObject::dataChange);
+    QSignalSpy changes(&query, &QueryObject::currentRecordChanged);
     QVERIFY_THROWS_EXCEPTION(DbError, query.openQuery(RecordQueries::list("Chybi"), {"N", "2006"}));
     QVERIFY(!query.isOpen());
     QCOMPARE(query.rowCount(), 0);
@@ -659,7 +659,7 @@ void TestDatabase::execStatementClosesWithoutDataChange()
     db.execute(MaterialQueries::insert, {"seno", "10", "", "2006"});
     query.openQuery(MaterialQueries::list(), {"2006"});
     QCOMPARE(query.rowCount(), 1);
-    QSignalSpy changes(&query, &QueryObject::dataChange);
+    QSignalSpy changes(&query, &QueryObject::currentRecordChanged);
     QCOMPARE(query.execStatement("INSERT INTO Material (Druh) VALUES (?1)", {"seno"}), 1);
     QVERIFY(!query.isOpen());
     QCOMPARE(query.rowCount(), 0);

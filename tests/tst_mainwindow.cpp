@@ -3,6 +3,7 @@
 #include "app/TFormDefault.h"
 #include "core/IniFile.h"
 #include "data/ContactQueries.h"
+#include "data/FirstListing.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
 #include "kinds/TFormDruh.h"
@@ -285,8 +286,7 @@ void TestMainWindow::yearSelectedAtStart()
     app.insertRecord("Koza", "1.1.2006", "N");
     app.insertRecord("Koza", "1.1.2005", "N");
     app.insertRecord("Koza", "2.1.2005", "N");
-    const std::optional<SqlStatement> countedAhead =
-        RecordsSection::countAtStart(app.settings, app.clock);
+    const std::optional<SqlStatement> countedAhead = FirstListing::count(app.settings, app.clock);
     app.activate();
     QCOMPARE(named<QComboBox>("ComboRok")->currentText(), selected);
     QCOMPARE(named<QueryObject>("ADOQuery")->recordCount(), listed);

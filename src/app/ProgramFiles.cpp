@@ -1,6 +1,6 @@
 #include "app/ProgramFiles.h"
 
-#include "records/RecordsSection.h"
+#include "data/FirstListing.h"
 
 #include <QFileInfo>
 
@@ -16,5 +16,5 @@ void ProgramFiles::openAhead(const Clock& clock)
     // read ahead in it, and a folder is not written to before the window shows.
     if (!QFileInfo::exists(database.filePath()))
         return;
-    database.openAhead(RecordsSection::countAtStart(settings, clock));
+    database.openAhead(FirstListing::count(settings, clock));
 }

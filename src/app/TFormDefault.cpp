@@ -74,13 +74,6 @@ TFormDefault::TFormDefault(ProgramFiles& files, const Clock& clock, Dialogs& dia
     setTabOrder(previousInFocusChain(), ImgInf);
 }
 
-TFormDefault::~TFormDefault()
-{
-    // The query objects and sections hold the storage and the context, which are members: they
-    // go first, before the members do.
-    qDeleteAll(children());
-}
-
 void TFormDefault::buildFrame()
 {
     LMDPanelFill1 = new GradientPanel(MoneyGreen, Qt::white, this);
@@ -220,7 +213,7 @@ std::unique_ptr<TFormDruh> TFormDefault::makeKindsDialog()
     // Removals go by position: the kind lists must agree with the settings before the dialog
     // lists the kinds (a first run may find kinds in the settings that were never listed).
     m_records->syncKindLists();
-    auto dialog = std::make_unique<TFormDruh>(m_context, m_records->tableName(), this);
+    auto dialog = std::make_unique<TFormDruh>(m_context, m_records->scope().table, this);
     connect(dialog.get(), &TFormDruh::kindAdded, m_records, &RecordsSection::LoadLists);
     connect(dialog.get(), &TFormDruh::kindRemoved, m_records, &RecordsSection::removeKindAt);
     connect(m_records, &RecordsSection::kindShown, dialog.get(), &TFormDruh::setKindInUse);
@@ -240,22 +233,21 @@ void TFormDefault::ImgInfClick()
 
 void TFormDefault::ButSouctyClick()
 {
-    const QString kind = m_records->tableName();
-    if (kind.isEmpty()) {
+    const RecordScope shown = m_records->scope();
+    if (shown.table.isEmpty()) {
         m_context.dialogs.inform(QStringLiteral("Vyberte druh!"));
         return;
     }
-    const QString year = m_records->selectedYear();
-    const KindFigures figures = ComputeKindFigures(m_database, kind, year);
+    const KindFigures figures = ComputeKindFigures(m_database, shown.table, shown.year);
     TFormSouc window(this);
-    window.showKind(KindName::capitals(kind), year, figures);
+    window.showKind(KindName::capitals(shown.table), shown.year, figures);
     window.exec();
 }
 
 void TFormDefault::ButSoucVseClick()
 {
     const QStringList kinds = m_records->listedKinds();
-    const QString year = m_records->selectedYear();
+    const QString year = m_records->scope().year;
     const YearFigures figures = ComputeYearFigures(m_database, kinds, year);
     QStringList captions;
     for (const QString& kind : kinds)

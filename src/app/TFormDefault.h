@@ -30,7 +30,6 @@ class TFormDefault : public QWidget {
 public:
     TFormDefault(ProgramFiles& files, const Clock& clock, Dialogs& dialogs,
                  QWidget* parent = nullptr);
-    ~TFormDefault() override;
 
     // The activation flow: a first run opens the kinds dialog, a normal start lists the first
     // kind in today's year.

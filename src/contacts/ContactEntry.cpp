@@ -1,6 +1,5 @@
 #include "contacts/ContactEntry.h"
 
-#include "contacts/ContactsSection.h"
 #include "core/AppError.h"
 #include "core/Dialogs.h"
 #include "core/FieldLimits.h"
@@ -28,11 +27,10 @@ QString storedText(const QLineEdit* field)
 }
 } // namespace
 
-ContactEntry::ContactEntry(const SectionContext& context, ContactsSection& contacts,
-                           QueryObject& query, DataGrid& grid, QGroupBox* contactsGroup)
-    : QObject(&contacts)
+ContactEntry::ContactEntry(const SectionContext& context, QueryObject& query, DataGrid& grid,
+                           QGroupBox* contactsGroup, QObject* parent)
+    : QObject(parent)
     , m_context(context)
-    , m_contacts(contacts)
     , m_query(query)
     , m_grid(grid)
 {
@@ -147,7 +145,7 @@ void ContactEntry::ButKonPridClick()
     }
     ClearContactEntry();
     m_grid.setFocus();
-    m_contacts.ListAllContacts();
+    emit saved();
 }
 
 void ContactEntry::ImgKonUpClick()
@@ -177,6 +175,6 @@ void ContactEntry::ImgKonSmazClick()
         return;
     if (m_query.execStatement(ContactQueries::remove, {*id}) == 0)
         throw AppError(Messages::RemovedRowIsGone);
-    m_contacts.ListAllContacts();
+    emit removed();
     ClearContactEntry();
 }

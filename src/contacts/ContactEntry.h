@@ -5,7 +5,6 @@
 #include <QList>
 #include <QObject>
 
-class ContactsSection;
 class DataGrid;
 class PictureButton;
 class QGroupBox;
@@ -16,14 +15,14 @@ class QueryObject;
 
 // The entry under the contacts grid, which adds a contact or saves the changes of one loaded
 // from the grid, and the edit and remove pictures above the grid. Every field but the surname
-// that is left empty is stored as "---".
+// that is left empty is stored as "---". It reports what it stored; it lists nothing itself.
 class ContactEntry : public QObject {
     Q_OBJECT
 
 public:
     // The entry stands in the contacts group, under its grid.
-    ContactEntry(const SectionContext& context, ContactsSection& contacts, QueryObject& query,
-                 DataGrid& grid, QGroupBox* contactsGroup);
+    ContactEntry(const SectionContext& context, QueryObject& query, DataGrid& grid,
+                 QGroupBox* contactsGroup, QObject* parent);
 
     // Saves the entry: a new contact, or the changes of the contact being edited.
     void ButKonPridClick();
@@ -36,6 +35,12 @@ public:
 
     bool isEditing() const;
 
+signals:
+    // A contact was added or changed.
+    void saved();
+    // A contact was removed.
+    void removed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -44,8 +49,7 @@ private:
     void connectHandlers();
     QList<QLineEdit*> entryFields() const;
 
-    const SectionContext& m_context;
-    ContactsSection& m_contacts;
+    const SectionContext m_context;
     QueryObject& m_query;
     DataGrid& m_grid;
 

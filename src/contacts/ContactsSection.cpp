@@ -39,12 +39,15 @@ ContactsSection::ContactsSection(const SectionContext& context, QueryObject& que
     GridKon->setObjectName(QStringLiteral("GridKon"));
     GridKon->setGeometry(11, 104, 798, 169);
     GridKon->viewport()->setCursor(Qt::PointingHandCursor);
-    m_entry = new ContactEntry(context, *this, m_query, *GridKon, LMDGroupBox2);
+    m_entry = new ContactEntry(m_context, m_query, *GridKon, LMDGroupBox2, this);
+    connect(m_entry, &ContactEntry::saved, this, &ContactsSection::ListAllContacts);
+    connect(m_entry, &ContactEntry::removed, this, &ContactsSection::ListAllContacts);
     ImgTisk =
         addPictureButton(LMDGroupBox2, "ImgTisk", PictureButton::Icon::Printer,
                          QRect(58, 86, 14, 16), QStringLiteral("Tisknout zobrazené kontakty"));
 
-    connect(&m_query, &QueryObject::dataChange, this, &ContactsSection::DataKonDataChange);
+    connect(&m_query, &QueryObject::currentRecordChanged, this,
+            &ContactsSection::DataKonDataChange);
     connect(EditHledat, &QLineEdit::textChanged, this,
             m_context.handler(this, &ContactsSection::EditHledatChange));
     connect(ImgTisk, &PictureButton::clicked, this,

@@ -44,7 +44,7 @@ private:
     void buildSearchGroup();
     QString searchedColumn() const;
 
-    const SectionContext& m_context;
+    const SectionContext m_context;
     QueryObject& m_query;
 
     QGroupBox* LMDGroupBox2;

@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/AtomicWrite.h"
 #include "core/IniText.h"
+#include "core/Logging.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,8 +100,9 @@ void IniFile::deleteKey(const QString& section, const QString& key)
             return;
         lines.removeAt(line);
         writeLines(lines);
-    } catch (const SettingsError&) {
+    } catch (const SettingsError& failure) {
         // A key that cannot be deleted stays in the file; the caller goes on regardless.
+        qCWarning(lcSettings) << "The key" << key << "stays in the file:" << failure.message();
     }
 }
 
@@ -112,10 +114,13 @@ void IniFile::removeLeftovers()
         return;
     try {
         const Lock held(*this);
-        for (const QString& leftover : leftoverTemporaries(m_path))
-            QFile::remove(leftover);
-    } catch (const SettingsError&) {
+        for (const QString& leftover : leftoverTemporaries(m_path)) {
+            if (!QFile::remove(leftover))
+                qCWarning(lcSettings) << "A leftover temporary file stays:" << leftover;
+        }
+    } catch (const SettingsError& failure) {
         // Another instance is writing, or the folder cannot be written: nothing to tidy now.
+        qCWarning(lcSettings) << "Leftover temporary files stay:" << failure.message();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "core/AppError.h"
+#include "core/Logging.h"
 #include "data/KindTables.h"
 #include "data/Schema.h"
 #include "data/SqlFunctions.h"
@@ -71,8 +72,9 @@ void Database::openAhead(std::optional<SqlStatement> expectedCount)
                     const FileVersion version = ahead.fileVersion();
                     opened.count = CountAhead{
                         *expected, version, ahead.integers(expected->sql, expected->params).at(0)};
-                } catch (const DbError&) {
+                } catch (const DbError& failure) {
                     // A count refused here is run again when it is asked for, and refused then.
+                    qCWarning(lcData) << "The count made ahead was refused:" << failure.message();
                 }
             }
             opened.kept = std::move(ahead.m_kept);
@@ -133,8 +135,9 @@ sqlite3* Database::open()
     }
     try {
         KindTables::createIndexes(*this);
-    } catch (const DbError&) {
+    } catch (const DbError& failure) {
         // A file that cannot be written is still read, without the indexes it lacks.
+        qCWarning(lcData) << "The indexes of the listings were not made:" << failure.message();
     }
     return m_db.get();
 }

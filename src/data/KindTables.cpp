@@ -1,6 +1,7 @@
 #include "data/KindTables.h"
 
 #include "core/AppError.h"
+#include "core/Logging.h"
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "data/SqlIdentifier.h"
@@ -93,8 +94,13 @@ void createIndexes(Database& database)
         const std::optional<QString> made = madeAs(name);
         // An earlier version let a table take the name of a kind's index: that kind keeps listing
         // without its index, and the kinds after it still get theirs.
-        if (made == wanted || !isKindTable(database, table) || isTable(name))
+        if (made == wanted || !isKindTable(database, table))
             continue;
+        if (isTable(name)) {
+            qCWarning(lcData) << "The kind" << table << "lists without its index: the table" << name
+                              << "holds the index's name";
+            continue;
+        }
         if (made)
             remakeIndex(database, name, wanted);
         else

@@ -1,6 +1,9 @@
 #include "data/QueryObject.h"
 
 #include "core/AppError.h"
+#include "core/Logging.h"
+
+#include <utility>
 
 QueryObject::QueryObject(Database& database, QObject* parent)
     : QAbstractTableModel(parent)
@@ -14,6 +17,7 @@ void QueryObject::openQuery(const Listing& listing, const SqlParams& params)
     // rows go before the new ones are read, so two listings are never held at once.
     beginResetModel();
     m_rows.reset();
+    m_unreadableLogged = false;
     try {
         m_rows.emplace(m_database, listing, params);
     } catch (const DbError&) {
@@ -21,7 +25,7 @@ void QueryObject::openQuery(const Listing& listing, const SqlParams& params)
         throw;
     }
     endResetModel();
-    emit dataChange();
+    emit currentRecordChanged();
 }
 
 qint64 QueryObject::execStatement(const QString& sql, const SqlParams& params)
@@ -53,7 +57,7 @@ void QueryObject::forEachRow(const std::function<void(const TextRow&)>& reader) 
 void QueryObject::currentRowMoved()
 {
     if (m_rows)
-        emit dataChange();
+        emit currentRecordChanged();
 }
 
 int QueryObject::rowCount(const QModelIndex& parent) const
@@ -74,9 +78,11 @@ QVariant QueryObject::data(const QModelIndex& index, int role) const
         return {};
     try {
         return text(index.row(), index.column());
-    } catch (const DbError&) {
+    } catch (const DbError& failure) {
         // A page that cannot be read now (another process holds the file too long) shows empty
-        // cells; the next repaint reads it again.
+        // cells; the next repaint reads it again. One trace a listing is enough.
+        if (!std::exchange(m_unreadableLogged, true))
+            qCWarning(lcData) << "A page of the listing shows empty:" << failure.message();
         return {};
     }
 }

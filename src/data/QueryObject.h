@@ -12,8 +12,8 @@
 // to its grid, read-only, reading the rows a page at a time as the grid asks for them. It is open
 // after openQuery() and closed after execStatement(), close() or a refused listing; a closed
 // object shows no rows, only the columns that have titles.
-// dataChange() is emitted when it opens and when the current row of its grid moves, never when it
-// closes, so a row count shown from it keeps its last text while it is closed.
+// currentRecordChanged() is emitted when it opens and when the current row of its grid moves, never
+// when it closes, so a row count shown from it keeps its last text while it is closed.
 class QueryObject : public QAbstractTableModel {
     Q_OBJECT
 
@@ -47,11 +47,15 @@ public:
     void setColumnTitles(const QStringList& titles);
 
 signals:
-    void dataChange();
+    // A listing was opened or the grid moved to another row: what the record count or the current
+    // record shows may have changed. Not to be taken for the model's dataChanged().
+    void currentRecordChanged();
 
 private:
     Database& m_database;
     // Reading a page on demand changes no listed text, so it is allowed in const reads.
     mutable std::optional<PagedRows> m_rows;
     QStringList m_titles;
+    // A page of the open listing could not be read and that was logged.
+    mutable bool m_unreadableLogged = false;
 };

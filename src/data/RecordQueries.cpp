@@ -25,6 +25,11 @@ Listing list(const QString& table)
                    dayKey());
 }
 
+SqlParams listParams(const RecordScope& scope)
+{
+    return {scope.side, scope.year};
+}
+
 Listing search(const QString& table, const QString& column)
 {
     // The section and year narrow the rows through the index before LIKE looks at them.
@@ -32,6 +37,11 @@ Listing search(const QString& table, const QString& column)
                    QStringLiteral("Sekce = ?2 AND Rok = ?3 AND ") + quoteIdentifier(column) +
                        QStringLiteral(" LIKE ?1"),
                    dayKey());
+}
+
+SqlParams searchParams(const RecordScope& scope, const QString& pattern)
+{
+    return {pattern, scope.side, scope.year};
 }
 
 QString insert(const QString& table)

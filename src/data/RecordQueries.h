@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/Database.h"
 #include "data/Listing.h"
+#include "data/RecordScope.h"
 
 #include <QString>
 
@@ -15,9 +17,13 @@ enum Position { Datum, Ks, CenaKs, CenaCelkem, Identifikace, Poznamka, Id };
 // The records of a section code (?1) and year (?2), by date and then in the order of entry;
 // a date text that is no date comes after the dated ones.
 Listing list(const QString& table);
+// The parameters of the listing of a scope's side and year.
+SqlParams listParams(const RecordScope& scope);
 // The records of a section code (?2) and year (?3) whose column begins like the pattern (?1), in
 // the order of the listing.
 Listing search(const QString& table, const QString& column);
+// The parameters of the search of a scope's side and year for a pattern.
+SqlParams searchParams(const RecordScope& scope, const QString& pattern);
 // Inserts Datum, Ks, Cena_Ks, Cena_celkem, Identifikace, Poznamka, Sekce, Rok (?1 to ?8).
 QString insert(const QString& table);
 // Sets the same eight columns (?1 to ?8) of the row whose ID is ?9.

@@ -48,7 +48,7 @@ private:
     void appendToList(const QString& kindName);
     int selectedIndex() const;
 
-    const SectionContext& m_context;
+    const SectionContext m_context;
     KindStore m_kinds;
     QString m_kindInUse;
 

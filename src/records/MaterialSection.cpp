@@ -47,7 +47,8 @@ MaterialSection::MaterialSection(const SectionContext& context, QueryObject& que
 
 void MaterialSection::connectHandlers()
 {
-    connect(&m_query, &QueryObject::dataChange, this, &MaterialSection::DataMatDataChange);
+    connect(&m_query, &QueryObject::currentRecordChanged, this,
+            &MaterialSection::DataMatDataChange);
     onCommand({ImgMpridat, ButMpridat}, this,
               m_context.handler(this, &MaterialSection::ButMpridatClick));
     connect(ImgMsmaz, &PictureButton::clicked, this,

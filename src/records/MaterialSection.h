@@ -42,7 +42,7 @@ private:
     void buildEntryGroup();
     void connectHandlers();
 
-    const SectionContext& m_context;
+    const SectionContext m_context;
     QueryObject& m_query;
     // The year that the list shows.
     QString m_year;

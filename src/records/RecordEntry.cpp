@@ -8,10 +8,8 @@
 #include "core/FieldLimits.h"
 #include "core/Messages.h"
 #include "core/RecordTotal.h"
-#include "core/Settings.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
-#include "records/RecordsSection.h"
 #include "widgets/Controls.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GroupBox.h"
@@ -29,11 +27,10 @@ const QString kNotADate = QStringLiteral(
     "Zadejte datum ve tvaru den.měsíc.rok se čtyřmístným rokem, například 5.3.2006.");
 } // namespace
 
-RecordEntry::RecordEntry(const SectionContext& context, RecordsSection& records, QueryObject& query,
-                         DataGrid& grid, QGroupBox* recordsGroup)
-    : QObject(&records)
+RecordEntry::RecordEntry(const SectionContext& context, QueryObject& query, DataGrid& grid,
+                         QGroupBox* recordsGroup, QObject* parent)
+    : QObject(parent)
     , m_context(context)
-    , m_records(records)
     , m_query(query)
     , m_grid(grid)
 {
@@ -111,6 +108,11 @@ void RecordEntry::ClearRecordEntry()
     ImgPridatUp->hide();
 }
 
+void RecordEntry::setScope(const RecordScope& scope)
+{
+    m_scope = scope;
+}
+
 void RecordEntry::showControls()
 {
     for (QWidget* control : std::initializer_list<QWidget*>{ImgUpra, ImgSmaz, GroupPridat})
@@ -177,7 +179,6 @@ void RecordEntry::ButPridatClick()
     const QString date = EditDatum->text().trimmed();
     const QString pieces = EditKs->text();
     const QString price = EditCena->text();
-    const QString code = m_records.sectionCode();
     const QString year = ExtractField(date, QLatin1Char('.'), 2);
 
     if (pieces.isEmpty() || price.isEmpty()) {
@@ -197,21 +198,18 @@ void RecordEntry::ButPridatClick()
     }
 
     // The year is listed first: a record is never stored under a year that no list reaches.
-    m_context.settings.addYear(year);
-    const QString table = m_records.tableName();
-    SqlParams values{date, pieces, price, total, EditKrouzek->text(), EditPoz->text(), code, year};
+    emit yearUsed(year);
+    SqlParams values{date,         pieces, price, total, EditKrouzek->text(), EditPoz->text(),
+                     m_scope.side, year};
     if (isEditing()) {
         values.push_back(EditID->text().toLongLong());
-        if (m_query.execStatement(RecordQueries::update(table), values) == 0)
+        if (m_query.execStatement(RecordQueries::update(m_scope.table), values) == 0)
             throw AppError(Messages::EditedRowIsGone);
     } else {
-        m_query.execStatement(RecordQueries::insert(table), values);
+        m_query.execStatement(RecordQueries::insert(m_scope.table), values);
     }
-
-    // The saved record's year becomes the selected year; the records and the material list it.
-    m_records.selectYear(year);
-    m_records.focusGrid();
-    m_records.RadNakupClick();
+    m_grid.setFocus();
+    emit saved(year);
 }
 
 void RecordEntry::ImgUpraClick()
@@ -238,19 +236,18 @@ void RecordEntry::ImgSmazClick()
     const auto id = chosenRow(m_grid, RecordQueries::Id, m_context.dialogs);
     if (!id)
         return;
-    const QString code = m_records.sectionCode();
     if (!m_context.dialogs.confirm(Messages::ConfirmRemoval))
         return;
 
     const bool removesEditedRow = isEditing() && EditID->text().toLongLong() == *id;
     if (!isEditing())
         EditID->setText(QString::number(*id));
-    if (m_query.execStatement(RecordQueries::remove(m_records.tableName()), {*id}) == 0)
+    if (m_query.execStatement(RecordQueries::remove(m_scope.table), {*id}) == 0)
         throw AppError(Messages::RemovedRowIsGone);
     // An edit of the removed row has nothing left to save.
     if (removesEditedRow)
         ClearRecordEntry();
-    m_records.listRecords(code, m_records.selectedYear());
+    emit removed();
 }
 
 void RecordEntry::ImgDatClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/RecordScope.h"
 #include "widgets/SectionContext.h"
 
 #include <QObject>
@@ -10,17 +11,21 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QueryObject;
-class RecordsSection;
 
 // The entry under the records grid, which adds a purchase or sale or saves the changes of a row
-// loaded from the grid, and the edit and remove pictures above the grid.
+// loaded from the grid, and the edit and remove pictures above the grid. It works within the scope
+// it is handed and reports what it stored; it lists nothing itself.
 class RecordEntry : public QObject {
     Q_OBJECT
 
 public:
     // The entry stands in the records group, under its grid.
-    RecordEntry(const SectionContext& context, RecordsSection& records, QueryObject& query,
-                DataGrid& grid, QGroupBox* recordsGroup);
+    RecordEntry(const SectionContext& context, QueryObject& query, DataGrid& grid,
+                QGroupBox* recordsGroup, QObject* parent);
+
+    // The kind, side and year that the records grid shows: a record is saved to the kind and side,
+    // and removed from the kind.
+    void setScope(const RecordScope& scope);
 
     // Shows the entry and the row pictures, which stay hidden until a kind is shown.
     void showControls();
@@ -43,6 +48,15 @@ public:
 
     bool isEditing() const;
 
+signals:
+    // A record is about to be filed under this year: the year must be listed first, and a
+    // failure to list it stops the save.
+    void yearUsed(const QString& year);
+    // A record was added or changed; it is filed under this year.
+    void saved(const QString& year);
+    // A record was removed from the listing's kind.
+    void removed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -52,9 +66,9 @@ private:
     void connectHandlers();
     QList<QLineEdit*> entryFields() const;
 
-    const SectionContext& m_context;
-    RecordsSection& m_records;
+    const SectionContext m_context;
     QueryObject& m_query;
+    RecordScope m_scope;
     DataGrid& m_grid;
 
     QGroupBox* GroupPridat;

@@ -3,7 +3,6 @@
 #include "core/SearchPattern.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
-#include "records/RecordsSection.h"
 #include "widgets/Controls.h"
 #include "widgets/GroupBox.h"
 
@@ -11,11 +10,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-RecordSearch::RecordSearch(const SectionContext& context, RecordsSection& records,
-                           QueryObject& query, QGroupBox* recordsGroup)
-    : QObject(&records)
+RecordSearch::RecordSearch(const SectionContext& context, QueryObject& query,
+                           QGroupBox* recordsGroup, QObject* parent)
+    : QObject(parent)
     , m_context(context)
-    , m_records(records)
     , m_query(query)
 {
     setObjectName(QStringLiteral("RecordSearch"));
@@ -39,6 +37,11 @@ RecordSearch::RecordSearch(const SectionContext& context, RecordsSection& record
         connect(column, &QRadioButton::clicked, this, &RecordSearch::RadDatumClick);
 }
 
+void RecordSearch::setScope(const RecordScope& scope)
+{
+    m_scope = scope;
+}
+
 void RecordSearch::showControls()
 {
     GroupHledat->show();
@@ -56,9 +59,8 @@ QString RecordSearch::searchedColumn() const
 
 void RecordSearch::EditZHledChange()
 {
-    m_query.openQuery(
-        RecordQueries::search(m_records.tableName(), searchedColumn()),
-        {beginsWithPattern(EditZHled->text()), m_records.sectionCode(), m_records.selectedYear()});
+    m_query.openQuery(RecordQueries::search(m_scope.table, searchedColumn()),
+                      RecordQueries::searchParams(m_scope, beginsWithPattern(EditZHled->text())));
 }
 
 void RecordSearch::RadDatumClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/RecordScope.h"
 #include "widgets/SectionContext.h"
 
 #include <QObject>
@@ -8,17 +9,18 @@ class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 class QueryObject;
-class RecordsSection;
 
-// The search above the records grid: keeps the records of the selected kind, side and year whose
-// chosen column begins with the typed text, as the user types.
+// The search above the records grid: keeps the records of the scope it is handed (the kind, side
+// and year of the grid) whose chosen column begins with the typed text, as the user types.
 class RecordSearch : public QObject {
     Q_OBJECT
 
 public:
     // The search stands in the records group, above its grid.
-    RecordSearch(const SectionContext& context, RecordsSection& records, QueryObject& query,
-                 QGroupBox* recordsGroup);
+    RecordSearch(const SectionContext& context, QueryObject& query, QGroupBox* recordsGroup,
+                 QObject* parent);
+
+    void setScope(const RecordScope& scope);
 
     // Shows the search, which stays hidden until a kind is shown.
     void showControls();
@@ -30,9 +32,9 @@ public:
 private:
     QString searchedColumn() const;
 
-    const SectionContext& m_context;
-    RecordsSection& m_records;
+    const SectionContext m_context;
     QueryObject& m_query;
+    RecordScope m_scope;
 
     QGroupBox* GroupHledat;
     QRadioButton* RadDatum;

@@ -4,6 +4,7 @@
 #include "core/KindName.h"
 #include "core/RowCountText.h"
 #include "core/Settings.h"
+#include "data/FirstListing.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
 #include "records/RecordEntry.h"
@@ -18,20 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-// The side of a record, as the records keep it.
-const QString kPurchases = QStringLiteral("N");
-const QString kSales = QStringLiteral("P");
-
-// Where a list of years shows the wanted year chosen: at the year, else at the first.
-int yearPosition(const QStringList& years, const QString& wanted)
-{
-    return std::max<int>(0, int(years.indexOf(wanted)));
-}
-
-} // namespace
-
 RecordsSection::RecordsSection(const SectionContext& context, QueryObject& query, QWidget* panel,
                                QWidget* topBar)
     : QObject(panel)
@@ -45,7 +32,11 @@ RecordsSection::RecordsSection(const SectionContext& context, QueryObject& query
     buildYearGroup(topBar);
     buildRecordsGroup(panel);
 
-    connect(&m_query, &QueryObject::dataChange, this, &RecordsSection::DataSourceDataChange);
+    connect(&m_query, &QueryObject::currentRecordChanged, this,
+            &RecordsSection::DataSourceDataChange);
+    connect(ComboRok, &QComboBox::currentTextChanged, this, &RecordsSection::publishScope);
+    connect(RadNakup, &QRadioButton::toggled, this, &RecordsSection::publishScope);
+    publishScope();
 }
 
 void RecordsSection::buildYearGroup(QWidget* topBar)
@@ -106,9 +97,12 @@ void RecordsSection::buildRecordsGroup(QWidget* panel)
     GridZaz->setGeometry(11, 104, 520, 169);
     GridZaz->hide();
 
-    m_search = new RecordSearch(m_context, *this, m_query, GroupZaz);
-    m_entry = new RecordEntry(m_context, *this, m_query, *GridZaz, GroupZaz);
+    m_search = new RecordSearch(m_context, m_query, GroupZaz, this);
+    m_entry = new RecordEntry(m_context, m_query, *GridZaz, GroupZaz, this);
     ComboDruh->raise();
+    connect(m_entry, &RecordEntry::yearUsed, this, &RecordsSection::addYear);
+    connect(m_entry, &RecordEntry::saved, this, &RecordsSection::showSavedYear);
+    connect(m_entry, &RecordEntry::removed, this, &RecordsSection::listScope);
 }
 
 void RecordsSection::LoadLists()
@@ -147,19 +141,7 @@ void RecordsSection::fillYearCombo(const QString& selected)
     const QStringList years = m_context.settings.years();
     ComboRok->clear();
     ComboRok->addItems(years);
-    ComboRok->setCurrentIndex(years.isEmpty() ? -1 : yearPosition(years, selected));
-}
-
-std::optional<SqlStatement> RecordsSection::countAtStart(const Settings& settings,
-                                                         const Clock& clock)
-{
-    const QStringList kinds = settings.kinds();
-    if (!settings.firstRunDone() || kinds.isEmpty())
-        return std::nullopt;
-    const QStringList years = settings.years();
-    const QString today = clock.todayYear();
-    const QString year = years.isEmpty() ? today : years.at(yearPosition(years, today));
-    return SqlStatement{RecordQueries::list(kinds.first()).countStatement(), {kPurchases, year}};
+    ComboRok->setCurrentIndex(years.isEmpty() ? -1 : FirstListing::yearPosition(years, selected));
 }
 
 void RecordsSection::selectYear(const QString& year)
@@ -182,22 +164,30 @@ void RecordsSection::ShowKindRecords()
 {
     const int selected = ComboDruh->currentIndex();
     m_shownKind = selected < 0 ? QString() : ListTlacDruh->item(selected)->text();
+    publishScope();
     GroupZaz->setTitle(ComboDruh->currentText());
     for (QWidget* control : std::initializer_list<QWidget*>{GroupZobraz, GroupRok, GridZaz})
         control->show();
     m_search->showControls();
     m_entry->showControls();
-    emit kindShown(tableName());
+    emit kindShown(m_shownKind);
     ClearRecordEntry();
     RadNakupClick();
 }
 
 void RecordsSection::RadNakupClick()
 {
-    const QString year = selectedYear();
+    // Today's year stands in for an empty year list: the scope follows the clock too.
+    publishScope();
     ClearRecordEntry();
-    listRecords(sectionCode(), year);
-    emit yearListed(year);
+    listScope();
+    emit yearListed(scope().year);
+}
+
+void RecordsSection::showSavedYear(const QString& year)
+{
+    selectYear(year);
+    RadNakupClick();
 }
 
 void RecordsSection::ComboDruhChange()
@@ -215,9 +205,18 @@ void RecordsSection::DataSourceDataChange()
     emit statusChanged(rowCountText(ComboDruh->currentText(), m_query.recordCount()));
 }
 
-QString RecordsSection::tableName() const
+RecordScope RecordsSection::scope() const
 {
-    return m_shownKind;
+    const QString year = ComboRok->currentText();
+    return {m_shownKind, RadNakup->isChecked() ? RecordScope::Purchases : RecordScope::Sales,
+            year.isEmpty() ? m_context.clock.todayYear() : year};
+}
+
+void RecordsSection::publishScope()
+{
+    const RecordScope current = scope();
+    m_search->setScope(current);
+    m_entry->setScope(current);
 }
 
 void RecordsSection::showFirstKindUnlessShown()
@@ -234,23 +233,8 @@ QStringList RecordsSection::listedKinds() const
     return kinds;
 }
 
-QString RecordsSection::sectionCode() const
+void RecordsSection::listScope()
 {
-    return RadNakup->isChecked() ? kPurchases : kSales;
-}
-
-QString RecordsSection::selectedYear() const
-{
-    const QString year = ComboRok->currentText();
-    return year.isEmpty() ? m_context.clock.todayYear() : year;
-}
-
-void RecordsSection::listRecords(const QString& sectionCode, const QString& year)
-{
-    m_query.openQuery(RecordQueries::list(tableName()), {sectionCode, year});
-}
-
-void RecordsSection::focusGrid()
-{
-    GridZaz->setFocus();
+    const RecordScope current = scope();
+    m_query.openQuery(RecordQueries::list(current.table), RecordQueries::listParams(current));
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "data/Database.h"
+#include "data/RecordScope.h"
 #include "widgets/SectionContext.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 class DataGrid;
 class PictureButton;
@@ -21,7 +20,8 @@ class RecordSearch;
 
 // The records section of the main window: the kind list, the year list in the top bar, the
 // purchase/sale choice and the records grid of the selected kind, side and year, with the
-// search and the entry under it.
+// search and the entry under it. The search and the entry act within the scope that the section
+// hands them and report what they did; the section decides what is listed again.
 class RecordsSection : public QObject {
     Q_OBJECT
 
@@ -30,12 +30,9 @@ public:
     RecordsSection(const SectionContext& context, QueryObject& query, QWidget* panel,
                    QWidget* topBar);
 
-    // Reloads the kind and year lists and shows the first kind in today's year.
+    // Reloads the kind and year lists and shows the first kind in today's year: the listing that
+    // FirstListing describes.
     void LoadLists();
-    // The count of the listing that LoadLists() opens at a start, worked out from the settings as
-    // LoadLists() works it out: the first kind's purchases in today's year, or in the first year
-    // listed when today's is not. None before the first run is done, or without kinds.
-    static std::optional<SqlStatement> countAtStart(const Settings& settings, const Clock& clock);
     // Relabels and shows the section for the selected kind and lists it.
     void ShowKindRecords();
     // Lists the records of the selected kind, side and year, and the material of the year.
@@ -56,22 +53,14 @@ public:
     // Whether the year list is enabled; it is not while the contacts are shown.
     void setYearChoiceEnabled(bool enabled);
 
-    // The table of every records statement: the name of the kind shown, as it is stored; empty
-    // before a kind is shown.
-    QString tableName() const;
+    // The kind shown (its table; empty before a kind is shown), the side and the year of the
+    // year list (today's year while the list holds none).
+    RecordScope scope() const;
     // After the kinds dialog: lists the first kind when the kind list holds kinds but none has
     // been shown, so that the kind list and the records group agree.
     void showFirstKindUnlessShown();
     // The kinds of the kind list, by their table names, in list order.
     QStringList listedKinds() const;
-    // "N" for purchases, "P" for sales.
-    QString sectionCode() const;
-    // The year of the year list; today's year while the list holds none.
-    QString selectedYear() const;
-    // The records listing of a side and year, by date.
-    void listRecords(const QString& sectionCode, const QString& year);
-    // Gives the records grid the keyboard focus.
-    void focusGrid();
 
 signals:
     // The text of the records' status panel.
@@ -89,8 +78,14 @@ private:
     // Reads the kinds into the hidden list and, in capitals, into the kind combo.
     void readKindLists(int selected);
     void fillYearCombo(const QString& selected);
+    // Hands the scope to the search and the entry; every control that changes it calls this.
+    void publishScope();
+    // The records of the scope, by date.
+    void listScope();
+    // A record was saved in a year: that year is selected and listed.
+    void showSavedYear(const QString& year);
 
-    const SectionContext& m_context;
+    const SectionContext m_context;
     QueryObject& m_query;
     QString m_shownKind;
 

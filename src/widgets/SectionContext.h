@@ -10,7 +10,8 @@ class Dialogs;
 class Settings;
 
 // What every section and dialog of the main window works with: the storage, today's date and the
-// message boxes. The main window owns all of it and outlives every section.
+// message boxes. A handful of references, held by value; what they refer to outlives the main
+// window and every section.
 struct SectionContext {
     Database& database;
     Settings& settings;

@@ -1,0 +1,4 @@
+#include "core/Logging.h"
+
+Q_LOGGING_CATEGORY(lcData, "stadovar.data")
+Q_LOGGING_CATEGORY(lcSettings, "stadovar.settings")
