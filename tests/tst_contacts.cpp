@@ -110,6 +110,7 @@ void TestContacts::cleanup()
 
 void TestContacts::panelLooksAsDrawn_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
     QTest::newRow("group") << "LMDGroupBox2" << QRect(8, 10, 825, 353);
@@ -126,6 +127,7 @@ void TestContacts::panelLooksAsDrawn_data()
     QTest::newRow("add") << "ImgKonPrid" << QRect(751, 30, 51, 21);
     QTest::newRow("save edit") << "ImgKup" << QRect(751, 30, 51, 21);
     QTest::newRow("hidden twin") << "ButKonPrid" << QRect(751, 30, 51, 21);
+    // clang-format on
 }
 
 void TestContacts::panelLooksAsDrawn()
@@ -148,14 +150,13 @@ void TestContacts::panelLooksAsDrawn()
 
 void TestContacts::saveStoresEachFieldInItsColumn_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("surname only") << QStringList{QStringLiteral("Novák")}
-                                  << QStringLiteral("Novák|---|---|---|---|---");
-    QTest::newRow("every field, each to its column")
-        << QStringList{"Dvořák", "Petr", "Brno 5", "p@d.cz", "777", "541"}
-        << QStringLiteral("Dvořák|Petr|Brno 5|541|777|p@d.cz");
+    QTest::newRow("surname only") << QStringList{QStringLiteral("Novák")} << QStringLiteral("Novák|---|---|---|---|---");
+    QTest::newRow("every field, each to its column") << QStringList{"Dvořák", "Petr", "Brno 5", "p@d.cz", "777", "541"} << QStringLiteral("Dvořák|Petr|Brno 5|541|777|p@d.cz");
     QTest::newRow("a space is a surname") << QStringList{" ", " "} << " | |---|---|---|---";
+    // clang-format on
 }
 
 void TestContacts::saveStoresEachFieldInItsColumn()
@@ -205,12 +206,14 @@ void TestContacts::editKeepsTheDashesAndSavesOverTheRow()
 
 void TestContacts::rowActionsNeedAFocusedGridWithARow_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("edit");
     QTest::addColumn<bool>("withContacts");
     QTest::newRow("edit, focus in the search") << true << true;
     QTest::newRow("remove, focus in the search") << false << true;
     QTest::newRow("edit, empty list") << true << false;
     QTest::newRow("remove, empty list") << false << false;
+    // clang-format on
 }
 
 void TestContacts::rowActionsNeedAFocusedGridWithARow()
@@ -232,9 +235,11 @@ void TestContacts::rowActionsNeedAFocusedGridWithARow()
 
 void TestContacts::removalAsksFirst_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("yes");
     QTest::newRow("no") << false;
     QTest::newRow("yes") << true;
+    // clang-format on
 }
 
 void TestContacts::removalAsksFirst()
@@ -258,9 +263,11 @@ void TestContacts::removalAsksFirst()
 
 void TestContacts::changeOfAVanishedContactSaysSo_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("edit");
     QTest::newRow("update") << true;
     QTest::newRow("removal") << false;
+    // clang-format on
 }
 
 void TestContacts::changeOfAVanishedContactSaysSo()
@@ -303,30 +310,21 @@ void TestContacts::fullListingIsInCzechOrder()
 
 void TestContacts::searchByColumn_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("found");
-    QTest::newRow("surname, Czech case")
-        << "RadPrij" << QStringLiteral("č") << QStringList{QStringLiteral("Čermák")};
-    QTest::newRow("surname, beginning only") << "RadPrij"
-                                             << "er" << QStringList();
-    QTest::newRow("surname, underscore") << "RadPrij"
-                                         << "_e" << QStringList{QStringLiteral("Čermák"), "Zeman"};
-    QTest::newRow("surname, per cent") << "RadPrij"
-                                       << "%e" << QStringList{QStringLiteral("Čermák"), "Zeman"};
-    QTest::newRow("surname, diacritics count") << "RadPrij"
-                                               << "%ma" << QStringList{"Zeman"};
-    QTest::newRow("first name") << "RadJmen"
-                                << "JA" << QStringList{"Zeman"};
-    QTest::newRow("e-mail") << "RadMail"
-                            << "c@" << QStringList{QStringLiteral("Čermák")};
-    QTest::newRow("mobile") << "RadMob"
-                            << "6" << QStringList{"Zeman"};
-    QTest::newRow("telephone") << "RadTel"
-                               << "5" << QStringList{QStringLiteral("Čermák")};
-    QTest::newRow("empty keeps all, in order")
-        << "RadPrij"
-        << "" << QStringList{"Adam", QStringLiteral("Čermák"), "Zeman"};
+    QTest::newRow("surname, Czech case") << "RadPrij" << QStringLiteral("č") << QStringList{QStringLiteral("Čermák")};
+    QTest::newRow("surname, beginning only") << "RadPrij" << "er" << QStringList();
+    QTest::newRow("surname, underscore") << "RadPrij" << "_e" << QStringList{QStringLiteral("Čermák"), "Zeman"};
+    QTest::newRow("surname, per cent") << "RadPrij" << "%e" << QStringList{QStringLiteral("Čermák"), "Zeman"};
+    QTest::newRow("surname, diacritics count") << "RadPrij" << "%ma" << QStringList{"Zeman"};
+    QTest::newRow("first name") << "RadJmen" << "JA" << QStringList{"Zeman"};
+    QTest::newRow("e-mail") << "RadMail" << "c@" << QStringList{QStringLiteral("Čermák")};
+    QTest::newRow("mobile") << "RadMob" << "6" << QStringList{"Zeman"};
+    QTest::newRow("telephone") << "RadTel" << "5" << QStringList{QStringLiteral("Čermák")};
+    QTest::newRow("empty keeps all, in order") << "RadPrij" << "" << QStringList{"Adam", QStringLiteral("Čermák"), "Zeman"};
+    // clang-format on
 }
 
 void TestContacts::searchByColumn()
@@ -382,6 +380,7 @@ void TestContacts::enterSavesAndEscapeEndsAnEdit()
 
 void TestContacts::fieldsTakeNoMoreThanTheirColumns_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("length");
     QTest::newRow("surname") << "EditPrij" << 50;
@@ -390,6 +389,7 @@ void TestContacts::fieldsTakeNoMoreThanTheirColumns_data()
     QTest::newRow("e-mail") << "EditMail" << 50;
     QTest::newRow("mobile") << "EditMob" << 50;
     QTest::newRow("telephone") << "EditTel" << 50;
+    // clang-format on
 }
 
 void TestContacts::fieldsTakeNoMoreThanTheirColumns()

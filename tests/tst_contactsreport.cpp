@@ -105,12 +105,14 @@ private slots:
 
 void TestContactsReport::pagesHoldTheirLines_data()
 {
+    // clang-format off
     QTest::addColumn<int>("count");
     QTest::addColumn<QList<int>>("perPage");
     QTest::newRow("one") << 1 << QList<int>{1};
     QTest::newRow("first page full") << 47 << QList<int>{47};
     QTest::newRow("one more") << 48 << QList<int>{47, 1};
     QTest::newRow("three pages") << 120 << QList<int>{47, 49, 24};
+    // clang-format on
 }
 
 void TestContactsReport::pagesHoldTheirLines()
@@ -196,14 +198,13 @@ void TestContactsReport::pdfReadsBackAsLaidOut()
 
 void TestContactsReport::saveAsPdfAddsTheSuffix_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("without") << "kontakty"
-                             << "kontakty.pdf";
-    QTest::newRow("with") << "seznam.pdf"
-                          << "seznam.pdf";
-    QTest::newRow("in capitals") << "SEZNAM.PDF"
-                                 << "SEZNAM.PDF";
+    QTest::newRow("without") << "kontakty" << "kontakty.pdf";
+    QTest::newRow("with") << "seznam.pdf" << "seznam.pdf";
+    QTest::newRow("in capitals") << "SEZNAM.PDF" << "SEZNAM.PDF";
+    // clang-format on
 }
 
 void TestContactsReport::saveAsPdfAddsTheSuffix()

@@ -11,6 +11,7 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <sqlite3.h>
@@ -126,6 +127,7 @@ void TestDatabase::existingTablesAreLeftAlone()
 
 void TestDatabase::unusableFileFailsWithTheEngineMessage_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relativePath");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
@@ -135,14 +137,10 @@ void TestDatabase::unusableFileFailsWithTheEngineMessage_data()
     // An opening on another thread fails the same way, at the first use.
     for (const bool ahead : {false, true}) {
         const char* how = ahead ? "opened ahead" : "opened at first use";
-        QTest::addRow("missing folder, %s", how)
-            << "missing/data.mdb" << QByteArray()
-            << QStringLiteral("Databázi %1 nelze otevřít: složka programu neexistuje nebo do ní "
-                              "nelze zapisovat.")
-            << ahead;
-        QTest::addRow("not a database, %s", how)
-            << "data.mdb" << QByteArray(4096, 'x') << "file is not a database" << ahead;
+        QTest::addRow("missing folder, %s", how) << "missing/data.mdb" << QByteArray() << QStringLiteral("Databázi %1 nelze otevřít: složka programu neexistuje nebo do ní " "nelze zapisovat.") << ahead;
+        QTest::addRow("not a database, %s", how) << "data.mdb" << QByteArray(4096, 'x') << "file is not a database" << ahead;
     }
+    // clang-format on
 }
 
 void TestDatabase::unusableFileFailsWithTheEngineMessage()
@@ -174,6 +172,7 @@ void TestDatabase::unusableFileFailsWithTheEngineMessage()
 
 void TestDatabase::countMadeAheadHoldsWhileNothingIsWritten_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("writes");
     QTest::addColumn<bool>("byAnotherInstance");
     QTest::addColumn<QString>("year");
@@ -192,6 +191,7 @@ void TestDatabase::countMadeAheadHoldsWhileNothingIsWritten_data()
         QTest::addRow("%s deletes", by) << QStringList{remove} << other << "2006" << qint64(2);
         QTest::addRow("%s makes the table anew", by) << remake << other << "2006" << qint64(0);
     }
+    // clang-format on
 }
 
 void TestDatabase::countMadeAheadHoldsWhileNothingIsWritten()
@@ -231,16 +231,15 @@ void TestDatabase::countMadeAheadHoldsWhileNothingIsWritten()
 
 void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("listed");
 
-    QTest::newRow("stored small, used in capitals") << "holub"
-                                                    << "HOLUB";
-    QTest::newRow("stored in capitals, used small") << "HOLUB"
-                                                    << "holub";
-    QTest::newRow("mixed both ways") << "HoLuB_x"
-                                     << "hOlUb_X";
+    QTest::newRow("stored small, used in capitals") << "holub" << "HOLUB";
+    QTest::newRow("stored in capitals, used small") << "HOLUB" << "holub";
+    QTest::newRow("mixed both ways") << "HoLuB_x" << "hOlUb_X";
     QTest::newRow("diacritics stay small") << QStringLiteral("králík") << QStringLiteral("KRáLíK");
+    // clang-format on
 }
 
 void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ()
@@ -258,15 +257,15 @@ void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ()
 
 void TestDatabase::namesAreComparedAsSqliteComparesThem_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("a to z") << "Holub_x"
-                            << "hOLUB_X";
+    QTest::newRow("a to z") << "Holub_x" << "hOLUB_X";
     QTest::newRow("accented capital") << QStringLiteral("Čáp") << QStringLiteral("čáp");
     QTest::newRow("accented small") << QStringLiteral("KRáLíK") << QStringLiteral("KRÁLÍK");
     QTest::newRow("folds to two letters") << QStringLiteral("straße") << "STRASSE";
-    QTest::newRow("longer") << "Koza"
-                            << "Koza2";
+    QTest::newRow("longer") << "Koza" << "Koza2";
+    // clang-format on
 }
 
 void TestDatabase::namesAreComparedAsSqliteComparesThem()
@@ -301,15 +300,14 @@ void TestDatabase::adversarialKindNameIsAnOrdinaryTable()
 
 void TestDatabase::tableNamedLikeAnExistingOneFails_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("delivered table") << "Material"
-                                     << "table \"Material\" already exists";
-    QTest::newRow("delivered table in another case") << "adresar"
-                                                     << "table \"adresar\" already exists";
-    QTest::newRow("kind in another case") << "HOLUB"
-                                          << "table \"HOLUB\" already exists";
+    QTest::newRow("delivered table") << "Material" << "table \"Material\" already exists";
+    QTest::newRow("delivered table in another case") << "adresar" << "table \"adresar\" already exists";
+    QTest::newRow("kind in another case") << "HOLUB" << "table \"HOLUB\" already exists";
+    // clang-format on
 }
 
 void TestDatabase::tableNamedLikeAnExistingOneFails()
@@ -343,6 +341,7 @@ void TestDatabase::valuesAreStoredAsTyped()
 
 void TestDatabase::columnLengthsAreChecked_data()
 {
+    // clang-format off
     QTest::addColumn<int>("piecesLength");
     QTest::addColumn<int>("noteLength");
     QTest::addColumn<bool>("stored");
@@ -351,6 +350,7 @@ void TestDatabase::columnLengthsAreChecked_data()
     QTest::newRow("pieces one too long") << 51 << 0 << false;
     QTest::newRow("note one too long") << 1 << 256 << false;
     QTest::newRow("Czech letters count as one") << 50 << 0 << true;
+    // clang-format on
 }
 
 void TestDatabase::columnLengthsAreChecked()
@@ -390,21 +390,20 @@ void TestDatabase::idsIncreaseAndAreNotReused()
 
 void TestDatabase::likeMatchesTheBeginning_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("beginning only") << "1%" << QStringList{"1", "10", "12", "15.1.2006"};
-    QTest::newRow("underscore is any one character")
-        << "_%" << QStringList(kSearchedValues).filter(QRegularExpression(".+"));
-    QTest::newRow("Czech small finds capital")
-        << QStringLiteral("č%") << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp")};
-    QTest::newRow("Czech capital finds small")
-        << QStringLiteral("ČÁ%") << QStringList{QStringLiteral("čáp")};
+    QTest::newRow("underscore is any one character") << "_%" << QStringList(kSearchedValues).filter(QRegularExpression(".+"));
+    QTest::newRow("Czech small finds capital") << QStringLiteral("č%") << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp")};
+    QTest::newRow("Czech capital finds small") << QStringLiteral("ČÁ%") << QStringList{QStringLiteral("čáp")};
     QTest::newRow("a to z case") << "hOL%" << QStringList{"Holub"};
     QTest::newRow("day five, not fifteen") << "5.%" << QStringList{"5.1.2006"};
     QTest::newRow("per cent inside is a wildcard") << "a%" << QStringList{"a%b", "a_b"};
     QTest::newRow("empty search keeps all") << "%" << kSearchedValues;
     QTest::newRow("no match") << "x%" << QStringList();
+    // clang-format on
 }
 
 void TestDatabase::likeMatchesTheBeginning()
@@ -443,6 +442,7 @@ void TestDatabase::recordsAreListedByDate()
 
 void TestDatabase::dateKeyOfTheIndexIsTheDayOfTheDateRule_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     for (const char* text :
          {"5.3.2006",  "05.03.2006", "31.12.1999", "29.2.2004",  "29.2.2006",  "31.4.2006",
@@ -453,6 +453,7 @@ void TestDatabase::dateKeyOfTheIndexIsTheDayOfTheDateRule_data()
         QTest::newRow(text) << QString::fromUtf8(text);
     QTest::newRow("no-break space") << QStringLiteral("\u00A05.3.2006");
     QTest::newRow("Arabic digits") << QStringLiteral("\u0665.3.2006");
+    // clang-format on
 }
 
 void TestDatabase::dateKeyOfTheIndexIsTheDayOfTheDateRule()
@@ -525,9 +526,11 @@ void TestDatabase::listingsUseTheIndexes()
 
 void TestDatabase::indexOfAnEarlierWordingIsMadeAnewOnce_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("kind");
     QTest::newRow("plain") << "Koza";
     QTest::newRow("quotes, blanks and accents") << QStringLiteral("Kůň \"Ferda\" 2");
+    // clang-format on
 }
 
 void TestDatabase::indexOfAnEarlierWordingIsMadeAnewOnce()
@@ -574,6 +577,8 @@ void TestDatabase::indexNameHeldByATableLeavesTheOtherKindsTheirs()
         for (const char* kind : {"Koza", "Ovce", "Prase", "idx:Ovce"})
             old.execute(Schema::createKindTable(kind));
     }
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("The kind \"Ovce\" lists without its index: .*"));
     Database db(folder.file("data.mdb"));
     const QStringList indexes = firstColumn(db.query(Schema::indexes));
     for (const char* index : {"idx:Koza", "idx:Prase", "idx:idx:Ovce"})

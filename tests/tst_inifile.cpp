@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QTest>
 
 // The rules of data.ini that the application relies on: order, names compared without regard to
@@ -24,6 +25,7 @@ private slots:
     void writeValue();
     void deleteKey_data();
     void deleteKey();
+    void deleteThatCannotBeWrittenKeepsTheKeyAndLeavesATrace();
     void firstRunLeavesTheDocumentedFile();
     void anotherObjectSeesAWriteAtOnce();
     void kindWithDiacriticsIsStoredInWindows1250();
@@ -42,41 +44,23 @@ private slots:
 
 void TestIniFile::readValue_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("no file") << QByteArray() << "View"
-                             << "ex"
-                             << "0";
-    QTest::newRow("empty file") << QByteArray("") << "View"
-                                << "ex"
-                                << "0";
-    QTest::newRow("no View section") << QByteArray("[DruhyZ]\r\nHolub=\r\n") << "View"
-                                     << "ex"
-                                     << "0";
-    QTest::newRow("marker set") << QByteArray("[View]\r\nex=1\r\n") << "View"
-                                << "ex"
-                                << "1";
-    QTest::newRow("empty value is not the default") << QByteArray("[View]\r\nex=\r\n") << "View"
-                                                    << "ex"
-                                                    << "";
-    QTest::newRow("names ignore the case of a to z") << QByteArray("[VIEW]\nEx=2\n") << "View"
-                                                     << "ex"
-                                                     << "2";
-    QTest::newRow("blanks around name and value") << QByteArray("[ View ]\n  ex =  1  \n") << "View"
-                                                  << "ex"
-                                                  << "1";
-    QTest::newRow("key of another section") << QByteArray("[Other]\nex=1\n[View]\n") << "View"
-                                            << "ex"
-                                            << "0";
-    QTest::newRow("comment line") << QByteArray("[View]\n;ex=1\n") << "View"
-                                  << "ex"
-                                  << "0";
-    QTest::newRow("value holds an equals sign") << QByteArray("[View]\nex=a=b\n") << "View"
-                                                << "ex"
-                                                << "a=b";
+    QTest::newRow("no file") << QByteArray() << "View" << "ex" << "0";
+    QTest::newRow("empty file") << QByteArray("") << "View" << "ex" << "0";
+    QTest::newRow("no View section") << QByteArray("[DruhyZ]\r\nHolub=\r\n") << "View" << "ex" << "0";
+    QTest::newRow("marker set") << QByteArray("[View]\r\nex=1\r\n") << "View" << "ex" << "1";
+    QTest::newRow("empty value is not the default") << QByteArray("[View]\r\nex=\r\n") << "View" << "ex" << "";
+    QTest::newRow("names ignore the case of a to z") << QByteArray("[VIEW]\nEx=2\n") << "View" << "ex" << "2";
+    QTest::newRow("blanks around name and value") << QByteArray("[ View ]\n  ex =  1  \n") << "View" << "ex" << "1";
+    QTest::newRow("key of another section") << QByteArray("[Other]\nex=1\n[View]\n") << "View" << "ex" << "0";
+    QTest::newRow("comment line") << QByteArray("[View]\n;ex=1\n") << "View" << "ex" << "0";
+    QTest::newRow("value holds an equals sign") << QByteArray("[View]\nex=a=b\n") << "View" << "ex" << "a=b";
+    // clang-format on
 }
 
 void TestIniFile::readValue()
@@ -93,23 +77,18 @@ void TestIniFile::readValue()
 
 void TestIniFile::readKeys_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("no file") << QByteArray() << "DruhyZ" << QStringList();
-    QTest::newRow("file order, not sorted")
-        << QByteArray("[DruhyZ]\r\nKralik=\r\nHolub=\r\nAndulka=\r\n") << "DruhyZ"
-        << QStringList{"Kralik", "Holub", "Andulka"};
-    QTest::newRow("ends at the next section")
-        << QByteArray("[Rocniky]\n2006=\n2005=\n[View]\nex=1\n") << "Rocniky"
-        << QStringList{"2006", "2005"};
-    QTest::newRow("section named in another case")
-        << QByteArray("[druhyz]\nHolub=\n") << "DruhyZ" << QStringList{"Holub"};
-    QTest::newRow("blank lines and comments skipped")
-        << QByteArray("[DruhyZ]\n\nHolub=\n; note\n\nKoza=\n") << "DruhyZ"
-        << QStringList{"Holub", "Koza"};
+    QTest::newRow("file order, not sorted") << QByteArray("[DruhyZ]\r\nKralik=\r\nHolub=\r\nAndulka=\r\n") << "DruhyZ" << QStringList{"Kralik", "Holub", "Andulka"};
+    QTest::newRow("ends at the next section") << QByteArray("[Rocniky]\n2006=\n2005=\n[View]\nex=1\n") << "Rocniky" << QStringList{"2006", "2005"};
+    QTest::newRow("section named in another case") << QByteArray("[druhyz]\nHolub=\n") << "DruhyZ" << QStringList{"Holub"};
+    QTest::newRow("blank lines and comments skipped") << QByteArray("[DruhyZ]\n\nHolub=\n; note\n\nKoza=\n") << "DruhyZ" << QStringList{"Holub", "Koza"};
     QTest::newRow("missing section") << QByteArray("[View]\nex=1\n") << "DruhyZ" << QStringList();
+    // clang-format on
 }
 
 void TestIniFile::readKeys()
@@ -125,38 +104,21 @@ void TestIniFile::readKeys()
 
 void TestIniFile::writeValue_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("creates a missing file") << QByteArray() << "DruhyZ"
-                                            << "Holub"
-                                            << "" << QByteArray("[DruhyZ]\r\nHolub=\r\n");
-    QTest::newRow("new section goes to the end")
-        << QByteArray("[DruhyZ]\r\nHolub=\r\n") << "View"
-        << "ex"
-        << "1" << QByteArray("[DruhyZ]\r\nHolub=\r\n[View]\r\nex=1\r\n");
-    QTest::newRow("new key goes after the last key of its section")
-        << QByteArray("[DruhyZ]\r\nHolub=\r\n\r\n[View]\r\nex=1\r\n") << "DruhyZ"
-        << "Koza"
-        << "" << QByteArray("[DruhyZ]\r\nHolub=\r\nKoza=\r\n\r\n[View]\r\nex=1\r\n");
-    QTest::newRow("existing key keeps its line")
-        << QByteArray("[View]\r\nex=0\r\nother=x\r\n") << "view"
-        << "EX"
-        << "1" << QByteArray("[View]\r\nex=1\r\nother=x\r\n");
-    QTest::newRow("year listed already stays in its place")
-        << QByteArray("[Rocniky]\r\n2006=\r\n2005=\r\n") << "Rocniky"
-        << "2006"
-        << "" << QByteArray("[Rocniky]\r\n2006=\r\n2005=\r\n");
-    QTest::newRow("new year comes last, unsorted")
-        << QByteArray("[Rocniky]\r\n2006=\r\n") << "Rocniky"
-        << "2005"
-        << "" << QByteArray("[Rocniky]\r\n2006=\r\n2005=\r\n");
-    QTest::newRow("lines of unix files are kept") << QByteArray("[A]\nx=1\n") << "A"
-                                                  << "y"
-                                                  << "2" << QByteArray("[A]\r\nx=1\r\ny=2\r\n");
+    QTest::newRow("creates a missing file") << QByteArray() << "DruhyZ" << "Holub" << "" << QByteArray("[DruhyZ]\r\nHolub=\r\n");
+    QTest::newRow("new section goes to the end") << QByteArray("[DruhyZ]\r\nHolub=\r\n") << "View" << "ex" << "1" << QByteArray("[DruhyZ]\r\nHolub=\r\n[View]\r\nex=1\r\n");
+    QTest::newRow("new key goes after the last key of its section") << QByteArray("[DruhyZ]\r\nHolub=\r\n\r\n[View]\r\nex=1\r\n") << "DruhyZ" << "Koza" << "" << QByteArray("[DruhyZ]\r\nHolub=\r\nKoza=\r\n\r\n[View]\r\nex=1\r\n");
+    QTest::newRow("existing key keeps its line") << QByteArray("[View]\r\nex=0\r\nother=x\r\n") << "view" << "EX" << "1" << QByteArray("[View]\r\nex=1\r\nother=x\r\n");
+    QTest::newRow("year listed already stays in its place") << QByteArray("[Rocniky]\r\n2006=\r\n2005=\r\n") << "Rocniky" << "2006" << "" << QByteArray("[Rocniky]\r\n2006=\r\n2005=\r\n");
+    QTest::newRow("new year comes last, unsorted") << QByteArray("[Rocniky]\r\n2006=\r\n") << "Rocniky" << "2005" << "" << QByteArray("[Rocniky]\r\n2006=\r\n2005=\r\n");
+    QTest::newRow("lines of unix files are kept") << QByteArray("[A]\nx=1\n") << "A" << "y" << "2" << QByteArray("[A]\r\nx=1\r\ny=2\r\n");
+    // clang-format on
 }
 
 void TestIniFile::writeValue()
@@ -175,17 +137,16 @@ void TestIniFile::writeValue()
 
 void TestIniFile::deleteKey_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("second of three") << QByteArray("[DruhyZ]\r\nA=\r\nB=\r\nC=\r\n") << "b"
-                                     << QByteArray("[DruhyZ]\r\nA=\r\nC=\r\n");
-    QTest::newRow("missing key changes nothing")
-        << QByteArray("[DruhyZ]\r\nA=\r\n") << "Z" << QByteArray("[DruhyZ]\r\nA=\r\n");
-    QTest::newRow("only its own section") << QByteArray("[Other]\r\nA=\r\n[DruhyZ]\r\nA=\r\n")
-                                          << "A" << QByteArray("[Other]\r\nA=\r\n[DruhyZ]\r\n");
+    QTest::newRow("second of three") << QByteArray("[DruhyZ]\r\nA=\r\nB=\r\nC=\r\n") << "b" << QByteArray("[DruhyZ]\r\nA=\r\nC=\r\n");
+    QTest::newRow("missing key changes nothing") << QByteArray("[DruhyZ]\r\nA=\r\n") << "Z" << QByteArray("[DruhyZ]\r\nA=\r\n");
+    QTest::newRow("only its own section") << QByteArray("[Other]\r\nA=\r\n[DruhyZ]\r\nA=\r\n") << "A" << QByteArray("[Other]\r\nA=\r\n[DruhyZ]\r\n");
     QTest::newRow("no file stays no file") << QByteArray() << "A" << QByteArray();
+    // clang-format on
 }
 
 void TestIniFile::deleteKey()
@@ -199,6 +160,18 @@ void TestIniFile::deleteKey()
     IniFile(folder.iniPath()).deleteKey(QStringLiteral("DruhyZ"), key);
     QCOMPARE(folder.iniBytes(), expected);
     QCOMPARE(QFileInfo::exists(folder.iniPath()), !file.isNull());
+}
+
+void TestIniFile::deleteThatCannotBeWrittenKeepsTheKeyAndLeavesATrace()
+{
+    ProgramFolder folder;
+    const QByteArray before("[DruhyZ]\r\nKoza=\r\n");
+    folder.writeIni(before);
+    QVERIFY(QDir().mkpath(folder.iniPath() + ".tmp"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("The key \"Koza\" stays in the file: .*"));
+    IniFile(folder.iniPath()).deleteKey(QStringLiteral("DruhyZ"), QStringLiteral("Koza"));
+    QCOMPARE(folder.iniBytes(), before);
 }
 
 void TestIniFile::firstRunLeavesTheDocumentedFile()
@@ -244,11 +217,13 @@ void TestIniFile::fileWrittenByAWindowsProgramReadsRight()
 
 void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relativePath");
     QTest::addColumn<bool>("folderInTheWay");
 
     QTest::newRow("a folder where the temporary file goes") << "data.ini" << true;
     QTest::newRow("missing parent folder") << "missing/data.ini" << false;
+    // clang-format on
 }
 
 void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile()
@@ -332,10 +307,11 @@ void TestIniFile::unreadableFileIsAnError()
 
 void TestIniFile::utf8FileReadsRightAndIsWrittenBackInWindows1250_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("file");
-    QTest::newRow("with a byte order mark")
-        << QByteArray("\xEF\xBB\xBF[DruhyZ]\r\nKr\xC3\xA1l\xC3\xADk=\r\n");
+    QTest::newRow("with a byte order mark") << QByteArray("\xEF\xBB\xBF[DruhyZ]\r\nKr\xC3\xA1l\xC3\xADk=\r\n");
     QTest::newRow("without a byte order mark") << QByteArray("[DruhyZ]\nKr\xC3\xA1l\xC3\xADk=\n");
+    // clang-format on
 }
 
 void TestIniFile::utf8FileReadsRightAndIsWrittenBackInWindows1250()

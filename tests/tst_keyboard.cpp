@@ -64,9 +64,11 @@ void TestKeyboard::cleanup()
 
 void TestKeyboard::enterInAnyRecordFieldSaves_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("field");
     for (const char* field : {"EditKs", "EditCena", "EditKrouzek", "EditPoz"})
         QTest::newRow(field) << field;
+    // clang-format on
 }
 
 void TestKeyboard::enterInAnyRecordFieldSaves()
@@ -114,9 +116,11 @@ void TestKeyboard::escapeWithoutAnEditKeepsTheEntry()
 
 void TestKeyboard::enterInAMaterialFieldAdds_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("field");
     for (const char* field : {"EditMDruh", "EditMcena", "EditMpoz"})
         QTest::newRow(field) << field;
+    // clang-format on
 }
 
 void TestKeyboard::enterInAMaterialFieldAdds()
@@ -141,9 +145,11 @@ void TestKeyboard::enterInTheKindNameAdds()
 
 void TestKeyboard::tabLeavesAGrid_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("grid");
     QTest::newRow("records") << "GridZaz";
     QTest::newRow("material") << "GridMat";
+    // clang-format on
 }
 
 void TestKeyboard::tabLeavesAGrid()
@@ -159,12 +165,12 @@ void TestKeyboard::tabLeavesAGrid()
 
 void TestKeyboard::deleteInAGridAsksToRemove_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QString>("table");
-    QTest::newRow("records") << "GridZaz"
-                             << "Holub";
-    QTest::newRow("material") << "GridMat"
-                              << "Material";
+    QTest::newRow("records") << "GridZaz" << "Holub";
+    QTest::newRow("material") << "GridMat" << "Material";
+    // clang-format on
 }
 
 void TestKeyboard::deleteInAGridAsksToRemove()
@@ -185,12 +191,12 @@ void TestKeyboard::deleteInAGridAsksToRemove()
 
 void TestKeyboard::tabFromTheLastFieldReachesTheButton_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("button");
-    QTest::newRow("records") << "EditPoz"
-                             << "ImgPridat";
-    QTest::newRow("material") << "EditMpoz"
-                              << "ImgMpridat";
+    QTest::newRow("records") << "EditPoz" << "ImgPridat";
+    QTest::newRow("material") << "EditMpoz" << "ImgMpridat";
+    // clang-format on
 }
 
 void TestKeyboard::tabFromTheLastFieldReachesTheButton()
@@ -205,9 +211,11 @@ void TestKeyboard::tabFromTheLastFieldReachesTheButton()
 
 void TestKeyboard::spaceAndEnterPressAPictureButton_data()
 {
+    // clang-format off
     QTest::addColumn<Qt::Key>("key");
     QTest::newRow("space") << Qt::Key_Space;
     QTest::newRow("enter") << Qt::Key_Return;
+    // clang-format on
 }
 
 void TestKeyboard::spaceAndEnterPressAPictureButton()

@@ -157,15 +157,14 @@ void TestKindsDialog::addingCreatesTableKeyAndListEntries()
 
 void TestKindsDialog::spacesBecomeUnderscores_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("inner spaces") << QStringLiteral("holub domácí")
-                                  << QStringLiteral("holub_domácí");
-    QTest::newRow("spaces only") << "   "
-                                 << "___";
-    QTest::newRow("leading and trailing") << " koza "
-                                          << "_koza_";
+    QTest::newRow("inner spaces") << QStringLiteral("holub domácí") << QStringLiteral("holub_domácí");
+    QTest::newRow("spaces only") << "   " << "___";
+    QTest::newRow("leading and trailing") << " koza " << "_koza_";
+    // clang-format on
 }
 
 void TestKindsDialog::spacesBecomeUnderscores()
@@ -194,38 +193,25 @@ void TestKindsDialog::emptyNameIsRefused()
 
 void TestKindsDialog::refusedNameChangesNothing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("equals sign") << "a=b"
-                                 << QStringLiteral("Název druhu nesmí obsahovat znak \"=\".");
+    QTest::newRow("equals sign") << "a=b" << QStringLiteral("Název druhu nesmí obsahovat znak \"=\".");
     QTest::newRow("bracket") << "[x]" << QStringLiteral("Název druhu nesmí obsahovat znak \"[\".");
-    QTest::newRow("semicolon first")
-        << ";x" << QStringLiteral("Název druhu nesmí začínat znakem \";\".");
+    QTest::newRow("semicolon first") << ";x" << QStringLiteral("Název druhu nesmí začínat znakem \";\".");
     QTest::newRow("tab") << "a\tb" << QStringLiteral("Název druhu nesmí obsahovat řídicí znaky.");
-    QTest::newRow("outside the code page")
-        << QStringLiteral("猫")
-        << QStringLiteral("Název druhu obsahuje znak \"猫\", který nelze "
-                          "uložit do souboru nastavení.");
-    QTest::newRow("too long") << QString(65, QLatin1Char('k'))
-                              << QStringLiteral("Název druhu může mít nejvýše 64 znaků.");
-    QTest::newRow("no-break space first")
-        << QStringLiteral("\u00A0Koza")
-        << QStringLiteral("Název druhu nesmí začínat ani končit mezerou.");
-    QTest::newRow("em space last")
-        << QStringLiteral("Koza\u2003")
-        << QStringLiteral("Název druhu nesmí začínat ani končit mezerou.");
+    QTest::newRow("outside the code page") << QStringLiteral("猫") << QStringLiteral("Název druhu obsahuje znak \"猫\", který nelze " "uložit do souboru nastavení.");
+    QTest::newRow("too long") << QString(65, QLatin1Char('k')) << QStringLiteral("Název druhu může mít nejvýše 64 znaků.");
+    QTest::newRow("no-break space first") << QStringLiteral("\u00A0Koza") << QStringLiteral("Název druhu nesmí začínat ani končit mezerou.");
+    QTest::newRow("em space last") << QStringLiteral("Koza\u2003") << QStringLiteral("Název druhu nesmí začínat ani končit mezerou.");
     // Names that are taken are refused in Czech before anything is made.
     QTest::newRow("same kind") << "Koza" << QStringLiteral("Druh [Koza] již existuje.");
     QTest::newRow("kind in another case") << "KOZA" << QStringLiteral("Druh [Koza] již existuje.");
-    QTest::newRow("delivered table")
-        << "material"
-        << QStringLiteral("Název [material] nelze použít, patří jiné tabulce databáze.");
-    QTest::newRow("SQLite's own name")
-        << "sqlite_x" << QStringLiteral("Název [sqlite_x] nelze použít, je vyhrazen databázi.");
-    QTest::newRow("SQLite's own name in capitals")
-        << "SQLITE_Koza"
-        << QStringLiteral("Název [SQLITE_Koza] nelze použít, je vyhrazen databázi.");
+    QTest::newRow("delivered table") << "material" << QStringLiteral("Název [material] nelze použít, patří jiné tabulce databáze.");
+    QTest::newRow("SQLite's own name") << "sqlite_x" << QStringLiteral("Název [sqlite_x] nelze použít, je vyhrazen databázi.");
+    QTest::newRow("SQLite's own name in capitals") << "SQLITE_Koza" << QStringLiteral("Název [SQLITE_Koza] nelze použít, je vyhrazen databázi.");
+    // clang-format on
 }
 
 void TestKindsDialog::refusedNameChangesNothing()
@@ -345,9 +331,11 @@ void TestKindsDialog::innerNoBreakSpaceRoundTrips()
 
 void TestKindsDialog::startBringsKindsAndTablesInStep_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("withRecords");
     QTest::newRow("empty table without its key") << false;
     QTest::newRow("table with records without its key") << true;
+    // clang-format on
 }
 
 void TestKindsDialog::startBringsKindsAndTablesInStep()
@@ -385,9 +373,11 @@ void TestKindsDialog::startMakesOneTableForKeysNamedAlike()
 
 void TestKindsDialog::additionTakesOverATableWithoutItsKey_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("withIndex");
     QTest::newRow("made before its index") << false;
     QTest::newRow("made with its index") << true;
+    // clang-format on
 }
 
 void TestKindsDialog::additionTakesOverATableWithoutItsKey()
@@ -404,10 +394,11 @@ void TestKindsDialog::additionTakesOverATableWithoutItsKey()
 
 void TestKindsDialog::nameWhoseIndexNameIsTakenIsRefused_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("holder");
     QTest::newRow("a table") << "CREATE TABLE \"idx:Ovce\" (a)";
-    QTest::newRow("another table's index, in other capitals")
-        << "CREATE INDEX \"IDX:ovce\" ON Material (Druh)";
+    QTest::newRow("another table's index, in other capitals") << "CREATE INDEX \"IDX:ovce\" ON Material (Druh)";
+    // clang-format on
 }
 
 void TestKindsDialog::nameWhoseIndexNameIsTakenIsRefused()
@@ -439,13 +430,13 @@ void TestKindsDialog::removalOfAKindWhoseTableIsGone()
 
 void TestKindsDialog::removalRefusals_data()
 {
+    // clang-format off
     QTest::addColumn<int>("chosen");
     QTest::addColumn<QString>("message");
 
     QTest::newRow("nothing chosen") << -1 << QStringLiteral("Zvolte druh ze seznamu!");
-    QTest::newRow("kind in use") << 0
-                                 << QStringLiteral("Nelze odebrat, druh [králík] je právě "
-                                                   "používán aplikací.");
+    QTest::newRow("kind in use") << 0 << QStringLiteral("Nelze odebrat, druh [králík] je právě " "používán aplikací.");
+    // clang-format on
 }
 
 void TestKindsDialog::removalRefusals()
@@ -543,10 +534,12 @@ void TestKindsDialog::listsStayInStepAfterAnySequence()
 
 void TestKindsDialog::closeNeedsAKind_data()
 {
+    // clang-format off
     QTest::addColumn<int>("way");
     QTest::newRow("close picture") << 0;
     QTest::newRow("close box") << 1;
     QTest::newRow("escape") << 2;
+    // clang-format on
 }
 
 void TestKindsDialog::closeNeedsAKind()

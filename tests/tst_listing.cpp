@@ -95,6 +95,7 @@ private slots:
 
 void TestListing::readsEveryRowInTheListingsOrder_data()
 {
+    // clang-format off
     QTest::addColumn<int>("records");
     QTest::addColumn<QString>("reading");
     for (const int records : {0, 1, kPage - 1, kPage, kPage + 1, 5 * kPage / 2, 1000}) {
@@ -103,6 +104,7 @@ void TestListing::readsEveryRowInTheListingsOrder_data()
     }
     // More pages than are kept, read twice.
     QTest::addRow("many pages") << int(PagedRows::kKeptPages + 3) * kPage << "forward twice";
+    // clang-format on
 }
 
 void TestListing::readsEveryRowInTheListingsOrder()
@@ -142,6 +144,7 @@ void TestListing::readsEveryRowInTheListingsOrder()
 
 void TestListing::walkHandsEveryRowInTheListingsOrder_data()
 {
+    // clang-format off
     QTest::addColumn<int>("records");
     QTest::addColumn<bool>("afterJumps");
     for (const int records :
@@ -149,6 +152,7 @@ void TestListing::walkHandsEveryRowInTheListingsOrder_data()
         QTest::addRow("%d", records) << records << false;
         QTest::addRow("%d after jumps", records) << records << true;
     }
+    // clang-format on
 }
 
 void TestListing::walkHandsEveryRowInTheListingsOrder()

@@ -94,11 +94,12 @@ void TestLook::windowTitlesAreTheirOwn()
 
 void TestLook::kindsInCzechCapitals_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("shown");
     QTest::newRow("Králíci") << QStringLiteral("Králíci") << QStringLiteral("KRÁLÍCI");
-    QTest::newRow("Morčata_domácí")
-        << QStringLiteral("Morčata_domácí") << QStringLiteral("MORČATA_DOMÁCÍ");
+    QTest::newRow("Morčata_domácí") << QStringLiteral("Morčata_domácí") << QStringLiteral("MORČATA_DOMÁCÍ");
+    // clang-format on
 }
 
 void TestLook::kindsInCzechCapitals()
@@ -139,11 +140,12 @@ void TestLook::longestDateFitsTheDateField()
 
 void TestLook::gridsShowTheirTitlesBeforeAnyListing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QStringList>("titles");
-    QTest::newRow("records") << "GridZaz" << QStringList{"Datum",       "Ks",           "Cena/Ks",
-                                                         "Cena celkem", "Identifikace", "Poznámka"};
+    QTest::newRow("records") << "GridZaz" << QStringList{"Datum",       "Ks",           "Cena/Ks", "Cena celkem", "Identifikace", "Poznámka"};
     QTest::newRow("material") << "GridMat" << QStringList{"Druh", "Cena", "Poznámka"};
+    // clang-format on
 }
 
 void TestLook::gridsShowTheirTitlesBeforeAnyListing()

@@ -80,6 +80,7 @@ void TestMainWindow::frameBeforeTheFirstActivation()
 
 void TestMainWindow::placesAndSizes_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
 
@@ -108,6 +109,7 @@ void TestMainWindow::placesAndSizes_data()
     QTest::newRow("entry group") << "GroupPridat" << QRect(8, 288, 529, 57);
     QTest::newRow("material group") << "GroupMat" << QRect(560, 12, 273, 351);
     QTest::newRow("material grid") << "GridMat" << QRect(8, 102, 254, 169);
+    // clang-format on
 }
 
 void TestMainWindow::placesAndSizes()
@@ -122,33 +124,23 @@ void TestMainWindow::placesAndSizes()
 
 void TestMainWindow::commandsArePicturesWithHints_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("twin");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("exit") << "ImgExit" << QStringLiteral("Ukončí aplikaci") << ""
-                          << "";
-    QTest::newRow("statistics of a kind")
-        << "ImgSouc" << QStringLiteral("Zobrazí zisky pro níže zvolený druh") << "ButSoucty"
-        << QStringLiteral("Pro zvolený druh");
-    QTest::newRow("statistics of all")
-        << "ImgSoucVse" << QStringLiteral("Zobrazí zisky pro všechny zadané druhy včetně materiálu")
-        << "ButSoucVse" << QStringLiteral("Kompletní");
-    QTest::newRow("kinds") << "ImgUpDruh" << QStringLiteral("Umožní přidat/odebrat druh zvířat")
-                           << "ButUpDruh" << QStringLiteral("Upravit druhy");
-    QTest::newRow("save record") << "ImgPridat" << QStringLiteral("Přidá záznam") << "ButPridat"
-                                 << QStringLiteral("Přidat");
-    QTest::newRow("save material") << "ImgMpridat" << QStringLiteral("Přidá záznam") << "ButMpridat"
-                                   << QStringLiteral("Přidat");
-    QTest::newRow("edit record") << "ImgUpra" << QStringLiteral("Upravit záznam") << ""
-                                 << "";
-    QTest::newRow("unlock date") << "ImgDat" << QStringLiteral("Umožní změnit datum") << ""
-                                 << "";
-    QTest::newRow("remove record") << "ImgSmaz" << QStringLiteral("Odstranit záznam") << ""
-                                   << "";
-    QTest::newRow("remove material") << "ImgMsmaz" << QStringLiteral("Odstranit záznam") << ""
-                                     << "";
+    QTest::newRow("exit") << "ImgExit" << QStringLiteral("Ukončí aplikaci") << "" << "";
+    QTest::newRow("statistics of a kind") << "ImgSouc" << QStringLiteral("Zobrazí zisky pro níže zvolený druh") << "ButSoucty" << QStringLiteral("Pro zvolený druh");
+    QTest::newRow("statistics of all") << "ImgSoucVse" << QStringLiteral("Zobrazí zisky pro všechny zadané druhy včetně materiálu") << "ButSoucVse" << QStringLiteral("Kompletní");
+    QTest::newRow("kinds") << "ImgUpDruh" << QStringLiteral("Umožní přidat/odebrat druh zvířat") << "ButUpDruh" << QStringLiteral("Upravit druhy");
+    QTest::newRow("save record") << "ImgPridat" << QStringLiteral("Přidá záznam") << "ButPridat" << QStringLiteral("Přidat");
+    QTest::newRow("save material") << "ImgMpridat" << QStringLiteral("Přidá záznam") << "ButMpridat" << QStringLiteral("Přidat");
+    QTest::newRow("edit record") << "ImgUpra" << QStringLiteral("Upravit záznam") << "" << "";
+    QTest::newRow("unlock date") << "ImgDat" << QStringLiteral("Umožní změnit datum") << "" << "";
+    QTest::newRow("remove record") << "ImgSmaz" << QStringLiteral("Odstranit záznam") << "" << "";
+    QTest::newRow("remove material") << "ImgMsmaz" << QStringLiteral("Odstranit záznam") << "" << "";
+    // clang-format on
 }
 
 void TestMainWindow::commandsArePicturesWithHints()
@@ -195,6 +187,7 @@ void TestMainWindow::firstStartAsksForKinds()
 
 void TestMainWindow::firstRunMarker_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("view");
     QTest::addColumn<bool>("firstRun");
     QTest::addColumn<QString>("markerAfter");
@@ -204,6 +197,7 @@ void TestMainWindow::firstRunMarker_data()
     QTest::newRow("one") << QByteArray("[View]\r\nex=1\r\n") << false << "1";
     QTest::newRow("two") << QByteArray("[View]\r\nex=2\r\n") << false << "2";
     QTest::newRow("empty value") << QByteArray("[View]\r\nex=\r\n") << false << "";
+    // clang-format on
 }
 
 void TestMainWindow::firstRunMarker()
@@ -262,17 +256,16 @@ void TestMainWindow::normalStartListsTheFirstKindInTodaysYear()
 
 void TestMainWindow::yearSelectedAtStart_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("years");
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<int>("listed");
 
-    QTest::newRow("today's year") << QStringList{"2005", "2006"} << QDate(2006, 3, 5) << "2006"
-                                  << 1;
-    QTest::newRow("no year of today: the first written")
-        << QStringList{"2006", "2005"} << QDate(2007, 1, 1) << "2006" << 1;
-    QTest::newRow("no year at all: today's year is listed")
-        << QStringList{} << QDate(2005, 6, 1) << "" << 2;
+    QTest::newRow("today's year") << QStringList{"2005", "2006"} << QDate(2006, 3, 5) << "2006" << 1;
+    QTest::newRow("no year of today: the first written") << QStringList{"2006", "2005"} << QDate(2007, 1, 1) << "2006" << 1;
+    QTest::newRow("no year at all: today's year is listed") << QStringList{} << QDate(2005, 6, 1) << "" << 2;
+    // clang-format on
 }
 
 void TestMainWindow::yearSelectedAtStart()
@@ -415,6 +408,7 @@ void TestMainWindow::sectionSwitch()
 
 void TestMainWindow::rowPicturesClickedActOnTheClickedRow_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("contacts");
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QString>("picture");
@@ -422,19 +416,12 @@ void TestMainWindow::rowPicturesClickedActOnTheClickedRow_data()
     QTest::addColumn<QString>("loadedField");
     QTest::addColumn<QString>("loadedText");
 
-    QTest::newRow("edit a record") << false << "GridZaz"
-                                   << "ImgUpra"
-                                   << "EditKrouzek"
-                                   << "K-1";
-    QTest::newRow("remove a record") << false << "GridZaz"
-                                     << "ImgSmaz" << QString() << QString();
-    QTest::newRow("remove an expense") << false << "GridMat"
-                                       << "ImgMsmaz" << QString() << QString();
-    QTest::newRow("edit a contact") << true << "GridKon"
-                                    << "ImgKonUp"
-                                    << "EditPrij" << QStringLiteral("Novák");
-    QTest::newRow("remove a contact") << true << "GridKon"
-                                      << "ImgKonSmaz" << QString() << QString();
+    QTest::newRow("edit a record") << false << "GridZaz" << "ImgUpra" << "EditKrouzek" << "K-1";
+    QTest::newRow("remove a record") << false << "GridZaz" << "ImgSmaz" << QString() << QString();
+    QTest::newRow("remove an expense") << false << "GridMat" << "ImgMsmaz" << QString() << QString();
+    QTest::newRow("edit a contact") << true << "GridKon" << "ImgKonUp" << "EditPrij" << QStringLiteral("Novák");
+    QTest::newRow("remove a contact") << true << "GridKon" << "ImgKonSmaz" << QString() << QString();
+    // clang-format on
 }
 
 void TestMainWindow::rowPicturesClickedActOnTheClickedRow()

@@ -83,12 +83,12 @@ void TestMaterial::addStoresAndListsInOrderOfEntry()
 
 void TestMaterial::addIsRefusedWithoutMaterialOrPrice_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("material");
     QTest::addColumn<QString>("price");
-    QTest::newRow("no material") << ""
-                                 << "10";
-    QTest::newRow("no price") << "seno"
-                              << "";
+    QTest::newRow("no material") << "" << "10";
+    QTest::newRow("no price") << "seno" << "";
+    // clang-format on
 }
 
 void TestMaterial::addIsRefusedWithoutMaterialOrPrice()
@@ -136,15 +136,16 @@ void TestMaterial::withoutYearsTodaysYearJoinsTheList()
 
 void TestMaterial::removalNeedsAFocusedRowAndAYes_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("clickRow");
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("no row clicked")
-        << false << true << QStringList{"seno", "oves"} << "Vyberte záznam!";
+    QTest::newRow("no row clicked") << false << true << QStringList{"seno", "oves"} << "Vyberte záznam!";
     QTest::newRow("answered No") << true << false << QStringList{"seno", "oves"} << "";
     QTest::newRow("answered Yes") << true << true << QStringList{"oves"} << "";
+    // clang-format on
 }
 
 void TestMaterial::removalNeedsAFocusedRowAndAYes()
@@ -170,20 +171,17 @@ void TestMaterial::removalNeedsAFocusedRowAndAYes()
 
 void TestMaterial::search_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("material, Czech case")
-        << "RadMdruh" << QStringLiteral("SL") << QStringList{QStringLiteral("sláma")};
-    QTest::newRow("price") << "RadMcena"
-                           << "1" << QStringList{"seno", QStringLiteral("sláma")};
+    QTest::newRow("material, Czech case") << "RadMdruh" << QStringLiteral("SL") << QStringList{QStringLiteral("sláma")};
+    QTest::newRow("price") << "RadMcena" << "1" << QStringList{"seno", QStringLiteral("sláma")};
     QTest::newRow("note") << "RadMpoz" << QStringLiteral("zim") << QStringList{"seno"};
-    QTest::newRow("empty lists the year")
-        << "RadMdruh"
-        << "" << QStringList{"seno", "oves", QStringLiteral("sláma")};
-    QTest::newRow("underscore") << "RadMpoz"
-                                << "_" << QStringList{"seno"};
+    QTest::newRow("empty lists the year") << "RadMdruh" << "" << QStringList{"seno", "oves", QStringLiteral("sláma")};
+    QTest::newRow("underscore") << "RadMpoz" << "_" << QStringList{"seno"};
+    // clang-format on
 }
 
 void TestMaterial::search()

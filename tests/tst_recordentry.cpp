@@ -100,46 +100,24 @@ void TestRecordEntry::cleanup()
 
 void TestRecordEntry::totalFollowsPiecesAndPrice_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("pieces");
     QTest::addColumn<QString>("price");
     QTest::addColumn<QString>("total");
 
-    QTest::newRow("product") << "3"
-                             << "12"
-                             << "36";
-    QTest::newRow("empty pieces count as 0") << ""
-                                             << "12"
-                                             << "0";
-    QTest::newRow("negative") << "-2"
-                              << "5"
-                              << "-10";
-    QTest::newRow("blanks around") << " 3 "
-                                   << "12 "
-                                   << "36";
-    QTest::newRow("plus sign") << "+4"
-                               << "2"
-                               << "8";
-    QTest::newRow("minus typed first") << "-"
-                                       << "5"
-                                       << "";
-    QTest::newRow("letters") << "3a"
-                             << "5"
-                             << "";
-    QTest::newRow("decimal") << "3"
-                             << "1,5"
-                             << "";
-    QTest::newRow("blanks only") << "  "
-                                 << "5"
-                                 << "";
-    QTest::newRow("largest product") << "2147483647"
-                                     << "2147483647"
-                                     << "4611686014132420609";
-    QTest::newRow("smallest times largest") << "-2147483648"
-                                            << "2147483647"
-                                            << "-4611686016279904256";
-    QTest::newRow("beyond 32 bits") << "2147483648"
-                                    << "1"
-                                    << "";
+    QTest::newRow("product") << "3" << "12" << "36";
+    QTest::newRow("empty pieces count as 0") << "" << "12" << "0";
+    QTest::newRow("negative") << "-2" << "5" << "-10";
+    QTest::newRow("blanks around") << " 3 " << "12 " << "36";
+    QTest::newRow("plus sign") << "+4" << "2" << "8";
+    QTest::newRow("minus typed first") << "-" << "5" << "";
+    QTest::newRow("letters") << "3a" << "5" << "";
+    QTest::newRow("decimal") << "3" << "1,5" << "";
+    QTest::newRow("blanks only") << "  " << "5" << "";
+    QTest::newRow("largest product") << "2147483647" << "2147483647" << "4611686014132420609";
+    QTest::newRow("smallest times largest") << "-2147483648" << "2147483647" << "-4611686016279904256";
+    QTest::newRow("beyond 32 bits") << "2147483648" << "1" << "";
+    // clang-format on
 }
 
 void TestRecordEntry::totalFollowsPiecesAndPrice()
@@ -225,6 +203,7 @@ void TestRecordEntry::settingsFailureStoresNothingAndKeepsTheEntry()
 
 void TestRecordEntry::saveIsRefused_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("pieces");
     QTest::addColumn<QString>("price");
@@ -235,34 +214,16 @@ void TestRecordEntry::saveIsRefused_data()
     const QString badDate = QStringLiteral(
         "Zadejte datum ve tvaru den.měsíc.rok se čtyřmístným rokem, například 5.3.2006.");
     const int inform = int(Kind::Inform), error = int(Kind::Error);
-    QTest::newRow("no pieces") << "5.3.2006"
-                               << ""
-                               << "12" << inform << fill;
-    QTest::newRow("no price") << "5.3.2006"
-                              << "3"
-                              << "" << inform << fill;
-    QTest::newRow("slashes") << "13/12/2006"
-                             << "3"
-                             << "12" << inform << badDate;
-    QTest::newRow("no such day") << "31.2.2006"
-                                 << "3"
-                                 << "12" << inform << badDate;
-    QTest::newRow("no day") << "5.2006"
-                            << "3"
-                            << "12" << inform << badDate;
-    QTest::newRow("no full stops") << "5032006"
-                                   << "3"
-                                   << "12" << inform << badDate;
-    QTest::newRow("pieces no number") << "5.3.2006"
-                                      << " 3a "
-                                      << "12" << error << "'3a' is not a valid integer value.";
-    QTest::newRow("price no number") << "5.3.2006"
-                                     << "3"
-                                     << "1,5" << error << "'1,5' is not a valid integer value.";
-    QTest::newRow("pieces beyond 32 bits")
-        << "5.3.2006"
-        << "3000000000"
-        << "1" << error << "'3000000000' is not a valid integer value.";
+    QTest::newRow("no pieces") << "5.3.2006" << "" << "12" << inform << fill;
+    QTest::newRow("no price") << "5.3.2006" << "3" << "" << inform << fill;
+    QTest::newRow("slashes") << "13/12/2006" << "3" << "12" << inform << badDate;
+    QTest::newRow("no such day") << "31.2.2006" << "3" << "12" << inform << badDate;
+    QTest::newRow("no day") << "5.2006" << "3" << "12" << inform << badDate;
+    QTest::newRow("no full stops") << "5032006" << "3" << "12" << inform << badDate;
+    QTest::newRow("pieces no number") << "5.3.2006" << " 3a " << "12" << error << "'3a' is not a valid integer value.";
+    QTest::newRow("price no number") << "5.3.2006" << "3" << "1,5" << error << "'1,5' is not a valid integer value.";
+    QTest::newRow("pieces beyond 32 bits") << "5.3.2006" << "3000000000" << "1" << error << "'3000000000' is not a valid integer value.";
+    // clang-format on
 }
 
 void TestRecordEntry::saveIsRefused()
@@ -328,6 +289,7 @@ void TestRecordEntry::editedRowShowsItsStoredTotal()
 
 void TestRecordEntry::rowActionsNeedAFocusedGridWithARow_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("withRow");
     QTest::addColumn<bool>("focused");
     QTest::addColumn<bool>("remove");
@@ -336,6 +298,7 @@ void TestRecordEntry::rowActionsNeedAFocusedGridWithARow_data()
     QTest::newRow("edit, grid without rows") << false << true << false;
     QTest::newRow("remove, grid without focus") << true << false << true;
     QTest::newRow("remove, grid without rows") << false << true << true;
+    // clang-format on
 }
 
 void TestRecordEntry::rowActionsNeedAFocusedGridWithARow()
@@ -359,9 +322,11 @@ void TestRecordEntry::rowActionsNeedAFocusedGridWithARow()
 
 void TestRecordEntry::removalAsksFirst_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("yes");
     QTest::newRow("No keeps the row") << false;
     QTest::newRow("Yes removes it") << true;
+    // clang-format on
 }
 
 void TestRecordEntry::removalAsksFirst()

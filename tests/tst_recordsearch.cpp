@@ -65,38 +65,23 @@ void TestRecordSearch::cleanup()
 
 void TestRecordSearch::searchByColumn_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("identifications");
 
-    QTest::newRow("date: fifth day, not fifteenth")
-        << "RadDatum"
-        << "5." << QStringList{QStringLiteral("Čermák"), "Holub"};
-    QTest::newRow("pieces begin with 1")
-        << "RadKs"
-        << "1" << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp"), "Holub"};
-    QTest::newRow("price per piece")
-        << "RadCena"
-        << "10" << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp")};
-    QTest::newRow("total") << "RadCelkem"
-                           << "1000" << QStringList{QStringLiteral("čáp")};
-    QTest::newRow("Czech small finds both cases")
-        << "RadKrouzek" << QStringLiteral("č")
-        << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp")};
-    QTest::newRow("a to z case") << "RadKrouzek"
-                                 << "HOL" << QStringList{"Holub"};
-    QTest::newRow("underscore keeps one character or more")
-        << "RadKrouzek"
-        << "_" << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp"), "Holub"};
-    QTest::newRow("per cent is any run") << "RadPoznam"
-                                         << "%kus" << QStringList{"Holub"};
-    QTest::newRow("note") << "RadPoznam"
-                          << "na" << QStringList{QStringLiteral("Čermák")};
-    QTest::newRow("empty text lists all of the side and year")
-        << "RadKrouzek"
-        << "" << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp"), "Holub", ""};
-    QTest::newRow("no match") << "RadKs"
-                              << "9" << QStringList();
+    QTest::newRow("date: fifth day, not fifteenth") << "RadDatum" << "5." << QStringList{QStringLiteral("Čermák"), "Holub"};
+    QTest::newRow("pieces begin with 1") << "RadKs" << "1" << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp"), "Holub"};
+    QTest::newRow("price per piece") << "RadCena" << "10" << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp")};
+    QTest::newRow("total") << "RadCelkem" << "1000" << QStringList{QStringLiteral("čáp")};
+    QTest::newRow("Czech small finds both cases") << "RadKrouzek" << QStringLiteral("č") << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp")};
+    QTest::newRow("a to z case") << "RadKrouzek" << "HOL" << QStringList{"Holub"};
+    QTest::newRow("underscore keeps one character or more") << "RadKrouzek" << "_" << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp"), "Holub"};
+    QTest::newRow("per cent is any run") << "RadPoznam" << "%kus" << QStringList{"Holub"};
+    QTest::newRow("note") << "RadPoznam" << "na" << QStringList{QStringLiteral("Čermák")};
+    QTest::newRow("empty text lists all of the side and year") << "RadKrouzek" << "" << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp"), "Holub", ""};
+    QTest::newRow("no match") << "RadKs" << "9" << QStringList();
+    // clang-format on
 }
 
 void TestRecordSearch::searchByColumn()

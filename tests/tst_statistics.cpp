@@ -75,23 +75,19 @@ private:
 
 void TestStatistics::kindFigures_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("rows"); // section:pieces:total:year
     QTest::addColumn<QString>("bought");
     QTest::addColumn<qint64>("purchases");
     QTest::addColumn<QString>("sold");
     QTest::addColumn<qint64>("sales");
     QTest::addColumn<qint64>("profit");
-    QTest::newRow("bought and sold") << QStringList{"N:1:150:2006", "N:2:300:2006", "P:2:700:2006"}
-                                     << "3" << qint64(450) << "2" << qint64(700) << qint64(250);
-    QTest::newRow("purchases only")
-        << QStringList{"N:3:450:2006"} << "3" << qint64(450) << "0" << qint64(0) << qint64(-450);
-    QTest::newRow("no records") << QStringList{} << "0" << qint64(0) << "0" << qint64(0)
-                                << qint64(0);
-    QTest::newRow("other years do not count")
-        << QStringList{"N:3:450:2005", "P:1:100:2007", "P:1:80:2006"} << "0" << qint64(0) << "1"
-        << qint64(80) << qint64(80);
-    QTest::newRow("pieces with blanks") << QStringList{"N: 3 :30:2006", "N:4 :40:2006"} << "7"
-                                        << qint64(70) << "0" << qint64(0) << qint64(-70);
+    QTest::newRow("bought and sold") << QStringList{"N:1:150:2006", "N:2:300:2006", "P:2:700:2006"} << "3" << qint64(450) << "2" << qint64(700) << qint64(250);
+    QTest::newRow("purchases only") << QStringList{"N:3:450:2006"} << "3" << qint64(450) << "0" << qint64(0) << qint64(-450);
+    QTest::newRow("no records") << QStringList{} << "0" << qint64(0) << "0" << qint64(0) << qint64(0);
+    QTest::newRow("other years do not count") << QStringList{"N:3:450:2005", "P:1:100:2007", "P:1:80:2006"} << "0" << qint64(0) << "1" << qint64(80) << qint64(80);
+    QTest::newRow("pieces with blanks") << QStringList{"N: 3 :30:2006", "N:4 :40:2006"} << "7" << qint64(70) << "0" << qint64(0) << qint64(-70);
+    // clang-format on
 }
 
 void TestStatistics::kindFigures()
@@ -187,21 +183,15 @@ void TestStatistics::sumBeyond64BitsSaysSo()
 
 void TestStatistics::storedNonNumberStops_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("material");
     QTest::addColumn<QString>("message");
-    QTest::newRow("fraction in a total") << "12,5"
-                                         << "50"
-                                         << "'12,5' is not a valid integer value.";
-    QTest::newRow("decimal point in a total") << "450.0"
-                                              << "50"
-                                              << "'450.0' is not a valid integer value.";
-    QTest::newRow("word in the material")
-        << "10"
-        << "hodně" << QStringLiteral("'hodně' is not a valid integer value.");
-    QTest::newRow("empty material price") << "10"
-                                          << ""
-                                          << "'' is not a valid integer value.";
+    QTest::newRow("fraction in a total") << "12,5" << "50" << "'12,5' is not a valid integer value.";
+    QTest::newRow("decimal point in a total") << "450.0" << "50" << "'450.0' is not a valid integer value.";
+    QTest::newRow("word in the material") << "10" << "hodně" << QStringLiteral("'hodně' is not a valid integer value.");
+    QTest::newRow("empty material price") << "10" << "" << "'' is not a valid integer value.";
+    // clang-format on
 }
 
 void TestStatistics::storedNonNumberStops()
@@ -286,10 +276,12 @@ void TestStatistics::noKindShownAsksForOne()
 
 void TestStatistics::boxesOfManyKinds_data()
 {
+    // clang-format off
     QTest::addColumn<int>("kinds");
     QTest::newRow("4") << 4;
     QTest::newRow("7") << 7;
     QTest::newRow("300") << 300;
+    // clang-format on
 }
 
 void TestStatistics::boxesOfManyKinds()
@@ -328,11 +320,13 @@ void TestStatistics::boxesOfManyKinds()
 
 void TestStatistics::summaryPlaces_data()
 {
+    // clang-format off
     QTest::addColumn<int>("width");
     QTest::addColumn<QList<int>>("lefts");
     QTest::newRow("150") << 150 << QList<int>{25, 225, 425, 440};
     QTest::newRow("151") << 151 << QList<int>{24, 225, 424, 439};
     QTest::newRow("205") << 205 << QList<int>{-2, 198, 398, 385};
+    // clang-format on
 }
 
 void TestStatistics::summaryPlaces()

@@ -26,6 +26,7 @@ private slots:
 
 void TestTextRules::extractField_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("expected");
@@ -40,9 +41,9 @@ void TestTextRules::extractField_data()
     QTest::newRow("fields after the year are ignored") << "1.2.2006.x" << 2 << "2006";
     QTest::newRow("empty inner field") << "1..2006" << 1 << "";
     QTest::newRow("quoted field") << "a.\"b\".c" << 1 << "b";
-    QTest::newRow("quote without a closing one loses its last character")
-        << "a.\"bcd.c" << 1 << "bc";
+    QTest::newRow("quote without a closing one loses its last character") << "a.\"bcd.c" << 1 << "bc";
     QTest::newRow("lone quote") << "\"" << 0 << "";
+    // clang-format on
 }
 
 void TestTextRules::extractField()
@@ -55,17 +56,16 @@ void TestTextRules::extractField()
 
 void TestTextRules::capitals_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("a to z raised") << "holub"
-                                   << "HOLUB";
+    QTest::newRow("a to z raised") << "holub" << "HOLUB";
     QTest::newRow("diacritics raised") << QStringLiteral("Králíci") << QStringLiteral("KRÁLÍCI");
-    QTest::newRow("underscore and diacritics")
-        << QStringLiteral("Morčata_domácí") << QStringLiteral("MORČATA_DOMÁCÍ");
+    QTest::newRow("underscore and diacritics") << QStringLiteral("Morčata_domácí") << QStringLiteral("MORČATA_DOMÁCÍ");
     QTest::newRow("capital diacritics stay") << QStringLiteral("Čáp") << QStringLiteral("ČÁP");
-    QTest::newRow("digits and underscores") << "koza_2"
-                                            << "KOZA_2";
+    QTest::newRow("digits and underscores") << "koza_2" << "KOZA_2";
+    // clang-format on
 }
 
 void TestTextRules::capitals()
@@ -77,46 +77,28 @@ void TestTextRules::capitals()
 
 void TestTextRules::kindNameRefusal_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("plain") << "Holub"
-                           << "";
+    QTest::newRow("plain") << "Holub" << "";
     QTest::newRow("Czech letters") << QStringLiteral("Králík_domácí") << "";
-    QTest::newRow("quotes and SQL are just characters") << "x\";_DROP_TABLE_Material;_--"
-                                                        << "";
+    QTest::newRow("quotes and SQL are just characters") << "x\";_DROP_TABLE_Material;_--" << "";
     QTest::newRow("64 characters") << QString(64, QLatin1Char('a')) << "";
-    QTest::newRow("65 characters") << QString(65, QLatin1Char('a'))
-                                   << QStringLiteral("Název druhu může mít nejvýše 64 znaků.");
-    QTest::newRow("equals sign") << "a=b"
-                                 << QStringLiteral("Název druhu nesmí obsahovat znak \"=\".");
-    QTest::newRow("opening bracket")
-        << "[a" << QStringLiteral("Název druhu nesmí obsahovat znak \"[\".");
-    QTest::newRow("closing bracket")
-        << "a]" << QStringLiteral("Název druhu nesmí obsahovat znak \"]\".");
+    QTest::newRow("65 characters") << QString(65, QLatin1Char('a')) << QStringLiteral("Název druhu může mít nejvýše 64 znaků.");
+    QTest::newRow("equals sign") << "a=b" << QStringLiteral("Název druhu nesmí obsahovat znak \"=\".");
+    QTest::newRow("opening bracket") << "[a" << QStringLiteral("Název druhu nesmí obsahovat znak \"[\".");
+    QTest::newRow("closing bracket") << "a]" << QStringLiteral("Název druhu nesmí obsahovat znak \"]\".");
     QTest::newRow("tab") << "a\tb" << QStringLiteral("Název druhu nesmí obsahovat řídicí znaky.");
-    QTest::newRow("line break") << "a\nb"
-                                << QStringLiteral("Název druhu nesmí obsahovat řídicí znaky.");
-    QTest::newRow("leading semicolon")
-        << ";a" << QStringLiteral("Název druhu nesmí začínat znakem \";\".");
-    QTest::newRow("inner semicolon") << "a;b"
-                                     << "";
-    QTest::newRow("outside the code page")
-        << QStringLiteral("Kočka_猫")
-        << QStringLiteral(
-               "Název druhu obsahuje znak \"猫\", který nelze uložit do souboru nastavení.");
-    QTest::newRow("Windows-1250 bytes that read as UTF-8: Ó and a no-break space")
-        << QStringLiteral("am819Ó\u00a0M")
-        << QStringLiteral("Tento název druhu by se ze souboru nastavení nenačetl stejně.");
-    QTest::newRow("Windows-1250 bytes that read as UTF-8: ěšť")
-        << QStringLiteral("Kozy_ěšť")
-        << QStringLiteral("Tento název druhu by se ze souboru nastavení nenačetl stejně.");
-    QTest::newRow("ending in a letter that begins a UTF-8 sequence")
-        << QStringLiteral("Holubě") << "";
-    QTest::newRow("outside the code page, beyond 16 bits")
-        << QStringLiteral("a😀")
-        << QStringLiteral(
-               "Název druhu obsahuje znak \"😀\", který nelze uložit do souboru nastavení.");
+    QTest::newRow("line break") << "a\nb" << QStringLiteral("Název druhu nesmí obsahovat řídicí znaky.");
+    QTest::newRow("leading semicolon") << ";a" << QStringLiteral("Název druhu nesmí začínat znakem \";\".");
+    QTest::newRow("inner semicolon") << "a;b" << "";
+    QTest::newRow("outside the code page") << QStringLiteral("Kočka_猫") << QStringLiteral( "Název druhu obsahuje znak \"猫\", který nelze uložit do souboru nastavení.");
+    QTest::newRow("Windows-1250 bytes that read as UTF-8: Ó and a no-break space") << QStringLiteral("am819Ó\u00a0M") << QStringLiteral("Tento název druhu by se ze souboru nastavení nenačetl stejně.");
+    QTest::newRow("Windows-1250 bytes that read as UTF-8: ěšť") << QStringLiteral("Kozy_ěšť") << QStringLiteral("Tento název druhu by se ze souboru nastavení nenačetl stejně.");
+    QTest::newRow("ending in a letter that begins a UTF-8 sequence") << QStringLiteral("Holubě") << "";
+    QTest::newRow("outside the code page, beyond 16 bits") << QStringLiteral("a😀") << QStringLiteral( "Název druhu obsahuje znak \"😀\", který nelze uložit do souboru nastavení.");
+    // clang-format on
 }
 
 void TestTextRules::kindNameRefusal()
@@ -128,24 +110,19 @@ void TestTextRules::kindNameRefusal()
 
 void TestTextRules::errorBoxText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("letter gets a full stop") << "no such table: HOLUB"
-                                             << "no such table: HOLUB.";
-    QTest::newRow("digit gets a full stop") << "error 5"
-                                            << "error 5.";
-    QTest::newRow("full stop stays single") << "Hotovo."
-                                            << "Hotovo.";
-    QTest::newRow("exclamation sorts before the full stop") << "Pozor!"
-                                                            << "Pozor!";
-    QTest::newRow("closing bracket sorts before") << "(x)"
-                                                  << "(x)";
-    QTest::newRow("slash sorts after") << "C:/data/"
-                                       << "C:/data/.";
+    QTest::newRow("letter gets a full stop") << "no such table: HOLUB" << "no such table: HOLUB.";
+    QTest::newRow("digit gets a full stop") << "error 5" << "error 5.";
+    QTest::newRow("full stop stays single") << "Hotovo." << "Hotovo.";
+    QTest::newRow("exclamation sorts before the full stop") << "Pozor!" << "Pozor!";
+    QTest::newRow("closing bracket sorts before") << "(x)" << "(x)";
+    QTest::newRow("slash sorts after") << "C:/data/" << "C:/data/.";
     QTest::newRow("Czech letter") << QStringLiteral("chyba č") << QStringLiteral("chyba č.");
-    QTest::newRow("empty") << ""
-                           << "";
+    QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void TestTextRules::errorBoxText()
@@ -157,6 +134,7 @@ void TestTextRules::errorBoxText()
 
 void TestTextRules::parseDateText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("expected");
 
@@ -172,6 +150,7 @@ void TestTextRules::parseDateText_data()
     QTest::newRow("month 13") << "1.13.2006" << QDate();
     QTest::newRow("text") << "dnes" << QDate();
     QTest::newRow("empty") << "" << QDate();
+    // clang-format on
 }
 
 void TestTextRules::parseDateText()

@@ -11,13 +11,20 @@
 
 // The rows of a listing, read a page at a time as they are asked for, so that a year of a
 // hundred thousand records opens as fast as a short one and holds only the pages last read.
-// Opening reads the first page, and counts the rows when they fill it. A page that follows a
-// read held is read on from that read's last row, through the index that serves the order, with
-// the pages after it: each read on twice as long as the one before, up to a limit, so that a
-// walk through the listing costs about what one statement does. A page reached by a jump is read
-// by the IDs of its rows, which are read in the listing's order the first time they are needed. No
-// statement stays open between reads, so another process can write to the file meanwhile: the count
-// stays that of the opening, rows missing at the end of the listing show empty cells.
+//
+// A cell's page is found by one of three paths:
+//   1. First page   the constructor reads page 0 with the listing's own statement, and counts
+//                   the rows only when they fill it.
+//   2. Reading on   a page that follows a read still held (scrolling, a walk, a printout) is
+//                   read from that read's last row onwards, through the index that serves the
+//                   order; each read on takes twice the pages of the one before, up to
+//                   kReadOnPages, so a walk through the listing costs about what one statement
+//                   does.
+//   3. Jumping      any other page (a jump to the end, a drag of the scroll bar) is read by the IDs
+//                   of its rows; the IDs of the whole listing are read, in its order, the first
+//                   time a jump needs them.
+// No statement stays open between reads, so another process can write to the file meanwhile: the
+// count stays that of the opening, rows missing at the end of the listing show empty cells.
 class PagedRows {
 public:
     static constexpr int kPageRows = 128;
