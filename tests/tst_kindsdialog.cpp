@@ -117,6 +117,10 @@ private slots:
     void closeNeedsAKind_data();
     void closeNeedsAKind();
     void closeMarksTheFirstRunDone();
+    void closeOnAFolderThatCannotBeWritten_data();
+    void closeOnAFolderThatCannotBeWritten();
+    void firstRunWithoutAKindCanBeLeft();
+    void listShowsWhatItStandsOnWhenFocused();
 };
 
 void TestKindsDialog::dialogLooksAsDrawn()
@@ -574,6 +578,72 @@ void TestKindsDialog::closeMarksTheFirstRunDone()
     TFormDruh& dialog = *kindsDialog;
     QVERIFY(dialog.FormCloseQuery());
     QCOMPARE(IniFile(app.folder.iniPath()).readValue("View", "ex", "0"), "1");
+}
+
+void TestKindsDialog::closeOnAFolderThatCannotBeWritten_data()
+{
+    // clang-format off
+    QTest::addColumn<bool>("markerSet");
+    QTest::addColumn<QStringList>("errors");
+
+    QTest::newRow("marker set: nothing to write") << true << QStringList();
+    QTest::newRow("marker to write: told, closed all the same") << false << QStringList{"Unable to write to %1."};
+    // clang-format on
+}
+
+void TestKindsDialog::closeOnAFolderThatCannotBeWritten()
+{
+    QFETCH(bool, markerSet);
+    QFETCH(QStringList, errors);
+    AppFixture app;
+    app.createKind("Koza");
+    if (markerSet)
+        app.markFirstRunDone();
+    // A folder where the new file is written makes every write of data.ini fail.
+    QVERIFY(QDir().mkpath(app.folder.iniPath() + ".tmp"));
+    const auto kindsDialog = app.form().makeKindsDialog();
+    kindsDialog->show();
+    QTest::keyClick(kindsDialog.get(), Qt::Key_Escape);
+    QVERIFY(!kindsDialog->isVisible());
+    for (QString& error : errors)
+        error = error.arg(QDir::toNativeSeparators(app.folder.iniPath()));
+    QCOMPARE(app.dialogs.take(Kind::Error), errors);
+}
+
+void TestKindsDialog::firstRunWithoutAKindCanBeLeft()
+{
+    AppFixture app;
+    whenModal<TFormDruh>([&](TFormDruh& dialog) {
+        app.dialogs.answerNext(true);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    // The window's first activation asks for the kinds.
+    app.form().show();
+    QTRY_VERIFY(!app.form().isVisible());
+    const QList<RecordingDialogs::Shown> shown = app.dialogs.takeShown();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[1].kind, Kind::Confirm);
+    QCOMPARE(shown[1].text, QStringLiteral("Ukončit program?"));
+    QCOMPARE(IniFile(app.folder.iniPath()).readValue("View", "ex", "0"), "0");
+}
+
+void TestKindsDialog::listShowsWhatItStandsOnWhenFocused()
+{
+    AppFixture app;
+    for (const char* kind : {"Koza", "Ovce", "Prase"})
+        app.createKind(kind);
+    const auto kindsDialog = app.form().makeKindsDialog();
+    kindsDialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(kindsDialog.get()));
+    auto* list = named<QTreeWidget>("ListDruh");
+    list->setFocus(Qt::TabFocusReason);
+    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(list->selectedItems().first()->text(0), "Koza");
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(list->selectedItems().first()->text(0), "Prase");
+    app.dialogs.answerNext(true);
+    kindsDialog->ButOdstrClick();
+    QCOMPARE(dialogKinds(), (QStringList{"Koza", "Ovce"}));
 }
 
 QTEST_MAIN(TestKindsDialog)

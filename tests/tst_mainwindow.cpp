@@ -52,6 +52,7 @@ private slots:
     void rowPicturesClickedActOnTheClickedRow();
     void failedListingKeepsTheCount();
     void unusableDatabaseShowsTheErrorBox();
+    void unreadableSettingsBesideADatabaseShowTheErrorBox();
     void infoShowsTheAuthor();
     void exitClosesAndReleases();
     void renderForReview();
@@ -484,6 +485,19 @@ void TestMainWindow::unusableDatabaseShowsTheErrorBox()
              QStringList{QStringLiteral("Databázi %1 nelze otevřít: složka programu neexistuje "
                                         "nebo do ní nelze zapisovat.")
                              .arg(QDir::toNativeSeparators(app.folder.file("data.mdb")))});
+}
+
+void TestMainWindow::unreadableSettingsBesideADatabaseShowTheErrorBox()
+{
+    AppFixture app;
+    app.createKind("Koza");
+    // Root reads every file: a folder in the place of data.ini cannot be read.
+    QVERIFY(QFile::remove(app.folder.iniPath()));
+    QVERIFY(QDir().mkpath(app.folder.iniPath()));
+    app.activate();
+    QCOMPARE(app.dialogs.take(Kind::Error),
+             QStringList{QStringLiteral("Soubor nastavení %1 nelze přečíst.")
+                             .arg(QDir::toNativeSeparators(app.folder.iniPath()))});
 }
 
 void TestMainWindow::infoShowsTheAuthor()

@@ -1,5 +1,6 @@
 #include "app/ProgramFiles.h"
 
+#include "core/AppError.h"
 #include "data/FirstListing.h"
 
 #include <QFileInfo>
@@ -16,5 +17,12 @@ void ProgramFiles::openAhead(const Clock& clock)
     // read ahead in it, and a folder is not written to before the window shows.
     if (!QFileInfo::exists(database.filePath()))
         return;
-    database.openAhead(FirstListing::count(settings, clock));
+    std::optional<SqlStatement> firstCount;
+    try {
+        firstCount = FirstListing::count(settings, clock);
+    } catch (const SettingsError&) {
+        // Settings that cannot be read are reported by the window's first activation, as every
+        // other failure of the start is; the database opens ahead all the same.
+    }
+    database.openAhead(std::move(firstCount));
 }

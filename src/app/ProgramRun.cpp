@@ -2,10 +2,12 @@
 
 #include "app/TFormDefault.h"
 #include "core/Clock.h"
+#include "core/Guard.h"
 #include "widgets/Look.h"
 #include "widgets/MessageBoxDialogs.h"
 
 #include <QApplication>
+#include <cstdlib>
 
 int runProgram(QApplication& application, const QString& programFolder,
                const std::function<void(TFormDefault&)>& beforeShow)
@@ -16,9 +18,14 @@ int runProgram(QApplication& application, const QString& programFolder,
     setUpApplication(application);
 
     MessageBoxDialogs dialogs;
-    TFormDefault window(files, clock, dialogs);
-    if (beforeShow)
-        beforeShow(window);
-    window.show();
-    return application.exec();
+    // The start has a guard of its own: nothing it raises ends the program without a word.
+    int exitCode = EXIT_FAILURE;
+    guard(dialogs, [&] {
+        TFormDefault window(files, clock, dialogs);
+        if (beforeShow)
+            beforeShow(window);
+        window.show();
+        exitCode = application.exec();
+    });
+    return exitCode;
 }

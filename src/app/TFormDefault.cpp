@@ -204,7 +204,10 @@ void TFormDefault::RadKontaktyClick()
 
 void TFormDefault::ButUpDruhClick()
 {
-    makeKindsDialog()->exec();
+    if (makeKindsDialog()->exec() == TFormDruh::QuitProgram) {
+        close();
+        return;
+    }
     m_records->showFirstKindUnlessShown();
 }
 

@@ -45,5 +45,7 @@ bool Settings::firstRunDone() const
 
 void Settings::markFirstRunDone()
 {
-    m_file.writeValue(kViewSection, kFirstRunKey, QStringLiteral("1"));
+    // Written only when it changes: a folder that cannot be written is no matter once it is set.
+    if (!firstRunDone())
+        m_file.writeValue(kViewSection, kFirstRunKey, QStringLiteral("1"));
 }

@@ -31,6 +31,7 @@ public:
 
     // Whether the first run, which asks for the kinds, is over.
     bool firstRunDone() const;
+    // Writes the marker unless it is set; throws SettingsError when the file cannot be written.
     void markFirstRunDone();
 
 private:

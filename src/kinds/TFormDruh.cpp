@@ -5,6 +5,7 @@
 #include "widgets/GradientPanel.h"
 #include "widgets/PictureButton.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,7 @@ TFormDruh::TFormDruh(const SectionContext& context, const QString& kindInUse, QW
     ListDruh->setUniformRowHeights(true);
     ListDruh->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QWidget::setTabOrder(EditDruh, ListDruh);
+    ListDruh->installEventFilter(this);
 
     const QRect addPlace(144, 24, 59, 21), removePlace(8, 248, 75, 25),
         closePlace(125, 248, 75, 25);
@@ -141,10 +143,16 @@ bool TFormDruh::FormCloseQuery()
     if (ListDruh->topLevelItemCount() == 0) {
         m_context.dialogs.inform(QStringLiteral("Nebyl zadán žádný druh zvířat. Zadání je nutné "
                                                 "pro pokračování aplikace."));
+        // The program cannot go on without a kind, but the user can always leave it.
+        if (m_context.dialogs.confirm(QStringLiteral("Ukončit program?"))) {
+            done(QuitProgram);
+            return false;
+        }
         EditDruh->setFocus();
         return false;
     }
-    m_context.settings.markFirstRunDone();
+    // A marker that cannot be written only means the next start asks for the kinds again.
+    m_context.guarded([this] { m_context.settings.markFirstRunDone(); });
     return true;
 }
 
@@ -154,6 +162,18 @@ void TFormDruh::reject()
         if (FormCloseQuery())
             QDialog::reject();
     });
+}
+
+bool TFormDruh::eventFilter(QObject* watched, QEvent* event)
+{
+    // The list highlights the kind it stands on as soon as it has the focus, so that the arrows,
+    // Home and "Odstranit" act on the kind that is shown chosen.
+    if (watched == ListDruh && event->type() == QEvent::FocusIn &&
+        ListDruh->selectedItems().isEmpty() && ListDruh->topLevelItemCount() > 0) {
+        QTreeWidgetItem* current = ListDruh->currentItem();
+        ListDruh->setCurrentItem(current ? current : ListDruh->topLevelItem(0));
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFormDruh::paintEvent(QPaintEvent*)

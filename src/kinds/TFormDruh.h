@@ -13,18 +13,22 @@ class QTreeWidget;
 
 // The kinds dialog "Druhy zvířat": adds a kind with its table and removes one with its table and
 // records, and tells the main window, whose kind lists follow. It cannot be closed while no kind
-// exists; closing it with a kind marks the first run as done.
+// exists, except to quit the program; closing it with a kind marks the first run as done.
 class TFormDruh : public QDialog {
     Q_OBJECT
 
 public:
+    // The result of a dialog closed without a kind, after the user chose to quit the program.
+    static constexpr int QuitProgram = 2;
+
     // kindInUse is the table name of the kind that the main window shows, which cannot be removed.
     TFormDruh(const SectionContext& context, const QString& kindInUse, QWidget* parent);
 
     void ButPridClick();
     void ButOdstrClick();
     void ButZavClick();
-    // Whether the dialog may close; a close with a kind listed writes the first-run marker.
+    // Whether the dialog may close; a close with a kind listed writes the first-run marker, and
+    // a marker that cannot be written is reported without keeping the dialog open.
     bool FormCloseQuery();
 
     // The main window shows another kind.
@@ -42,6 +46,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
