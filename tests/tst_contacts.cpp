@@ -40,6 +40,8 @@ private slots:
     void removalAsksFirst();
     void changeOfAVanishedContactSaysSo_data();
     void changeOfAVanishedContactSaysSo();
+    void contactChangedByAnotherProgramIsNotOverwritten_data();
+    void contactChangedByAnotherProgramIsNotOverwritten();
     void fullListingIsInCzechOrder();
     void searchByColumn_data();
     void searchByColumn();
@@ -284,6 +286,34 @@ void TestContacts::changeOfAVanishedContactSaysSo()
     QCOMPARE(app->dialogs.take(Kind::Error),
              QStringList{edit ? QStringLiteral("Upravovaný záznam již neexistuje.")
                               : QStringLiteral("Odstraňovaný záznam již neexistuje.")});
+}
+
+void TestContacts::contactChangedByAnotherProgramIsNotOverwritten_data()
+{
+    // clang-format off
+    QTest::addColumn<bool>("edit");
+    QTest::newRow("new first name over a new telephone") << true;
+    QTest::newRow("removal of a contact with a new telephone") << false;
+    // clang-format on
+}
+
+void TestContacts::contactChangedByAnotherProgramIsNotOverwritten()
+{
+    QFETCH(bool, edit);
+    insertContact("Novák", "Jan");
+    showContacts();
+    AppFixture::clickRow(*named<DataGrid>("GridKon"), 0);
+    entry->ImgKonUpClick();
+    named<QLineEdit>("EditJmen")->setText("Josef");
+    // The second window saves a new telephone first.
+    app->database.execute("UPDATE Adresar SET Telefon = '543 210 000'");
+    app->dialogs.answerNext(true);
+    app->guarded([&] { edit ? entry->ButKonPridClick() : entry->ImgKonSmazClick(); });
+    QCOMPARE(app->dialogs.take(Kind::Error),
+             QStringList{QStringLiteral("Záznam mezitím změnil jiný program. Načtěte ho znovu.")});
+    QCOMPARE(stored(), QStringList{QStringLiteral("Novák|Jan|---|543 210 000|---|---")});
+    QCOMPARE(named<QLineEdit>("EditJmen")->text(), "Josef");
+    QCOMPARE(named<QLineEdit>("EditKonUp")->text(), "1");
 }
 
 void TestContacts::fullListingIsInCzechOrder()

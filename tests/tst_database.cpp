@@ -379,7 +379,10 @@ void TestDatabase::idsIncreaseAndAreNotReused()
     db.execute(Schema::createKindTable("Koza"));
     for (int i = 0; i < 3; ++i)
         insertRecord(db, "Koza", "1.1.2006", "1");
-    QCOMPARE(db.execute(RecordQueries::remove("Koza"), {qint64(3)}), 1);
+    // The row is removed as it was listed: its ID, then its listed texts.
+    QCOMPARE(
+        db.execute(RecordQueries::remove("Koza"), {qint64(3), "1.1.2006", "1", "1", "1", "", ""}),
+        1);
     insertRecord(db, "Koza", "1.1.2006", "1");
     const TextTable rows = db.query(RecordQueries::list("Koza").statement(), {"N", "2006"});
     QStringList ids;

@@ -74,6 +74,9 @@ private slots:
     void removingTheEditedRowEndsTheEdit();
     void removingAnotherRowKeepsTheEdit();
     void updateOfAVanishedRowSaysSo();
+    void rowChangedByAnotherProgramIsNotOverwritten_data();
+    void rowChangedByAnotherProgramIsNotOverwritten();
+    void failedSaveKeepsTheListing();
     void dateUnlocksOnlyForANewRecord();
     void fieldsTakeNoMoreThanTheirColumns();
 
@@ -392,6 +395,56 @@ void TestRecordEntry::updateOfAVanishedRowSaysSo()
              QStringList{QStringLiteral("Upravovaný záznam již neexistuje.")});
     QCOMPARE(named<QLineEdit>("EditStav")->text(), "1");
     QVERIFY(storedRecords(*app).isEmpty());
+}
+
+void TestRecordEntry::rowChangedByAnotherProgramIsNotOverwritten_data()
+{
+    // clang-format off
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QString>("otherChange");
+    QTest::newRow("edit after another note") << true << "UPDATE Holub SET Poznamka = 'nemocný'";
+    QTest::newRow("edit after a note that was empty emptied") << true << "UPDATE Holub SET Identifikace = NULL, Poznamka = 'x'";
+    QTest::newRow("removal after another price") << false << "UPDATE Holub SET Cena_Ks = '12', Cena_celkem = '12'";
+    // clang-format on
+}
+
+void TestRecordEntry::rowChangedByAnotherProgramIsNotOverwritten()
+{
+    QFETCH(bool, edit);
+    QFETCH(QString, otherChange);
+    app->insertRecord("Holub", "1.1.2006", "N", "1", "10", "CZ-1");
+    records->RadNakupClick();
+    AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
+    entry->ImgUpraClick();
+    named<QLineEdit>("EditKs")->setText("2");
+    // Another window on the same ledger saves its own change meanwhile.
+    app->database.execute(otherChange);
+    const QStringList before = storedRecords(*app);
+    app->dialogs.answerNext(true);
+    app->guarded([&] { edit ? entry->ButPridatClick() : entry->ImgSmazClick(); });
+    QCOMPARE(app->dialogs.take(Kind::Error),
+             QStringList{QStringLiteral("Záznam mezitím změnil jiný program. Načtěte ho znovu.")});
+    QCOMPARE(storedRecords(*app), before);
+    QCOMPARE(named<QLineEdit>("EditStav")->text(), "1");
+    QCOMPARE(named<QLineEdit>("EditKs")->text(), "2");
+}
+
+void TestRecordEntry::failedSaveKeepsTheListing()
+{
+    app->insertRecord("Holub", "1.1.2006", "N");
+    app->insertRecord("Holub", "2.1.2006", "N");
+    records->RadNakupClick();
+    AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
+    entry->ImgUpraClick();
+    // The file refuses the write, as a full disk does.
+    app->database.execute("CREATE TRIGGER refuse BEFORE UPDATE ON Holub"
+                          " BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END");
+    named<QLineEdit>("EditKs")->setText("3");
+    app->guarded([this] { entry->ButPridatClick(); });
+    QCOMPARE(app->dialogs.take(Kind::Error).size(), 1);
+    QCOMPARE(named<QueryObject>("ADOQuery")->recordCount(), 2);
+    QCOMPARE(AppFixture::column(*named<QueryObject>("ADOQuery"), RecordQueries::Datum),
+             (QStringList{"1.1.2006", "2.1.2006"}));
 }
 
 void TestRecordEntry::dateUnlocksOnlyForANewRecord()

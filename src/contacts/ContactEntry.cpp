@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "data/ContactQueries.h"
 #include "data/QueryObject.h"
+#include "data/RowAsLoaded.h"
 #include "widgets/Controls.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GroupBox.h"
@@ -137,9 +138,11 @@ void ContactEntry::ButKonPridClick()
     SqlParams values{EditPrij->text(),    storedText(EditJmen), storedText(EditAdres),
                      storedText(EditTel), storedText(EditMob),  storedText(EditMail)};
     if (isEditing()) {
-        values.push_back(EditKonID->text().toLongLong());
+        const SqlParams found = m_editedRow.params();
+        values.insert(values.end(), found.begin(), found.end());
         if (m_query.execStatement(ContactQueries::update, values) == 0)
-            throw AppError(Messages::EditedRowIsGone);
+            RowAsLoaded::failUnchanged(m_context.database, ContactQueries::table, m_editedRow.id,
+                                       Messages::EditedRowIsGone);
     } else {
         m_query.execStatement(ContactQueries::insert, values);
     }
@@ -150,16 +153,17 @@ void ContactEntry::ButKonPridClick()
 
 void ContactEntry::ImgKonUpClick()
 {
-    const auto id = chosenRow(m_grid, ContactQueries::Id, m_context.dialogs);
-    if (!id)
+    const auto row = chosenRow(m_grid, ContactQueries::Id, m_context.dialogs);
+    if (!row)
         return;
-    EditPrij->setText(m_grid.currentText(ContactQueries::Prijmeni));
-    EditJmen->setText(m_grid.currentText(ContactQueries::Jmeno));
-    EditAdres->setText(m_grid.currentText(ContactQueries::Adresa));
-    EditMail->setText(m_grid.currentText(ContactQueries::Email));
-    EditMob->setText(m_grid.currentText(ContactQueries::Mobil));
-    EditTel->setText(m_grid.currentText(ContactQueries::Telefon));
-    EditKonID->setText(QString::number(*id));
+    m_editedRow = *row;
+    EditPrij->setText(row->texts[ContactQueries::Prijmeni]);
+    EditJmen->setText(row->texts[ContactQueries::Jmeno]);
+    EditAdres->setText(row->texts[ContactQueries::Adresa]);
+    EditMail->setText(row->texts[ContactQueries::Email]);
+    EditMob->setText(row->texts[ContactQueries::Mobil]);
+    EditTel->setText(row->texts[ContactQueries::Telefon]);
+    EditKonID->setText(QString::number(row->id));
     EditKonUp->setText(QStringLiteral("1"));
     ButKonPrid->setText(QStringLiteral("Upravit"));
     ImgKonPrid->hide();
@@ -168,13 +172,14 @@ void ContactEntry::ImgKonUpClick()
 
 void ContactEntry::ImgKonSmazClick()
 {
-    const auto id = chosenRow(m_grid, ContactQueries::Id, m_context.dialogs);
-    if (!id)
+    const auto row = chosenRow(m_grid, ContactQueries::Id, m_context.dialogs);
+    if (!row)
         return;
     if (!m_context.dialogs.confirm(Messages::ConfirmRemoval))
         return;
-    if (m_query.execStatement(ContactQueries::remove, {*id}) == 0)
-        throw AppError(Messages::RemovedRowIsGone);
+    if (m_query.execStatement(ContactQueries::remove, row->params()) == 0)
+        RowAsLoaded::failUnchanged(m_context.database, ContactQueries::table, row->id,
+                                   Messages::RemovedRowIsGone);
     emit removed();
     ClearContactEntry();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/RowAsLoaded.h"
 #include "widgets/SectionContext.h"
 
 #include <QList>
@@ -52,6 +53,8 @@ private:
     const SectionContext m_context;
     QueryObject& m_query;
     DataGrid& m_grid;
+    // The contact loaded for editing, as it was loaded.
+    LoadedRow m_editedRow;
 
     PictureButton* ImgKonSmaz;
     PictureButton* ImgKonUp;

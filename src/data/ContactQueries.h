@@ -11,6 +11,8 @@ namespace ContactQueries {
 
 enum Position { Prijmeni, Jmeno, Adresa, Email, Mobil, Telefon, Id };
 
+inline const QString table = QStringLiteral("Adresar");
+
 // Every contact by surname in Czech alphabetical order (ch after h, č after c), then in the
 // order of entry.
 Listing listAll();
@@ -20,11 +22,10 @@ Listing search(const QString& column);
 inline const QString insert =
     QStringLiteral("INSERT INTO Adresar (Prijmeni, Jmeno, Adresa, Telefon, Mobil, Email)"
                    " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-// Sets the same six columns (?1 to ?6) of the contact whose ID is ?7.
-inline const QString update =
-    QStringLiteral("UPDATE Adresar SET Prijmeni = ?1, Jmeno = ?2, Adresa = ?3, Telefon = ?4,"
-                   " Mobil = ?5, Email = ?6 WHERE ID = ?7");
-// Deletes the contact whose ID is ?1.
-inline const QString remove = QStringLiteral("DELETE FROM Adresar WHERE ID = ?1");
+// Sets the same six columns (?1 to ?6) of the contact whose ID is ?7, while its listed columns
+// Prijmeni to Telefon, in the grid's order, hold the texts loaded from them (?8 to ?13).
+extern const QString update;
+// Deletes the contact whose ID is ?1, while its listed columns hold the loaded texts (?2 to ?7).
+extern const QString remove;
 
 } // namespace ContactQueries

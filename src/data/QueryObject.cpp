@@ -30,8 +30,12 @@ void QueryObject::openQuery(const Listing& listing, const SqlParams& params)
 
 qint64 QueryObject::execStatement(const QString& sql, const SqlParams& params)
 {
-    close();
-    return m_database.execute(sql, params);
+    // The listing is closed only once the statement changed rows: a write that fails or finds
+    // nothing to change leaves the grid as it was.
+    const qint64 changed = m_database.execute(sql, params);
+    if (changed > 0)
+        close();
+    return changed;
 }
 
 void QueryObject::close()

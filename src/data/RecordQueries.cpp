@@ -1,5 +1,6 @@
 #include "data/RecordQueries.h"
 
+#include "data/RowAsLoaded.h"
 #include "data/Schema.h"
 #include "data/SqlIdentifier.h"
 
@@ -9,6 +10,10 @@ namespace {
 
 const QString kColumns =
     QStringLiteral("Datum, Ks, Cena_Ks, Cena_celkem, Identifikace, Poznamka, ID, Sekce, Rok");
+// The columns listed before the ID, which an edit or a removal finds as they were loaded.
+const QStringList kShownColumns{QStringLiteral("Datum"),        QStringLiteral("Ks"),
+                                QStringLiteral("Cena_Ks"),      QStringLiteral("Cena_celkem"),
+                                QStringLiteral("Identifikace"), QStringLiteral("Poznamka")};
 
 // The listing order is by day, then ID; the kind's index serves it.
 QString dayKey()
@@ -54,14 +59,16 @@ QString insert(const QString& table)
 QString update(const QString& table)
 {
     return QStringLiteral("UPDATE ") + quoteIdentifier(table) +
-           QStringLiteral(" SET Datum = ?1, Ks = ?2, Cena_Ks = ?3, Cena_celkem = ?4,"
-                          " Identifikace = ?5, Poznamka = ?6, Sekce = ?7, Rok = ?8 WHERE ID = ?9");
+           QStringLiteral(
+               " SET Datum = ?1, Ks = ?2, Cena_Ks = ?3, Cena_celkem = ?4,"
+               " Identifikace = ?5, Poznamka = ?6, Sekce = ?7, Rok = ?8 WHERE ID = ?9 AND ") +
+           RowAsLoaded::condition(kShownColumns, 10);
 }
 
 QString remove(const QString& table)
 {
     return QStringLiteral("DELETE FROM ") + quoteIdentifier(table) +
-           QStringLiteral(" WHERE ID = ?1");
+           QStringLiteral(" WHERE ID = ?1 AND ") + RowAsLoaded::condition(kShownColumns, 2);
 }
 
 } // namespace RecordQueries

@@ -26,9 +26,10 @@ Listing search(const QString& table, const QString& column);
 SqlParams searchParams(const RecordScope& scope, const QString& pattern);
 // Inserts Datum, Ks, Cena_Ks, Cena_celkem, Identifikace, Poznamka, Sekce, Rok (?1 to ?8).
 QString insert(const QString& table);
-// Sets the same eight columns (?1 to ?8) of the row whose ID is ?9.
+// Sets the same eight columns (?1 to ?8) of the row whose ID is ?9, while its six listed columns
+// Datum to Poznamka still hold the texts loaded from them (?10 to ?15).
 QString update(const QString& table);
-// Deletes the row whose ID is ?1.
+// Deletes the row whose ID is ?1, while its six listed columns hold the loaded texts (?2 to ?7).
 QString remove(const QString& table);
 
 } // namespace RecordQueries

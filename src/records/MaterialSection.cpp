@@ -126,13 +126,14 @@ void MaterialSection::ButMpridatClick()
 
 void MaterialSection::ImgMsmazClick()
 {
-    const auto id = chosenRow(*GridMat, MaterialQueries::Id, m_context.dialogs);
-    if (!id)
+    const auto row = chosenRow(*GridMat, MaterialQueries::Id, m_context.dialogs);
+    if (!row)
         return;
     if (!m_context.dialogs.confirm(Messages::ConfirmRemoval))
         return;
-    if (m_query.execStatement(MaterialQueries::remove, {*id}) == 0)
-        throw AppError(Messages::RemovedRowIsGone);
+    if (m_query.execStatement(MaterialQueries::remove, row->params()) == 0)
+        RowAsLoaded::failUnchanged(m_context.database, MaterialQueries::table, row->id,
+                                   Messages::RemovedRowIsGone);
     listYear(m_year);
 }
 

@@ -10,6 +10,7 @@
 #include "core/RecordTotal.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
+#include "data/RowAsLoaded.h"
 #include "widgets/Controls.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GroupBox.h"
@@ -202,9 +203,11 @@ void RecordEntry::ButPridatClick()
     SqlParams values{date,         pieces, price, total, EditKrouzek->text(), EditPoz->text(),
                      m_scope.side, year};
     if (isEditing()) {
-        values.push_back(EditID->text().toLongLong());
+        const SqlParams found = m_editedRow.params();
+        values.insert(values.end(), found.begin(), found.end());
         if (m_query.execStatement(RecordQueries::update(m_scope.table), values) == 0)
-            throw AppError(Messages::EditedRowIsGone);
+            RowAsLoaded::failUnchanged(m_context.database, m_scope.table, m_editedRow.id,
+                                       Messages::EditedRowIsGone);
     } else {
         m_query.execStatement(RecordQueries::insert(m_scope.table), values);
     }
@@ -214,17 +217,17 @@ void RecordEntry::ButPridatClick()
 
 void RecordEntry::ImgUpraClick()
 {
-    const auto id = chosenRow(m_grid, RecordQueries::Id, m_context.dialogs);
-    if (!id)
+    const auto row = chosenRow(m_grid, RecordQueries::Id, m_context.dialogs);
+    if (!row)
         return;
-    const DataGrid& grid = m_grid;
-    EditDatum->setText(grid.currentText(RecordQueries::Datum));
-    EditKs->setText(grid.currentText(RecordQueries::Ks));
-    EditCena->setText(grid.currentText(RecordQueries::CenaKs));
-    EditCelkem->setText(grid.currentText(RecordQueries::CenaCelkem));
-    EditKrouzek->setText(grid.currentText(RecordQueries::Identifikace));
-    EditPoz->setText(grid.currentText(RecordQueries::Poznamka));
-    EditID->setText(QString::number(*id));
+    m_editedRow = *row;
+    EditDatum->setText(row->texts[RecordQueries::Datum]);
+    EditKs->setText(row->texts[RecordQueries::Ks]);
+    EditCena->setText(row->texts[RecordQueries::CenaKs]);
+    EditCelkem->setText(row->texts[RecordQueries::CenaCelkem]);
+    EditKrouzek->setText(row->texts[RecordQueries::Identifikace]);
+    EditPoz->setText(row->texts[RecordQueries::Poznamka]);
+    EditID->setText(QString::number(row->id));
     EditStav->setText(QStringLiteral("1"));
     ButPridat->setText(QStringLiteral("Upravit"));
     ImgPridat->hide();
@@ -233,17 +236,18 @@ void RecordEntry::ImgUpraClick()
 
 void RecordEntry::ImgSmazClick()
 {
-    const auto id = chosenRow(m_grid, RecordQueries::Id, m_context.dialogs);
-    if (!id)
+    const auto row = chosenRow(m_grid, RecordQueries::Id, m_context.dialogs);
+    if (!row)
         return;
     if (!m_context.dialogs.confirm(Messages::ConfirmRemoval))
         return;
 
-    const bool removesEditedRow = isEditing() && EditID->text().toLongLong() == *id;
+    const bool removesEditedRow = isEditing() && m_editedRow.id == row->id;
     if (!isEditing())
-        EditID->setText(QString::number(*id));
-    if (m_query.execStatement(RecordQueries::remove(m_scope.table), {*id}) == 0)
-        throw AppError(Messages::RemovedRowIsGone);
+        EditID->setText(QString::number(row->id));
+    if (m_query.execStatement(RecordQueries::remove(m_scope.table), row->params()) == 0)
+        RowAsLoaded::failUnchanged(m_context.database, m_scope.table, row->id,
+                                   Messages::RemovedRowIsGone);
     // An edit of the removed row has nothing left to save.
     if (removesEditedRow)
         ClearRecordEntry();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/RecordScope.h"
+#include "data/RowAsLoaded.h"
 #include "widgets/SectionContext.h"
 
 #include <QObject>
@@ -69,6 +70,8 @@ private:
     const SectionContext m_context;
     QueryObject& m_query;
     RecordScope m_scope;
+    // The row loaded for editing, as it was loaded.
+    LoadedRow m_editedRow;
     DataGrid& m_grid;
 
     QGroupBox* GroupPridat;

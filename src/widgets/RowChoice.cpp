@@ -4,10 +4,15 @@
 #include "core/Messages.h"
 #include "widgets/DataGrid.h"
 
-std::optional<qint64> chosenRow(const DataGrid& grid, int idPosition, Dialogs& dialogs)
+std::optional<LoadedRow> chosenRow(const DataGrid& grid, int idPosition, Dialogs& dialogs)
 {
     const auto id = grid.focusedRowId(idPosition);
-    if (!id)
+    if (!id) {
         dialogs.inform(Messages::ChooseRecord);
-    return id;
+        return std::nullopt;
+    }
+    LoadedRow row{*id, {}};
+    for (int position = 0; position < idPosition; ++position)
+        row.texts.append(grid.currentText(position));
+    return row;
 }

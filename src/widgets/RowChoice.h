@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QtGlobal>
+#include "data/RowAsLoaded.h"
+
 #include <optional>
 
 class DataGrid;
 class Dialogs;
 
-// The row that an edit or a removal acts on: the ID at a column position of the grid's current
-// row, when the grid holds the keyboard focus and a row. Otherwise "Vyberte záznam!" is shown
-// and there is none.
-std::optional<qint64> chosenRow(const DataGrid& grid, int idPosition, Dialogs& dialogs);
+// The row that an edit or a removal acts on: the grid's current row, with its ID at a column
+// position and the texts of the columns before it, when the grid has a row chosen (see
+// DataGrid::focusedRowId()). Otherwise "Vyberte záznam!" is shown and there is none.
+std::optional<LoadedRow> chosenRow(const DataGrid& grid, int idPosition, Dialogs& dialogs);
