@@ -27,6 +27,8 @@ private slots:
     void addStoresAndListsInOrderOfEntry();
     void addIsRefusedWithoutMaterialOrPrice_data();
     void addIsRefusedWithoutMaterialOrPrice();
+    void priceThatIsNoWholeNumberIsRefused_data();
+    void priceThatIsNoWholeNumberIsRefused();
     void expenseIsFiledUnderTheSelectedYear();
     void withoutYearsTodaysYearJoinsTheList();
     void removalNeedsAFocusedRowAndAYes_data();
@@ -68,12 +70,12 @@ void TestMaterial::addStoresAndListsInOrderOfEntry()
     app->start();
     material_ = named<MaterialSection>("MaterialSection");
     add("seno", "1500", QStringLiteral("zimní"));
-    add(QStringLiteral("oves"), "abc");
-    add(QStringLiteral("sláma"), "  ");
+    add(QStringLiteral("oves"), "007");
+    add(QStringLiteral("sláma"), " 30 ");
     QVERIFY(app->dialogs.takeShown().isEmpty());
     QCOMPARE(listed(), (QStringList{"seno", "oves", QStringLiteral("sláma")}));
     QCOMPARE(AppFixture::column(*named<QueryObject>("ADOmat"), MaterialQueries::Kc),
-             (QStringList{"1500", "abc", "  "}));
+             (QStringList{"1500", "007", " 30 "}));
     QCOMPARE(named<StatusPanels>("Status")->panelText(3),
              QStringLiteral("MATERIÁL - zobrazených záznamů: 3"));
     QCOMPARE(named<QLineEdit>("EditMDruh")->text(), QString());
@@ -103,6 +105,28 @@ void TestMaterial::addIsRefusedWithoutMaterialOrPrice()
     QCOMPARE(app->database.query("SELECT count(*) FROM Material").cell(0, 0), "0");
     QCOMPARE(named<QLineEdit>("EditMDruh")->text(), material);
     QCOMPARE(named<QLineEdit>("EditMpoz")->text(), QStringLiteral("poznámka"));
+}
+
+void TestMaterial::priceThatIsNoWholeNumberIsRefused_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("price");
+    QTest::newRow("thousands apart") << "1 500";
+    QTest::newRow("decimal comma") << "12,5";
+    QTest::newRow("currency") << QStringLiteral("50 Kč");
+    // clang-format on
+}
+
+void TestMaterial::priceThatIsNoWholeNumberIsRefused()
+{
+    QFETCH(QString, price);
+    app->start();
+    material_ = named<MaterialSection>("MaterialSection");
+    app->guarded([&] { add("seno", price); });
+    QCOMPARE(app->dialogs.take(Kind::Error),
+             QStringList{QStringLiteral("'%1' is not a valid integer value.").arg(price)});
+    QCOMPARE(app->database.query("SELECT count(*) FROM Material").cell(0, 0), "0");
+    QCOMPARE(named<QLineEdit>("EditMcena")->text(), price);
 }
 
 void TestMaterial::expenseIsFiledUnderTheSelectedYear()

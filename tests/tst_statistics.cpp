@@ -77,25 +77,26 @@ void TestStatistics::kindFigures_data()
 {
     // clang-format off
     QTest::addColumn<QStringList>("rows"); // section:pieces:total:year
-    QTest::addColumn<QString>("bought");
+    QTest::addColumn<qint64>("bought");
     QTest::addColumn<qint64>("purchases");
-    QTest::addColumn<QString>("sold");
+    QTest::addColumn<qint64>("sold");
     QTest::addColumn<qint64>("sales");
     QTest::addColumn<qint64>("profit");
-    QTest::newRow("bought and sold") << QStringList{"N:1:150:2006", "N:2:300:2006", "P:2:700:2006"} << "3" << qint64(450) << "2" << qint64(700) << qint64(250);
-    QTest::newRow("purchases only") << QStringList{"N:3:450:2006"} << "3" << qint64(450) << "0" << qint64(0) << qint64(-450);
-    QTest::newRow("no records") << QStringList{} << "0" << qint64(0) << "0" << qint64(0) << qint64(0);
-    QTest::newRow("other years do not count") << QStringList{"N:3:450:2005", "P:1:100:2007", "P:1:80:2006"} << "0" << qint64(0) << "1" << qint64(80) << qint64(80);
-    QTest::newRow("pieces with blanks") << QStringList{"N: 3 :30:2006", "N:4 :40:2006"} << "7" << qint64(70) << "0" << qint64(0) << qint64(-70);
+    QTest::newRow("bought and sold") << QStringList{"N:1:150:2006", "N:2:300:2006", "P:2:700:2006"} << qint64(3) << qint64(450) << qint64(2) << qint64(700) << qint64(250);
+    QTest::newRow("purchases only") << QStringList{"N:3:450:2006"} << qint64(3) << qint64(450) << qint64(0) << qint64(0) << qint64(-450);
+    QTest::newRow("no records") << QStringList{} << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(0);
+    QTest::newRow("other years do not count") << QStringList{"N:3:450:2005", "P:1:100:2007", "P:1:80:2006"} << qint64(0) << qint64(0) << qint64(1) << qint64(80) << qint64(80);
+    QTest::newRow("pieces with blanks") << QStringList{"N: 3 :30:2006", "N:4 :40:2006"} << qint64(7) << qint64(70) << qint64(0) << qint64(0) << qint64(-70);
+    QTest::newRow("numbers as the entries take them") << QStringList{"N:007:+30:2006", "P:-1:-05:2006"} << qint64(7) << qint64(30) << qint64(-1) << qint64(-5) << qint64(-35);
     // clang-format on
 }
 
 void TestStatistics::kindFigures()
 {
     QFETCH(QStringList, rows);
-    QFETCH(QString, bought);
+    QFETCH(qint64, bought);
     QFETCH(qint64, purchases);
-    QFETCH(QString, sold);
+    QFETCH(qint64, sold);
     QFETCH(qint64, sales);
     QFETCH(qint64, profit);
     AppFixture app;
@@ -128,7 +129,7 @@ void TestStatistics::yearFiguresOfTheWorkedExample()
     QCOMPARE(figures.kinds.size(), 2);
     QCOMPARE(figures.kinds[0].profit, 200);
     QCOMPARE(figures.kinds[1].profit, -500);
-    QCOMPARE(figures.kinds[1].soldPieces, "0");
+    QCOMPARE(figures.kinds[1].soldPieces, 0);
     QCOMPARE(figures.material, 50);
     QCOMPARE(figures.totalExpenses, 650);
     QCOMPARE(figures.totalIncome, 300);
@@ -158,7 +159,7 @@ void TestStatistics::sumsBeyond32Bits()
     app.insertMaterial("stáj", "3000000000", "2006");
     const YearFigures figures = ComputeYearFigures(app.database, {"Kun"}, "2006");
     QCOMPARE(figures.kinds[0].saleTotal, Q_INT64_C(4500000000));
-    QCOMPARE(figures.kinds[0].soldPieces, "3");
+    QCOMPARE(figures.kinds[0].soldPieces, 3);
     QCOMPARE(figures.totalExpenses, Q_INT64_C(3000000001));
     QCOMPARE(figures.totalProfit, Q_INT64_C(1499999999));
 }
@@ -184,25 +185,32 @@ void TestStatistics::sumBeyond64BitsSaysSo()
 void TestStatistics::storedNonNumberStops_data()
 {
     // clang-format off
+    QTest::addColumn<QString>("pieces");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("material");
     QTest::addColumn<QString>("message");
-    QTest::newRow("fraction in a total") << "12,5" << "50" << "'12,5' is not a valid integer value.";
-    QTest::newRow("decimal point in a total") << "450.0" << "50" << "'450.0' is not a valid integer value.";
-    QTest::newRow("word in the material") << "10" << "hodně" << QStringLiteral("'hodně' is not a valid integer value.");
-    QTest::newRow("empty material price") << "10" << "" << "'' is not a valid integer value.";
+    QTest::newRow("fraction in a total") << "1" << "12,5" << "50" << "'12,5' is not a valid integer value. Najdete ho v záznamu: KOZA, Nákup, datum 2.1.2006, identifikace CZ-7.";
+    QTest::newRow("decimal point in a total") << "1" << "450.0" << "50" << "'450.0' is not a valid integer value. Najdete ho v záznamu: KOZA, Nákup, datum 2.1.2006, identifikace CZ-7.";
+    QTest::newRow("thousands apart in a total") << "1" << "1 500" << "50" << "'1 500' is not a valid integer value. Najdete ho v záznamu: KOZA, Nákup, datum 2.1.2006, identifikace CZ-7.";
+    QTest::newRow("fraction in a count") << "1.5" << "10" << "50" << "'1.5' is not a valid integer value. Najdete ho v záznamu: KOZA, Nákup, datum 2.1.2006, identifikace CZ-7.";
+    QTest::newRow("beyond 18 digits") << "1" << "1234567890123456789" << "50" << "'1234567890123456789' is not a valid integer value. Najdete ho v záznamu: KOZA, Nákup, datum 2.1.2006, identifikace CZ-7.";
+    QTest::newRow("word in the material") << "1" << "10" << "hodně" << "'hodně' is not a valid integer value. Najdete ho v záznamu: materiál seno, rok 2006.";
+    QTest::newRow("empty material price") << "1" << "10" << "" << "'' is not a valid integer value. Najdete ho v záznamu: materiál seno, rok 2006.";
     // clang-format on
 }
 
 void TestStatistics::storedNonNumberStops()
 {
+    QFETCH(QString, pieces);
     QFETCH(QString, total);
     QFETCH(QString, material);
     QFETCH(QString, message);
     AppFixture app;
     app.createKind("Koza");
-    app.database.execute(
-        "INSERT INTO Koza (Sekce, Ks, Cena_celkem, Rok) VALUES ('N', '1', ?1, '2006')", {total});
+    app.insertRecord("Koza", "1.1.2006", "N", "1", "10", "CZ-6");
+    app.database.execute("INSERT INTO Koza (Datum, Sekce, Ks, Cena_celkem, Identifikace, Rok)"
+                         " VALUES ('2.1.2006', 'N', ?1, ?2, 'CZ-7', '2006')",
+                         {pieces, total});
     app.insertMaterial("seno", material, "2006");
     try {
         ComputeYearFigures(app.database, {"Koza"}, "2006");
@@ -216,8 +224,8 @@ void TestStatistics::failedOpeningLeavesNoWindow()
 {
     AppFixture app;
     app.prepare({"Koza"}, {"2006"});
-    app.database.execute(
-        "INSERT INTO Koza (Sekce, Ks, Cena_celkem, Rok) VALUES ('P', '1', '1.5', '2006')");
+    app.database.execute("INSERT INTO Koza (Datum, Sekce, Ks, Cena_celkem, Rok) VALUES "
+                         "('3.1.2006', 'P', '1', '1.5', '2006')");
     app.activate();
     bool shown = false;
     whenModal<TFormSouc>(
@@ -228,7 +236,9 @@ void TestStatistics::failedOpeningLeavesNoWindow()
         &app.form());
     for (auto opening : {&TFormDefault::ButSoucVseClick, &TFormDefault::ButSouctyClick}) {
         app.guarded([&] { (app.form().*opening)(); });
-        QCOMPARE(app.dialogs.take(Kind::Error), QStringList{"'1.5' is not a valid integer value."});
+        QCOMPARE(app.dialogs.take(Kind::Error),
+                 QStringList{"'1.5' is not a valid integer value. Najdete ho v záznamu: KOZA, "
+                             "Prodej, datum 3.1.2006."});
     }
     QVERIFY(!shown);
     QVERIFY(app.form().findChildren<TFormSouc*>().isEmpty());

@@ -7,16 +7,16 @@
 class Database;
 
 // What a kind, or the whole breeding, brought in during one year. Every sum is an exact 64-bit
-// whole number; a stored total or material price that is no whole number stops the computation
-// with "'x' is not a valid integer value." (ConversionError), and a sum beyond 64 bits with a
-// Czech message (AppError). Nothing is returned half-computed.
+// whole number; a stored total, count or material price that is no whole number stops the
+// computation with "'x' is not a valid integer value." followed by where the text is stored
+// (ConversionError), and a sum beyond 64 bits with a Czech message (AppError). Nothing is
+// returned half-computed.
 
 // The figures of one kind: purchases ("N") and sales ("P") of the year.
 struct KindFigures {
-    // The pieces as the sums read them: whole numbers when every stored count is one.
-    QString boughtPieces;
+    qint64 boughtPieces = 0;
     qint64 purchaseTotal = 0;
-    QString soldPieces;
+    qint64 soldPieces = 0;
     qint64 saleTotal = 0;
     qint64 profit = 0;
 };

@@ -10,18 +10,21 @@ QString asInteger(const QString& column)
     return QStringLiteral("CAST(trim(%1) AS INTEGER)").arg(column);
 }
 
-// Whether a text column holds a whole number: it reads back the same.
+// Whether a text column holds a whole number as an entry takes it: an optional sign, then up to
+// 18 digits besides leading zeros, which always fit 64 bits.
 QString holdsInteger(const QString& column)
 {
-    return QStringLiteral("CAST(%1 AS TEXT) = trim(%2)").arg(asInteger(column), column);
+    const QString digits = QStringLiteral("CASE WHEN substr(trim(%1), 1, 1) IN ('+', '-')"
+                                          " THEN substr(trim(%1), 2) ELSE trim(%1) END")
+                               .arg(column);
+    return QStringLiteral("(%1 <> '' AND %1 NOT GLOB '*[^0-9]*' AND length(ltrim(%1, '0')) <= 18)")
+        .arg(digits);
 }
 
-// The first text of the column, in text order, that is no whole number, behind a "#" so that an
-// empty text stays apart from none at all (NULL, read as the empty text).
-QString firstNonInteger(const QString& column)
+// Whether a stored text (a missing value is none) is no whole number.
+QString stops(const QString& column)
 {
-    return QStringLiteral("'#' || min(CASE WHEN %1 IS NOT NULL AND NOT (%2) THEN %1 END)")
-        .arg(column, holdsInteger(column));
+    return QStringLiteral("(%1 IS NOT NULL AND NOT %2)").arg(column, holdsInteger(column));
 }
 
 QString integerSum(const QString& column)
@@ -29,27 +32,40 @@ QString integerSum(const QString& column)
     return QStringLiteral("coalesce(sum(%1), 0)").arg(asInteger(column));
 }
 
+const QString kTotal = QStringLiteral("Cena_celkem");
+const QString kPieces = QStringLiteral("Ks");
+const QString kPrice = QStringLiteral("Kc");
+
 } // namespace
 
 namespace StatisticsQueries {
 
 QString sectionSums(const QString& kindTable)
 {
-    const QString ks = QStringLiteral("Ks");
-    const QString pieces =
-        QStringLiteral("CASE WHEN count(Ks) = count(CASE WHEN %1 THEN 1 END) THEN %2"
-                       " ELSE sum(Ks) END")
-            .arg(holdsInteger(ks), integerSum(ks));
-    return QStringLiteral("SELECT %1 AS Soucet, %2 AS Kusy, %3 AS Chyba FROM %4"
-                          " WHERE Sekce = ?1 AND Rok = ?2")
-        .arg(integerSum(QStringLiteral("Cena_celkem")), pieces,
-             firstNonInteger(QStringLiteral("Cena_celkem")), quoteIdentifier(kindTable));
+    return QStringLiteral("SELECT %1 AS Soucet, %2 AS Kusy, max(CASE WHEN %3 OR %4 THEN 1 END)"
+                          " AS Chyba FROM %5 WHERE Sekce = ?1 AND Rok = ?2")
+        .arg(integerSum(kTotal), integerSum(kPieces), stops(kTotal), stops(kPieces),
+             quoteIdentifier(kindTable));
+}
+
+QString sectionStoppingRow(const QString& kindTable)
+{
+    return QStringLiteral("SELECT CASE WHEN %1 THEN %2 ELSE %3 END, Datum, Identifikace FROM %4"
+                          " WHERE Sekce = ?1 AND Rok = ?2 AND (%1 OR %5) ORDER BY ID LIMIT 1")
+        .arg(stops(kTotal), kTotal, kPieces, quoteIdentifier(kindTable), stops(kPieces));
 }
 
 QString materialSum()
 {
-    return QStringLiteral("SELECT %1 AS Soucet, %2 AS Chyba FROM Material WHERE Rok = ?1")
-        .arg(integerSum(QStringLiteral("Kc")), firstNonInteger(QStringLiteral("Kc")));
+    return QStringLiteral("SELECT %1 AS Soucet, max(CASE WHEN %2 THEN 1 END) AS Chyba"
+                          " FROM Material WHERE Rok = ?1")
+        .arg(integerSum(kPrice), stops(kPrice));
+}
+
+QString materialStoppingRow()
+{
+    return QStringLiteral("SELECT Kc, Druh FROM Material WHERE Rok = ?1 AND %1 ORDER BY ID LIMIT 1")
+        .arg(stops(kPrice));
 }
 
 } // namespace StatisticsQueries

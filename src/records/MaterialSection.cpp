@@ -5,6 +5,7 @@
 #include "core/Dialogs.h"
 #include "core/FieldLimits.h"
 #include "core/Messages.h"
+#include "core/RecordTotal.h"
 #include "core/RowCountText.h"
 #include "core/SearchPattern.h"
 #include "data/MaterialQueries.h"
@@ -114,6 +115,8 @@ void MaterialSection::ButMpridatClick()
         m_context.dialogs.inform(Messages::FillEverything);
         return;
     }
+    // The statistics sum the prices: a text that is no whole number is never stored.
+    RecordTotal::requireNumber(price);
     // The year joins the year list first: an expense is never stored under a year that no list
     // reaches.
     emit yearUsed(year);

@@ -176,8 +176,9 @@ void TFormSouc::addKindBox(const QString& caption, const QString& boxName, const
         makeLabel(box, QStringLiteral("LabX") + suffix + QString::number(line),
                   ComboLab->itemText(line), kLines[std::min(line, 4)].caption);
     }
-    const QString values[] = {figures.boughtPieces, money(figures.purchaseTotal),
-                              figures.soldPieces, money(figures.saleTotal), money(figures.profit)};
+    const QString values[] = {QString::number(figures.boughtPieces), money(figures.purchaseTotal),
+                              QString::number(figures.soldPieces), money(figures.saleTotal),
+                              money(figures.profit)};
     for (int line = 0; line < 5; ++line) {
         const QString prefix = QLatin1String(kLines[line].valuePrefix);
         const QString name = prefix + (suffix.isEmpty() ? QStringLiteral("0") : suffix);
