@@ -224,8 +224,10 @@ void TestContactsReport::unwritablePdfSaysSo()
     ContactsPreview preview(ContactsReport::layOut(contacts(3), "5.3.2006"), app.dialogs, nullptr);
     const QString fileName = app.folder.file("chybí/kontakty.pdf");
     QVERIFY(!preview.saveAsPdf(fileName));
-    QCOMPARE(app.dialogs.take(Kind::Error),
-             QStringList{"Unable to write to " + QDir::toNativeSeparators(fileName) + "."});
+    QCOMPARE(
+        app.dialogs.take(Kind::Error),
+        QStringList{
+            QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(fileName))});
 }
 
 void TestContactsReport::everyToolShowsWhenThePreviewOpens()

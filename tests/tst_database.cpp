@@ -68,6 +68,9 @@ class TestDatabase : public QObject {
 private slots:
     void missingFileGetsTheDeliveredTables();
     void existingTablesAreLeftAlone();
+    void foreignDatabaseIsRefusedUntouched();
+    void engineFailuresAboutTheFileAreCzech_data();
+    void engineFailuresAboutTheFileAreCzech();
     void unusableFileFailsWithTheEngineMessage_data();
     void unusableFileFailsWithTheEngineMessage();
     void countMadeAheadHoldsWhileNothingIsWritten_data();
@@ -97,6 +100,7 @@ private slots:
     void secondProcessIsWaitedFor();
     void queryObjectKeepsTheCountOfItsOpening();
     void refusedStatementLeavesTheQueryObjectClosed();
+    void execStatementThatChangesNothingKeepsTheListing();
     void execStatementClosesWithoutDataChange();
     void titlesOutliveResults();
 };
@@ -125,6 +129,65 @@ void TestDatabase::existingTablesAreLeftAlone()
     QCOMPARE(firstColumn(reopened.query(kUserTables)), (QStringList{"Holub", "Material"}));
 }
 
+void TestDatabase::foreignDatabaseIsRefusedUntouched()
+{
+    ProgramFolder folder;
+    const QString path = folder.file("data.mdb");
+    {
+        Database other(path);
+        other.execute("DROP TABLE Material");
+        other.execute("ALTER TABLE Adresar RENAME TO Faktury");
+    }
+    const QByteArray before = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    Database db(path);
+    try {
+        db.query("SELECT 1");
+        QFAIL("the file was opened");
+    } catch (const DbError& failure) {
+        QCOMPARE(failure.message(),
+                 QStringLiteral("Soubor %1 není databáze programu Stadovar: nemá "
+                                "tabulku Material ani Adresar.")
+                     .arg(QDir::toNativeSeparators(path)));
+    }
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+}
+
+void TestDatabase::engineFailuresAboutTheFileAreCzech_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing table") << "SELECT * FROM Holub" << "V databázi %1 chybí tabulka Holub.";
+    QTest::newRow("missing column") << "SELECT Vaha FROM Material" << "V databázi %1 chybí sloupec Vaha.";
+    QTest::newRow("full disk") << "INSERT INTO Material (Poznamka) SELECT printf('%.200c', 'x') FROM generate" << "Na disku není místo, změna nebyla uložena.";
+    QTest::newRow("other refusals keep the engine's words") << "SELECT 1 +" << "incomplete input";
+    // clang-format on
+}
+
+void TestDatabase::engineFailuresAboutTheFileAreCzech()
+{
+    QFETCH(QString, statement);
+    QFETCH(QString, message);
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    // The file may grow by a few pages only: a disk that is full.
+    db.execute("CREATE TEMP VIEW generate AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL"
+               " SELECT i + 1 FROM n WHERE i < 5000) SELECT i FROM n");
+    db.integers("PRAGMA max_page_count = " +
+                QString::number(db.integers("PRAGMA page_count").at(0) + 2));
+    try {
+        db.execute(statement);
+        QFAIL("the statement was run");
+    } catch (const DbError& failure) {
+        QCOMPARE(failure.message(), message.arg(QDir::toNativeSeparators(folder.file("data.mdb"))));
+    }
+}
+
 void TestDatabase::unusableFileFailsWithTheEngineMessage_data()
 {
     // clang-format off
@@ -133,12 +196,12 @@ void TestDatabase::unusableFileFailsWithTheEngineMessage_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("openedAhead");
 
-    // A folder that cannot be written is named in Czech; other failures keep the engine's words.
+    // What tells of the file is said in Czech, the file named.
     // An opening on another thread fails the same way, at the first use.
     for (const bool ahead : {false, true}) {
         const char* how = ahead ? "opened ahead" : "opened at first use";
         QTest::addRow("missing folder, %s", how) << "missing/data.mdb" << QByteArray() << QStringLiteral("Databázi %1 nelze otevřít: složka programu neexistuje nebo do ní " "nelze zapisovat.") << ahead;
-        QTest::addRow("not a database, %s", how) << "data.mdb" << QByteArray(4096, 'x') << "file is not a database" << ahead;
+        QTest::addRow("not a database, %s", how) << "data.mdb" << QByteArray(4096, 'x') << QStringLiteral("Soubor %1 není databáze programu nebo je poškozený.") << ahead;
     }
     // clang-format on
 }
@@ -657,6 +720,19 @@ void TestDatabase::refusedStatementLeavesTheQueryObjectClosed()
     QVERIFY(!query.isOpen());
     QCOMPARE(query.rowCount(), 0);
     QCOMPARE(changes.count(), 0);
+}
+
+void TestDatabase::execStatementThatChangesNothingKeepsTheListing()
+{
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    QueryObject query(db);
+    db.execute(MaterialQueries::insert, {"seno", "10", "", "2006"});
+    query.openQuery(MaterialQueries::list(), {"2006"});
+    QCOMPARE(query.execStatement("DELETE FROM Material WHERE ID = 99"), 0);
+    QVERIFY_THROWS_EXCEPTION(DbError, query.execStatement("INSERT INTO Chybi VALUES (1)"));
+    QVERIFY(query.isOpen());
+    QCOMPARE(query.rowCount(), 1);
 }
 
 void TestDatabase::execStatementClosesWithoutDataChange()

@@ -9,6 +9,7 @@
 #include "data/Schema.h"
 #include "kinds/TFormDruh.h"
 #include "records/RecordsSection.h"
+#include "stats/TFormSouc.h"
 #include "widgets/PictureButton.h"
 #include "widgets/StatusPanels.h"
 
@@ -121,6 +122,7 @@ private slots:
     void closeOnAFolderThatCannotBeWritten();
     void firstRunWithoutAKindCanBeLeft();
     void listShowsWhatItStandsOnWhenFocused();
+    void kindRemovedByAnotherInstanceIsSkipped();
 };
 
 void TestKindsDialog::dialogLooksAsDrawn()
@@ -644,6 +646,35 @@ void TestKindsDialog::listShowsWhatItStandsOnWhenFocused()
     app.dialogs.answerNext(true);
     kindsDialog->ButOdstrClick();
     QCOMPARE(dialogKinds(), (QStringList{"Koza", "Ovce"}));
+}
+
+void TestKindsDialog::kindRemovedByAnotherInstanceIsSkipped()
+{
+    AppFixture app;
+    app.prepare({"Koza", "Ovce"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "P", "1", "100");
+    app.activate();
+    // The other window on the same ledger removes a kind this one still lists.
+    KindStore(app.database, app.settings).remove("Ovce");
+
+    QStringList captions;
+    whenModal<TFormSouc>([&](TFormSouc& window) {
+        for (const QGroupBox* box : window.findChildren<QGroupBox*>())
+            captions.append(box->title());
+        window.close();
+    });
+    app.guarded([&] { app.form().ButSoucVseClick(); });
+    QVERIFY(app.dialogs.take(Kind::Error).isEmpty());
+    QVERIFY(captions.join('|').contains("KOZA"));
+    QVERIFY(!captions.join('|').contains("OVCE"));
+
+    named<QComboBox>("ComboDruh")->setCurrentIndex(1);
+    emit named<QComboBox>("ComboDruh")->activated(1);
+    QCOMPARE(app.dialogs.take(Kind::Inform),
+             QStringList{QStringLiteral("Druh [Ovce] mezitím odstranil jiný program.")});
+    QCOMPARE(comboKinds(), QStringList{"KOZA"});
+    QCOMPARE(named<QGroupBox>("GroupZaz")->title(), "KOZA");
+    QVERIFY(named<QueryObject>("ADOQuery")->isOpen());
 }
 
 QTEST_MAIN(TestKindsDialog)

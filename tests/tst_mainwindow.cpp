@@ -467,7 +467,9 @@ void TestMainWindow::failedListingKeepsTheCount()
     app.database.execute("DROP TABLE Koza");
 
     named<QRadioButton>("RadProdej")->click();
-    QCOMPARE(app.dialogs.take(Kind::Error), QStringList{"no such table: Koza."});
+    QCOMPARE(app.dialogs.take(Kind::Error),
+             QStringList{QStringLiteral("V databázi %1 chybí tabulka Koza.")
+                             .arg(QDir::toNativeSeparators(app.folder.file("data.mdb")))});
     QVERIFY(!named<QueryObject>("ADOQuery")->isOpen());
     QCOMPARE(named<DataGrid>("GridZaz")->model()->rowCount(), 0);
     QCOMPARE(named<StatusPanels>("Status")->panelText(0),

@@ -6,6 +6,7 @@
 #include "core/KindName.h"
 #include "core/Version.h"
 #include "data/KindStore.h"
+#include "data/KindTables.h"
 #include "data/QueryObject.h"
 #include "data/StatisticsFigures.h"
 #include "kinds/TFormDruh.h"
@@ -241,6 +242,11 @@ void TFormDefault::ButSouctyClick()
         m_context.dialogs.inform(QStringLiteral("Vyberte druh!"));
         return;
     }
+    // A kind that another instance removed: listing it again brings the lists up to date.
+    if (!KindTables::exists(m_database, shown.table)) {
+        m_records->RadNakupClick();
+        return;
+    }
     const KindFigures figures = ComputeKindFigures(m_database, shown.table, shown.year);
     TFormSouc window(this);
     window.showKind(KindName::capitals(shown.table), shown.year, figures);
@@ -249,7 +255,7 @@ void TFormDefault::ButSouctyClick()
 
 void TFormDefault::ButSoucVseClick()
 {
-    const QStringList kinds = m_records->listedKinds();
+    const QStringList kinds = KindTables::withTables(m_database, m_records->listedKinds());
     const QString year = m_records->scope().year;
     const YearFigures figures = ComputeYearFigures(m_database, kinds, year);
     QStringList captions;

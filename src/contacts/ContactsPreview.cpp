@@ -68,7 +68,7 @@ bool ContactsPreview::saveAsPdf(QString fileName)
         fileName += QLatin1String(".pdf");
     if (ContactsReport::writePdf(m_pages, fileName))
         return true;
-    m_dialogs.error(QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(fileName) +
-                    QLatin1Char('.'));
+    m_dialogs.error(
+        QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(fileName)));
     return false;
 }

@@ -20,6 +20,8 @@ constexpr int kBusyTimeoutMs = 5000;
 constexpr size_t kKeptStatements = 16;
 
 constexpr const char* kCountTables = "SELECT count(*) FROM sqlite_master WHERE type = 'table'";
+constexpr const char* kCountOwnTables = "SELECT count(*) FROM sqlite_master WHERE type = 'table'"
+                                        " AND name COLLATE NOCASE IN ('Material', 'Adresar')";
 
 } // namespace
 
@@ -144,8 +146,15 @@ sqlite3* Database::open()
 
 void Database::createDeliveredTablesIfEmpty()
 {
-    if (query(QString::fromUtf8(kCountTables)).cell(0, 0) != QLatin1String("0"))
+    if (query(QString::fromUtf8(kCountTables)).cell(0, 0) != QLatin1String("0")) {
+        // Another program's database is left as it is: nothing of this program is written to it.
+        if (query(QString::fromUtf8(kCountOwnTables)).cell(0, 0) == QLatin1String("0")) {
+            throw DbError(QStringLiteral("Soubor %1 není databáze programu Stadovar: nemá "
+                                         "tabulku Material ani Adresar.")
+                              .arg(QDir::toNativeSeparators(m_filePath)));
+        }
         return;
+    }
     const QString script =
         QStringLiteral("BEGIN;") + Schema::deliveredTables() + QStringLiteral("COMMIT;");
     if (sqlite3_exec(m_db.get(), script.toUtf8().constData(), nullptr, nullptr, nullptr) !=
@@ -254,7 +263,14 @@ void Database::fail(sqlite3* db) const
         throw DbError(QStringLiteral("out of memory"));
     // A program folder that cannot be written is named, in Czech, instead of the engine's words.
     const QString file = QDir::toNativeSeparators(m_filePath);
+    const QString engineMessage = QString::fromUtf8(sqlite3_errmsg(db));
     switch (sqlite3_errcode(db)) {
+    case SQLITE_FULL:
+        throw DbError(QStringLiteral("Na disku není místo, změna nebyla uložena."));
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        throw DbError(
+            QStringLiteral("Soubor %1 není databáze programu nebo je poškozený.").arg(file));
     case SQLITE_CANTOPEN:
         throw DbError(QStringLiteral("Databázi %1 nelze otevřít: složka programu neexistuje nebo "
                                      "do ní nelze zapisovat.")
@@ -265,6 +281,16 @@ void Database::fail(sqlite3* db) const
                                      "jsou jen pro čtení.")
                           .arg(file));
     default:
-        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+        break;
     }
+    // A damaged or foreign file lacks what the statements name.
+    for (const auto& [engineWords, czech] :
+         {std::pair{QLatin1String("no such table: "), QStringLiteral("tabulka")},
+          std::pair{QLatin1String("no such column: "), QStringLiteral("sloupec")}}) {
+        if (engineMessage.startsWith(engineWords)) {
+            throw DbError(QStringLiteral("V databázi %1 chybí %2 %3.")
+                              .arg(file, czech, engineMessage.mid(engineWords.size())));
+        }
+    }
+    throw DbError(engineMessage);
 }

@@ -24,8 +24,10 @@ struct SqlStatement {
 
 // The one connection to data.mdb, an SQLite file. It opens on first use, or ahead of it on a thread
 // of its own (openAhead()); a database without any table, such as a file that did not exist, first
-// gets the delivered empty tables Material and Adresar. Every value is bound as a parameter; a
-// refused statement throws DbError with the engine's message.
+// gets the delivered empty tables Material and Adresar, and one with tables but neither of these is
+// refused untouched. Every value is bound as a parameter; a refused statement throws DbError with
+// the engine's message, in Czech where it tells of the file (full disk, read-only, damaged or
+// foreign, a table or column missing).
 class Database {
 public:
     explicit Database(QString filePath);

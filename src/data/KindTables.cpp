@@ -45,6 +45,18 @@ bool exists(Database& database, const QString& table)
     return database.query(Schema::findTable, {table}).rowCount() > 0;
 }
 
+QStringList withTables(Database& database, const QStringList& kinds)
+{
+    const QStringList tables = userTables(database);
+    QStringList present;
+    for (const QString& kind : kinds) {
+        if (std::any_of(tables.begin(), tables.end(),
+                        [&](const QString& table) { return sameIdentifier(table, kind); }))
+            present.append(kind);
+    }
+    return present;
+}
+
 bool isReserved(const QString& kindName)
 {
     static const QString kSqlitePrefix = QStringLiteral("sqlite_");

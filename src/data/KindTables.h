@@ -12,6 +12,9 @@ namespace KindTables {
 QStringList userTables(Database& database);
 // Whether a table of that name exists, named without regard to the case of a to z.
 bool exists(Database& database, const QString& table);
+// The kinds of a list that still have their table, in list order: another instance may have
+// removed a kind since the list was read.
+QStringList withTables(Database& database, const QStringList& kinds);
 // Whether a kind of that name would take a name that is not free: SQLite keeps the names that
 // begin "sqlite_" for itself, and the name of the kind's index may be held by another table or
 // another table's index.

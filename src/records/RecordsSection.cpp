@@ -1,10 +1,13 @@
 #include "records/RecordsSection.h"
 
+#include "core/AppError.h"
 #include "core/Clock.h"
+#include "core/Dialogs.h"
 #include "core/KindName.h"
 #include "core/RowCountText.h"
 #include "core/Settings.h"
 #include "data/FirstListing.h"
+#include "data/KindTables.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
 #include "records/RecordEntry.h"
@@ -236,5 +239,16 @@ QStringList RecordsSection::listedKinds() const
 void RecordsSection::listScope()
 {
     const RecordScope current = scope();
-    m_query.openQuery(RecordQueries::list(current.table), RecordQueries::listParams(current));
+    try {
+        m_query.openQuery(RecordQueries::list(current.table), RecordQueries::listParams(current));
+    } catch (const DbError&) {
+        // Another window on the same ledger may have removed the kind: the lists follow the
+        // settings again. A kind that the settings still list is a failure of its own.
+        if (current.table.isEmpty() || m_context.settings.kinds().contains(current.table) ||
+            KindTables::exists(m_context.database, current.table))
+            throw;
+        m_context.dialogs.inform(
+            QStringLiteral("Druh [%1] mezitím odstranil jiný program.").arg(current.table));
+        LoadLists();
+    }
 }
