@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdio>
 #include <sqlite3.h>
 #include <thread>
 
@@ -69,6 +70,7 @@ private slots:
     void missingFileGetsTheDeliveredTables();
     void existingTablesAreLeftAlone();
     void foreignDatabaseIsRefusedUntouched();
+    void fileReplacedByARenameIsOpenedAnew();
     void engineFailuresAboutTheFileAreCzech_data();
     void engineFailuresAboutTheFileAreCzech();
     void unusableFileFailsWithTheEngineMessage_data();
@@ -155,6 +157,26 @@ void TestDatabase::foreignDatabaseIsRefusedUntouched()
     QFile after(path);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), before);
+}
+
+void TestDatabase::fileReplacedByARenameIsOpenedAnew()
+{
+    ProgramFolder folder;
+    const QString path = folder.file("data.mdb");
+    Database db(path);
+    db.execute(MaterialQueries::insert, {"seno", "10", "", "2006"});
+    {
+        Database copy(folder.file("kopie.mdb"));
+        copy.execute(MaterialQueries::insert, {"oves", "20", "", "2006"});
+        copy.execute(MaterialQueries::insert, {"sláma", "30", "", "2006"});
+    }
+    // As a restore or a copy from another computer puts a file in place.
+    QVERIFY(std::rename(QFile::encodeName(folder.file("kopie.mdb")).constData(),
+                        QFile::encodeName(path).constData()) == 0);
+    QCOMPARE(firstColumn(db.query("SELECT Druh FROM Material ORDER BY ID")),
+             (QStringList{"oves", QStringLiteral("sláma")}));
+    QCOMPARE(db.execute(MaterialQueries::insert, {"seno", "10", "", "2006"}), 1);
+    QCOMPARE(Database(path).query("SELECT count(*) FROM Material").cell(0, 0), "3");
 }
 
 void TestDatabase::engineFailuresAboutTheFileAreCzech_data()

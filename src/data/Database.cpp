@@ -7,8 +7,10 @@
 #include "data/SqlFunctions.h"
 
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -54,9 +56,40 @@ sqlite3* Database::connection()
 {
     if (m_opening.valid())
         adoptOpened();
+    if (m_db && fileWasReplaced()) {
+        // Another program put a new data.mdb in place of the open one (a restore, a copy): the
+        // new file is what the user sees from now on, not the old one that is gone.
+        qCInfo(lcData) << "The database file was replaced; the new one is opened";
+        closeConnection();
+    }
     if (m_db)
         return m_db.get();
     return open();
+}
+
+std::optional<Database::FileIdentity> Database::identityOfPath() const
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(m_filePath).constData(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(status.st_dev), quint64(status.st_ino)};
+}
+
+bool Database::fileWasReplaced() const
+{
+    // Not within a transaction, which must end on the connection that began it; a file that is
+    // gone without a successor leaves the connection as it is.
+    if (!sqlite3_get_autocommit(m_db.get()))
+        return false;
+    const std::optional<FileIdentity> now = identityOfPath();
+    return now && *now != m_identity;
+}
+
+void Database::closeConnection()
+{
+    m_kept.clear();
+    m_countAhead.reset();
+    m_db.reset();
 }
 
 void Database::openAhead(std::optional<SqlStatement> expectedCount)
@@ -68,6 +101,7 @@ void Database::openAhead(std::optional<SqlStatement> expectedCount)
             Database ahead(path);
             ahead.connection();
             Opened opened;
+            opened.identity = ahead.m_identity;
             if (expected) {
                 try {
                     // The version is read first: a write that lands during the count changes it.
@@ -90,6 +124,7 @@ void Database::adoptOpened()
     // An opening that failed throws here, as opening here would have; the next use opens anew.
     Opened opened = m_opening.get();
     m_db = std::move(opened.db);
+    m_identity = opened.identity;
     m_kept = std::move(opened.kept);
     m_countAhead = std::move(opened.count);
 }
@@ -128,11 +163,12 @@ sqlite3* Database::open()
                  nullptr, nullptr);
     registerSqlFunctions(db.get());
     m_db = std::move(db);
+    // The file exists once it is opened: SQLite makes a missing one before its first read.
+    m_identity = identityOfPath().value_or(FileIdentity{});
     try {
         createDeliveredTablesIfEmpty();
     } catch (const DbError&) {
-        m_kept.clear();
-        m_db.reset();
+        closeConnection();
         throw;
     }
     try {

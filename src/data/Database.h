@@ -84,15 +84,25 @@ private:
         FileVersion version;
         qint64 rows;
     };
+    // Which file a path names: another file renamed into its place is another file.
+    struct FileIdentity {
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
     // A connection opened on another thread, with what was made on it there.
     struct Opened {
         std::unique_ptr<sqlite3, ConnectionCloser> db;
+        FileIdentity identity;
         std::vector<KeptStatement> kept;
         std::optional<CountAhead> count;
     };
 
     sqlite3* connection();
     sqlite3* open();
+    std::optional<FileIdentity> identityOfPath() const;
+    bool fileWasReplaced() const;
+    void closeConnection();
     void adoptOpened();
     FileVersion fileVersion();
     void createDeliveredTablesIfEmpty();
@@ -104,6 +114,8 @@ private:
 
     QString m_filePath;
     std::unique_ptr<sqlite3, ConnectionCloser> m_db;
+    // The file that the connection has open.
+    FileIdentity m_identity;
     // Prepared statements for reuse, the latest used first; they go before the connection.
     std::vector<KeptStatement> m_kept;
     std::optional<CountAhead> m_countAhead;
