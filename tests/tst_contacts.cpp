@@ -42,6 +42,9 @@ private slots:
     void changeOfAVanishedContactSaysSo();
     void contactChangedByAnotherProgramIsNotOverwritten_data();
     void contactChangedByAnotherProgramIsNotOverwritten();
+    void savedContactStaysTheCurrentRow_data();
+    void savedContactStaysTheCurrentRow();
+    void printerTakesItsTabStopBesideTheRowPictures();
     void fullListingIsInCzechOrder();
     void searchByColumn_data();
     void searchByColumn();
@@ -314,6 +317,49 @@ void TestContacts::contactChangedByAnotherProgramIsNotOverwritten()
     QCOMPARE(stored(), QStringList{QStringLiteral("Novák|Jan|---|543 210 000|---|---")});
     QCOMPARE(named<QLineEdit>("EditJmen")->text(), "Josef");
     QCOMPARE(named<QLineEdit>("EditKonUp")->text(), "1");
+}
+
+void TestContacts::savedContactStaysTheCurrentRow_data()
+{
+    // clang-format off
+    QTest::addColumn<bool>("edit");
+    QTest::newRow("edited") << true;
+    QTest::newRow("added") << false;
+    // clang-format on
+}
+
+void TestContacts::savedContactStaysTheCurrentRow()
+{
+    QFETCH(bool, edit);
+    for (const char* surname : {"Adámek", "Novák", "Svoboda", "Zeman"})
+        insertContact(QString::fromUtf8(surname));
+    showContacts();
+    AppFixture::clickRow(*named<DataGrid>("GridKon"), 2);
+    if (edit) {
+        entry->ImgKonUpClick();
+        named<QLineEdit>("EditJmen")->setText("Petr");
+    } else {
+        type({"Pokorný", "Jan"});
+    }
+    entry->ButKonPridClick();
+    QVERIFY(app->dialogs.takeShown().isEmpty());
+    const DataGrid* grid = named<DataGrid>("GridKon");
+    QCOMPARE(grid->currentText(ContactQueries::Prijmeni),
+             edit ? QStringLiteral("Svoboda") : QStringLiteral("Pokorný"));
+    QCOMPARE(grid->currentText(ContactQueries::Jmeno), edit ? "Petr" : "Jan");
+}
+
+void TestContacts::printerTakesItsTabStopBesideTheRowPictures()
+{
+    insertContact("Novák");
+    showContacts();
+    named<PictureButton>("ImgKonSmaz")->setFocus(Qt::TabFocusReason);
+    QStringList walked;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(walked, (QStringList{"ImgKonUp", "ImgTisk", "GridKon"}));
 }
 
 void TestContacts::fullListingIsInCzechOrder()

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -42,6 +43,11 @@ private slots:
     void spaceAndEnterPressAPictureButton_data();
     void spaceAndEnterPressAPictureButton();
     void dateStaysUnlockedAcrossAMessageBox();
+    void enterOrF2InAGridEditsItsRow_data();
+    void enterOrF2InAGridEditsItsRow();
+    void picturesReachedByTabFromTheGridActOnItsRow_data();
+    void picturesReachedByTabFromTheGridActOnItsRow();
+    void picturesReachedFromElsewhereAskForARow();
 
 private:
     std::unique_ptr<AppFixture> app;
@@ -251,6 +257,86 @@ void TestKeyboard::dateStaysUnlockedAcrossAMessageBox()
     QTest::keyClick(date, Qt::Key_Tab);
     QVERIFY(!date->hasFocus());
     QVERIFY(date->isReadOnly());
+}
+
+void TestKeyboard::enterOrF2InAGridEditsItsRow_data()
+{
+    // clang-format off
+    QTest::addColumn<bool>("contacts");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("firstField");
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("records, Enter") << false << Qt::Key_Return << "EditKs" << "2";
+    QTest::newRow("records, keypad Enter") << false << Qt::Key_Enter << "EditKs" << "2";
+    QTest::newRow("records, F2") << false << Qt::Key_F2 << "EditKs" << "2";
+    QTest::newRow("contacts, Enter") << true << Qt::Key_Return << "EditPrij" << QStringLiteral("Novák");
+    QTest::newRow("contacts, F2") << true << Qt::Key_F2 << "EditPrij" << QStringLiteral("Novák");
+    // clang-format on
+}
+
+void TestKeyboard::enterOrF2InAGridEditsItsRow()
+{
+    QFETCH(bool, contacts);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, firstField);
+    QFETCH(QString, loaded);
+    if (contacts) {
+        app->database.execute("INSERT INTO Adresar (Prijmeni) VALUES ('Novák')");
+        named<QRadioButton>("RadKontakty")->click();
+    }
+    DataGrid* grid = named<DataGrid>(contacts ? "GridKon" : "GridZaz");
+    grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid, key);
+    QVERIFY(app->dialogs.takeShown().isEmpty());
+    QCOMPARE(named<QLineEdit>(contacts ? "EditKonUp" : "EditStav")->text(), "1");
+    QCOMPARE(named<QLineEdit>(qPrintable(firstField))->text(), loaded);
+    QCOMPARE(QApplication::focusWidget(), named<QLineEdit>(qPrintable(firstField)));
+}
+
+void TestKeyboard::picturesReachedByTabFromTheGridActOnItsRow_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("backTabs");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("records, red cross") << "GridZaz" << "ImgSmaz" << 2 << "Holub";
+    QTest::newRow("material, red cross") << "GridMat" << "ImgMsmaz" << 1 << "Material";
+    // clang-format on
+}
+
+void TestKeyboard::picturesReachedByTabFromTheGridActOnItsRow()
+{
+    QFETCH(QString, grid);
+    QFETCH(QString, picture);
+    QFETCH(int, backTabs);
+    QFETCH(QString, table);
+    DataGrid* focused = named<DataGrid>(qPrintable(grid));
+    focused->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < backTabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), named<PictureButton>(qPrintable(picture)));
+    app->dialogs.answerNext(true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(app->dialogs.take(Kind::Confirm),
+             QStringList{QStringLiteral("Opravdu chcete záznam odstranit?")});
+    QCOMPARE(app->database.query("SELECT count(*) FROM " + table).cell(0, 0), "0");
+}
+
+void TestKeyboard::picturesReachedFromElsewhereAskForARow()
+{
+    // The pencil, with the focus come from the entry's date picture rather than the grid.
+    named<PictureButton>("ImgDat")->setFocus(Qt::TabFocusReason);
+    named<PictureButton>("ImgUpra")->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(named<PictureButton>("ImgUpra"), Qt::Key_Space);
+    QCOMPARE(app->dialogs.take(Kind::Inform), QStringList{"Vyberte záznam!"});
+    // From the grid, the pencil edits the grid's row.
+    named<DataGrid>("GridZaz")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), named<PictureButton>("ImgUpra"));
+    QTest::keyClick(named<PictureButton>("ImgUpra"), Qt::Key_Space);
+    QVERIFY(app->dialogs.takeShown().isEmpty());
+    QCOMPARE(named<QLineEdit>("EditStav")->text(), "1");
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -25,6 +25,8 @@ class TestLook : public QObject {
 
 private slots:
     void confirmationDefaultsToNo();
+    void boxesAreWideEnoughForTheirTitle_data();
+    void boxesAreWideEnoughForTheirTitle();
     void confirmationButtonsSpeakCzech();
     void windowTitlesAreTheirOwn();
     void kindsInCzechCapitals_data();
@@ -68,6 +70,39 @@ void TestLook::confirmationDefaultsToNo()
     const ConfirmationSeen seen = confirmWithEnter(answer);
     QVERIFY(seen.noIsDefault);
     QVERIFY(!answer);
+}
+
+void TestLook::boxesAreWideEnoughForTheirTitle_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("kind");
+    QTest::newRow("information") << 0;
+    QTest::newRow("confirmation") << 1;
+    QTest::newRow("error") << 2;
+    // clang-format on
+}
+
+void TestLook::boxesAreWideEnoughForTheirTitle()
+{
+    QFETCH(int, kind);
+    AppFixture app;
+    int width = 0;
+    int titleWidth = 0;
+    whenModal<QMessageBox>([&](QMessageBox& box) {
+        width = box.width();
+        titleWidth = box.fontMetrics().horizontalAdvance(box.windowTitle());
+        box.done(0);
+    });
+    MessageBoxDialogs dialogs;
+    const QString shortText = QStringLiteral("Vyberte záznam!");
+    if (kind == 0)
+        dialogs.inform(shortText);
+    else if (kind == 1)
+        dialogs.confirm(shortText);
+    else
+        dialogs.error(shortText);
+    // The title, in a window manager's larger bold font, beside the icon and three buttons.
+    QVERIFY2(width >= titleWidth * 13 / 10 + 150, qPrintable(QString::number(width)));
 }
 
 void TestLook::confirmationButtonsSpeakCzech()

@@ -90,6 +90,14 @@ void ContactEntry::connectHandlers()
     const auto remove = m_context.handler(this, &ContactEntry::ImgKonSmazClick);
     connect(ImgKonSmaz, &PictureButton::clicked, this, remove);
     connect(&m_grid, &DataGrid::deleteRequested, this, remove);
+    // The keyboard reaches the row as the pictures do: Enter edits it, and the pictures reached
+    // by Tab from the grid act on its current row.
+    m_grid.setRowCommands({ImgKonSmaz, ImgKonUp});
+    connect(&m_grid, &DataGrid::editRequested, this, m_context.handler([this] {
+        ImgKonUpClick();
+        if (isEditing())
+            EditPrij->setFocus();
+    }));
     // Enter in a field saves, as the button does; Escape ends an edit.
     for (QLineEdit* field : entryFields()) {
         connect(field, &QLineEdit::returnPressed, this, save);
@@ -146,9 +154,13 @@ void ContactEntry::ButKonPridClick()
     } else {
         m_query.execStatement(ContactQueries::insert, values);
     }
+    const qint64 savedId =
+        isEditing()
+            ? m_editedRow.id
+            : m_context.database.integers(QStringLiteral("SELECT last_insert_rowid()")).at(0);
     ClearContactEntry();
     m_grid.setFocus();
-    emit saved();
+    emit saved(savedId);
 }
 
 void ContactEntry::ImgKonUpClick()

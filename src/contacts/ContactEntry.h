@@ -37,8 +37,8 @@ public:
     bool isEditing() const;
 
 signals:
-    // A contact was added or changed.
-    void saved();
+    // A contact was added or changed; id is its key.
+    void saved(qint64 id);
     // A contact was removed.
     void removed();
 

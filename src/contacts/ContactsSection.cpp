@@ -40,11 +40,15 @@ ContactsSection::ContactsSection(const SectionContext& context, QueryObject& que
     GridKon->setGeometry(11, 104, 798, 169);
     GridKon->viewport()->setCursor(Qt::PointingHandCursor);
     m_entry = new ContactEntry(m_context, m_query, *GridKon, LMDGroupBox2, this);
-    connect(m_entry, &ContactEntry::saved, this, &ContactsSection::ListAllContacts);
+    connect(m_entry, &ContactEntry::saved, this, &ContactsSection::showSavedContact);
     connect(m_entry, &ContactEntry::removed, this, &ContactsSection::ListAllContacts);
     ImgTisk =
         addPictureButton(LMDGroupBox2, "ImgTisk", PictureButton::Icon::Printer,
                          QRect(58, 86, 14, 16), QStringLiteral("Tisknout zobrazené kontakty"));
+
+    // The printer's Tab stop stands beside the pencil and the red cross, before the grid.
+    QWidget::setTabOrder(GridKon->previousInFocusChain(), ImgTisk);
+    QWidget::setTabOrder(ImgTisk, GridKon);
 
     connect(&m_query, &QueryObject::currentRecordChanged, this,
             &ContactsSection::DataKonDataChange);
@@ -77,6 +81,12 @@ void ContactsSection::buildSearchGroup()
 void ContactsSection::ListAllContacts()
 {
     m_query.openQuery(ContactQueries::listAll());
+}
+
+void ContactsSection::showSavedContact(qint64 id)
+{
+    ListAllContacts();
+    GridKon->showRowWithId(ContactQueries::Id, id);
 }
 
 void ContactsSection::DataKonDataChange()

@@ -23,6 +23,8 @@ public:
 
     // Lists every contact, by surname in Czech alphabetical order.
     void ListAllContacts();
+    // Lists every contact again, with the saved one as the current row.
+    void showSavedContact(qint64 id);
     void DataKonDataChange();
     // Lists the contacts whose chosen column begins with the search text.
     void EditHledatChange();

@@ -58,6 +58,7 @@ void MaterialSection::connectHandlers()
             m_context.handler(this, &MaterialSection::EditMHledChange));
     connect(GridMat, &DataGrid::deleteRequested, this,
             m_context.handler(this, &MaterialSection::ImgMsmazClick));
+    GridMat->setRowCommands({ImgMsmaz});
     // Enter in a field of the entry adds, as the button does.
     for (QLineEdit* field : {EditMDruh, EditMcena, EditMpoz}) {
         connect(field, &QLineEdit::returnPressed, this,

@@ -140,6 +140,14 @@ void RecordEntry::connectHandlers()
             m_context.handler(this, &RecordEntry::ImgDatClick));
     connect(&m_grid, &DataGrid::deleteRequested, this,
             m_context.handler(this, &RecordEntry::ImgSmazClick));
+    // The keyboard reaches the row as the pictures do: Enter edits it, and the pictures reached
+    // by Tab from the grid act on its current row.
+    m_grid.setRowCommands({ImgSmaz, ImgUpra});
+    connect(&m_grid, &DataGrid::editRequested, this, m_context.handler([this] {
+        ImgUpraClick();
+        if (isEditing())
+            EditKs->setFocus();
+    }));
     // Enter in a field saves, as the button does; Escape ends an edit.
     for (QLineEdit* field : entryFields()) {
         connect(field, &QLineEdit::returnPressed, this, save);

@@ -2,11 +2,13 @@
 
 #include "data/QueryObject.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 
 namespace {
 constexpr int kRowHeight = 17;
@@ -74,6 +76,7 @@ DataGrid::DataGrid(QueryObject* query, QList<GridColumn> columns, QWidget* paren
     for (const GridColumn& column : m_columns)
         titles.append(column.title);
     query->setColumnTitles(titles);
+    connect(qApp, &QApplication::focusChanged, this, &DataGrid::followFocus);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         verticalHeader()->viewport()->update();
         m_query->currentRowMoved();
@@ -102,18 +105,63 @@ QString DataGrid::currentText(int position) const
 
 std::optional<qint64> DataGrid::focusedRowId(int position) const
 {
+    const bool commandFocused =
+        std::any_of(m_rowCommands.begin(), m_rowCommands.end(),
+                    [](const QWidget* command) { return command->hasFocus(); });
+    const bool chosen = hasFocus() || (commandFocused && m_rowChosenForCommands);
     const QString id = currentText(position);
-    if (!hasFocus() || id.isEmpty())
+    if (!chosen || id.isEmpty())
         return std::nullopt;
     return id.toLongLong();
 }
 
+void DataGrid::showRowWithId(int position, qint64 id)
+{
+    const QByteArray wanted = QByteArray::number(id);
+    int row = 0;
+    int found = -1;
+    m_query->forEachRow([&](const TextRow& cells) {
+        if (found < 0 && cells.utf8(position) == wanted)
+            found = row;
+        ++row;
+    });
+    if (found >= 0)
+        setCurrentIndex(m_query->index(found, 0));
+}
+
+void DataGrid::setRowCommands(const QList<QWidget*>& commands)
+{
+    m_rowCommands = commands;
+}
+
+void DataGrid::followFocus(QWidget*, QWidget* now)
+{
+    // A message box or another window taking the focus for a while changes nothing here.
+    if (!now || now->window() != window())
+        return;
+    if (now == this)
+        m_rowChosenForCommands = true;
+    else if (!m_rowCommands.contains(now))
+        m_rowChosenForCommands = false;
+}
+
 void DataGrid::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        emit deleteRequested();
-        return;
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Delete:
+            event->accept();
+            emit deleteRequested();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F2:
+            event->accept();
+            emit editRequested();
+            return;
+        default:
+            break;
+        }
     }
     QTableView::keyPressEvent(event);
 }

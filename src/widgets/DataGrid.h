@@ -17,7 +17,7 @@ struct GridColumn {
 // The read-only grid over a query object: whole-row selection, row and column lines, a row
 // indicator, bold titles and no border. Like a grid over a data set, it has a current row
 // whenever its query holds rows; moving the current row makes the query signal a data change.
-// Tab leaves the grid; Delete asks to remove the current row.
+// Tab leaves the grid; Delete asks to remove the current row, Enter and F2 to edit it.
 class DataGrid : public QTableView {
     Q_OBJECT
 
@@ -26,13 +26,21 @@ public:
 
     // The displayed text of the current row at a column position; empty without a current row.
     QString currentText(int position) const;
-    // The row key at a column position of the current row, when the grid holds the keyboard
-    // focus and a row: the row that an edit or a removal acts on.
+    // The row key at a column position of the current row, when the grid holds a row and the
+    // keyboard focus, or when one of its row commands holds the focus that came to it straight
+    // from the grid: the row that an edit or a removal acts on.
     std::optional<qint64> focusedRowId(int position) const;
+    // Makes the listed row with this key at a column position the current row; the current row
+    // stays where it is when no row has it. Reads the listing up to that row.
+    void showRowWithId(int position, qint64 id);
+    // The controls that act on the current row (the edit and remove pictures).
+    void setRowCommands(const QList<QWidget*>& commands);
 
 signals:
     // Delete was pressed in the grid: the user asks to remove the current row.
     void deleteRequested();
+    // Enter or F2 was pressed in the grid: the user asks to edit the current row.
+    void editRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -42,6 +50,11 @@ protected:
 private:
     void applyColumns();
 
+    void followFocus(QWidget* old, QWidget* now);
+
     QueryObject* m_query;
     QList<GridColumn> m_columns;
+    QList<QWidget*> m_rowCommands;
+    // The focus went from the grid to its row commands and stayed among them.
+    bool m_rowChosenForCommands = false;
 };

@@ -3,13 +3,33 @@
 #include "core/AppTitle.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
+
+// A window manager draws the title beside the window's icon and its buttons, in a font of its
+// own that is often larger and bold: room for them besides the title's text.
+constexpr int kTitleBarControls = 150;
+constexpr double kTitleFontAllowance = 1.3;
+
+// A box no narrower than its title needs: a short message would otherwise cut the title to "…".
+void widenForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const int title = box.fontMetrics().horizontalAdvance(box.windowTitle());
+    const int width = int(title * kTitleFontAllowance) + kTitleBarControls;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 void showBox(QMessageBox::Icon icon, const QString& text)
 {
     QMessageBox box(icon, AppTitle, text, QMessageBox::Ok, QApplication::activeWindow());
+    widenForTitle(box);
     box.exec();
 }
 
@@ -27,6 +47,7 @@ bool MessageBoxDialogs::confirm(const QString& text)
     // Every confirmation guards a removal: an Enter pressed by habit must not remove anything.
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
+    widenForTitle(box);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -24,6 +24,11 @@ struct SectionContext {
     {
         return guardedSlot(dialogs, receiver, method);
     }
+    // A slot that runs a body under the guard.
+    std::function<void()> handler(std::function<void()> body) const
+    {
+        return [&dialogs = dialogs, body = std::move(body)] { guard(dialogs, body); };
+    }
     // Runs a handler under the guard.
     void guarded(const std::function<void()>& handler) const { guard(dialogs, handler); }
 };
