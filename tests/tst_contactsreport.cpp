@@ -1,7 +1,10 @@
 #include "AppFixture.h"
+#include "ModalHelper.h"
 #include "contacts/ContactsPreview.h"
 #include "contacts/ContactsReport.h"
 
+#include <QFileDialog>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -101,6 +104,7 @@ private slots:
     void saveAsPdfAddsTheSuffix();
     void unwritablePdfSaysSo();
     void everyToolShowsWhenThePreviewOpens();
+    void previewIsUsedByKeyboard();
 };
 
 void TestContactsReport::pagesHoldTheirLines_data()
@@ -249,6 +253,41 @@ void TestContactsReport::everyToolShowsWhenThePreviewOpens()
         QWidget* button = tools->widgetForAction(action);
         QVERIFY2(button && button->isVisible(), qPrintable(action->text()));
     }
+}
+
+void TestContactsReport::previewIsUsedByKeyboard()
+{
+    AppFixture app;
+    QPointer<ContactsPreview> preview =
+        new ContactsPreview(ContactsReport::layOut(contacts(3), "5.3.2006"), app.dialogs, nullptr);
+    preview->show();
+    QVERIFY(QTest::qWaitForWindowActive(preview));
+    auto* tools = preview->findChild<QToolBar*>();
+    QVERIFY(tools);
+    QAction* pdf = preview->findChild<QAction*>("SaveAsPdf");
+    QCOMPARE(pdf->shortcut(), QKeySequence(QKeySequence::Save));
+    QAction* print = nullptr;
+    for (QAction* action : tools->actions()) {
+        if (action->shortcut() == QKeySequence(QKeySequence::Print))
+            print = action;
+    }
+    QVERIFY(print);
+    for (QAction* action : {pdf, print})
+        QCOMPARE(tools->widgetForAction(action)->focusPolicy(), Qt::TabFocus);
+
+    bool asked = false;
+    whenModal<QFileDialog>([&](QFileDialog& dialog) {
+        asked = true;
+        dialog.reject();
+    });
+    QTest::keySequence(preview, QKeySequence::Save);
+    QTRY_VERIFY(asked);
+
+    // The offscreen platform gives the focus back to no window; a window manager does.
+    preview->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(preview));
+    QTest::keyClick(preview, Qt::Key_Escape);
+    QTRY_VERIFY(preview.isNull());
 }
 
 QTEST_MAIN(TestContactsReport)

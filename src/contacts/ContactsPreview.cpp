@@ -3,13 +3,16 @@
 #include "core/Dialogs.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLayout>
 #include <QPrinter>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 
 namespace {
@@ -36,7 +39,26 @@ ContactsPreview::ContactsPreview(QList<ContactsReport::Page> pages, Dialogs& dia
         QAction* pdf = m_tools->addAction(QStringLiteral("Uložit jako PDF"));
         pdf->setObjectName(QStringLiteral("SaveAsPdf"));
         connect(pdf, &QAction::triggered, this, &ContactsPreview::askAndSaveAsPdf);
+        reachByKeyboard(*pdf, QKeySequence::Save);
+        for (QAction* action : m_tools->actions()) {
+            if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+                reachByKeyboard(*action, QKeySequence::Print);
+        }
+        // Tab walks the tools as well as the page.
+        for (QToolButton* button : m_tools->findChildren<QToolButton*>())
+            button->setFocusPolicy(Qt::TabFocus);
     }
+    // Escape closes the preview wherever the focus is, the page view included.
+    auto* close = new QShortcut(QKeySequence::Cancel, this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void ContactsPreview::reachByKeyboard(QAction& action, QKeySequence::StandardKey key)
+{
+    action.setShortcut(key);
+    action.setToolTip(
+        QStringLiteral("%1 (%2)").arg(action.text().remove(QLatin1Char('&')),
+                                      action.shortcut().toString(QKeySequence::NativeText)));
 }
 
 void ContactsPreview::showEvent(QShowEvent* event)

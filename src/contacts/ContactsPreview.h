@@ -2,14 +2,16 @@
 
 #include "contacts/ContactsReport.h"
 
+#include <QKeySequence>
 #include <QPrintPreviewDialog>
 
 class Dialogs;
 class QToolBar;
 
 // The print preview of the contact list: zoom, pages, printer set-up and printing from Qt's
-// preview, and a button that saves the same pages as a PDF file. It is not modal and deletes
-// itself when it closes.
+// preview, and a button that saves the same pages as a PDF file. Every tool is reached by Tab,
+// printing and saving also by Ctrl+P and Ctrl+S, and Escape closes it. It is not modal and
+// deletes itself when it closes.
 class ContactsPreview : public QPrintPreviewDialog {
     Q_OBJECT
 
@@ -25,6 +27,8 @@ protected:
 
 private:
     void askAndSaveAsPdf();
+    // Gives a tool its standard shortcut, named in its tooltip.
+    static void reachByKeyboard(QAction& action, QKeySequence::StandardKey key);
 
     QList<ContactsReport::Page> m_pages;
     Dialogs& m_dialogs;
