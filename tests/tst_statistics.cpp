@@ -46,6 +46,7 @@ private slots:
     void storedNonNumberStops();
     void failedOpeningLeavesNoWindow();
     void oneKindWindow();
+    void tenDigitFiguresFitTheirBox();
     void noKindShownAsksForOne();
     void boxesOfManyKinds_data();
     void boxesOfManyKinds();
@@ -245,6 +246,30 @@ void TestStatistics::failedOpeningLeavesNoWindow()
     QVERIFY(app.form().findChildren<QTimer*>("Timer1").isEmpty());
 }
 
+void TestStatistics::tenDigitFiguresFitTheirBox()
+{
+    AppFixture app;
+    app.prepare({"Kun"}, {"2006"});
+    app.insertRecord("Kun", "1.1.2006", "N", "2000000000", "1");
+    app.insertRecord("Kun", "2.1.2006", "P", "1", "0");
+    app.activate();
+    openAndLook(app, &TFormDefault::ButSouctyClick, [](TFormSouc& window) {
+        auto* box = window.findChild<QGroupBox*>("Group2006");
+        QVERIFY(box);
+        const auto value = [box](const char* name) { return box->findChild<QLabel*>(name); };
+        QCOMPARE(value("LabZ0")->text(), "-2000000000 Kcz");
+        for (const char* name : {"LabKK0", "LabV0", "LabZ0"}) {
+            QVERIFY2(value(name)->geometry().right() < box->width() - 2, name);
+            QVERIFY2(value(name)->fontMetrics().horizontalAdvance(value(name)->text()) <=
+                         value(name)->width(),
+                     name);
+        }
+        // Short figures keep the box's own font.
+        QCOMPARE(value("LabPK0")->font().pointSize(), 8);
+        QVERIFY(value("LabZ0")->font().pointSizeF() < 8);
+    });
+}
+
 void TestStatistics::oneKindWindow()
 {
     AppFixture app;
@@ -430,6 +455,8 @@ void TestStatistics::renderForReview()
         app.insertRecord(kinds[i], "1.1.2006", "N", QString::number(i + 2), "150");
         app.insertRecord(kinds[i], "2.1.2006", "P", "1", QString::number(100 * i));
     }
+    // A ten-digit loss, the longest figure a box shows.
+    app.insertRecord(kinds[0], "3.1.2006", "N", "2000000000", "1");
     app.insertMaterial("seno", "1200", "2006");
     app.activate();
     openAndLook(app, &TFormDefault::ButSouctyClick,

@@ -24,6 +24,9 @@ constexpr int kColumnStep = 190;
 constexpr int kRowStep = 125;
 constexpr QPoint kFirstBox(8, 6);
 constexpr int kValueLeft = 100;
+// The value labels end before the box's right frame.
+constexpr int kValueRightMargin = 4;
+constexpr qreal kSmallestPointSize = 5;
 
 const QColor kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
@@ -57,6 +60,18 @@ void setSizedText(QLabel* label, const QString& text)
 {
     label->setText(text);
     label->adjustSize();
+}
+
+// A value too long for its place (ten digits and a sign) gets a smaller font, step by step, until
+// it fits; shorter values keep the box's font.
+void fitToWidth(QLabel* label, int width)
+{
+    QFont font = label->font();
+    while (label->width() > width && font.pointSizeF() > kSmallestPointSize) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        label->setFont(font);
+        label->adjustSize();
+    }
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint place)
@@ -184,6 +199,7 @@ void TFormSouc::addKindBox(const QString& caption, const QString& boxName, const
         const QString name = prefix + (suffix.isEmpty() ? QStringLiteral("0") : suffix);
         QLabel* value = makeBoldLabel(box, name, {kValueLeft, kLines[line].caption.y()}, 8);
         setSizedText(value, values[line]);
+        fitToWidth(value, kBoxSize.width() - kValueRightMargin - kValueLeft);
         setTextColour(value, line == 4 && figures.profit < 0 ? kRed : kGreen);
         value->show();
     }
