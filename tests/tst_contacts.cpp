@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "CharacterLimitCheck.h"
 #include "ModalHelper.h"
 #include "app/TFormDefault.h"
 #include "contacts/ContactEntry.h"
@@ -472,7 +473,7 @@ void TestContacts::fieldsTakeNoMoreThanTheirColumns()
 {
     QFETCH(QString, field);
     QFETCH(int, length);
-    QCOMPARE(named<QLineEdit>(qPrintable(field))->maxLength(), length);
+    checkCharacterLimit(named<QLineEdit>(qPrintable(field)), length);
 }
 
 void TestContacts::printerIconDoesNothingWithoutContacts()

@@ -43,7 +43,10 @@ const QStringList kSearchedValues{"1",
                                   "5.1.2006",
                                   "15.1.2006",
                                   "a%b",
-                                  "a_b"};
+                                  "a_b",
+                                  QStringLiteral("😀"),
+                                  QStringLiteral("😀🐐"),
+                                  QStringLiteral("😀č")};
 
 // A way of writing a date: the width of its day and month, and blanks around it.
 struct DateForm {
@@ -491,6 +494,7 @@ void TestDatabase::likeMatchesTheBeginning_data()
     QTest::newRow("per cent inside is a wildcard") << "a%" << QStringList{"a%b", "a_b"};
     QTest::newRow("empty search keeps all") << "%" << kSearchedValues;
     QTest::newRow("no match") << "x%" << QStringList();
+    QTest::newRow("underscore is one character beyond 16 bits") << QStringLiteral("😀_%") << QStringList{QStringLiteral("😀🐐"), QStringLiteral("😀č")};
     // clang-format on
 }
 

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "CharacterLimitCheck.h"
 #include "app/TFormDefault.h"
 #include "core/IniFile.h"
 #include "data/MaterialQueries.h"
@@ -233,9 +234,9 @@ void TestMaterial::search()
 void TestMaterial::fieldsTakeNoMoreThanTheirColumns()
 {
     app->form();
-    QCOMPARE(named<QLineEdit>("EditMDruh")->maxLength(), 50);
-    QCOMPARE(named<QLineEdit>("EditMcena")->maxLength(), 50);
-    QCOMPARE(named<QLineEdit>("EditMpoz")->maxLength(), 255);
+    checkCharacterLimit(named<QLineEdit>("EditMDruh"), 50);
+    checkCharacterLimit(named<QLineEdit>("EditMcena"), 50);
+    checkCharacterLimit(named<QLineEdit>("EditMpoz"), 255);
 }
 
 QTEST_MAIN(TestMaterial)

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "CharacterLimitCheck.h"
 #include "app/TFormDefault.h"
 #include "core/IniFile.h"
 #include "data/MaterialQueries.h"
@@ -471,8 +472,8 @@ void TestRecordEntry::fieldsTakeNoMoreThanTheirColumns()
 {
     for (QLineEdit* field : {named<QLineEdit>("EditDatum"), named<QLineEdit>("EditKs"),
                              named<QLineEdit>("EditCena"), named<QLineEdit>("EditKrouzek")})
-        QCOMPARE(field->maxLength(), 50);
-    QCOMPARE(named<QLineEdit>("EditPoz")->maxLength(), 255);
+        checkCharacterLimit(field, 50);
+    checkCharacterLimit(named<QLineEdit>("EditPoz"), 255);
 }
 
 QTEST_MAIN(TestRecordEntry)

@@ -44,9 +44,10 @@ char foldAscii(char c)
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
-// A pattern folded once for every row of a statement: as text, and as bytes when it is ASCII.
+// A pattern folded once for every row of a statement: as characters (so that "_" stands for one,
+// an emoji too), and as bytes when it is ASCII.
 struct FoldedPattern {
-    QString text;
+    QList<uint> characters;
     QByteArray ascii;
     bool isAscii = false;
 };
@@ -72,21 +73,21 @@ void likeFunction(sqlite3_context* context, int, sqlite3_value** args)
     auto* pattern = static_cast<FoldedPattern*>(sqlite3_get_auxdata(context, 0));
     if (!pattern) {
         const QByteArrayView bytes = bytesOf(args[0]);
-        auto* folded =
-            new FoldedPattern{QString::fromUtf8(bytes).toCaseFolded(), {}, isAscii(bytes)};
+        const QString text = QString::fromUtf8(bytes).toCaseFolded();
+        auto* folded = new FoldedPattern{text.toUcs4(), {}, isAscii(bytes)};
         if (folded->isAscii)
-            folded->ascii = folded->text.toLatin1();
+            folded->ascii = text.toLatin1();
         sqlite3_set_auxdata(context, 0, folded, deleteFoldedPattern);
         pattern = static_cast<FoldedPattern*>(sqlite3_get_auxdata(context, 0));
         if (!pattern)
             return sqlite3_result_error_nomem(context);
     }
     const QByteArrayView text = bytesOf(args[1]);
-    const bool matches = pattern->isAscii && isAscii(text)
-                             ? likeMatches(QByteArrayView(pattern->ascii), text, foldAscii)
-                             : likeMatches(QStringView(pattern->text),
-                                           QStringView(QString::fromUtf8(text).toCaseFolded()),
-                                           [](QChar c) { return c; });
+    const bool matches =
+        pattern->isAscii && isAscii(text)
+            ? likeMatches(QByteArrayView(pattern->ascii), text, foldAscii)
+            : likeMatches(pattern->characters, QString::fromUtf8(text).toCaseFolded().toUcs4(),
+                          [](uint c) { return c; });
     sqlite3_result_int(context, matches);
 }
 

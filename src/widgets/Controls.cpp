@@ -1,5 +1,7 @@
 #include "widgets/Controls.h"
 
+#include "widgets/CharacterLimit.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -22,7 +24,8 @@ QLineEdit* addEdit(QWidget* parent, const char* name, int left, int top, int wid
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(left, top, width, kFieldHeight);
-    edit->setMaxLength(maxLength);
+    if (maxLength)
+        limitCharacters(edit, maxLength);
     return edit;
 }
 

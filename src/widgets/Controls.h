@@ -11,8 +11,9 @@ class QWidget;
 
 // Small makers for the controls that the windows place by hand, each with its name and place.
 QLabel* addLabel(QWidget* parent, const QString& text, int left, int top);
+// A field of at most maxLength characters; 0 sets no limit of its own.
 QLineEdit* addEdit(QWidget* parent, const char* name, int left, int top, int width,
-                   int maxLength = 32767);
+                   int maxLength = 0);
 QRadioButton* addRadio(QWidget* parent, const char* name, const QString& text, int left, int top);
 // Gives a field the cream background of the fields that are filled for the user.
 void setCream(QLineEdit* edit);
