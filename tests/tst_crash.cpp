@@ -176,5 +176,19 @@ void TestCrash::twoInstancesKeepEachOthersChanges()
     }
 }
 
-QTEST_GUILESS_MAIN(TestCrash)
+// Qt Test stops a test function after five minutes unless told otherwise: a long round is given
+// time by its number of kills, unless QTEST_FUNCTION_TIMEOUT is set already.
+int main(int argc, char* argv[])
+{
+    constexpr qint64 kMsPerKill = 2000;
+    constexpr qint64 kQtDefaultMs = 300000;
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        qputenv("QTEST_FUNCTION_TIMEOUT",
+                QByteArray::number(std::max(kQtDefaultMs, killCount() * kMsPerKill)));
+    }
+    QCoreApplication application(argc, argv);
+    TestCrash test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_crash.moc"

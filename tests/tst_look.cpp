@@ -5,15 +5,19 @@
 #include "data/RecordQueries.h"
 #include "kinds/TFormDruh.h"
 #include "widgets/DataGrid.h"
+#include "widgets/Look.h"
 #include "widgets/MessageBoxDialogs.h"
 #include "widgets/StatusPanels.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 
@@ -28,6 +32,8 @@ private slots:
     void boxesAreWideEnoughForTheirTitle_data();
     void boxesAreWideEnoughForTheirTitle();
     void confirmationButtonsSpeakCzech();
+    void missingTranslationSaysSoAndStartsInEnglish();
+    void setUpInstalledTheTranslation();
     void windowTitlesAreTheirOwn();
     void kindsInCzechCapitals_data();
     void kindsInCzechCapitals();
@@ -112,6 +118,23 @@ void TestLook::confirmationButtonsSpeakCzech()
     const ConfirmationSeen seen = confirmWithEnter(answer);
     QCOMPARE(seen.yes, "&Ano");
     QCOMPARE(seen.no, "&Ne");
+}
+
+void TestLook::missingTranslationSaysSoAndStartsInEnglish()
+{
+    AppFixture app;
+    const QTemporaryDir empty;
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression("Qt's Czech translation \\(qtbase_cs.qm\\) is not in .*"));
+    QVERIFY(!installCzechTranslation(*qApp, empty.path()));
+}
+
+void TestLook::setUpInstalledTheTranslation()
+{
+    // The set-up of the machine installs Qt's Czech texts: a user sees "Ano" and "Ne".
+    AppFixture app;
+    QVERIFY(installCzechTranslation(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ano");
 }
 
 void TestLook::windowTitlesAreTheirOwn()

@@ -10,3 +10,5 @@
 Q_DECLARE_LOGGING_CATEGORY(lcData)
 // The settings file and its folder.
 Q_DECLARE_LOGGING_CATEGORY(lcSettings)
+// The set-up of the application: what it could not find on this machine.
+Q_DECLARE_LOGGING_CATEGORY(lcSetup)

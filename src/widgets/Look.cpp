@@ -1,6 +1,7 @@
 #include "widgets/Look.h"
 
 #include "core/AppTitle.h"
+#include "core/Logging.h"
 #include "core/Version.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <memory>
 
 namespace {
 
@@ -49,10 +51,22 @@ void setUpApplication(QApplication& application)
 {
     application.setApplicationName(AppTitle);
     application.setApplicationVersion(QString::fromUtf8(Version::Full));
-    // Without the translation (not installed) Qt's texts stay English; the program works alike.
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
+    installCzechTranslation(application, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     applyLook(application);
+}
+
+bool installCzechTranslation(QApplication& application, const QString& folder)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          folder)) {
+        qCWarning(lcSetup) << "Qt's Czech translation (qtbase_cs.qm) is not in" << folder
+                           << "- the buttons of Qt's dialogs stay English; Debian installs it"
+                              " with the package qt6-translations-l10n";
+        return false;
+    }
+    // The application owns the translator from now on.
+    translator->setParent(&application);
+    QApplication::installTranslator(translator.release());
+    return true;
 }
