@@ -1,12 +1,46 @@
+#include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "app/ProgramRun.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+void print(FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // The command line is read before Qt sets up a display: --help and --version need none.
+    const QString programFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const CommandLine line = CommandLine::parse(argumentsOf(argc, argv), programFolder);
+    switch (line.action) {
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+        print(stdout, line.text);
+        return EXIT_SUCCESS;
+    case CommandLine::Action::Fail:
+        print(stderr, line.text);
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
     QApplication application(argc, argv);
-    return runProgram(application,
-                      QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) +
-                          QDir::separator());
+    const DataFolder folder =
+        DataFolder::choose(line.dataFolder, programFolder, DataFolder::userDataFolder());
+    return runProgram(application, folder);
 }

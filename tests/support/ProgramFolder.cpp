@@ -6,6 +6,12 @@ ProgramFolder::ProgramFolder()
 {
     if (!m_dir.isValid())
         qFatal("cannot make a temporary program folder");
+    // Nothing a test does reaches the machine's own home: the user's folders lie in this one.
+    const QByteArray home = QFile::encodeName(m_dir.path());
+    qputenv("HOME", home);
+    qputenv("XDG_DATA_HOME", home + "/.local/share");
+    qputenv("XDG_CONFIG_HOME", home + "/.config");
+    qputenv("XDG_CACHE_HOME", home + "/.cache");
 }
 
 void ProgramFolder::writeIni(const QByteArray& bytes) const

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A fresh, empty program folder for one test.
+// A fresh, empty program folder for one test, which is also the home of the user while it lasts.
 class ProgramFolder {
 public:
     ProgramFolder();

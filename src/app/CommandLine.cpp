@@ -1,0 +1,59 @@
+#include "app/CommandLine.h"
+
+#include "app/DataFolder.h"
+#include "core/AppTitle.h"
+#include "core/Version.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+const QString kUsage = QStringLiteral("Usage: stadovar [--data DIR] [--help] [--version]");
+
+} // namespace
+
+CommandLine CommandLine::parse(const QStringList& arguments, const QString& programFolder)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("%1: evidence nákupů, prodejů a výdajů chovatele zvířat.\n"
+                       "A ledger of an animal breeder's purchases, sales and expenses.")
+            .arg(AppTitle));
+    const QCommandLineOption data(
+        QStringLiteral("data"),
+        QStringLiteral("Složka dat (data.ini, data.mdb). / The folder of the ledger."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Nápověda. / Shows this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Verze a složka dat. / Shows the version "
+                                                    "and the folder of the ledger."));
+    parser.addOptions({data, help, version});
+
+    CommandLine line;
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        line.action = Action::Fail;
+        const QString why = parser.positionalArguments().isEmpty()
+                                ? parser.errorText()
+                                : QStringLiteral("Unexpected argument '%1'.")
+                                      .arg(parser.positionalArguments().first());
+        line.text = QStringLiteral("stadovar: %1\n%2\n").arg(why, kUsage);
+        return line;
+    }
+    if (parser.isSet(data))
+        line.dataFolder = parser.value(data);
+    if (parser.isSet(help)) {
+        line.action = Action::Help;
+        // Qt names the program after the application object, which there is none of yet.
+        const QString qtHelp = parser.helpText();
+        line.text = QStringLiteral("Usage: stadovar [options]") +
+                    qtHelp.mid(qtHelp.indexOf(QLatin1Char('\n')));
+    } else if (parser.isSet(version)) {
+        line.action = Action::Version;
+        const DataFolder folder =
+            DataFolder::choose(line.dataFolder, programFolder, DataFolder::userDataFolder());
+        line.text = QStringLiteral("%1 %2\nData: %3\n")
+                        .arg(AppTitle, QString::fromUtf8(Version::Full), folder.path);
+    }
+    return line;
+}

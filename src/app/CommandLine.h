@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the command line asks for: the options --data DIR, --help and --version, read before
+// anything of the window is set up, so that --help and --version need no display.
+struct CommandLine {
+    enum class Action { Run, Help, Version, Fail };
+
+    Action action = Action::Run;
+    std::optional<QString> dataFolder;
+    // What --help or --version prints on standard output, or a failure on standard error.
+    QString text;
+
+    // Reads the arguments, the program's name first; the program's folder tells --version where
+    // the ledger is.
+    static CommandLine parse(const QStringList& arguments, const QString& programFolder);
+};

@@ -1,0 +1,190 @@
+#include "ProgramFolder.h"
+#include "app/CommandLine.h"
+#include "app/DataFolder.h"
+#include "core/AppError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#ifndef STADOVAR_EXECUTABLE
+#error "STADOVAR_EXECUTABLE names the program"
+#endif
+
+using Source = DataFolder::Source;
+
+// Where a start finds its ledger, and the command line it reads before any window.
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void folderIsChosenInItsOrder_data();
+    void folderIsChosenInItsOrder();
+    void userDataFolderFollowsXdg();
+    void missingFolderIsMade();
+    void badFolderIsNamedAndNothingIsWritten_data();
+    void badFolderIsNamedAndNothingIsWritten();
+    void commandLine_data();
+    void commandLine();
+    void programAnswersWithoutAWindow_data();
+    void programAnswersWithoutAWindow();
+};
+
+void TestStartup::folderIsChosenInItsOrder_data()
+{
+    // clang-format off
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<QString>("besideTheProgram");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<Source>("source");
+    QTest::newRow("--data wins over a ledger beside the program") << true << "data.ini" << "given" << Source::CommandLine;
+    QTest::newRow("settings beside the program: a portable copy") << false << "data.ini" << "program" << Source::BesideTheProgram;
+    QTest::newRow("database beside the program") << false << "data.mdb" << "program" << Source::BesideTheProgram;
+    QTest::newRow("nothing beside the program: the user's data") << false << "" << "user" << Source::UserData;
+    QTest::newRow("another file beside the program") << false << "data.txt" << "user" << Source::UserData;
+    // clang-format on
+}
+
+void TestStartup::folderIsChosenInItsOrder()
+{
+    QFETCH(bool, given);
+    QFETCH(QString, besideTheProgram);
+    QFETCH(QString, chosen);
+    QFETCH(Source, source);
+    ProgramFolder home;
+    QVERIFY(QDir().mkpath(home.file("program")));
+    if (!besideTheProgram.isEmpty()) {
+        QFile file(home.file("program/" + besideTheProgram));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const DataFolder folder =
+        DataFolder::choose(given ? std::optional<QString>(home.file("given")) : std::nullopt,
+                           home.file("program"), home.file("user"));
+    QCOMPARE(folder.path, home.file(chosen + "/"));
+    QCOMPARE(folder.source, source);
+}
+
+void TestStartup::userDataFolderFollowsXdg()
+{
+    ProgramFolder home;
+    QCOMPARE(DataFolder::userDataFolder(), home.file(".local/share/Stadovar"));
+}
+
+void TestStartup::missingFolderIsMade()
+{
+    ProgramFolder home;
+    const DataFolder folder =
+        DataFolder::choose(std::nullopt, home.file("program"), DataFolder::userDataFolder());
+    folder.prepare();
+    QVERIFY(QFileInfo(home.file(".local/share/Stadovar")).isDir());
+    // The trial write leaves nothing behind.
+    QVERIFY(QDir(home.file(".local/share/Stadovar")).isEmpty());
+}
+
+void TestStartup::badFolderIsNamedAndNothingIsWritten_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a file in the place of the folder") << "soubor" << QStringLiteral("Složku dat %1 nelze vytvořit.");
+    QTest::newRow("a file in the place of a parent") << "soubor/data" << QStringLiteral("Složku dat %1 nelze vytvořit.");
+    QTest::newRow("a folder of the system that cannot be written") << "/proc/stadovar" << QStringLiteral("Složku dat %1 nelze vytvořit.");
+    QTest::newRow("an existing folder that cannot be written") << "/proc" << QStringLiteral("Do složky dat %1 nelze zapisovat.");
+    // clang-format on
+}
+
+void TestStartup::badFolderIsNamedAndNothingIsWritten()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, message);
+    ProgramFolder home;
+    {
+        QFile file(home.file("soubor"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString path = QDir::isAbsolutePath(given) ? given : home.file(given);
+    const DataFolder folder = DataFolder::choose(path, home.file("program"), home.file("user"));
+    try {
+        folder.prepare();
+        QFAIL("the folder was taken");
+    } catch (const AppError& failure) {
+        QCOMPARE(failure.message(), message.arg(QDir::toNativeSeparators(QDir::cleanPath(path))));
+    }
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"soubor"});
+}
+
+void TestStartup::commandLine_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Action>("action");
+    QTest::addColumn<QString>("dataFolder");
+    QTest::addColumn<QString>("textStart");
+    QTest::newRow("nothing") << QStringList{} << CommandLine::Action::Run << "" << "";
+    QTest::newRow("data folder") << QStringList{"--data", "/srv/chov"} << CommandLine::Action::Run << "/srv/chov" << "";
+    QTest::newRow("data folder with =") << QStringList{"--data=/srv/chov"} << CommandLine::Action::Run << "/srv/chov" << "";
+    QTest::newRow("help") << QStringList{"--help"} << CommandLine::Action::Help << "" << "Usage: stadovar [options]";
+    QTest::newRow("version") << QStringList{"--version", "--data", "/srv/chov"} << CommandLine::Action::Version << "/srv/chov" << "Stadovar 2006 1.1";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << CommandLine::Action::Fail << "" << "stadovar: Unknown option 'bogus'.\nUsage: stadovar";
+    QTest::newRow("data without a folder") << QStringList{"--data"} << CommandLine::Action::Fail << "" << "stadovar: Missing value after '--data'.";
+    QTest::newRow("an argument") << QStringList{"data.mdb"} << CommandLine::Action::Fail << "" << "stadovar: Unexpected argument 'data.mdb'.";
+    // clang-format on
+}
+
+void TestStartup::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(QString, dataFolder);
+    QFETCH(QString, textStart);
+    const CommandLine line = CommandLine::parse(QStringList{"stadovar"} + arguments, "/opt/x");
+    QCOMPARE(line.action, action);
+    QCOMPARE(line.dataFolder.value_or(QString()), dataFolder);
+    QVERIFY2(textStart.isEmpty() ? line.text.isEmpty() : line.text.startsWith(textStart),
+             qPrintable(line.text));
+}
+
+void TestStartup::programAnswersWithoutAWindow_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: stadovar [options]" << "";
+    QTest::newRow("version names the data folder") << QStringList{"--version"} << 0 << "Stadovar 2006 1.1.0.0\nData: %1/.local/share/Stadovar/\n" << "";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << "stadovar: Unknown option 'bogus'.\nUsage: stadovar [--data DIR] [--help] [--version]\n";
+    // clang-format on
+}
+
+void TestStartup::programAnswersWithoutAWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    ProgramFolder home;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // No display at all: the answers need none.
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    program.setProcessEnvironment(environment);
+    program.start(STADOVAR_EXECUTABLE, arguments);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    const QString printed = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString expected = out.replace("%1", QDir(home.path()).absolutePath());
+    QVERIFY2(expected.isEmpty() ? printed.isEmpty() : printed.startsWith(expected),
+             qPrintable(printed));
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), err);
+    // Nothing was written to the user's folders.
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
