@@ -9,31 +9,19 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPainter>
-#include <QPixmap>
 #include <QStyleFactory>
 #include <QTranslator>
 #include <memory>
 
 namespace {
 
-// A money-green disc bearing a white S.
+// A money-green disc bearing a white S, drawn for every size a desktop asks for.
 QIcon applicationIcon()
 {
-    QPixmap picture(32, 32);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0, 110, 0), 2));
-    painter.setBrush(QColor(120, 180, 120));
-    painter.drawEllipse(QRectF(1, 1, 30, 30));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(22);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("S"));
-    return QIcon(picture);
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/stadovar-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 } // namespace

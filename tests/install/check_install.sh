@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs a build into a DESTDIR and packages it as cpack does, then checks what a desktop and
+# apt see: the files, the desktop entry, the metainfo and the package's dependencies.
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
+installed=(
+    usr/bin/stadovar
+    usr/share/applications/cz.stadovar.Stadovar.desktop
+    usr/share/metainfo/cz.stadovar.Stadovar.metainfo.xml
+    usr/share/icons/hicolor/scalable/apps/cz.stadovar.Stadovar.svg
+)
+for size in 16 24 32 48 64 128 256; do
+    installed+=("usr/share/icons/hicolor/${size}x${size}/apps/cz.stadovar.Stadovar.png")
+done
+for file in "${installed[@]}"; do
+    [ -f "$work/root/$file" ] || fail "not installed: $file"
+done
+desktop-file-validate "$work/root/usr/share/applications/cz.stadovar.Stadovar.desktop" ||
+    fail "desktop entry"
+grep -qx 'Categories=Office;Finance;' "$work/root/usr/share/applications/cz.stadovar.Stadovar.desktop" ||
+    fail "desktop entry categories"
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/cz.stadovar.Stadovar.metainfo.xml" ||
+    fail "metainfo"
+
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null) ||
+    fail "cpack"
+package=$(ls "$work"/package/stadovar_*.deb)
+listing=$(dpkg-deb -c "$package")
+for file in "${installed[@]}"; do
+    grep -q "\./$file\$" <<<"$listing" || fail "not in the package: $file"
+done
+depends=$(dpkg-deb -f "$package" Depends)
+for needed in libqt6widgets6 libqt6printsupport6 libsqlite3-0 qt6-qpa-plugins qt6-translations-l10n fonts-liberation; do
+    grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+echo "install and package: 1 passed, 0 failed"
