@@ -1,7 +1,9 @@
 #include "app/TFormDefault.h"
 
+#include "backups/BackupsDialog.h"
 #include "contacts/ContactsSection.h"
 #include "core/AppTitle.h"
+#include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "core/KindName.h"
 #include "core/Version.h"
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -55,7 +58,8 @@ TFormDefault::TFormDefault(ProgramFiles& files, const Clock& clock, Dialogs& dia
     : QWidget(parent)
     , m_settings(files.settings)
     , m_database(files.database)
-    , m_context{m_database, m_settings, clock, dialogs}
+    , m_safety(files.database, files.settings)
+    , m_context{m_database, m_settings, clock, dialogs, m_safety}
     , ADOQuery(makeQuery(m_database, "ADOQuery", this))
     , ADOmat(makeQuery(m_database, "ADOmat", this))
     , ADOkon(makeQuery(m_database, "ADOkon", this))
@@ -113,6 +117,17 @@ void TFormDefault::buildTopBar()
                                QRect(504, 12, 30, 30), QStringLiteral("Ukončí aplikaci"));
     connect(ImgExit, &PictureButton::clicked, this,
             m_context.handler(this, &TFormDefault::ImgExitClick));
+
+    // Beyond the drawn window: the backups, in free space of the top bar and by Ctrl+B, and
+    // undo of removals by Ctrl+Z, which a focused text field keeps for its typing.
+    ImgZal = addPictureButton(LMDPanelFill1, "ImgZal", PictureButton::Icon::Backups,
+                              QRect(584, 12, 30, 30), QStringLiteral("Zálohy (Ctrl+B)"));
+    const auto backups = m_context.handler(this, &TFormDefault::ImgZalClick);
+    connect(ImgZal, &PictureButton::clicked, this, backups);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated, this,
+            backups);
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this,
+            m_context.handler(this, &TFormDefault::undoRemoval));
 
     GroupSekce =
         addGroupBox(LMDPanelFill1, "GroupSekce", QStringLiteral(" Sekce "), QRect(664, 4, 169, 41));
@@ -224,6 +239,37 @@ std::unique_ptr<TFormDruh> TFormDefault::makeKindsDialog()
     return dialog;
 }
 
+void TFormDefault::startSession()
+{
+    m_context.runBackup([this] { m_safety.startSession(m_context.clock.now()); });
+}
+
+void TFormDefault::undoRemoval()
+{
+    if (m_safety.removals().isEmpty())
+        return;
+    const QString broughtBack = m_safety.removals().undo(m_database, m_settings);
+    listAgain();
+    Status->setPanelText(SectionCount, broughtBack);
+}
+
+void TFormDefault::listAgain()
+{
+    m_records->listAgain();
+    if (!Panel2->isHidden())
+        m_contacts->ListAllContacts();
+}
+
+void TFormDefault::ImgZalClick()
+{
+    BackupsDialog dialog(m_context, this);
+    connect(&dialog, &BackupsDialog::restored, this, [this] {
+        listAgain();
+        Status->setPanelText(SectionCount, QStringLiteral("Data obnovena ze zálohy"));
+    });
+    dialog.exec();
+}
+
 void TFormDefault::ImgExitClick()
 {
     close();
@@ -275,7 +321,10 @@ void TFormDefault::showEvent(QShowEvent* event)
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - rect().center());
     // The flow may open a modal dialog: let the window appear first.
-    QTimer::singleShot(0, this, m_context.handler(this, &TFormDefault::FormShow));
+    QTimer::singleShot(0, this, m_context.handler([this] {
+        startSession();
+        FormShow();
+    }));
 }
 
 void TFormDefault::changeEvent(QEvent* event)
@@ -290,6 +339,7 @@ void TFormDefault::changeEvent(QEvent* event)
 
 void TFormDefault::closeEvent(QCloseEvent* event)
 {
+    m_context.runBackup([this] { m_safety.endSession(m_context.clock.now()); });
     FormClose();
     event->accept();
 }

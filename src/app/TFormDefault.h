@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ProgramFiles.h"
+#include "data/LedgerSafety.h"
 #include "widgets/SectionContext.h"
 
 #include <QWidget>
@@ -42,6 +43,12 @@ public:
     // The statistics of the kind shown, or of every kind with the material, in the chosen year.
     void ButSouctyClick();
     void ButSoucVseClick();
+    // The backups window "Zálohy" (Ctrl+B), which restores a backup.
+    void ImgZalClick();
+    // Takes back the newest removal of the session (Ctrl+Z outside a text field).
+    void undoRemoval();
+    // The start of a session, before the first activation: backups and an interrupted restore.
+    void startSession();
 
     // The kinds dialog over this window, its additions and removals followed by the kind lists.
     std::unique_ptr<TFormDruh> makeKindsDialog();
@@ -57,9 +64,12 @@ private:
     void buildStatusBar();
     void buildSections();
     void FormClose();
+    // Lists every section again, as after data came back.
+    void listAgain();
 
     Settings& m_settings;
     Database& m_database;
+    LedgerSafety m_safety;
     SectionContext m_context;
     bool m_shownOnce = false;
     // The print preview had the focus last.
@@ -76,6 +86,7 @@ private:
     StatusPanels* Status;
 
     PictureButton* ImgExit;
+    PictureButton* ImgZal;
     PictureButton* ImgInf;
     QLabel* LabInf;
     QGroupBox* GroupSekce;

@@ -5,6 +5,7 @@
 #include "core/FieldLimits.h"
 #include "core/Messages.h"
 #include "data/ContactQueries.h"
+#include "data/LedgerSafety.h"
 #include "data/QueryObject.h"
 #include "data/RowAsLoaded.h"
 #include "widgets/Controls.h"
@@ -189,7 +190,13 @@ void ContactEntry::ImgKonSmazClick()
         return;
     if (!m_context.dialogs.confirm(Messages::ConfirmRemoval))
         return;
-    if (m_query.execStatement(ContactQueries::remove, row->params()) == 0)
+    const QString broughtBack =
+        QStringLiteral("Obnoven kontakt: %1 %2")
+            .arg(row->texts[ContactQueries::Prijmeni], row->texts[ContactQueries::Jmeno])
+            .trimmed();
+    if (m_context.safety.removals().removeRow(m_context.database, ContactQueries::table,
+                                              ContactQueries::remove, row->params(), row->id,
+                                              broughtBack) == 0)
         RowAsLoaded::failUnchanged(m_context.database, ContactQueries::table, row->id,
                                    Messages::RemovedRowIsGone);
     emit removed();

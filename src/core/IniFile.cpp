@@ -106,6 +106,36 @@ void IniFile::deleteKey(const QString& section, const QString& key)
     }
 }
 
+void IniFile::replaceContents(const QByteArray& bytes)
+{
+    const Lock held(*this);
+    if (!writeAtomically(m_path, bytes))
+        failToWrite();
+}
+
+void IniFile::insertKey(const QString& section, const QString& key, const QString& value,
+                        qsizetype position)
+{
+    const Lock held(*this);
+    QStringList lines = readLines();
+    const IniText::SectionSpan span = IniText::findSection(lines, section);
+    if (span.header < 0) {
+        writeValue(section, key, value);
+        return;
+    }
+    // The line after the key that comes before the position, or after the section's header.
+    qsizetype insertAt = span.header + 1;
+    qsizetype keysSeen = 0;
+    for (qsizetype i = span.header + 1; i < span.end && keysSeen < position; ++i) {
+        if (IniText::keyName(lines[i])) {
+            ++keysSeen;
+            insertAt = i + 1;
+        }
+    }
+    lines.insert(insertAt, key + QLatin1Char('=') + value);
+    writeLines(lines);
+}
+
 void IniFile::removeLeftovers()
 {
     // Most starts find nothing to tidy; the lock, which is a file written, is taken only when

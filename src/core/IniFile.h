@@ -15,6 +15,7 @@ class QLockFile;
 class IniFile {
 public:
     explicit IniFile(QString path);
+    const QString& path() const { return m_path; }
     ~IniFile();
 
     // Holds the file's lock from one process for a series of changes that belong together;
@@ -41,6 +42,12 @@ public:
     void writeValue(const QString& section, const QString& key, const QString& value);
     // Removes the key's line. Reports nothing when the file cannot be written.
     void deleteKey(const QString& section, const QString& key);
+    // Replaces the whole file by these bytes, as one write; throws SettingsError.
+    void replaceContents(const QByteArray& bytes);
+    // Adds a key at a position among the keys of its section (the end when beyond them);
+    // throws SettingsError.
+    void insertKey(const QString& section, const QString& key, const QString& value,
+                   qsizetype position);
     // Removes what writes killed half-way left behind, when no other process is writing.
     void removeLeftovers();
 

@@ -27,6 +27,11 @@ void Settings::removeKind(const QString& kindName)
     m_file.deleteKey(kKindsSection, kindName);
 }
 
+void Settings::insertKind(const QString& kindName, qsizetype position)
+{
+    m_file.insertKey(kKindsSection, kindName, QString(), position);
+}
+
 QStringList Settings::years() const
 {
     return m_file.readKeys(kYearsSection);

@@ -17,6 +17,11 @@ public:
     void addKind(const QString& kindName);
     // A key that cannot be deleted stays in the file; nothing is reported.
     void removeKind(const QString& kindName);
+    // Puts a kind back at its position in the kind list; throws SettingsError.
+    void insertKind(const QString& kindName, qsizetype position);
+    // Replaces the whole settings file, as restoring a backup does; throws SettingsError.
+    void replaceFile(const QByteArray& bytes) { m_file.replaceContents(bytes); }
+    const QString& filePath() const { return m_file.path(); }
 
     // The years in the order of first use.
     QStringList years() const;

@@ -45,8 +45,9 @@ void Database::StatementReturner::operator()(sqlite3_stmt* statement) const
     database->keep(sql, statement);
 }
 
-Database::Database(QString filePath)
+Database::Database(QString filePath, Access access)
     : m_filePath(std::move(filePath))
+    , m_access(access)
 {
 }
 
@@ -150,9 +151,10 @@ sqlite3* Database::open()
 {
     sqlite3* raw = nullptr;
     // The connection is used by one thread only, so SQLite need not lock it around every call.
+    const int mode = m_access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                                                  : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int opened =
-        sqlite3_open_v2(m_filePath.toUtf8().constData(), &raw,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_open_v2(m_filePath.toUtf8().constData(), &raw, mode | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<sqlite3, ConnectionCloser> db(raw);
     if (opened != SQLITE_OK)
         fail(db.get());
@@ -165,6 +167,8 @@ sqlite3* Database::open()
     m_db = std::move(db);
     // The file exists once it is opened: SQLite makes a missing one before its first read.
     m_identity = identityOfPath().value_or(FileIdentity{});
+    if (m_access == Access::ReadOnly)
+        return m_db.get();
     try {
         createDeliveredTablesIfEmpty();
     } catch (const DbError&) {
@@ -238,6 +242,8 @@ Database::StatementLease Database::prepare(const QString& sql, const SqlParams& 
         int bound = SQLITE_OK;
         if (const auto* number = std::get_if<qint64>(&param)) {
             bound = sqlite3_bind_int64(raw, index, *number);
+        } else if (std::holds_alternative<std::monostate>(param)) {
+            bound = sqlite3_bind_null(raw, index);
         } else {
             const QByteArray value = std::get<QString>(param).toUtf8();
             bound = sqlite3_bind_text(raw, index, value.constData(), int(value.size()),
@@ -291,6 +297,80 @@ qint64 Database::execute(const QString& sql, const SqlParams& params)
     while (step(statement.get()) == SQLITE_ROW) {
     }
     return sqlite3_changes64(m_db.get());
+}
+
+std::optional<StoredRow> Database::storedRow(const QString& sql, const SqlParams& params)
+{
+    const StatementLease statement = prepare(sql, params);
+    if (step(statement.get()) != SQLITE_ROW)
+        return std::nullopt;
+    StoredRow row;
+    for (int column = 0; column < sqlite3_column_count(statement.get()); ++column) {
+        row.columns.append(QString::fromUtf8(sqlite3_column_name(statement.get(), column)));
+        switch (sqlite3_column_type(statement.get(), column)) {
+        case SQLITE_NULL:
+            row.values.emplace_back(std::monostate());
+            break;
+        case SQLITE_INTEGER:
+            row.values.emplace_back(qint64(sqlite3_column_int64(statement.get(), column)));
+            break;
+        default:
+            row.values.emplace_back(QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column)),
+                sqlite3_column_bytes(statement.get(), column)));
+        }
+    }
+    return row;
+}
+
+namespace {
+
+// Copies every page of one open database into another, waiting for a writer of the source or
+// the target to finish. The target is written in one transaction of its own. Answers SQLite's
+// result; the target's connection holds the message of a failure.
+int copyPages(sqlite3* target, sqlite3* source)
+{
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
+    if (!backup)
+        return sqlite3_errcode(target);
+    int result = SQLITE_OK;
+    do {
+        result = sqlite3_backup_step(backup, -1);
+        if (result == SQLITE_BUSY || result == SQLITE_LOCKED)
+            sqlite3_sleep(20);
+    } while (result == SQLITE_OK || result == SQLITE_BUSY || result == SQLITE_LOCKED);
+    return sqlite3_backup_finish(backup);
+}
+
+} // namespace
+
+void Database::copyTo(const QString& targetPath)
+{
+    sqlite3* source = connection();
+    // The target is opened bare: the copy brings every table and index along.
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(targetPath.toUtf8().constData(), &raw,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Database target(targetPath);
+    target.m_db.reset(raw);
+    if (opened != SQLITE_OK || copyPages(raw, source) != SQLITE_OK)
+        target.fail(raw);
+}
+
+void Database::replaceWith(const QString& sourcePath)
+{
+    sqlite3* target = connection();
+    sqlite3* raw = nullptr;
+    const int opened =
+        sqlite3_open_v2(sourcePath.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, ConnectionCloser> source(raw);
+    if (opened != SQLITE_OK)
+        fail(raw);
+    // Statements kept for the old tables and the count made ahead belong to the old data.
+    m_kept.clear();
+    m_countAhead.reset();
+    if (copyPages(target, source.get()) != SQLITE_OK)
+        fail(target);
 }
 
 void Database::fail(sqlite3* db) const

@@ -12,9 +12,17 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// A value bound to a statement: every stored value is text, only the row key is a number.
-using SqlParam = std::variant<QString, qint64>;
+// A value bound to a statement: every stored value is text, only the row key is a number; a
+// missing value (NULL) is the empty alternative.
+using SqlParam = std::variant<QString, qint64, std::monostate>;
 using SqlParams = std::vector<SqlParam>;
+
+// One stored row as it lies in the file: its column names and values, NULL kept apart from the
+// empty text.
+struct StoredRow {
+    QStringList columns;
+    SqlParams values;
+};
 
 // A statement with its parameters.
 struct SqlStatement {
@@ -30,7 +38,9 @@ struct SqlStatement {
 // foreign, a table or column missing).
 class Database {
 public:
-    explicit Database(QString filePath);
+    // A file opened read-only is only read: nothing is made in it, not even the indexes.
+    enum class Access { ReadWrite, ReadOnly };
+    explicit Database(QString filePath, Access access = Access::ReadWrite);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -43,6 +53,15 @@ public:
     std::vector<qint64> integers(const QString& sql, const SqlParams& params = {});
     // Runs a statement that returns no rows; answers how many rows it changed.
     qint64 execute(const QString& sql, const SqlParams& params = {});
+    // The first row of a statement's result as stored; none when there is no row.
+    std::optional<StoredRow> storedRow(const QString& sql, const SqlParams& params = {});
+
+    // Copies the whole database, as one consistent state, into a new file through SQLite's
+    // online backup, while other connections may write; throws DbError.
+    void copyTo(const QString& targetPath);
+    // Replaces the whole database by the one in a file, in one transaction of this connection:
+    // another process sees the old or the new database, never a mix; throws DbError.
+    void replaceWith(const QString& sourcePath);
 
     // Opens the connection on a thread of its own while the caller goes on, and runs there the
     // count that the caller expects to ask for first. The first use of the database waits for
@@ -113,6 +132,7 @@ private:
     [[noreturn]] void fail(sqlite3* db) const;
 
     QString m_filePath;
+    Access m_access;
     std::unique_ptr<sqlite3, ConnectionCloser> m_db;
     // The file that the connection has open.
     FileIdentity m_identity;

@@ -1,7 +1,9 @@
 #include "kinds/TFormDruh.h"
 
 #include "core/Dialogs.h"
+#include "core/KindName.h"
 #include "core/Settings.h"
+#include "data/LedgerSafety.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/PictureButton.h"
 
@@ -125,7 +127,12 @@ void TFormDruh::ButOdstrClick()
                                                   "záznamy k tomuto druhu.")))
         return;
 
-    m_kinds.remove(kindName);
+    // The kind's records go with it: the ledger is backed up first, and the removal can be
+    // taken back during the session.
+    m_context.backUp();
+    m_context.safety.removals().removeKind(
+        m_context.database, m_context.settings, kindName,
+        QStringLiteral("Obnoven druh %1 se všemi záznamy").arg(KindName::capitals(kindName)));
     // The main window's kind lists hold the same kinds in the same order.
     delete ListDruh->takeTopLevelItem(index);
     ListDruh->clearSelection();

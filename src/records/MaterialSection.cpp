@@ -8,6 +8,7 @@
 #include "core/RecordTotal.h"
 #include "core/RowCountText.h"
 #include "core/SearchPattern.h"
+#include "data/LedgerSafety.h"
 #include "data/MaterialQueries.h"
 #include "data/QueryObject.h"
 #include "widgets/Controls.h"
@@ -135,7 +136,11 @@ void MaterialSection::ImgMsmazClick()
         return;
     if (!m_context.dialogs.confirm(Messages::ConfirmRemoval))
         return;
-    if (m_query.execStatement(MaterialQueries::remove, row->params()) == 0)
+    const QString broughtBack =
+        QStringLiteral("Obnoven výdaj za materiál: %1").arg(row->texts[MaterialQueries::Druh]);
+    if (m_context.safety.removals().removeRow(m_context.database, MaterialQueries::table,
+                                              MaterialQueries::remove, row->params(), row->id,
+                                              broughtBack) == 0)
         RowAsLoaded::failUnchanged(m_context.database, MaterialQueries::table, row->id,
                                    Messages::RemovedRowIsGone);
     listYear(m_year);

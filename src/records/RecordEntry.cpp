@@ -6,8 +6,10 @@
 #include "core/Dialogs.h"
 #include "core/ExtractField.h"
 #include "core/FieldLimits.h"
+#include "core/KindName.h"
 #include "core/Messages.h"
 #include "core/RecordTotal.h"
+#include "data/LedgerSafety.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
 #include "data/RowAsLoaded.h"
@@ -253,7 +255,15 @@ void RecordEntry::ImgSmazClick()
     const bool removesEditedRow = isEditing() && m_editedRow.id == row->id;
     if (!isEditing())
         EditID->setText(QString::number(row->id));
-    if (m_query.execStatement(RecordQueries::remove(m_scope.table), row->params()) == 0)
+    const QString broughtBack =
+        QStringLiteral("Obnoven záznam: %1, %2, %3")
+            .arg(KindName::capitals(m_scope.table),
+                 m_scope.side == RecordScope::Purchases ? QStringLiteral("Nákup")
+                                                        : QStringLiteral("Prodej"),
+                 row->texts[RecordQueries::Datum]);
+    if (m_context.safety.removals().removeRow(m_context.database, m_scope.table,
+                                              RecordQueries::remove(m_scope.table), row->params(),
+                                              row->id, broughtBack) == 0)
         RowAsLoaded::failUnchanged(m_context.database, m_scope.table, row->id,
                                    Messages::RemovedRowIsGone);
     // An edit of the removed row has nothing left to save.

@@ -115,6 +115,22 @@ void RecordsSection::LoadLists()
     ShowKindRecords();
 }
 
+void RecordsSection::listAgain()
+{
+    const QString shown = m_shownKind;
+    readKindLists(0);
+    const int position = int(listedKinds().indexOf(shown));
+    if (shown.isEmpty() || position < 0) {
+        LoadLists();
+        return;
+    }
+    ComboDruh->setCurrentIndex(position);
+    fillYearCombo(ComboRok->currentText());
+    publishScope();
+    listScope();
+    emit yearListed(scope().year);
+}
+
 void RecordsSection::syncKindLists()
 {
     readKindLists(ComboDruh->currentIndex());

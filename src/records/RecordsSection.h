@@ -33,6 +33,9 @@ public:
     // Reloads the kind and year lists and shows the first kind in today's year: the listing that
     // FirstListing describes.
     void LoadLists();
+    // Reads the kind lists and lists the shown kind again, as after data came back; the entry
+    // keeps what it holds.
+    void listAgain();
     // Relabels and shows the section for the selected kind and lists it.
     void ShowKindRecords();
     // Lists the records of the selected kind, side and year, and the material of the year.

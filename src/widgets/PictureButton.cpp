@@ -111,6 +111,20 @@ void PictureButton::paintIcon(QPainter& painter) const
         painter.drawLine(box.topLeft() + QPointF(2, 2), box.bottomRight() - QPointF(2, 2));
         painter.drawLine(box.topRight() + QPointF(-2, 2), box.bottomLeft() + QPointF(2, -2));
         break;
+    case Icon::Backups: {
+        // A green box of copies with an arrow turning back.
+        painter.setPen(QPen(QColor(0, 110, 0), 1.5));
+        painter.setBrush(QColor(120, 180, 120));
+        painter.drawRoundedRect(box.adjusted(2, box.height() * 0.45, -2, -2), 2, 2);
+        painter.setBrush(Qt::NoBrush);
+        const QRectF arc = box.adjusted(6, 2, -6, -box.height() * 0.45);
+        painter.setPen(QPen(QColor(0, 110, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(arc, 0, 200 * 16);
+        const QPointF tip = QPointF(arc.left(), arc.center().y() + 1);
+        painter.drawLine(tip, tip + QPointF(-3, -4));
+        painter.drawLine(tip, tip + QPointF(4, -3));
+        break;
+    }
     case Icon::Printer:
         painter.setPen(QPen(QColor(60, 60, 60), 1));
         painter.setBrush(Qt::white);

@@ -15,7 +15,7 @@ class PictureButton : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Icon { Power, Info, Edit, Cross, Printer };
+    enum class Icon { Power, Info, Edit, Cross, Printer, Backups };
 
     PictureButton(Icon icon, QWidget* parent);
     PictureButton(const QString& text, QWidget* parent);

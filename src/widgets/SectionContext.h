@@ -7,16 +7,18 @@
 class Clock;
 class Database;
 class Dialogs;
+class LedgerSafety;
 class Settings;
 
-// What every section and dialog of the main window works with: the storage, today's date and the
-// message boxes. A handful of references, held by value; what they refer to outlives the main
-// window and every section.
+// What every section and dialog of the main window works with: the storage with its backups and
+// removal history, today's date and the message boxes. A handful of references, held by value; what
+// they refer to outlives the main window and every section.
 struct SectionContext {
     Database& database;
     Settings& settings;
     const Clock& clock;
     Dialogs& dialogs;
+    LedgerSafety& safety;
 
     // A slot that runs a handler under the guard, so that a failure shows in the error box.
     template <typename Receiver>
@@ -31,4 +33,9 @@ struct SectionContext {
     }
     // Runs a handler under the guard.
     void guarded(const std::function<void()>& handler) const { guard(dialogs, handler); }
+    // Backs up the ledger before a step that removes much. A backup that fails is told once a
+    // session and does not stop the step.
+    void backUp() const;
+    // Runs a step that backs up the ledger, telling its failure as backUp() does.
+    void runBackup(const std::function<void()>& backup) const;
 };

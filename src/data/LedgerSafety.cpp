@@ -1,0 +1,56 @@
+#include "data/LedgerSafety.h"
+
+#include "core/Settings.h"
+#include "data/Database.h"
+
+#include <QFileInfo>
+
+LedgerSafety::LedgerSafety(Database& database, Settings& settings)
+    : m_database(database)
+    , m_settings(settings)
+    , m_backups(QFileInfo(database.filePath()).absolutePath())
+{
+}
+
+QDateTime LedgerSafety::filesWritten() const
+{
+    QDateTime newest;
+    for (const QString& path : {m_database.filePath(), m_settings.filePath()}) {
+        const QFileInfo file(path);
+        if (file.exists() && (newest.isNull() || file.lastModified() > newest))
+            newest = file.lastModified();
+    }
+    return newest;
+}
+
+Backups::Entry LedgerSafety::backUp(const QDateTime& now)
+{
+    return m_backups.make(m_database, m_settings.filePath(), now);
+}
+
+void LedgerSafety::startSession(const QDateTime& now)
+{
+    m_backups.finishInterruptedRestore(m_database, m_settings);
+    const QList<Backups::Entry> made = m_backups.list();
+    // The files of a backup are written when it is made: a ledger written later changed since.
+    const QDateTime written = filesWritten();
+    const bool changed =
+        made.isEmpty() ||
+        written > QFileInfo(made.first().folder + QStringLiteral("data.mdb")).lastModified();
+    if (QFileInfo::exists(m_database.filePath()) && changed)
+        backUp(now);
+    m_writtenAtStart = filesWritten();
+}
+
+void LedgerSafety::endSession(const QDateTime& now)
+{
+    if (filesWritten() != m_writtenAtStart)
+        backUp(now);
+}
+
+void LedgerSafety::restore(const Backups::Entry& entry, const QDateTime& now)
+{
+    backUp(now);
+    m_backups.restore(entry, m_database, m_settings);
+    m_removals.clear();
+}
