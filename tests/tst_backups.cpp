@@ -1,0 +1,358 @@
+#include "AppFixture.h"
+#include "FileSizeLimit.h"
+#include "ModalHelper.h"
+#include "app/TFormDefault.h"
+#include "backups/BackupsDialog.h"
+#include "core/AppError.h"
+#include "core/AtomicWrite.h"
+#include "core/IniFile.h"
+#include "data/ContactQueries.h"
+#include "data/LedgerSafety.h"
+#include "data/QueryObject.h"
+#include "data/RecordQueries.h"
+#include "kinds/TFormDruh.h"
+#include "widgets/DataGrid.h"
+#include "widgets/StatusPanels.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using Kind = RecordingDialogs::Kind;
+
+namespace {
+
+// Every row of every table, in a text that compares two databases.
+QStringList contents(Database& database)
+{
+    QStringList rows;
+    const TextTable tables = database.query(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT GLOB 'sqlite_*' "
+        "ORDER BY name");
+    for (int table = 0; table < tables.rowCount(); ++table) {
+        const QString name = tables.cell(table, 0);
+        const TextTable all = database.query("SELECT * FROM \"" + name + "\" ORDER BY ID");
+        for (int row = 0; row < all.rowCount(); ++row) {
+            QStringList cells{name};
+            for (int column = 0; column < all.columnCount(); ++column)
+                cells.append(all.cell(row, column));
+            rows.append(cells.join('|'));
+        }
+    }
+    return rows;
+}
+
+QStringList leftoversIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+// Backups of the ledger, their keeping, restore, and undo of removals.
+class TestBackups : public QObject {
+    Q_OBJECT
+
+private slots:
+    void backupOfALiveDatabaseEqualsItsSource();
+    void keepingRule_data();
+    void keepingRule();
+    void failedBackupLeavesNothing_data();
+    void failedBackupLeavesNothing();
+    void restoreCanBeTakenBack();
+    void killedRestoreIsFinishedAtTheNextStart();
+    void startAndCloseBackUpAChangedLedger();
+    void damagedBackupIsListedAndNotRestored();
+    void undoBringsBackEachRemoval_data();
+    void undoBringsBackEachRemoval();
+    void undoOfAKindPutsItBackInItsPlace();
+    void undoInATextFieldUndoesTheTyping();
+};
+
+void TestBackups::backupOfALiveDatabaseEqualsItsSource()
+{
+    AppFixture app;
+    app.prepare({"Koza", QStringLiteral("Králík")}, {"2006"});
+    for (int i = 0; i < 300; ++i)
+        app.insertRecord("Koza", QStringLiteral("%1.1.2006").arg(i % 28 + 1), "N");
+    app.insertMaterial("seno", "100", "2006");
+    // Another connection is in the middle of a read while the copy is made.
+    Database other(app.folder.file("data.mdb"));
+    QueryObject reading(other);
+    reading.openQuery(RecordQueries::list("Koza"), {"N", "2006"});
+    Backups backups(app.folder.path());
+    const Backups::Entry made = backups.make(app.database, app.folder.iniPath(), app.clock.now());
+    Database copy(made.folder + "data.mdb", Database::Access::ReadOnly);
+    QCOMPARE(contents(copy), contents(app.database));
+    QCOMPARE(copy.query("PRAGMA integrity_check").cell(0, 0), "ok");
+    QCOMPARE(IniFile(made.folder + "data.ini").readKeys("DruhyZ"),
+             (QStringList{"Koza", QStringLiteral("Králík")}));
+    QCOMPARE(backups.list(), QList<Backups::Entry>{made});
+    QCOMPARE(leftoversIn(backups.folder()), QStringList{made.name});
+}
+
+void TestBackups::keepingRule_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("taken"); // newest first, yyyy-MM-dd
+    QTest::addColumn<QStringList>("removed");
+    QTest::newRow("ten kept") << QStringList{"2026-12-10", "2026-12-09", "2026-12-08", "2026-12-07", "2026-12-06", "2026-12-05", "2026-12-04", "2026-12-03", "2026-12-02", "2026-12-01"} << QStringList{};
+    QTest::newRow("eleventh of the month goes") << QStringList{"2026-12-11", "2026-12-10", "2026-12-09", "2026-12-08", "2026-12-07", "2026-12-06", "2026-12-05", "2026-12-04", "2026-12-03", "2026-12-02", "2026-12-01"} << QStringList{"2026-12-01"};
+    QTest::newRow("newest of an older month stays") << QStringList{"2026-12-11", "2026-12-10", "2026-12-09", "2026-12-08", "2026-12-07", "2026-12-06", "2026-12-05", "2026-12-04", "2026-12-03", "2026-12-02", "2026-11-20", "2026-11-10", "2026-03-01", "2026-02-28", "2026-02-01"} << QStringList{"2026-11-10", "2026-02-01"};
+    QTest::newRow("a month beyond the twelve goes") << QStringList{"2026-12-11", "2026-12-10", "2026-12-09", "2026-12-08", "2026-12-07", "2026-12-06", "2026-12-05", "2026-12-04", "2026-12-03", "2026-12-02", "2026-01-05", "2025-12-31"} << QStringList{"2025-12-31"};
+    QTest::newRow("old backups within the newest ten stay") << QStringList{"2026-12-11", "2020-01-01", "2019-01-01"} << QStringList{};
+    // clang-format on
+}
+
+void TestBackups::keepingRule()
+{
+    QFETCH(QStringList, taken);
+    QFETCH(QStringList, removed);
+    QList<Backups::Entry> entries;
+    for (const QString& day : taken) {
+        const QDateTime when(QDate::fromString(day, Qt::ISODate), QTime(8, 0));
+        entries.append({day, when, day + "/"});
+    }
+    QStringList gone;
+    for (const Backups::Entry& entry : Backups::toRemove(entries, QDate(2026, 12, 15)))
+        gone.append(entry.name);
+    QCOMPARE(gone, removed);
+}
+
+void TestBackups::failedBackupLeavesNothing_data()
+{
+    // clang-format off
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("zalohy is a file") << false;
+    QTest::newRow("full disk") << true;
+    // clang-format on
+}
+
+void TestBackups::failedBackupLeavesNothing()
+{
+    QFETCH(bool, fullDisk);
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    for (int i = 0; i < 2000; ++i)
+        app.insertRecord("Koza", "1.1.2006", "N", "1", "10", QString(40, 'x'));
+    const QStringList before = contents(app.database);
+    const QByteArray iniBefore = app.folder.iniBytes();
+    Backups backups(app.folder.path());
+    if (!fullDisk) {
+        QFile file(app.folder.file("zalohy"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(backups.folder()));
+    }
+    try {
+        const std::optional<FileSizeLimit> limit =
+            fullDisk ? std::optional<FileSizeLimit>(std::in_place, 64 * 1024) : std::nullopt;
+        backups.make(app.database, app.folder.iniPath(), app.clock.now());
+        QFAIL("the backup was made");
+    } catch (const AppError& failure) {
+        QVERIFY2(failure.message().startsWith(QStringLiteral("Zálohu dat nelze vytvořit")),
+                 qPrintable(failure.message()));
+    }
+    if (fullDisk)
+        QCOMPARE(leftoversIn(backups.folder()), QStringList());
+    QCOMPARE(contents(app.database), before);
+    QCOMPARE(app.folder.iniBytes(), iniBefore);
+}
+
+void TestBackups::restoreCanBeTakenBack()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "N");
+    LedgerSafety safety(app.database, app.settings);
+    const Backups::Entry first = safety.backUp(app.clock.now());
+    const QStringList firstState = contents(app.database);
+    const QByteArray firstIni = app.folder.iniBytes();
+
+    app.createKind("Ovce");
+    app.insertRecord("Ovce", "2.1.2006", "P");
+    app.database.execute("DELETE FROM Koza");
+    const QStringList secondState = contents(app.database);
+    const QByteArray secondIni = app.folder.iniBytes();
+
+    safety.restore(first, app.clock.now());
+    QCOMPARE(contents(app.database), firstState);
+    QCOMPARE(app.folder.iniBytes(), firstIni);
+    // The restore backed up what it replaced: restoring that brings the second state back.
+    const Backups::Entry beforeRestore = safety.backups().list().first();
+    QVERIFY(beforeRestore.name != first.name);
+    safety.restore(beforeRestore, app.clock.now());
+    QCOMPARE(contents(app.database), secondState);
+    QCOMPARE(app.folder.iniBytes(), secondIni);
+    QVERIFY(!QFile::exists(safety.backups().folder() + "obnova"));
+}
+
+void TestBackups::killedRestoreIsFinishedAtTheNextStart()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "N");
+    LedgerSafety safety(app.database, app.settings);
+    const Backups::Entry first = safety.backUp(app.clock.now());
+    const QStringList firstState = contents(app.database);
+    app.createKind("Ovce");
+    // A kill after the marker was written, before the data were replaced.
+    QVERIFY(writeAtomically(safety.backups().folder() + "obnova", first.name.toUtf8()));
+    LedgerSafety(app.database, app.settings).startSession(app.clock.now());
+    QCOMPARE(contents(app.database), firstState);
+    QCOMPARE(app.settings.kinds(), QStringList{"Koza"});
+    QVERIFY(!QFile::exists(safety.backups().folder() + "obnova"));
+}
+
+void TestBackups::startAndCloseBackUpAChangedLedger()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "N");
+    Backups backups(app.folder.path());
+    app.form().startSession();
+    QCOMPARE(backups.list().size(), 1);
+    // Nothing changed since: a start and a close make none.
+    app.form().startSession();
+    app.form().close();
+    QCOMPARE(backups.list().size(), 1);
+
+    app.form().show();
+    app.form().startSession();
+    QTest::qWait(1100); // file times count in seconds on some file systems
+    app.insertRecord("Koza", "2.1.2006", "N");
+    app.form().close();
+    const QList<Backups::Entry> made = backups.list();
+    QCOMPARE(made.size(), 2);
+    Database newest(made.first().folder + "data.mdb", Database::Access::ReadOnly);
+    QCOMPARE(newest.query("SELECT count(*) FROM Koza").cell(0, 0), "2");
+    QVERIFY(app.dialogs.take(Kind::Error).isEmpty());
+}
+
+void TestBackups::damagedBackupIsListedAndNotRestored()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "N");
+    LedgerSafety safety(app.database, app.settings);
+    const Backups::Entry made = safety.backUp(app.clock.now());
+    {
+        QFile copy(made.folder + "data.mdb");
+        QVERIFY(copy.open(QIODevice::ReadWrite));
+        QVERIFY(copy.seek(copy.size() / 2));
+        copy.write(QByteArray(4096, '\xAB'));
+    }
+    QVERIFY(Backups::summarize(made).damaged);
+    QVERIFY_THROWS_EXCEPTION(AppError, safety.restore(made, app.clock.now()));
+    QCOMPARE(app.database.query("SELECT count(*) FROM Koza").cell(0, 0), "1");
+}
+
+void TestBackups::undoBringsBackEachRemoval_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("broughtBack");
+    QTest::newRow("record") << "GridZaz" << "Koza" << QStringLiteral("Obnoven záznam: KOZA, Nákup, 2.1.2006");
+    QTest::newRow("expense") << "GridMat" << "Material" << QStringLiteral("Obnoven výdaj za materiál: oves");
+    QTest::newRow("contact") << "GridKon" << "Adresar" << QStringLiteral("Obnoven kontakt: Novák Jan");
+    // clang-format on
+}
+
+void TestBackups::undoBringsBackEachRemoval()
+{
+    QFETCH(QString, grid);
+    QFETCH(QString, table);
+    QFETCH(QString, broughtBack);
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "N");
+    app.insertRecord("Koza", "2.1.2006", "N", "3", "7", "CZ-2", QStringLiteral("poznámka"));
+    app.insertRecord("Koza", "3.1.2006", "N");
+    app.insertMaterial("seno", "10", "2006");
+    app.insertMaterial("oves", "20", "2006", "pytel");
+    app.database.execute(ContactQueries::insert, {"Adam", "---", "---", "---", "---", "---"});
+    app.database.execute(ContactQueries::insert,
+                         {QStringLiteral("Novák"), "Jan", "Brno", "1", "2", "a@b.cz"});
+    app.database.execute("UPDATE Adresar SET Mobil = NULL WHERE Prijmeni = 'Adam'");
+    app.start();
+    if (grid == "GridKon")
+        named<QRadioButton>("RadKontakty")->click();
+    const QStringList before = contents(app.database);
+    DataGrid* shown = named<DataGrid>(qPrintable(grid));
+    AppFixture::clickRow(*shown, 1);
+    app.dialogs.answerNext(true);
+    QTest::keyClick(shown, Qt::Key_Delete);
+    QVERIFY(contents(app.database) != before);
+
+    QTest::keyClick(shown, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(contents(app.database), before);
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0), broughtBack);
+    // Back in its place of the listing.
+    QCOMPARE(shown->model()->rowCount(), 2 + (table == "Koza"));
+    AppFixture::clickRow(*shown, 1);
+    QCOMPARE(shown->currentText(table == "Adresar" ? ContactQueries::Prijmeni : 0),
+             table == "Koza"       ? "2.1.2006"
+             : table == "Material" ? "oves"
+                                   : QStringLiteral("Novák"));
+    // Nothing more to take back.
+    QTest::keyClick(shown, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(contents(app.database), before);
+}
+
+void TestBackups::undoOfAKindPutsItBackInItsPlace()
+{
+    AppFixture app;
+    app.prepare({"Koza", "Ovce", "Prase"}, {"2006"});
+    app.insertRecord("Ovce", "1.1.2006", "N", "2", "50", "O-1");
+    app.insertRecord("Ovce", "5.1.2006", "P", "1", "80");
+    app.start();
+    const QStringList before = contents(app.database);
+    whenModal<TFormDruh>([&](TFormDruh& dialog) {
+        auto* list = dialog.findChild<QTreeWidget*>("ListDruh");
+        list->setCurrentItem(list->topLevelItem(1));
+        app.dialogs.answerNext(true);
+        dialog.ButOdstrClick();
+        dialog.ButZavClick();
+    });
+    app.form().ButUpDruhClick();
+    QCOMPARE(app.settings.kinds(), (QStringList{"Koza", "Prase"}));
+    // The removal was backed up first.
+    QCOMPARE(Backups(app.folder.path()).list().size(), 2);
+
+    // The offscreen platform gives the focus back to no window after the dialog.
+    app.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app.form()));
+    named<DataGrid>("GridZaz")->setFocus();
+    QTest::keyClick(named<DataGrid>("GridZaz"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
+    QCOMPARE(app.settings.kinds(), (QStringList{"Koza", "Ovce", "Prase"}));
+    QCOMPARE(contents(app.database), before);
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0),
+             QStringLiteral("Obnoven druh OVCE se všemi záznamy"));
+    QCOMPARE(named<QComboBox>("ComboDruh")->itemText(1), "OVCE");
+}
+
+void TestBackups::undoInATextFieldUndoesTheTyping()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "N");
+    app.insertRecord("Koza", "2.1.2006", "N");
+    app.start();
+    AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
+    app.dialogs.answerNext(true);
+    QTest::keyClick(named<DataGrid>("GridZaz"), Qt::Key_Delete);
+    auto* note = named<QLineEdit>("EditPoz");
+    note->setFocus();
+    QTest::keyClicks(note, "abc");
+    QTest::keyClick(note, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(note->text(), QString());
+    QCOMPARE(app.database.query("SELECT count(*) FROM Koza").cell(0, 0), "1");
+}
+
+QTEST_MAIN(TestBackups)
+#include "tst_backups.moc"
