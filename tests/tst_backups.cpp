@@ -70,6 +70,7 @@ private slots:
     void undoBringsBackEachRemoval();
     void undoOfAKindPutsItBackInItsPlace();
     void undoInATextFieldUndoesTheTyping();
+    void windowListsAndRestores();
 };
 
 void TestBackups::backupOfALiveDatabaseEqualsItsSource()
@@ -352,6 +353,50 @@ void TestBackups::undoInATextFieldUndoesTheTyping()
     QTest::keyClick(note, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(note->text(), QString());
     QCOMPARE(app.database.query("SELECT count(*) FROM Koza").cell(0, 0), "1");
+}
+
+void TestBackups::windowListsAndRestores()
+{
+    AppFixture app;
+    app.prepare({"Koza", "Ovce"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "N");
+    app.insertRecord("Ovce", "1.1.2006", "N");
+    app.database.execute(ContactQueries::insert, {"Adam", "---", "---", "---", "---", "---"});
+    app.start();
+    LedgerSafety safety(app.database, app.settings);
+    safety.backUp(app.clock.now());
+    app.insertRecord("Koza", "2.1.2006", "N");
+    const Backups::Entry damaged = safety.backUp(app.clock.now());
+    QFile(damaged.folder + "data.mdb").resize(1000);
+
+    bool seen = false;
+    whenModal<BackupsDialog>([&](BackupsDialog& dialog) {
+        seen = true;
+        auto* list = dialog.findChild<QTreeWidget*>("ListZal");
+        // Newest first: the damaged one, then the one that holds two records and a contact.
+        QCOMPARE(list->topLevelItemCount(), 3);
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("poškozená, nelze obnovit"));
+        QCOMPARE(list->topLevelItem(1)->text(1), "KOZA, OVCE");
+        QCOMPARE(list->topLevelItem(1)->text(2), "2");
+        QCOMPARE(list->topLevelItem(1)->text(3), "1");
+        const QString target = qEnvironmentVariable("STADOVAR_RENDER_DIR");
+        if (!target.isEmpty())
+            dialog.grab().save(target + "/backups.png");
+        list->setCurrentItem(list->topLevelItem(0));
+        dialog.ButObnovitClick();
+        QCOMPARE(app.dialogs.take(Kind::Inform),
+                 QStringList{QStringLiteral("Záloha je poškozená a nelze ji obnovit.")});
+        list->setCurrentItem(list->topLevelItem(1));
+        app.dialogs.answerNext(true);
+        dialog.ButObnovitClick();
+        dialog.reject();
+    });
+    QTest::keyClick(&app.form(), Qt::Key_B, Qt::ControlModifier);
+    QVERIFY(seen);
+    QCOMPARE(app.database.query("SELECT count(*) FROM Koza").cell(0, 0), "1");
+    // Shown at once, without a restart.
+    QCOMPARE(named<QueryObject>("ADOQuery")->recordCount(), 1);
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0), QStringLiteral("Data obnovena ze zálohy"));
 }
 
 QTEST_MAIN(TestBackups)

@@ -23,9 +23,10 @@ BackupsDialog::BackupsDialog(const SectionContext& context, QWidget* parent)
     ListZal->setRootIsDecorated(false);
     ListZal->setHeaderLabels({QStringLiteral("Datum a čas"), QStringLiteral("Druhy"),
                               QStringLiteral("Záznamů"), QStringLiteral("Kontaktů")});
+    ListZal->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListZal->header()->resizeSection(0, 130);
-    ListZal->header()->resizeSection(1, 260);
-    ListZal->header()->resizeSection(2, 70);
+    ListZal->header()->resizeSection(1, 240);
+    ListZal->header()->resizeSection(2, 80);
 
     ButObnovit = new QPushButton(QStringLiteral("Obnovit"), this);
     ButObnovit->setObjectName(QStringLiteral("ButObnovit"));
@@ -61,8 +62,8 @@ void BackupsDialog::listBackups()
         item->setText(1, kinds.join(QStringLiteral(", ")));
         item->setText(2, QString::number(summary.records));
         item->setText(3, QString::number(summary.contacts));
-        item->setTextAlignment(2, Qt::AlignRight);
-        item->setTextAlignment(3, Qt::AlignRight);
+        item->setTextAlignment(2, Qt::AlignCenter);
+        item->setTextAlignment(3, Qt::AlignCenter);
     }
     if (ListZal->topLevelItemCount() > 0)
         ListZal->setCurrentItem(ListZal->topLevelItem(0));
