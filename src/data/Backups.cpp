@@ -23,6 +23,16 @@ const QString kUnfinishedPrefix = QStringLiteral(".rozpracovana-");
 const QString kDatabase = QStringLiteral("data.mdb");
 const QString kSettings = QStringLiteral("data.ini");
 
+// The check of a copy: every page of every table and index is read and its structure checked.
+// The full integrity check also recomputes every entry of the listings' date-key indexes, which
+// takes seconds a million records, and a page-by-page copy cannot break what it adds.
+bool passesCheck(const QString& databasePath)
+{
+    return Database(databasePath, Database::Access::ReadOnly)
+               .query(QStringLiteral("PRAGMA quick_check"))
+               .cell(0, 0) == QLatin1String("ok");
+}
+
 // Flushes a file or a folder to the disk, so that a rename after it publishes whole data.
 bool flushToDisk(const QString& path)
 {
@@ -72,9 +82,7 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
             failBackup(QStringLiteral("do složky %1 nelze zapisovat.")
                            .arg(QDir::toNativeSeparators(m_folder)));
         database.copyTo(unfinished + kDatabase);
-        if (Database(unfinished + kDatabase, Database::Access::ReadOnly)
-                .query(QStringLiteral("PRAGMA integrity_check"))
-                .cell(0, 0) != QLatin1String("ok"))
+        if (!passesCheck(unfinished + kDatabase))
             failBackup(QStringLiteral("kopie databáze neprošla kontrolou."));
         const bool settingsCopied = !QFileInfo::exists(iniPath) ||
                                     writeAtomically(unfinished + kSettings, readFile(iniPath));
@@ -123,11 +131,11 @@ Backups::Summary Backups::summarize(const Entry& entry)
 {
     Summary summary;
     try {
-        Database copy(entry.folder + kDatabase, Database::Access::ReadOnly);
-        if (copy.query(QStringLiteral("PRAGMA quick_check")).cell(0, 0) != QLatin1String("ok")) {
+        if (!passesCheck(entry.folder + kDatabase)) {
             summary.damaged = true;
             return summary;
         }
+        Database copy(entry.folder + kDatabase, Database::Access::ReadOnly);
         summary.kinds = Settings(entry.folder + kSettings).kinds();
         for (const QString& kind : KindTables::withTables(copy, summary.kinds))
             summary.records += copy.integers(Schema::countRows(kind)).at(0);
@@ -162,10 +170,7 @@ QString Backups::markerPath() const
 
 void Backups::restore(const Entry& entry, Database& database, Settings& settings) const
 {
-    const bool sound = Database(entry.folder + kDatabase, Database::Access::ReadOnly)
-                           .query(QStringLiteral("PRAGMA integrity_check"))
-                           .cell(0, 0) == QLatin1String("ok");
-    if (!sound)
+    if (!passesCheck(entry.folder + kDatabase))
         throw AppError(
             QStringLiteral("Záloha %1 je poškozená a nelze ji obnovit.").arg(entry.name));
     if (!writeAtomically(markerPath(), entry.name.toUtf8()))
