@@ -1,10 +1,13 @@
 #include "ProgramFolder.h"
 #include "core/IniText.h"
 #include "core/Settings.h"
+#include "data/Backups.h"
 #include "data/Database.h"
 #include "data/KindStore.h"
+#include "data/RecordQueries.h"
 #include "data/Schema.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QProcess>
@@ -55,6 +58,7 @@ class TestCrash : public QObject {
 private slots:
     void killedAtRandomLosesNothing();
     void twoInstancesKeepEachOthersChanges();
+    void killedRestoreOpensOneStateOrTheOther();
 
 private:
     // The checks after a kill; false after a failed QVERIFY/QCOMPARE.
@@ -105,6 +109,9 @@ bool TestCrash::checkAfterKill(const ProgramFolder& folder, int kill)
     [&] { QVERIFY2(!QFile::exists(folder.iniPath() + ".tmp"), qPrintable(round)); }();
 
     [&] { QCOMPARE(database.query("PRAGMA integrity_check").cell(0, 0), "ok"); }();
+    // Every backup made is whole; one killed half-way is not among them.
+    for (const Backups::Entry& backup : Backups(folder.path()).list())
+        [&] { QVERIFY2(!Backups::summarize(backup).damaged, qPrintable(backup.name)); }();
     const QStringList kinds = settings.kinds();
     QStringList kindTables = column(database.query(Schema::userTables));
     kindTables.removeAll("Material");
@@ -173,6 +180,52 @@ void TestCrash::twoInstancesKeepEachOthersChanges()
     for (int i = 0; i < 60; ++i) {
         QCOMPARE(years[i], QString::number(1000 + i));
         QCOMPARE(years[60 + i], QString::number(2000 + i));
+    }
+}
+
+void TestCrash::killedRestoreOpensOneStateOrTheOther()
+{
+    // Two backups of different ledgers, restored in turn by another process that is killed.
+    ProgramFolder folder;
+    QList<QPair<QStringList, QByteArray>> states;
+    QStringList names;
+    {
+        Settings settings(folder.iniPath());
+        Database database(folder.file("data.mdb"));
+        Backups backups(folder.path());
+        for (const char* kind : {"Koza", "Ovce"}) {
+            KindStore(database, settings).add(kind);
+            for (int i = 0; i < 200; ++i) {
+                database.execute(
+                    RecordQueries::insert(kind),
+                    {"1.1.2006", "1", "10", "10", QString::number(i), "", "N", "2006"});
+            }
+            names.append(
+                backups.make(database, folder.iniPath(), QDateTime::currentDateTime()).name);
+            states.append({column(database.query("SELECT name FROM sqlite_master ORDER BY name")),
+                           folder.iniBytes()});
+            QTest::qWait(1000);
+        }
+    }
+    QRandomGenerator random(20061216);
+    const int kills = std::max(10, killCount() / 3);
+    for (int kill = 0; kill < kills; ++kill) {
+        QProcess driver;
+        driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        driver.start(QStringLiteral(STORAGE_DRIVER),
+                     {QStringLiteral("restore"), folder.path(), names[0], names[1]});
+        QVERIFY(driver.waitForStarted());
+        QTest::qSleep(int(20 + random.bounded(150)));
+        ::kill(pid_t(driver.processId()), SIGKILL);
+        QVERIFY(driver.waitForFinished());
+        // The next start finishes a restore that was under way.
+        Settings settings(folder.iniPath());
+        Database database(folder.file("data.mdb"));
+        Backups(folder.path()).finishInterruptedRestore(database, settings);
+        const QPair<QStringList, QByteArray> now{
+            column(database.query("SELECT name FROM sqlite_master ORDER BY name")),
+            folder.iniBytes()};
+        QVERIFY2(states.contains(now), qPrintable(QStringLiteral("after kill %1").arg(kill + 1)));
     }
 }
 

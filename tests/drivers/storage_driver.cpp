@@ -3,15 +3,20 @@
 //   storage_driver churn FOLDER SEED          adds and removes kinds, saves records and expenses
 //                                             until it is killed, and after each step that
 //                                             returned appends a line to FOLDER/journal.txt
-//                                             (before a removal: it may take records with it)
+//                                             (before a removal: it may take records with it),
+//                                             and backs the folder up now and then
+//   storage_driver restore FOLDER A B         restores the backups A and B in turn until it is
+//                                             killed
 #include "core/AppError.h"
 #include "core/Settings.h"
+#include "data/Backups.h"
 #include "data/Database.h"
 #include "data/KindStore.h"
 #include "data/MaterialQueries.h"
 #include "data/RecordQueries.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QRandomGenerator>
 #include <cstdio>
@@ -81,6 +86,10 @@ void addYears(const QString& folder, int first, int count)
                                   QStringLiteral("10"), QStringLiteral("10"), marker, QString(),
                                   QStringLiteral("N"), year});
                 journal.note(QStringLiteral("record %1 %2 %3").arg(kind, marker, year));
+            } else if (random.bounded(4) == 0) {
+                const Backups::Entry made = Backups(folder).make(database, settings.filePath(),
+                                                                 QDateTime::currentDateTime());
+                journal.note(QStringLiteral("backup ") + made.name);
             } else {
                 settings.addYear(year);
                 database.execute(MaterialQueries::insert,
@@ -90,6 +99,17 @@ void addYears(const QString& folder, int first, int count)
         } catch (const AppError& failure) {
             std::fprintf(stderr, "%s\n", qPrintable(failure.message()));
         }
+    }
+}
+
+[[noreturn]] void restoreInTurn(const QString& folder, const QStringList& names)
+{
+    Database database(folder + QStringLiteral("/data.mdb"));
+    Settings settings(folder + QStringLiteral("/data.ini"));
+    const Backups backups(folder);
+    for (qint64 turn = 0;; ++turn) {
+        const QString name = names[int(turn % names.size())];
+        backups.restore({name, {}, backups.folder() + name + QLatin1Char('/')}, database, settings);
     }
 }
 
@@ -105,6 +125,9 @@ int main(int argc, char* argv[])
     }
     if (arguments.size() == 4 && arguments[1] == QLatin1String("churn"))
         churn(arguments[2], arguments[3].toUInt());
-    std::fprintf(stderr, "usage: storage_driver years FOLDER FIRST COUNT | churn FOLDER SEED\n");
+    if (arguments.size() == 5 && arguments[1] == QLatin1String("restore"))
+        restoreInTurn(arguments[2], arguments.mid(3));
+    std::fprintf(stderr, "usage: storage_driver years FOLDER FIRST COUNT | churn FOLDER SEED"
+                         " | restore FOLDER A B\n");
     return 2;
 }
