@@ -10,6 +10,7 @@
 #include "data/QueryObject.h"
 #include "widgets/Controls.h"
 #include "widgets/DataGrid.h"
+#include "widgets/GridExport.h"
 #include "widgets/GroupBox.h"
 #include "widgets/PictureButton.h"
 
@@ -56,6 +57,9 @@ ContactsSection::ContactsSection(const SectionContext& context, QueryObject& que
             m_context.handler(this, &ContactsSection::EditHledatChange));
     connect(ImgTisk, &PictureButton::clicked, this,
             m_context.handler(this, &ContactsSection::ImgTiskClick));
+    connect(GridKon, &DataGrid::exportRequested, this, m_context.handler([this] {
+        exportGrid(m_context, *GridKon, QStringLiteral("Kontakty.xlsx"));
+    }));
 }
 
 void ContactsSection::buildSearchGroup()

@@ -12,4 +12,8 @@ public:
     virtual bool confirm(const QString& text) = 0;
     // The error box: the application's title, an error icon, the text, one OK button.
     virtual void error(const QString& text) = 0;
+    // Qt's save dialog for a listing: a workbook or CSV, starting from the suggested path. The
+    // chosen path, its suffix following the chosen filter when none was typed; empty when
+    // cancelled.
+    virtual QString saveTableFile(const QString& suggestedPath) = 0;
 };

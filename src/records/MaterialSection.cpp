@@ -13,6 +13,7 @@
 #include "data/QueryObject.h"
 #include "widgets/Controls.h"
 #include "widgets/DataGrid.h"
+#include "widgets/GridExport.h"
 #include "widgets/GroupBox.h"
 #include "widgets/PictureButton.h"
 #include "widgets/RowChoice.h"
@@ -37,7 +38,7 @@ MaterialSection::MaterialSection(const SectionContext& context, QueryObject& que
                                 QRect(12, 84, 16, 16), QStringLiteral("Odstranit záznam"));
     GridMat = new DataGrid(&query,
                            {{QStringLiteral("Druh"), 60},
-                            {QStringLiteral("Cena"), 60},
+                            {QStringLiteral("Cena"), 60, TableFile::Column::Kind::Amount},
                             {QStringLiteral("Poznámka"), 100}},
                            GroupMat);
     GridMat->setObjectName(QStringLiteral("GridMat"));
@@ -60,6 +61,9 @@ void MaterialSection::connectHandlers()
     connect(GridMat, &DataGrid::deleteRequested, this,
             m_context.handler(this, &MaterialSection::ImgMsmazClick));
     GridMat->setRowCommands({ImgMsmaz});
+    connect(GridMat, &DataGrid::exportRequested, this, m_context.handler([this] {
+        exportGrid(m_context, *GridMat, QStringLiteral("Material_%1.xlsx").arg(m_year));
+    }));
     // Enter in a field of the entry adds, as the button does.
     for (QLineEdit* field : {EditMDruh, EditMcena, EditMpoz}) {
         connect(field, &QLineEdit::returnPressed, this,

@@ -13,6 +13,7 @@
 #include "records/RecordEntry.h"
 #include "records/RecordSearch.h"
 #include "widgets/DataGrid.h"
+#include "widgets/GridExport.h"
 #include "widgets/GroupBox.h"
 #include "widgets/PictureButton.h"
 
@@ -90,9 +91,9 @@ void RecordsSection::buildRecordsGroup(QWidget* panel)
 
     GridZaz = new DataGrid(&m_query,
                            {{QStringLiteral("Datum"), 80},
-                            {QStringLiteral("Ks"), 50},
-                            {QStringLiteral("Cena/Ks"), 60},
-                            {QStringLiteral("Cena celkem"), 90},
+                            {QStringLiteral("Ks"), 50, TableFile::Column::Kind::Count},
+                            {QStringLiteral("Cena/Ks"), 60, TableFile::Column::Kind::Amount},
+                            {QStringLiteral("Cena celkem"), 90, TableFile::Column::Kind::Amount},
                             {QStringLiteral("Identifikace"), 100},
                             {QStringLiteral("Poznámka"), 100}},
                            GroupZaz);
@@ -106,6 +107,15 @@ void RecordsSection::buildRecordsGroup(QWidget* panel)
     connect(m_entry, &RecordEntry::yearUsed, this, &RecordsSection::addYear);
     connect(m_entry, &RecordEntry::saved, this, &RecordsSection::showSavedYear);
     connect(m_entry, &RecordEntry::removed, this, &RecordsSection::listScope);
+    connect(GridZaz, &DataGrid::exportRequested, this, m_context.handler([this] {
+        const RecordScope shown = scope();
+        exportGrid(m_context, *GridZaz,
+                   QStringLiteral("%1_%2_%3.xlsx")
+                       .arg(shown.table,
+                            shown.side == RecordScope::Sales ? QStringLiteral("Prodej")
+                                                             : QStringLiteral("Nákup"),
+                            shown.year));
+    }));
 }
 
 void RecordsSection::LoadLists()

@@ -3,9 +3,11 @@
 #include "data/QueryObject.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
@@ -129,6 +131,30 @@ void DataGrid::showRowWithId(int position, qint64 id)
         setCurrentIndex(m_query->index(found, 0));
 }
 
+void DataGrid::exportTo(const QString& path) const
+{
+    QList<TableFile::Column> columns;
+    for (const GridColumn& column : m_columns)
+        columns.append({column.title, column.kind});
+    TableFile::write(path, columns, [this](const TableFile::RowSink& sink) {
+        m_query->forEachRow([&](const TextRow& cells) {
+            QStringList texts;
+            for (int position = 0; position < m_columns.size(); ++position)
+                texts.append(cells.text(position));
+            sink(texts);
+        });
+    });
+}
+
+void DataGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* exporting = menu.addAction(QStringLiteral("Exportovat…"));
+    exporting->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(exporting, &QAction::triggered, this, &DataGrid::exportRequested);
+    menu.exec(event->globalPos());
+}
+
 void DataGrid::setRowCommands(const QList<QWidget*>& commands)
 {
     m_rowCommands = commands;
@@ -147,6 +173,11 @@ void DataGrid::followFocus(QWidget*, QWidget* now)
 
 void DataGrid::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_E && event->modifiers() == Qt::ControlModifier) {
+        event->accept();
+        emit exportRequested();
+        return;
+    }
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         switch (event->key()) {
         case Qt::Key_Delete:

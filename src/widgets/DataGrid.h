@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/TableFile.h"
+
 #include <QList>
 #include <QString>
 #include <QTableView>
@@ -12,6 +14,8 @@ class QueryObject;
 struct GridColumn {
     QString title;
     int width;
+    // What an export writes of it: text, or whole numbers.
+    TableFile::Column::Kind kind = TableFile::Column::Kind::Text;
 };
 
 // The read-only grid over a query object: whole-row selection, row and column lines, a row
@@ -33,6 +37,8 @@ public:
     // Makes the listed row with this key at a column position the current row; the current row
     // stays where it is when no row has it. Reads the listing up to that row.
     void showRowWithId(int position, qint64 id);
+    // Writes the listing as it is shown, in its order, to a workbook or CSV file; throws AppError.
+    void exportTo(const QString& path) const;
     // The controls that act on the current row (the edit and remove pictures).
     void setRowCommands(const QList<QWidget*>& commands);
 
@@ -41,11 +47,14 @@ signals:
     void deleteRequested();
     // Enter or F2 was pressed in the grid: the user asks to edit the current row.
     void editRequested();
+    // Ctrl+E or "Exportovat…" of the context menu: the user asks to save the listing to a file.
+    void exportRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     // A cell whose text its column cuts shows the whole text as a tooltip.
     bool viewportEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void applyColumns();

@@ -3,6 +3,7 @@
 #include "core/AppTitle.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
@@ -49,6 +50,22 @@ bool MessageBoxDialogs::confirm(const QString& text)
     box.setEscapeButton(QMessageBox::No);
     widenForTitle(box);
     return box.exec() == QMessageBox::Yes;
+}
+
+QString MessageBoxDialogs::saveTableFile(const QString& suggestedPath)
+{
+    const QString workbook = QStringLiteral("Sešit Excel (*.xlsx)");
+    const QString csv = QStringLiteral("CSV pro český Excel (*.csv)");
+    QString chosenFilter =
+        suggestedPath.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? csv : workbook;
+    QString path = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), QStringLiteral("Exportovat"), suggestedPath,
+        workbook + QStringLiteral(";;") + csv, &chosenFilter);
+    const bool suffixTyped = path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ||
+                             path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive);
+    if (!path.isEmpty() && !suffixTyped)
+        path += chosenFilter == csv ? QStringLiteral(".csv") : QStringLiteral(".xlsx");
+    return path;
 }
 
 void MessageBoxDialogs::error(const QString& text)

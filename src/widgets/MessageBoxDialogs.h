@@ -8,4 +8,5 @@ public:
     void inform(const QString& text) override;
     bool confirm(const QString& text) override;
     void error(const QString& text) override;
+    QString saveTableFile(const QString& suggestedPath) override;
 };

@@ -11,6 +11,12 @@ bool RecordingDialogs::confirm(const QString& text)
     return m_answers.isEmpty() ? false : m_answers.takeFirst();
 }
 
+QString RecordingDialogs::saveTableFile(const QString& suggestedPath)
+{
+    m_suggestedPath = suggestedPath;
+    return std::exchange(m_savePath, {});
+}
+
 void RecordingDialogs::error(const QString& text)
 {
     m_shown.append({Kind::Error, text});

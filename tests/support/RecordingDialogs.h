@@ -18,6 +18,10 @@ public:
     void inform(const QString& text) override;
     bool confirm(const QString& text) override;
     void error(const QString& text) override;
+    // The path scripted by saveWith(), or empty (cancelled); the suggested path is recorded.
+    QString saveTableFile(const QString& suggestedPath) override;
+    void saveWith(const QString& path) { m_savePath = path; }
+    const QString& suggestedPath() const { return m_suggestedPath; }
 
     void answerNext(bool yes) { m_answers.append(yes); }
     // The texts shown so far, and forgets them.
@@ -28,4 +32,6 @@ public:
 private:
     QList<Shown> m_shown;
     QList<bool> m_answers;
+    QString m_savePath;
+    QString m_suggestedPath;
 };

@@ -1,0 +1,260 @@
+#include "AppFixture.h"
+#include "app/TFormDefault.h"
+#include "core/AppError.h"
+#include "data/TableFile.h"
+#include "widgets/DataGrid.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTest>
+#include <QXmlStreamReader>
+
+using Kind = RecordingDialogs::Kind;
+using Column = TableFile::Column;
+
+namespace {
+
+const QList<Column> kColumns{{QStringLiteral("Příjmení"), Column::Kind::Text},
+                             {"Ks", Column::Kind::Count},
+                             {QStringLiteral("Cena celkem"), Column::Kind::Amount}};
+
+const QList<QStringList> kRows{
+    {QStringLiteral("Dvořák; syn"), " 20 ", "2000000000"},
+    {"=SUM(A1:A2)", "007", "-150"},
+    {QStringLiteral("řekl \"ahoj\"\na šel"), "1,5", "12,5"},
+    {"-pozn", "", ""},
+};
+
+TableFile::Rows rowsOf(const QList<QStringList>& rows)
+{
+    return [rows](const TableFile::RowSink& sink) {
+        for (const QStringList& row : rows)
+            sink(row);
+    };
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A strict reader of the CSV the program writes: ";" between fields, CR LF between records,
+// fields in quotes where RFC 4180 has them.
+QList<QStringList> readCsv(const QString& text)
+{
+    QList<QStringList> records{{}};
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"' && field.isEmpty()) {
+            quoted = true;
+        } else if (c == ';') {
+            records.last().append(std::exchange(field, {}));
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            records.last().append(std::exchange(field, {}));
+            records.append(QStringList());
+            ++i;
+        } else {
+            [&] { QVERIFY2(c != '\n' && c != '"', "a bare line end or quote"); }();
+            field += c;
+        }
+    }
+    if (records.last().isEmpty() && field.isEmpty())
+        records.removeLast();
+    return records;
+}
+
+// The cells of a workbook's first sheet: reference, type and value ("f:" and the formula for a
+// formula).
+QMap<QString, QPair<QString, QString>> sheetCells(const QString& path)
+{
+    QProcess unzip;
+    unzip.start("unzip", {"-p", path, "xl/worksheets/sheet1.xml"});
+    unzip.waitForFinished();
+    QXmlStreamReader xml(unzip.readAllStandardOutput());
+    QMap<QString, QPair<QString, QString>> cells;
+    QString reference, type;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("c")) {
+            reference = xml.attributes().value("r").toString();
+            type = xml.attributes().value("t").toString();
+            cells[reference] = {type.isEmpty() ? "n" : type, QString()};
+        } else if ((xml.name() == QLatin1String("v") || xml.name() == QLatin1String("t")) &&
+                   cells[reference].first != "f") {
+            cells[reference].second = xml.readElementText();
+        } else if (xml.name() == QLatin1String("f")) {
+            cells[reference] = {"f", "f:" + xml.readElementText()};
+        } else if (xml.name() == QLatin1String("pane")) {
+            cells["pane"] = {"pane", xml.attributes().value("ySplit").toString()};
+        }
+    }
+    return cells;
+}
+
+} // namespace
+
+// Listings written to files a Czech office opens, read back.
+class TestExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void csvReadsBackForACzechSpreadsheet();
+    void workbookHoldsNumbersAndSums();
+    void emptyListingWritesTheHeader_data();
+    void emptyListingWritesTheHeader();
+    void fileThatCannotBeWrittenIsNamed_data();
+    void fileThatCannotBeWrittenIsNamed();
+    void gridExportsWhatItShows();
+    void cancelledExportWritesNothing();
+};
+
+void TestExport::csvReadsBackForACzechSpreadsheet()
+{
+    ProgramFolder folder;
+    TableFile::writeCsv(folder.file("a.csv"), kColumns, rowsOf(kRows));
+    const QByteArray bytes = readAll(folder.file("a.csv"));
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(bytes.endsWith("\r\n"));
+    const QList<QStringList> records = readCsv(QString::fromUtf8(bytes.mid(3)));
+    QCOMPARE(records.size(), 5);
+    QCOMPARE(records[0], (QStringList{QStringLiteral("Příjmení"), "Ks", "Cena celkem"}));
+    QCOMPARE(records[1], (QStringList{QStringLiteral("Dvořák; syn"), "20", "2000000000"}));
+    // A formula-looking text stays text; numbers are plain, leading zeros and blanks gone.
+    QCOMPARE(records[2], (QStringList{"'=SUM(A1:A2)", "7", "-150"}));
+    QCOMPARE(records[3], (QStringList{QStringLiteral("řekl \"ahoj\"\na šel"), "1,5", "12,5"}));
+    QCOMPARE(records[4], (QStringList{"'-pozn", "", ""}));
+}
+
+void TestExport::workbookHoldsNumbersAndSums()
+{
+    ProgramFolder folder;
+    TableFile::writeXlsx(folder.file("a.xlsx"), kColumns, rowsOf(kRows));
+    const auto cells = sheetCells(folder.file("a.xlsx"));
+    QCOMPARE(cells["A1"].second, QStringLiteral("Příjmení"));
+    QCOMPARE(cells["A2"].second, QStringLiteral("Dvořák; syn"));
+    QCOMPARE(cells["B2"], (QPair<QString, QString>{"n", "20"}));
+    QCOMPARE(cells["C2"], (QPair<QString, QString>{"n", "2000000000"}));
+    QCOMPARE(cells["A3"].second, "=SUM(A1:A2)");
+    QVERIFY(cells["A3"].first != "n" && cells["A3"].first != "f");
+    QCOMPARE(cells["B3"], (QPair<QString, QString>{"n", "7"}));
+    // A count that is no whole number stays the text it is.
+    QVERIFY(cells["C4"].first != "n");
+    QCOMPARE(cells["C4"].second, "12,5");
+    QCOMPARE(cells["A6"].second, "Celkem");
+    QCOMPARE(cells["C6"].second, "f:SUM(C2:C5)");
+    QVERIFY(!cells.contains("B6"));
+    QCOMPARE(cells["pane"].second, "1");
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.xlsx"});
+}
+
+void TestExport::emptyListingWritesTheHeader_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("name");
+    QTest::newRow("csv") << "e.csv";
+    QTest::newRow("workbook") << "e.xlsx";
+    // clang-format on
+}
+
+void TestExport::emptyListingWritesTheHeader()
+{
+    QFETCH(QString, name);
+    ProgramFolder folder;
+    TableFile::write(folder.file(name), kColumns, rowsOf({}));
+    if (name.endsWith(".csv")) {
+        QCOMPARE(readAll(folder.file(name)),
+                 "\xEF\xBB\xBF" + QStringLiteral("Příjmení;Ks;Cena celkem\r\n").toUtf8());
+    } else {
+        const auto cells = sheetCells(folder.file(name));
+        QCOMPARE(cells["C1"].second, "Cena celkem");
+        QVERIFY(!cells.contains("A2") || cells["A2"].second == "Celkem");
+    }
+}
+
+void TestExport::fileThatCannotBeWrittenIsNamed_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("name");
+    QTest::newRow("csv in a missing folder") << "chybi/a.csv";
+    QTest::newRow("workbook in a missing folder") << "chybi/a.xlsx";
+    QTest::newRow("csv where a folder is") << "slozka";
+    // clang-format on
+}
+
+void TestExport::fileThatCannotBeWrittenIsNamed()
+{
+    QFETCH(QString, name);
+    ProgramFolder folder;
+    QVERIFY(QDir().mkpath(folder.file("slozka")));
+    const QString path = folder.file(name);
+    try {
+        TableFile::write(path, kColumns, rowsOf(kRows));
+        QFAIL("the file was written");
+    } catch (const AppError& failure) {
+        QCOMPARE(failure.message(),
+                 QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(path)));
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"slozka"});
+}
+
+void TestExport::gridExportsWhatItShows()
+{
+    AppFixture app;
+    app.prepare({QStringLiteral("Králíci")}, {"2006"});
+    app.insertRecord(QStringLiteral("Králíci"), "1.1.2006", "N", "2", "150", "K-1",
+                     QStringLiteral("mláďata"));
+    app.insertRecord(QStringLiteral("Králíci"), "2.1.2006", "N", "1", "90", "X-2");
+    app.insertRecord(QStringLiteral("Králíci"), "3.1.2006", "N", "3", "100", "K-3");
+    app.start();
+    // The listing as it is shown: the search applied.
+    named<QRadioButton>("RadKrouzek")->click();
+    named<QLineEdit>("EditZHled")->setText("K");
+    const QString target = app.folder.file("export.csv");
+    app.dialogs.saveWith(target);
+    DataGrid* grid = named<DataGrid>("GridZaz");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
+    QCOMPARE(app.dialogs.suggestedPath(),
+             QDir::home().filePath(QStringLiteral("Králíci_Nákup_2006.xlsx")));
+    const QList<QStringList> records = readCsv(QString::fromUtf8(readAll(target).mid(3)));
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records[0], (QStringList{"Datum", "Ks", "Cena/Ks", "Cena celkem", "Identifikace",
+                                      QStringLiteral("Poznámka")}));
+    QCOMPARE(records[1],
+             (QStringList{"1.1.2006", "2", "150", "300", "K-1", QStringLiteral("mláďata")}));
+    QCOMPARE(records[2], (QStringList{"3.1.2006", "3", "100", "300", "K-3", ""}));
+}
+
+void TestExport::cancelledExportWritesNothing()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.start();
+    named<QRadioButton>("RadKontakty")->click();
+    DataGrid* grid = named<DataGrid>("GridKon");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(app.dialogs.suggestedPath(), QDir::home().filePath("Kontakty.xlsx"));
+    QCOMPARE(QDir::home().entryList({"*.xlsx", "*.csv"}, QDir::Files), QStringList());
+}
+
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"
