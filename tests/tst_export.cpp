@@ -1,7 +1,9 @@
 #include "AppFixture.h"
+#include "ModalHelper.h"
 #include "app/TFormDefault.h"
 #include "core/AppError.h"
 #include "data/TableFile.h"
+#include "stats/TFormSouc.h"
 #include "widgets/DataGrid.h"
 
 #include <QDir>
@@ -122,6 +124,8 @@ private slots:
     void fileThatCannotBeWrittenIsNamed();
     void gridExportsWhatItShows();
     void cancelledExportWritesNothing();
+    void statisticsExportTheirFigures_data();
+    void statisticsExportTheirFigures();
 };
 
 void TestExport::csvReadsBackForACzechSpreadsheet()
@@ -254,6 +258,55 @@ void TestExport::cancelledExportWritesNothing()
     QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(app.dialogs.suggestedPath(), QDir::home().filePath("Kontakty.xlsx"));
     QCOMPARE(QDir::home().entryList({"*.xlsx", "*.csv"}, QDir::Files), QStringList());
+}
+
+void TestExport::statisticsExportTheirFigures_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("name");
+    QTest::newRow("csv") << "statistika.csv";
+    QTest::newRow("workbook") << "statistika.xlsx";
+    // clang-format on
+}
+
+void TestExport::statisticsExportTheirFigures()
+{
+    QFETCH(QString, name);
+    AppFixture app;
+    app.prepare({"A", "B"}, {"2006"});
+    app.insertRecord("A", "1.1.2006", "N", "1", "100");
+    app.insertRecord("A", "2.1.2006", "P", "3", "100");
+    app.insertRecord("B", "3.1.2006", "N", "5", "100");
+    app.insertMaterial("seno", "50", "2006");
+    app.activate();
+    const QString target = app.folder.file(name);
+    bool seen = false;
+    whenModal<TFormSouc>([&](TFormSouc& window) {
+        seen = true;
+        app.dialogs.saveWith(target);
+        QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+        window.ButZavClick();
+    });
+    app.guarded([&] { app.form().ButSoucVseClick(); });
+    QVERIFY(seen);
+    QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
+    QCOMPARE(app.dialogs.suggestedPath(), QDir::home().filePath("Statistika_2006.xlsx"));
+    const QList<QStringList> expected{
+        {"Druh", QStringLiteral("Koupených kusů"), QStringLiteral("Celkové výdaje"),
+         QStringLiteral("Prodaných kusů"), QStringLiteral("Celkové příjmy"),
+         QStringLiteral("Celkový zisk")},
+        {"A", "1", "100", "3", "300", "200"},
+        {"B", "5", "500", "0", "0", "-500"},
+        {QStringLiteral("Materiál"), "", "50", "", "", "-50"},
+        {"Celkem", "", "650", "", "300", "-350"}};
+    if (name.endsWith(".csv")) {
+        QCOMPARE(readCsv(QString::fromUtf8(readAll(target).mid(3))), expected);
+    } else {
+        const auto cells = sheetCells(target);
+        QCOMPARE(cells["F5"], (QPair<QString, QString>{"n", "-350"}));
+        QCOMPARE(cells["A5"].second, "Celkem");
+        QVERIFY(!cells.contains("A6"));
+    }
 }
 
 QTEST_MAIN(TestExport)

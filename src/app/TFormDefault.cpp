@@ -11,6 +11,7 @@
 #include "data/KindTables.h"
 #include "data/QueryObject.h"
 #include "data/StatisticsFigures.h"
+#include "data/StatisticsTable.h"
 #include "kinds/TFormDruh.h"
 #include "records/MaterialSection.h"
 #include "records/RecordsSection.h"
@@ -21,6 +22,7 @@
 #include "widgets/StatusPanels.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -296,6 +298,13 @@ void TFormDefault::ButSouctyClick()
     const KindFigures figures = ComputeKindFigures(m_database, shown.table, shown.year);
     TFormSouc window(this);
     window.showKind(KindName::capitals(shown.table), shown.year, figures);
+    YearFigures asYear;
+    asYear.kinds = {figures};
+    asYear.totalExpenses = figures.purchaseTotal;
+    asYear.totalIncome = figures.saleTotal;
+    asYear.totalProfit = figures.profit;
+    offerExport(window, QStringLiteral("Statistika_%1_%2.xlsx").arg(shown.table, shown.year),
+                {KindName::capitals(shown.table)}, asYear);
     window.exec();
 }
 
@@ -309,7 +318,22 @@ void TFormDefault::ButSoucVseClick()
         captions.append(KindName::capitals(kind));
     TFormSouc window(this);
     window.showYear(year, captions, figures);
+    offerExport(window, QStringLiteral("Statistika_%1.xlsx").arg(year), captions, figures);
     window.exec();
+}
+
+void TFormDefault::offerExport(TFormSouc& window, const QString& suggestedName,
+                               const QStringList& captions, const YearFigures& figures)
+{
+    connect(&window, &TFormSouc::exportRequested, this,
+            m_context.handler([this, suggestedName, captions, figures] {
+                const QString path = m_context.dialogs.saveTableFile(
+                    QDir::home().filePath(TableFile::fileNameOf(suggestedName)));
+                if (!path.isEmpty())
+                    TableFile::write(path, StatisticsTable::columns(),
+                                     StatisticsTable::rows(captions, figures),
+                                     TableFile::SumRow::None);
+            }));
 }
 
 void TFormDefault::showEvent(QShowEvent* event)

@@ -21,6 +21,8 @@ class QueryObject;
 class RecordsSection;
 class StatusPanels;
 class TFormDruh;
+class TFormSouc;
+struct YearFigures;
 
 // The main window: the frame with its top bar, the two sections that share one place, the
 // bottom bar and the status bar. It works on the files of a program folder, owns the query
@@ -66,6 +68,9 @@ private:
     void FormClose();
     // Lists every section again, as after data came back.
     void listAgain();
+    // Lets the statistics window export the figures it shows.
+    void offerExport(TFormSouc& window, const QString& suggestedName, const QStringList& captions,
+                     const YearFigures& figures);
 
     Settings& m_settings;
     Database& m_database;

@@ -112,7 +112,7 @@ constexpr double kWidthMargin = 2;
 
 } // namespace
 
-void writeXlsx(const QString& path, const QList<Column>& columns, const Rows& rows)
+void writeXlsx(const QString& path, const QList<Column>& columns, const Rows& rows, SumRow sumRow)
 {
     // A temporary file beside the target, renamed over it only when whole.
     QTemporaryFile temporary(QFileInfo(path).absolutePath() + QStringLiteral("/.stadovar-XXXXXX"));
@@ -158,9 +158,10 @@ void writeXlsx(const QString& path, const QList<Column>& columns, const Rows& ro
             ++row;
         });
         // The sums of the amounts, by formula, under the rows.
-        worksheet_write_string(sheet, row, 0, "Celkem", bold);
+        if (sumRow == SumRow::Added)
+            worksheet_write_string(sheet, row, 0, "Celkem", bold);
         for (int i = 0; i < columns.size(); ++i) {
-            if (columns[i].kind != Column::Kind::Amount)
+            if (sumRow == SumRow::None || columns[i].kind != Column::Kind::Amount)
                 continue;
             char from[16], to[16];
             lxw_rowcol_to_cell(from, 1, lxw_col_t(i));
@@ -181,12 +182,12 @@ void writeXlsx(const QString& path, const QList<Column>& columns, const Rows& ro
     temporary.setAutoRemove(false);
 }
 
-void write(const QString& path, const QList<Column>& columns, const Rows& rows)
+void write(const QString& path, const QList<Column>& columns, const Rows& rows, SumRow sumRow)
 {
     if (formatOf(path) == Format::Csv)
         writeCsv(path, columns, rows);
     else
-        writeXlsx(path, columns, rows);
+        writeXlsx(path, columns, rows, sumRow);
 }
 
 QString fileNameOf(const QString& text)

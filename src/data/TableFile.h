@@ -33,10 +33,15 @@ Format formatOf(const QString& path);
 // row of the titles. A number column holding a whole number gets it plain; a text that a
 // spreadsheet would take for a formula begins with an apostrophe.
 void writeCsv(const QString& path, const QList<Column>& columns, const Rows& rows);
+// Whether a workbook ends with a row that sums the amounts: not for rows that hold their totals.
+enum class SumRow { Added, None };
+
 // One sheet: a bold frozen header row, numbers as numbers ("# ##0 Kč" for amounts), columns as
 // wide as their texts, and a last row that sums the amounts by formula.
-void writeXlsx(const QString& path, const QList<Column>& columns, const Rows& rows);
-void write(const QString& path, const QList<Column>& columns, const Rows& rows);
+void writeXlsx(const QString& path, const QList<Column>& columns, const Rows& rows,
+               SumRow sumRow = SumRow::Added);
+void write(const QString& path, const QList<Column>& columns, const Rows& rows,
+           SumRow sumRow = SumRow::Added);
 
 // A name a file may take: the characters that a file system refuses become "_".
 QString fileNameOf(const QString& text);

@@ -6,7 +6,10 @@
 #include "widgets/PictureButton.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -257,6 +260,24 @@ void TFormSouc::showYear(const QString& year, const QStringList& kindCaptions,
 void TFormSouc::Timer1Timer()
 {
     setTextColour(Zisk, Zisk->palette().color(QPalette::WindowText) == kSilver ? kRed : kSilver);
+}
+
+void TFormSouc::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_E && event->modifiers() == Qt::ControlModifier) {
+        emit exportRequested();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFormSouc::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* exporting = menu.addAction(QStringLiteral("Exportovat…"));
+    exporting->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(exporting, &QAction::triggered, this, &TFormSouc::exportRequested);
+    menu.exec(event->globalPos());
 }
 
 void TFormSouc::ButZavClick()

@@ -36,12 +36,22 @@ public:
     void showYear(const QString& year, const QStringList& kindCaptions, const YearFigures& figures);
 
     void ButZavClick();
+
+signals:
+    // Ctrl+E or "Exportovat…" of the context menu: the figures are to be saved to a file.
+    void exportRequested();
+
+public:
     // Turns the total profit silver, or red again when it is silver.
     void Timer1Timer();
 
 public slots:
     // Every way of closing destroys the boxes and stops the blinking.
     void done(int result) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void buildBands();

@@ -1,0 +1,32 @@
+#include "data/StatisticsTable.h"
+
+namespace StatisticsTable {
+
+QList<TableFile::Column> columns()
+{
+    using Kind = TableFile::Column::Kind;
+    return {{QStringLiteral("Druh"), Kind::Text},
+            {QStringLiteral("Koupených kusů"), Kind::Count},
+            {QStringLiteral("Celkové výdaje"), Kind::Amount},
+            {QStringLiteral("Prodaných kusů"), Kind::Count},
+            {QStringLiteral("Celkové příjmy"), Kind::Amount},
+            {QStringLiteral("Celkový zisk"), Kind::Amount}};
+}
+
+TableFile::Rows rows(const QStringList& kindCaptions, const YearFigures& figures)
+{
+    return [kindCaptions, figures](const TableFile::RowSink& sink) {
+        const auto number = [](qint64 value) { return QString::number(value); };
+        for (int i = 0; i < figures.kinds.size(); ++i) {
+            const KindFigures& kind = figures.kinds[i];
+            sink({kindCaptions.value(i), number(kind.boughtPieces), number(kind.purchaseTotal),
+                  number(kind.soldPieces), number(kind.saleTotal), number(kind.profit)});
+        }
+        sink({QStringLiteral("Materiál"), QString(), number(figures.material), QString(), QString(),
+              number(-figures.material)});
+        sink({QStringLiteral("Celkem"), QString(), number(figures.totalExpenses), QString(),
+              number(figures.totalIncome), number(figures.totalProfit)});
+    };
+}
+
+} // namespace StatisticsTable

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/StatisticsFigures.h"
+#include "data/TableFile.h"
+
+#include <QStringList>
+
+// The statistics of a year as a table to export: a row a kind, then the material and the totals.
+namespace StatisticsTable {
+
+QList<TableFile::Column> columns();
+TableFile::Rows rows(const QStringList& kindCaptions, const YearFigures& figures);
+
+} // namespace StatisticsTable
