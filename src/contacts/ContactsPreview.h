@@ -1,37 +1,17 @@
 #pragma once
 
 #include "contacts/ContactsReport.h"
+#include "widgets/ReportPreview.h"
 
-#include <QKeySequence>
-#include <QPrintPreviewDialog>
-
-class Dialogs;
-class QToolBar;
-
-// The print preview of the contact list: zoom, pages, printer set-up and printing from Qt's
-// preview, and a button that saves the same pages as a PDF file. Every tool is reached by Tab,
-// printing and saving also by Ctrl+P and Ctrl+S, and Escape closes it. It is not modal and
-// deletes itself when it closes.
-class ContactsPreview : public QPrintPreviewDialog {
+// The print preview of the contact list, which saves "kontakty.pdf" unless told otherwise.
+class ContactsPreview : public ReportPreview {
     Q_OBJECT
 
 public:
-    ContactsPreview(QList<ContactsReport::Page> pages, Dialogs& dialogs, QWidget* parent);
-
-    // Writes the pages to a PDF file; ".pdf" is added to a name without it. False, after an
-    // error box, when the file cannot be written.
-    bool saveAsPdf(QString fileName);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void askAndSaveAsPdf();
-    // Gives a tool its standard shortcut, named in its tooltip.
-    static void reachByKeyboard(QAction& action, QKeySequence::StandardKey key);
-
-    QList<ContactsReport::Page> m_pages;
-    Dialogs& m_dialogs;
-    // Qt's own tool bar of the preview, with the PDF button added; none if Qt has none.
-    QToolBar* m_tools = nullptr;
+    ContactsPreview(QList<ContactsReport::Page> pages, Dialogs& dialogs, QWidget* parent)
+        : ReportPreview(std::move(pages), ContactsReport::Title, QStringLiteral("kontakty.pdf"),
+                        dialogs, parent)
+    {
+        setObjectName(QStringLiteral("ContactsPreview"));
+    }
 };

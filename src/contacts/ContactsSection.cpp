@@ -140,7 +140,7 @@ bool ContactsSection::eventFilter(QObject* watched, QEvent* event)
 {
     // The focus leaves the preview when another window is activated or when it closes.
     const bool leaves = event->type() == QEvent::WindowDeactivate || event->type() == QEvent::Close;
-    if (leaves && qobject_cast<ContactsPreview*>(watched))
+    if (leaves && qobject_cast<ReportPreview*>(watched))
         emit previewLeft();
     return QObject::eventFilter(watched, event);
 }

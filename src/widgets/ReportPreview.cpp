@@ -1,4 +1,4 @@
-#include "contacts/ContactsPreview.h"
+#include "widgets/ReportPreview.h"
 
 #include "core/Dialogs.h"
 
@@ -20,25 +20,27 @@ namespace {
 constexpr int kPrinterDpi = 600;
 } // namespace
 
-ContactsPreview::ContactsPreview(QList<ContactsReport::Page> pages, Dialogs& dialogs,
-                                 QWidget* parent)
+ReportPreview::ReportPreview(QList<PagedReport::Page> pages, QString title,
+                             QString suggestedPdfName, Dialogs& dialogs, QWidget* parent)
     : QPrintPreviewDialog(parent)
     , m_pages(std::move(pages))
+    , m_title(std::move(title))
+    , m_suggestedPdfName(std::move(suggestedPdfName))
     , m_dialogs(dialogs)
 {
     // The preview owns its printer.
     printer()->setResolution(kPrinterDpi);
-    ContactsReport::setUpPage(*printer());
-    setObjectName(QStringLiteral("ContactsPreview"));
+    PagedReport::setUpPage(*printer());
+    setObjectName(QStringLiteral("ReportPreview"));
     setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { ContactsReport::paint(m_pages, *target); });
+            [this](QPrinter* target) { PagedReport::paint(m_pages, *target); });
     m_tools = findChild<QToolBar*>();
     if (m_tools) {
         m_tools->addSeparator();
         QAction* pdf = m_tools->addAction(QStringLiteral("Uložit jako PDF"));
         pdf->setObjectName(QStringLiteral("SaveAsPdf"));
-        connect(pdf, &QAction::triggered, this, &ContactsPreview::askAndSaveAsPdf);
+        connect(pdf, &QAction::triggered, this, &ReportPreview::askAndSaveAsPdf);
         reachByKeyboard(*pdf, QKeySequence::Save);
         for (QAction* action : m_tools->actions()) {
             if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
@@ -53,7 +55,7 @@ ContactsPreview::ContactsPreview(QList<ContactsReport::Page> pages, Dialogs& dia
     connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
-void ContactsPreview::reachByKeyboard(QAction& action, QKeySequence::StandardKey key)
+void ReportPreview::reachByKeyboard(QAction& action, QKeySequence::StandardKey key)
 {
     action.setShortcut(key);
     action.setToolTip(
@@ -61,7 +63,7 @@ void ContactsPreview::reachByKeyboard(QAction& action, QKeySequence::StandardKey
                                       action.shortcut().toString(QKeySequence::NativeText)));
 }
 
-void ContactsPreview::showEvent(QShowEvent* event)
+void ReportPreview::showEvent(QShowEvent* event)
 {
     // Qt has given the preview its first size by now. It is widened for every tool, as far as
     // the screen allows: a tool that does not fit goes behind the overflow button, where saving
@@ -75,20 +77,20 @@ void ContactsPreview::showEvent(QShowEvent* event)
     QPrintPreviewDialog::showEvent(event);
 }
 
-void ContactsPreview::askAndSaveAsPdf()
+void ReportPreview::askAndSaveAsPdf()
 {
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Uložit jako PDF"),
-        QDir::home().filePath(QStringLiteral("kontakty.pdf")), QStringLiteral("PDF (*.pdf)"));
+    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit jako PDF"),
+                                                          QDir::home().filePath(m_suggestedPdfName),
+                                                          QStringLiteral("PDF (*.pdf)"));
     if (!fileName.isEmpty())
         saveAsPdf(fileName);
 }
 
-bool ContactsPreview::saveAsPdf(QString fileName)
+bool ReportPreview::saveAsPdf(QString fileName)
 {
     if (!fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         fileName += QLatin1String(".pdf");
-    if (ContactsReport::writePdf(m_pages, fileName))
+    if (PagedReport::writePdf(m_pages, fileName, m_title))
         return true;
     m_dialogs.error(
         QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(fileName)));

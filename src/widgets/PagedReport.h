@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+class QPagedPaintDevice;
+
+// A printed listing: A4 portrait with 10 mm margins; a title where a section begins, the column
+// header on every page, one line a row and a footer with the print date and the page number on
+// every page. The layout is worked out in millimetres first, so that it can be read without
+// painting, and then painted on any paged device: the preview's printer, a printer, a PDF file.
+namespace PagedReport {
+
+enum class Style { Title, Header, Detail, Sum, Footer };
+
+// A text in its box. The box is in millimetres from the top left corner of the printable area
+// (inside the margins); a text never grows its box.
+struct Item {
+    QRectF box;
+    QString text;
+    Style style;
+    Qt::Alignment alignment;
+};
+
+using Page = QList<Item>;
+
+// A column: its header's and its lines' left edges and its right edge, in millimetres.
+struct Column {
+    QString title;
+    qreal headerLeft;
+    qreal detailLeft;
+    qreal right;
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+// The width of the printable area, in millimetres.
+inline constexpr qreal kBandWidth = 190.17;
+
+// Columns side by side across the page, each as wide as its share of the given widths.
+QList<Column> columnsAcross(const QStringList& titles, const QList<int>& widths,
+                            const QList<Qt::Alignment>& alignments);
+
+// Lays out pages section by section.
+class Layout {
+public:
+    // A section starts on a new page under its title, with the columns' header.
+    void startSection(const QString& title, const QList<Column>& columns);
+    // A line of the section; a line that does not fit starts a new page with the header.
+    void addLine(const QStringList& texts);
+    // A line of sums, set apart from the lines above it.
+    void addSums(const QStringList& texts);
+    // The pages so far, with the footers of the given print date.
+    QList<Page> finish(const QString& date) const;
+    int pageCount() const { return int(m_pages.size()); }
+
+private:
+    void startPage(const QString& title);
+    bool lineFits() const;
+    void addItems(const QStringList& texts, Style style);
+
+    QList<Page> m_pages;
+    QList<Column> m_columns;
+    qreal m_top = 0;
+};
+
+// Sets the device to A4 portrait with the report's margins.
+void setUpPage(QPagedPaintDevice& device);
+// Paints the pages on a device set up by setUpPage(); false when the device cannot be painted
+// on (a file that cannot be written, for instance).
+bool paint(const QList<Page>& pages, QPagedPaintDevice& device);
+// Writes the pages to a PDF file of that title; false when it cannot be written.
+bool writePdf(const QList<Page>& pages, const QString& fileName, const QString& title);
+
+} // namespace PagedReport
