@@ -2,9 +2,12 @@
 #include "ModalHelper.h"
 #include "app/TFormDefault.h"
 #include "core/AppError.h"
+#include "data/StatisticsFigures.h"
 #include "data/TableFile.h"
 #include "stats/TFormSouc.h"
+#include "stats/YearReport.h"
 #include "widgets/DataGrid.h"
+#include "widgets/ReportPreview.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -109,6 +112,23 @@ QMap<QString, QPair<QString, QString>> sheetCells(const QString& path)
     return cells;
 }
 
+// The text of every page of a PDF file, as poppler's pdftotext reads it back in its layout.
+QStringList pdfPages(const QString& path)
+{
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", path, "-"});
+    reader.waitForFinished(60000);
+    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split('\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+QString simplified(const QString& text)
+{
+    return text.simplified();
+}
+
 } // namespace
 
 // Listings written to files a Czech office opens, read back.
@@ -126,6 +146,8 @@ private slots:
     void cancelledExportWritesNothing();
     void statisticsExportTheirFigures_data();
     void statisticsExportTheirFigures();
+    void listingPrintoutHasItsTitleAndSums();
+    void yearReportHasContentsAndSections();
 };
 
 void TestExport::csvReadsBackForACzechSpreadsheet()
@@ -307,6 +329,65 @@ void TestExport::statisticsExportTheirFigures()
         QCOMPARE(cells["A5"].second, "Celkem");
         QVERIFY(!cells.contains("A6"));
     }
+}
+
+void TestExport::listingPrintoutHasItsTitleAndSums()
+{
+    AppFixture app;
+    app.prepare({QStringLiteral("Králíci")}, {"2006"});
+    for (int i = 0; i < 70; ++i)
+        app.insertRecord(QStringLiteral("Králíci"), "1.1.2006", "P", "2", "150",
+                         QStringLiteral("K-%1").arg(i), QStringLiteral("mláďata"));
+    app.start();
+    named<QRadioButton>("RadProdej")->click();
+    DataGrid* grid = named<DataGrid>("GridZaz");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_P, Qt::ControlModifier);
+    auto* preview = app.form().findChild<ReportPreview*>("ListingPreview");
+    QVERIFY(preview);
+    QVERIFY(preview->saveAsPdf(app.folder.file("tisk")));
+    preview->close();
+    const QStringList pages = pdfPages(app.folder.file("tisk.pdf"));
+    QCOMPARE(pages.size(), 2);
+    QVERIFY(simplified(pages[0]).contains(QStringLiteral("KRÁLÍCI - Prodej 2006")));
+    for (const QString& page : pages) {
+        QVERIFY(simplified(page).contains(
+            QStringLiteral("Datum Ks Cena/Ks Cena celkem Identifikace Poznámka")));
+        QVERIFY(simplified(page).contains("Strana"));
+    }
+    QVERIFY(simplified(pages[0]).contains(QStringLiteral("1.1.2006 2 150 300 K-0 mláďata")));
+    QVERIFY2(simplified(pages[1]).contains("Celkem 21000"), qPrintable(pages[1]));
+}
+
+void TestExport::yearReportHasContentsAndSections()
+{
+    AppFixture app;
+    app.prepare({QStringLiteral("Králíci"), "Koza"}, {"2006"});
+    for (int i = 0; i < 60; ++i)
+        app.insertRecord(QStringLiteral("Králíci"), "1.1.2006", "N", "1", "100");
+    app.insertRecord("Koza", "2.2.2006", "P", "3", "500", "Z-1");
+    app.insertMaterial(QStringLiteral("seno a sláma"), "250", "2006");
+    const QStringList kinds{QStringLiteral("Králíci"), "Koza"};
+    const QStringList captions{QStringLiteral("KRÁLÍCI"), "KOZA"};
+    const YearFigures figures = ComputeYearFigures(app.database, kinds, "2006");
+    const auto report =
+        YearReport::layOut(app.database, kinds, captions, "2006", figures, "5.3.2006");
+    QVERIFY(PagedReport::writePdf(report, app.folder.file("rok.pdf"), YearReport::title("2006")));
+    const QStringList pages = pdfPages(app.folder.file("rok.pdf"));
+    // Contents, statistics, purchases of KRÁLÍCI (two pages), the three other listings, material.
+    QCOMPARE(pages.size(), 8);
+    const QString contents = simplified(pages[0]);
+    QVERIFY2(contents.contains(QStringLiteral("Statistika za rok 2006 2")), qPrintable(contents));
+    QVERIFY(contents.contains(QStringLiteral("KRÁLÍCI - Nákup 2006 3")));
+    QVERIFY(contents.contains(QStringLiteral("KRÁLÍCI - Prodej 2006 5")));
+    QVERIFY(contents.contains(QStringLiteral("KOZA - Prodej 2006 7")));
+    QVERIFY(contents.contains(QStringLiteral("Materiál 2006 8")));
+    QVERIFY(simplified(pages[1]).contains(QStringLiteral("Celkem 6250 1500 -4750")));
+    QVERIFY(simplified(pages[3]).contains("Celkem 6000"));
+    QVERIFY(!simplified(pages[3]).contains("Celkem 6000 6000"));
+    QVERIFY(simplified(pages[6]).contains("2.2.2006 3 500 1500 Z-1"));
+    QVERIFY(simplified(pages[7]).contains(QStringLiteral("seno a sláma 250")));
+    QVERIFY(simplified(pages[7]).contains("Strana8"));
 }
 
 QTEST_MAIN(TestExport)

@@ -16,13 +16,16 @@
 #include "records/MaterialSection.h"
 #include "records/RecordsSection.h"
 #include "stats/TFormSouc.h"
+#include "stats/YearReport.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/GroupBox.h"
 #include "widgets/PictureButton.h"
+#include "widgets/ReportPreview.h"
 #include "widgets/StatusPanels.h"
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -319,12 +322,37 @@ void TFormDefault::ButSoucVseClick()
     TFormSouc window(this);
     window.showYear(year, captions, figures);
     offerExport(window, QStringLiteral("Statistika_%1.xlsx").arg(year), captions, figures);
+    connect(&window, &TFormSouc::yearReportRequested, this,
+            m_context.handler([this, &window, kinds, captions, year, figures] {
+                const QString title = YearReport::title(year);
+                showPreview(window,
+                            YearReport::layOut(m_database, kinds, captions, year, figures,
+                                               m_context.clock.todayText()),
+                            title, TableFile::fileNameOf(title) + QStringLiteral(".pdf"));
+            }));
     window.exec();
+}
+
+void TFormDefault::showPreview(TFormSouc& window, const QList<PagedReport::Page>& pages,
+                               const QString& title, const QString& pdfName)
+{
+    // Modal over the modal statistics window; it deletes itself when it closes.
+    (new ReportPreview(pages, title, pdfName, m_context.dialogs, &window))->exec();
 }
 
 void TFormDefault::offerExport(TFormSouc& window, const QString& suggestedName,
                                const QStringList& captions, const YearFigures& figures)
 {
+    connect(&window, &TFormSouc::printRequested, this,
+            m_context.handler([this, &window, suggestedName, captions, figures] {
+                PagedReport::Layout layout;
+                const QString title = window.windowTitle();
+                layout.addTable(title, StatisticsTable::columns(), {40, 26, 30, 26, 30, 30},
+                                StatisticsTable::rows(captions, figures),
+                                PagedReport::Layout::Sums::None);
+                showPreview(window, layout.finish(m_context.clock.todayText()), title,
+                            QFileInfo(suggestedName).completeBaseName() + QStringLiteral(".pdf"));
+            }));
     connect(&window, &TFormSouc::exportRequested, this,
             m_context.handler([this, suggestedName, captions, figures] {
                 const QString path = m_context.dialogs.saveTableFile(

@@ -2,6 +2,7 @@
 
 #include "app/ProgramFiles.h"
 #include "data/LedgerSafety.h"
+#include "widgets/PagedReport.h"
 #include "widgets/SectionContext.h"
 
 #include <QWidget>
@@ -68,7 +69,9 @@ private:
     void FormClose();
     // Lists every section again, as after data came back.
     void listAgain();
-    // Lets the statistics window export the figures it shows.
+    void showPreview(TFormSouc& window, const QList<PagedReport::Page>& pages, const QString& title,
+                     const QString& pdfName);
+    // Lets the statistics window export and print the figures it shows.
     void offerExport(TFormSouc& window, const QString& suggestedName, const QStringList& captions,
                      const YearFigures& figures);
 

@@ -10,7 +10,7 @@
 #include "data/QueryObject.h"
 #include "widgets/Controls.h"
 #include "widgets/DataGrid.h"
-#include "widgets/GridExport.h"
+#include "widgets/GridOutput.h"
 #include "widgets/GroupBox.h"
 #include "widgets/PictureButton.h"
 
@@ -60,6 +60,8 @@ ContactsSection::ContactsSection(const SectionContext& context, QueryObject& que
     connect(GridKon, &DataGrid::exportRequested, this, m_context.handler([this] {
         exportGrid(m_context, *GridKon, QStringLiteral("Kontakty.xlsx"));
     }));
+    connect(GridKon, &DataGrid::printRequested, this,
+            m_context.handler(this, &ContactsSection::ImgTiskClick));
 }
 
 void ContactsSection::buildSearchGroup()

@@ -146,9 +146,10 @@ void writeXlsx(const QString& path, const QList<Column>& columns, const Rows& ro
                 const auto number =
                     columns[i].kind == Column::Kind::Text ? std::nullopt : wholeNumber(text);
                 if (number) {
+                    const bool money = columns[i].kind == Column::Kind::Amount ||
+                                       columns[i].kind == Column::Kind::Price;
                     worksheet_write_number(sheet, row, lxw_col_t(i), double(*number),
-                                           columns[i].kind == Column::Kind::Amount ? amount
-                                                                                   : nullptr);
+                                           money ? amount : nullptr);
                 } else if (!text.isEmpty()) {
                     worksheet_write_string(sheet, row, lxw_col_t(i), text.toUtf8().constData(),
                                            nullptr);

@@ -16,6 +16,8 @@ struct Column {
         Count,
         // Whole numbers of crowns, summed in a workbook's last row.
         Amount,
+        // Whole numbers of crowns a piece: shown as money, never summed.
+        Price,
     };
     QString title;
     Kind kind = Kind::Text;

@@ -13,7 +13,7 @@
 #include "data/QueryObject.h"
 #include "widgets/Controls.h"
 #include "widgets/DataGrid.h"
-#include "widgets/GridExport.h"
+#include "widgets/GridOutput.h"
 #include "widgets/GroupBox.h"
 #include "widgets/PictureButton.h"
 #include "widgets/RowChoice.h"
@@ -63,6 +63,10 @@ void MaterialSection::connectHandlers()
     GridMat->setRowCommands({ImgMsmaz});
     connect(GridMat, &DataGrid::exportRequested, this, m_context.handler([this] {
         exportGrid(m_context, *GridMat, QStringLiteral("Material_%1.xlsx").arg(m_year));
+    }));
+    connect(GridMat, &DataGrid::printRequested, this, m_context.handler([this] {
+        printGrid(m_context, *GridMat, QStringLiteral("Materiál %1").arg(m_year),
+                  QStringLiteral("Material_%1").arg(m_year));
     }));
     // Enter in a field of the entry adds, as the button does.
     for (QLineEdit* field : {EditMDruh, EditMcena, EditMpoz}) {

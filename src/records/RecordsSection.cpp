@@ -13,7 +13,7 @@
 #include "records/RecordEntry.h"
 #include "records/RecordSearch.h"
 #include "widgets/DataGrid.h"
-#include "widgets/GridExport.h"
+#include "widgets/GridOutput.h"
 #include "widgets/GroupBox.h"
 #include "widgets/PictureButton.h"
 
@@ -92,7 +92,7 @@ void RecordsSection::buildRecordsGroup(QWidget* panel)
     GridZaz = new DataGrid(&m_query,
                            {{QStringLiteral("Datum"), 80},
                             {QStringLiteral("Ks"), 50, TableFile::Column::Kind::Count},
-                            {QStringLiteral("Cena/Ks"), 60, TableFile::Column::Kind::Amount},
+                            {QStringLiteral("Cena/Ks"), 60, TableFile::Column::Kind::Price},
                             {QStringLiteral("Cena celkem"), 90, TableFile::Column::Kind::Amount},
                             {QStringLiteral("Identifikace"), 100},
                             {QStringLiteral("Poznámka"), 100}},
@@ -108,13 +108,14 @@ void RecordsSection::buildRecordsGroup(QWidget* panel)
     connect(m_entry, &RecordEntry::saved, this, &RecordsSection::showSavedYear);
     connect(m_entry, &RecordEntry::removed, this, &RecordsSection::listScope);
     connect(GridZaz, &DataGrid::exportRequested, this, m_context.handler([this] {
+        exportGrid(m_context, *GridZaz, listingName() + QStringLiteral(".xlsx"));
+    }));
+    connect(GridZaz, &DataGrid::printRequested, this, m_context.handler([this] {
         const RecordScope shown = scope();
-        exportGrid(m_context, *GridZaz,
-                   QStringLiteral("%1_%2_%3.xlsx")
-                       .arg(shown.table,
-                            shown.side == RecordScope::Sales ? QStringLiteral("Prodej")
-                                                             : QStringLiteral("Nákup"),
-                            shown.year));
+        printGrid(m_context, *GridZaz,
+                  QStringLiteral("%1 - %2 %3")
+                      .arg(KindName::capitals(shown.table), sideName(shown), shown.year),
+                  listingName());
     }));
 }
 
@@ -232,6 +233,17 @@ void RecordsSection::ClearRecordEntry()
 void RecordsSection::DataSourceDataChange()
 {
     emit statusChanged(rowCountText(ComboDruh->currentText(), m_query.recordCount()));
+}
+
+QString RecordsSection::sideName(const RecordScope& scope)
+{
+    return scope.side == RecordScope::Sales ? QStringLiteral("Prodej") : QStringLiteral("Nákup");
+}
+
+QString RecordsSection::listingName() const
+{
+    const RecordScope shown = scope();
+    return QStringLiteral("%1_%2_%3").arg(shown.table, sideName(shown), shown.year);
 }
 
 RecordScope RecordsSection::scope() const

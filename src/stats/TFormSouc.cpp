@@ -264,9 +264,20 @@ void TFormSouc::Timer1Timer()
 
 void TFormSouc::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_E && event->modifiers() == Qt::ControlModifier) {
-        emit exportRequested();
-        return;
+    if (event->modifiers() == Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_E:
+            emit exportRequested();
+            return;
+        case Qt::Key_P:
+            emit printRequested();
+            return;
+        case Qt::Key_R:
+            emit yearReportRequested();
+            return;
+        default:
+            break;
+        }
     }
     QDialog::keyPressEvent(event);
 }
@@ -274,9 +285,14 @@ void TFormSouc::keyPressEvent(QKeyEvent* event)
 void TFormSouc::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    QAction* exporting = menu.addAction(QStringLiteral("Exportovat…"));
-    exporting->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    connect(exporting, &QAction::triggered, this, &TFormSouc::exportRequested);
+    const auto add = [&](const QString& text, int key, void (TFormSouc::*requested)()) {
+        QAction* action = menu.addAction(text);
+        action->setShortcut(QKeySequence(Qt::CTRL | key));
+        connect(action, &QAction::triggered, this, requested);
+    };
+    add(QStringLiteral("Exportovat…"), Qt::Key_E, &TFormSouc::exportRequested);
+    add(QStringLiteral("Tisk…"), Qt::Key_P, &TFormSouc::printRequested);
+    add(QStringLiteral("Roční přehled…"), Qt::Key_R, &TFormSouc::yearReportRequested);
     menu.exec(event->globalPos());
 }
 

@@ -40,6 +40,10 @@ public:
 signals:
     // Ctrl+E or "Exportovat…" of the context menu: the figures are to be saved to a file.
     void exportRequested();
+    // Ctrl+P or "Tisk…": the figures are to be printed.
+    void printRequested();
+    // Ctrl+R or "Roční přehled…": the year is to be printed in one document.
+    void yearReportRequested();
 
 public:
     // Turns the total profit silver, or red again when it is silver.

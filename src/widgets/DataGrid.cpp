@@ -131,19 +131,37 @@ void DataGrid::showRowWithId(int position, qint64 id)
         setCurrentIndex(m_query->index(found, 0));
 }
 
-void DataGrid::exportTo(const QString& path) const
+QList<TableFile::Column> DataGrid::tableColumns() const
 {
     QList<TableFile::Column> columns;
     for (const GridColumn& column : m_columns)
         columns.append({column.title, column.kind});
-    TableFile::write(path, columns, [this](const TableFile::RowSink& sink) {
+    return columns;
+}
+
+QList<int> DataGrid::columnWidths() const
+{
+    QList<int> widths;
+    for (const GridColumn& column : m_columns)
+        widths.append(column.width);
+    return widths;
+}
+
+TableFile::Rows DataGrid::tableRows() const
+{
+    return [this](const TableFile::RowSink& sink) {
         m_query->forEachRow([&](const TextRow& cells) {
             QStringList texts;
             for (int position = 0; position < m_columns.size(); ++position)
                 texts.append(cells.text(position));
             sink(texts);
         });
-    });
+    };
+}
+
+void DataGrid::exportTo(const QString& path) const
+{
+    TableFile::write(path, tableColumns(), tableRows());
 }
 
 void DataGrid::contextMenuEvent(QContextMenuEvent* event)
@@ -152,6 +170,9 @@ void DataGrid::contextMenuEvent(QContextMenuEvent* event)
     QAction* exporting = menu.addAction(QStringLiteral("Exportovat…"));
     exporting->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(exporting, &QAction::triggered, this, &DataGrid::exportRequested);
+    QAction* printing = menu.addAction(QStringLiteral("Tisk…"));
+    printing->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(printing, &QAction::triggered, this, &DataGrid::printRequested);
     menu.exec(event->globalPos());
 }
 
@@ -173,9 +194,13 @@ void DataGrid::followFocus(QWidget*, QWidget* now)
 
 void DataGrid::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_E && event->modifiers() == Qt::ControlModifier) {
+    if (event->modifiers() == Qt::ControlModifier &&
+        (event->key() == Qt::Key_E || event->key() == Qt::Key_P)) {
         event->accept();
-        emit exportRequested();
+        if (event->key() == Qt::Key_E)
+            emit exportRequested();
+        else
+            emit printRequested();
         return;
     }
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {

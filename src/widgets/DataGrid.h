@@ -37,6 +37,10 @@ public:
     // Makes the listed row with this key at a column position the current row; the current row
     // stays where it is when no row has it. Reads the listing up to that row.
     void showRowWithId(int position, qint64 id);
+    // The shown columns as a table has them, their widths, and the listed rows as shown.
+    QList<TableFile::Column> tableColumns() const;
+    QList<int> columnWidths() const;
+    TableFile::Rows tableRows() const;
     // Writes the listing as it is shown, in its order, to a workbook or CSV file; throws AppError.
     void exportTo(const QString& path) const;
     // The controls that act on the current row (the edit and remove pictures).
@@ -49,6 +53,8 @@ signals:
     void editRequested();
     // Ctrl+E or "Exportovat…" of the context menu: the user asks to save the listing to a file.
     void exportRequested();
+    // Ctrl+P or "Tisk…" of the context menu: the user asks to print the listing.
+    void printRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <numeric>
 
 namespace PagedReport {
@@ -151,6 +152,36 @@ void Layout::addItems(const QStringList& texts, Style style)
              column.alignment | Qt::AlignTop});
     }
     m_top += kDetailHeight;
+}
+
+void Layout::addTable(const QString& title, const QList<TableFile::Column>& columns,
+                      const QList<int>& widths, const TableFile::Rows& rows, Sums sums)
+{
+    QStringList titles;
+    QList<Qt::Alignment> alignments;
+    for (const TableFile::Column& column : columns) {
+        titles.append(column.title);
+        alignments.append(column.kind == TableFile::Column::Kind::Text ? Qt::AlignLeft
+                                                                       : Qt::AlignRight);
+    }
+    startSection(title, columnsAcross(titles, widths, alignments));
+    QList<qint64> totals(columns.size(), 0);
+    rows([&](const QStringList& texts) {
+        addLine(texts);
+        for (int i = 0; i < columns.size(); ++i)
+            totals[i] += texts.value(i).trimmed().toLongLong();
+    });
+    const bool anyAmount = std::any_of(columns.begin(), columns.end(), [](const auto& column) {
+        return column.kind == TableFile::Column::Kind::Amount;
+    });
+    if (sums == Sums::None || !anyAmount)
+        return;
+    QStringList line{QStringLiteral("Celkem")};
+    for (int i = 1; i < columns.size(); ++i) {
+        line.append(columns[i].kind == TableFile::Column::Kind::Amount ? QString::number(totals[i])
+                                                                       : QString());
+    }
+    addSums(line);
 }
 
 QList<Page> Layout::finish(const QString& date) const

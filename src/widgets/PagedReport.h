@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/TableFile.h"
+
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -51,6 +53,11 @@ public:
     void addLine(const QStringList& texts);
     // A line of sums, set apart from the lines above it.
     void addSums(const QStringList& texts);
+    // A table as a section of its own: its title, its columns as wide as their shares of the
+    // widths (numbers to the right), a line a row, and, when asked, a line that sums the amounts.
+    enum class Sums { Added, None };
+    void addTable(const QString& title, const QList<TableFile::Column>& columns,
+                  const QList<int>& widths, const TableFile::Rows& rows, Sums sums = Sums::Added);
     // The pages so far, with the footers of the given print date.
     QList<Page> finish(const QString& date) const;
     int pageCount() const { return int(m_pages.size()); }

@@ -1,0 +1,116 @@
+#include "stats/YearReport.h"
+
+#include "data/Database.h"
+#include "data/MaterialQueries.h"
+#include "data/RecordQueries.h"
+#include "data/StatisticsTable.h"
+
+namespace YearReport {
+
+namespace {
+
+using Kind = TableFile::Column::Kind;
+
+// A section read whole before the layout: its rows are laid out twice, once to count the pages.
+struct Section {
+    QString title;
+    QList<TableFile::Column> columns;
+    QList<int> widths;
+    QList<QStringList> rows;
+    PagedReport::Layout::Sums sums = PagedReport::Layout::Sums::Added;
+};
+
+QList<QStringList> rowsOf(const TextTable& table, int columns)
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        QStringList texts;
+        for (int column = 0; column < columns; ++column)
+            texts.append(table.cell(row, column));
+        rows.append(texts);
+    }
+    return rows;
+}
+
+TableFile::Rows rowsFrom(const QList<QStringList>& rows)
+{
+    return [&rows](const TableFile::RowSink& sink) {
+        for (const QStringList& row : rows)
+            sink(row);
+    };
+}
+
+// Lays out the contents and the sections; answers the first page of each section.
+QList<int> layOutAll(PagedReport::Layout& layout, const QString& year,
+                     const QList<Section>& sections, const QList<int>& firstPages)
+{
+    QList<QStringList> contents;
+    for (int i = 0; i < sections.size(); ++i)
+        contents.append({sections[i].title, QString::number(firstPages.value(i))});
+    layout.addTable(
+        title(year) + QStringLiteral(" - obsah"),
+        {{QStringLiteral("Oddíl"), Kind::Text}, {QStringLiteral("Strana"), Kind::Count}}, {160, 30},
+        rowsFrom(contents), PagedReport::Layout::Sums::None);
+    QList<int> starts;
+    for (const Section& section : sections) {
+        starts.append(layout.pageCount() + 1);
+        layout.addTable(section.title, section.columns, section.widths, rowsFrom(section.rows),
+                        section.sums);
+    }
+    return starts;
+}
+
+} // namespace
+
+QString title(const QString& year)
+{
+    return QStringLiteral("Roční přehled %1").arg(year);
+}
+
+QList<PagedReport::Page> layOut(Database& database, const QStringList& kindTables,
+                                const QStringList& kindCaptions, const QString& year,
+                                const YearFigures& figures, const QString& date)
+{
+    QList<Section> sections;
+    Section statistics{QStringLiteral("Statistika za rok %1").arg(year),
+                       StatisticsTable::columns(),
+                       {40, 26, 30, 26, 30, 30},
+                       {},
+                       PagedReport::Layout::Sums::None};
+    StatisticsTable::rows(kindCaptions,
+                          figures)([&](const QStringList& row) { statistics.rows.append(row); });
+    sections.append(statistics);
+
+    const QList<TableFile::Column> recordColumns{
+        {QStringLiteral("Datum"), Kind::Text},        {QStringLiteral("Ks"), Kind::Count},
+        {QStringLiteral("Cena/Ks"), Kind::Price},     {QStringLiteral("Cena celkem"), Kind::Amount},
+        {QStringLiteral("Identifikace"), Kind::Text}, {QStringLiteral("Poznámka"), Kind::Text}};
+    for (int i = 0; i < kindTables.size(); ++i) {
+        for (const auto& [side, name] : {std::pair{RecordScope::Purchases, QStringLiteral("Nákup")},
+                                         std::pair{RecordScope::Sales, QStringLiteral("Prodej")}}) {
+            const TextTable rows =
+                database.query(RecordQueries::list(kindTables[i]).statement(),
+                               RecordQueries::listParams({kindTables[i], side, year}));
+            sections.append({QStringLiteral("%1 - %2 %3").arg(kindCaptions.value(i), name, year),
+                             recordColumns,
+                             {80, 50, 60, 90, 100, 100},
+                             rowsOf(rows, int(recordColumns.size()))});
+        }
+    }
+    const TextTable material = database.query(MaterialQueries::list().statement(), {year});
+    sections.append({QStringLiteral("Materiál %1").arg(year),
+                     {{QStringLiteral("Druh"), Kind::Text},
+                      {QStringLiteral("Cena"), Kind::Amount},
+                      {QStringLiteral("Poznámka"), Kind::Text}},
+                     {120, 60, 200},
+                     rowsOf(material, 3)});
+
+    // The contents take as many pages with any page numbers: a first layout counts them.
+    PagedReport::Layout counting;
+    const QList<int> firstPages = layOutAll(counting, year, sections, {});
+    PagedReport::Layout layout;
+    layOutAll(layout, year, sections, firstPages);
+    return layout.finish(date);
+}
+
+} // namespace YearReport

@@ -1,0 +1,32 @@
+#include "widgets/GridOutput.h"
+
+#include "core/Clock.h"
+#include "core/Dialogs.h"
+#include "data/TableFile.h"
+#include "widgets/DataGrid.h"
+#include "widgets/PagedReport.h"
+#include "widgets/ReportPreview.h"
+#include "widgets/SectionContext.h"
+
+#include <QDir>
+
+void exportGrid(const SectionContext& context, const DataGrid& grid, const QString& suggestedName)
+{
+    const QString path =
+        context.dialogs.saveTableFile(QDir::home().filePath(TableFile::fileNameOf(suggestedName)));
+    if (!path.isEmpty())
+        grid.exportTo(path);
+}
+
+void printGrid(const SectionContext& context, const DataGrid& grid, const QString& title,
+               const QString& suggestedName)
+{
+    PagedReport::Layout layout;
+    layout.addTable(title, grid.tableColumns(), grid.columnWidths(), grid.tableRows());
+    auto* preview = new ReportPreview(layout.finish(context.clock.todayText()), title,
+                                      TableFile::fileNameOf(suggestedName) + QStringLiteral(".pdf"),
+                                      context.dialogs, grid.window());
+    preview->setObjectName(QStringLiteral("ListingPreview"));
+    // Not modal: the main window stays usable while the preview is open.
+    preview->show();
+}
