@@ -373,6 +373,10 @@ void TestExport::yearReportHasContentsAndSections()
     const auto report =
         YearReport::layOut(app.database, kinds, captions, "2006", figures, "5.3.2006");
     QVERIFY(PagedReport::writePdf(report, app.folder.file("rok.pdf"), YearReport::title("2006")));
+    if (const QString target = qEnvironmentVariable("STADOVAR_RENDER_DIR"); !target.isEmpty()) {
+        QFile::remove(target + "/year-report.pdf");
+        QFile::copy(app.folder.file("rok.pdf"), target + "/year-report.pdf");
+    }
     const QStringList pages = pdfPages(app.folder.file("rok.pdf"));
     // Contents, statistics, purchases of KRÁLÍCI (two pages), the three other listings, material.
     QCOMPARE(pages.size(), 8);

@@ -347,7 +347,7 @@ void TFormDefault::offerExport(TFormSouc& window, const QString& suggestedName,
             m_context.handler([this, &window, suggestedName, captions, figures] {
                 PagedReport::Layout layout;
                 const QString title = window.windowTitle();
-                layout.addTable(title, StatisticsTable::columns(), {40, 26, 30, 26, 30, 30},
+                layout.addTable(title, StatisticsTable::columns(), StatisticsTable::printedWidths(),
                                 StatisticsTable::rows(captions, figures),
                                 PagedReport::Layout::Sums::None);
                 showPreview(window, layout.finish(m_context.clock.todayText()), title,

@@ -74,7 +74,7 @@ QList<PagedReport::Page> layOut(Database& database, const QStringList& kindTable
     QList<Section> sections;
     Section statistics{QStringLiteral("Statistika za rok %1").arg(year),
                        StatisticsTable::columns(),
-                       {40, 26, 30, 26, 30, 30},
+                       StatisticsTable::printedWidths(),
                        {},
                        PagedReport::Layout::Sums::None};
     StatisticsTable::rows(kindCaptions,
