@@ -36,7 +36,7 @@ TableFile::Rows rowsOf(const QList<QStringList>& rows)
 {
     return [rows](const TableFile::RowSink& sink) {
         for (const QStringList& row : rows)
-            sink(row);
+            TableFile::sendTexts(sink, row);
     };
 }
 

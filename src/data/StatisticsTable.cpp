@@ -19,13 +19,15 @@ TableFile::Rows rows(const QStringList& kindCaptions, const YearFigures& figures
         const auto number = [](qint64 value) { return QString::number(value); };
         for (int i = 0; i < figures.kinds.size(); ++i) {
             const KindFigures& kind = figures.kinds[i];
-            sink({kindCaptions.value(i), number(kind.boughtPieces), number(kind.purchaseTotal),
-                  number(kind.soldPieces), number(kind.saleTotal), number(kind.profit)});
+            TableFile::sendTexts(sink, {kindCaptions.value(i), number(kind.boughtPieces),
+                                        number(kind.purchaseTotal), number(kind.soldPieces),
+                                        number(kind.saleTotal), number(kind.profit)});
         }
-        sink({QStringLiteral("Materiál"), QString(), number(figures.material), QString(), QString(),
-              number(-figures.material)});
-        sink({QStringLiteral("Celkem"), QString(), number(figures.totalExpenses), QString(),
-              number(figures.totalIncome), number(figures.totalProfit)});
+        TableFile::sendTexts(sink, {QStringLiteral("Materiál"), QString(), number(figures.material),
+                                    QString(), QString(), number(-figures.material)});
+        TableFile::sendTexts(sink,
+                             {QStringLiteral("Celkem"), QString(), number(figures.totalExpenses),
+                              QString(), number(figures.totalIncome), number(figures.totalProfit)});
     };
 }
 

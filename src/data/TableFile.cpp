@@ -20,34 +20,65 @@ namespace {
 }
 
 // A whole number as the entries take it (blanks around, a sign, leading zeros), or none.
-std::optional<qint64> wholeNumber(const QString& text)
+std::optional<qint64> wholeNumber(QByteArrayView text)
 {
     bool ok = false;
     const qint64 number = text.trimmed().toLongLong(&ok, 10);
     return ok ? std::optional<qint64>(number) : std::nullopt;
 }
 
-bool looksLikeAFormula(const QString& text)
+bool looksLikeAFormula(QByteArrayView text)
 {
-    return !text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front());
+    return !text.isEmpty() && QByteArrayView("=+-@\t\r").contains(text.front());
 }
 
-QString csvField(const QString& text, Column::Kind kind)
+// Appends a field as CSV has it to a line being made.
+// A whole number already written as CSV writes it: digits without a leading zero.
+bool plainNumber(QByteArrayView text)
 {
+    return !text.isEmpty() && text.size() <= 18 && text.front() != '0' &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void appendCsvField(QByteArray& line, QByteArrayView text, Column::Kind kind)
+{
+    if (kind != Column::Kind::Text && plainNumber(text)) {
+        line += text;
+        return;
+    }
     if (kind != Column::Kind::Text) {
-        if (const auto number = wholeNumber(text))
-            return QString::number(*number);
+        if (const auto number = wholeNumber(text)) {
+            line += QByteArray::number(*number);
+            return;
+        }
     }
-    QString field = looksLikeAFormula(text) ? QLatin1Char('\'') + text : text;
-    if (field.contains(QLatin1Char(';')) || field.contains(QLatin1Char('"')) ||
-        field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'))) {
-        field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        field = QLatin1Char('"') + field + QLatin1Char('"');
-    }
-    return field;
+    const bool quoted = std::any_of(text.begin(), text.end(), [](char c) {
+        return c == ';' || c == '"' || c == '\n' || c == '\r';
+    });
+    if (quoted)
+        line += '"';
+    if (looksLikeAFormula(text))
+        line += '\'';
+    if (quoted)
+        line += text.toByteArray().replace('"', "\"\"");
+    else
+        line += text;
+    if (quoted)
+        line += '"';
 }
 
 } // namespace
+
+void sendTexts(const RowSink& sink, const QStringList& texts)
+{
+    QList<QByteArray> utf8;
+    Row row;
+    for (const QString& text : texts)
+        utf8.append(text.toUtf8());
+    for (const QByteArray& text : utf8)
+        row.append(text);
+    sink(row);
+}
 
 Format formatOf(const QString& path)
 {
@@ -59,21 +90,27 @@ void writeCsv(const QString& path, const QList<Column>& columns, const Rows& row
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         failToWrite(path);
-    const auto writeLine = [&](const QStringList& fields) {
-        file.write(fields.join(QLatin1Char(';')).toUtf8());
-        file.write("\r\n", 2);
+    // Lines are gathered and written a block at a time.
+    constexpr qsizetype kBlock = 1 << 16;
+    QByteArray block("\xEF\xBB\xBF");
+    const auto appendLine = [&](const Row& texts, const auto& kindOf) {
+        for (int i = 0; i < columns.size(); ++i) {
+            if (i > 0)
+                block += ';';
+            appendCsvField(block, texts.value(i), kindOf(i));
+        }
+        block += "\r\n";
+        if (block.size() >= kBlock)
+            file.write(std::exchange(block, {}));
     };
-    file.write("\xEF\xBB\xBF", 3);
-    QStringList header;
+    QStringList titles;
     for (const Column& column : columns)
-        header.append(csvField(column.title, Column::Kind::Text));
-    writeLine(header);
-    rows([&](const QStringList& texts) {
-        QStringList fields;
-        for (int i = 0; i < columns.size(); ++i)
-            fields.append(csvField(texts.value(i), columns[i].kind));
-        writeLine(fields);
-    });
+        titles.append(column.title);
+    sendTexts(
+        [&](const Row& header) { appendLine(header, [](int) { return Column::Kind::Text; }); },
+        titles);
+    rows([&](const Row& texts) { appendLine(texts, [&](int i) { return columns[i].kind; }); });
+    file.write(block);
     if (!file.commit())
         failToWrite(path);
 }
@@ -140,9 +177,9 @@ void writeXlsx(const QString& path, const QList<Column>& columns, const Rows& ro
         }
         worksheet_freeze_panes(sheet, 1, 0);
         lxw_row_t row = 1;
-        rows([&](const QStringList& texts) {
+        rows([&](const Row& texts) {
             for (int i = 0; i < columns.size(); ++i) {
-                const QString text = texts.value(i);
+                const QByteArray text = texts.value(i).toByteArray();
                 const auto number =
                     columns[i].kind == Column::Kind::Text ? std::nullopt : wholeNumber(text);
                 if (number) {
@@ -151,10 +188,12 @@ void writeXlsx(const QString& path, const QList<Column>& columns, const Rows& ro
                     worksheet_write_number(sheet, row, lxw_col_t(i), double(*number),
                                            money ? amount : nullptr);
                 } else if (!text.isEmpty()) {
-                    worksheet_write_string(sheet, row, lxw_col_t(i), text.toUtf8().constData(),
-                                           nullptr);
+                    worksheet_write_string(sheet, row, lxw_col_t(i), text.constData(), nullptr);
                 }
-                widths[i] = std::max(widths[i], double(text.size()) + (number ? 3 : 0));
+                // Characters, not bytes: every byte but those that continue a character.
+                const auto characters = std::count_if(
+                    text.begin(), text.end(), [](char c) { return (uchar(c) & 0xC0) != 0x80; });
+                widths[i] = std::max(widths[i], double(characters) + (number ? 3 : 0));
             }
             ++row;
         });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,9 +25,13 @@ struct Column {
     Kind kind = Kind::Text;
 };
 
-// Hands each row's texts, in column order, to the sink.
-using RowSink = std::function<void(const QStringList&)>;
+// A row's texts in UTF-8, in column order: read where they lie, valid while the sink runs.
+using Row = QList<QByteArrayView>;
+// Hands each row to the sink.
+using RowSink = std::function<void(const Row&)>;
 using Rows = std::function<void(const RowSink&)>;
+// Hands texts to a sink as one row.
+void sendTexts(const RowSink& sink, const QStringList& texts);
 
 enum class Format { Csv, Xlsx };
 // The format a file name asks for by its suffix; CSV for ".csv", a workbook otherwise.

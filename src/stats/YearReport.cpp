@@ -36,7 +36,7 @@ TableFile::Rows rowsFrom(const QList<QStringList>& rows)
 {
     return [&rows](const TableFile::RowSink& sink) {
         for (const QStringList& row : rows)
-            sink(row);
+            TableFile::sendTexts(sink, row);
     };
 }
 
@@ -77,8 +77,12 @@ QList<PagedReport::Page> layOut(Database& database, const QStringList& kindTable
                        StatisticsTable::printedWidths(),
                        {},
                        PagedReport::Layout::Sums::None};
-    StatisticsTable::rows(kindCaptions,
-                          figures)([&](const QStringList& row) { statistics.rows.append(row); });
+    StatisticsTable::rows(kindCaptions, figures)([&](const TableFile::Row& row) {
+        QStringList texts;
+        for (const QByteArrayView text : row)
+            texts.append(QString::fromUtf8(text));
+        statistics.rows.append(texts);
+    });
     sections.append(statistics);
 
     const QList<TableFile::Column> recordColumns{

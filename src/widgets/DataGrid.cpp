@@ -150,10 +150,10 @@ QList<int> DataGrid::columnWidths() const
 TableFile::Rows DataGrid::tableRows() const
 {
     return [this](const TableFile::RowSink& sink) {
+        TableFile::Row texts(m_columns.size());
         m_query->forEachRow([&](const TextRow& cells) {
-            QStringList texts;
             for (int position = 0; position < m_columns.size(); ++position)
-                texts.append(cells.text(position));
+                texts[position] = cells.utf8(position);
             sink(texts);
         });
     };

@@ -166,10 +166,13 @@ void Layout::addTable(const QString& title, const QList<TableFile::Column>& colu
     }
     startSection(title, columnsAcross(titles, widths, alignments));
     QList<qint64> totals(columns.size(), 0);
-    rows([&](const QStringList& texts) {
+    rows([&](const TableFile::Row& row) {
+        QStringList texts;
+        for (int i = 0; i < columns.size(); ++i) {
+            texts.append(QString::fromUtf8(row.value(i)));
+            totals[i] += row.value(i).trimmed().toLongLong();
+        }
         addLine(texts);
-        for (int i = 0; i < columns.size(); ++i)
-            totals[i] += texts.value(i).trimmed().toLongLong();
     });
     const bool anyAmount = std::any_of(columns.begin(), columns.end(), [](const auto& column) {
         return column.kind == TableFile::Column::Kind::Amount;

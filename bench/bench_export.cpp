@@ -1,0 +1,154 @@
+// What leaves the program of a year of 100,000 purchases of one kind: the CSV export of the
+// listing beside bare SQLite reading the same rows and writing the same bytes; and the year in
+// one document, in pages a second, beside the contact list's printout.
+#include "BenchSqlite.h"
+
+#include "contacts/ContactsReport.h"
+#include "data/QueryObject.h"
+#include "data/RecordQueries.h"
+#include "data/Schema.h"
+#include "data/StatisticsFigures.h"
+#include "data/TableFile.h"
+#include "stats/YearReport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+constexpr int kRecords = 100000;
+constexpr int kContacts = 20000;
+const QString kKind = QStringLiteral("Holub");
+
+BenchDatabase* ledger = nullptr;
+
+void generate()
+{
+    static BenchDatabase generated;
+    ledger = &generated;
+    generated.database().execute(Schema::createKindTable(kKind));
+    generated.database().execute(Schema::createKindIndex(kKind));
+    sqlite3* db = BenchSqlite::open(generated.path());
+    BenchSqlite::insertRecords(db, kKind, kRecords, [](int i) {
+        return BenchSqlite::GeneratedRecord{QByteArray::number(i % 28 + 1) + '.' +
+                                                QByteArray::number(i % 12 + 1) + ".2006",
+                                            QByteArray::number(i % 9 + 1),
+                                            "150",
+                                            QByteArray::number((i % 9 + 1) * 150),
+                                            "K-" + QByteArray::number(i),
+                                            i % 5 ? QByteArray() : QByteArray("mláďata; odběr"),
+                                            "N",
+                                            "2006"};
+    });
+    sqlite3_close(db);
+}
+
+const QList<TableFile::Column> kColumns{
+    {QStringLiteral("Datum"), TableFile::Column::Kind::Text},
+    {QStringLiteral("Ks"), TableFile::Column::Kind::Count},
+    {QStringLiteral("Cena/Ks"), TableFile::Column::Kind::Price},
+    {QStringLiteral("Cena celkem"), TableFile::Column::Kind::Amount},
+    {QStringLiteral("Identifikace"), TableFile::Column::Kind::Text},
+    {QStringLiteral("Poznámka"), TableFile::Column::Kind::Text}};
+
+void csv_export_program(benchmark::State& state)
+{
+    const QString target = ledger->folder() + QStringLiteral("program.csv");
+    for (auto _ : state) {
+        // As a grid exports its listing: opened as shown, walked row by row.
+        QueryObject query(ledger->database());
+        query.openQuery(RecordQueries::list(kKind), {QStringLiteral("N"), QStringLiteral("2006")});
+        TableFile::writeCsv(target, kColumns, [&](const TableFile::RowSink& sink) {
+            TableFile::Row texts(kColumns.size());
+            query.forEachRow([&](const TextRow& row) {
+                for (int column = 0; column < kColumns.size(); ++column)
+                    texts[column] = row.utf8(column);
+                sink(texts);
+            });
+        });
+    }
+}
+
+void csv_export_bare_sqlite(benchmark::State& state)
+{
+    const QByteArray target = QFile::encodeName(ledger->folder() + QStringLiteral("bare.csv"));
+    sqlite3* db = BenchSqlite::open(ledger->path());
+    const QByteArray sql = RecordQueries::list(kKind).statement().toUtf8();
+    for (auto _ : state) {
+        FILE* out = std::fopen(target.constData(), "wb");
+        std::fputs("\xEF\xBB\xBF"
+                   "Datum;Ks;Cena/Ks;Cena celkem;Identifikace;Poznámka\r\n",
+                   out);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr);
+        sqlite3_bind_text(statement, 1, "N", 1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, "2006", 4, SQLITE_STATIC);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int column = 0; column < 6; ++column) {
+                const auto* text =
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                const int size = sqlite3_column_bytes(statement, column);
+                // The one quoted field the data holds: a note with a semicolon.
+                const bool quoted = size > 0 && std::memchr(text, ';', size_t(size));
+                if (quoted)
+                    std::fputc('"', out);
+                std::fwrite(text, 1, size_t(size), out);
+                if (quoted)
+                    std::fputc('"', out);
+                std::fputs(column < 5 ? ";" : "\r\n", out);
+            }
+        }
+        sqlite3_finalize(statement);
+        std::fclose(out);
+    }
+    sqlite3_close(db);
+}
+
+void year_document_pages_per_second(benchmark::State& state)
+{
+    const QStringList kinds{kKind};
+    const YearFigures figures = ComputeYearFigures(ledger->database(), kinds, "2006");
+    int pages = 0;
+    for (auto _ : state) {
+        const auto report = YearReport::layOut(ledger->database(), kinds, {QStringLiteral("HOLUB")},
+                                               QStringLiteral("2006"), figures, "5.3.2006");
+        PagedReport::writePdf(report, ledger->folder() + QStringLiteral("rok.pdf"), "rok");
+        pages = int(report.size());
+    }
+    state.counters["pages"] = pages;
+    state.counters["pages_per_second"] =
+        benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void contacts_printout_pages_per_second(benchmark::State& state)
+{
+    QList<ContactsReport::Line> lines;
+    for (int i = 0; i < kContacts; ++i)
+        lines.append({QStringLiteral("Dvořák%1").arg(i), QStringLiteral("Jan"),
+                      QStringLiteral("Brno, Husova %1").arg(i), "543 210 000", "603 111 222",
+                      "jan@example.cz"});
+    int pages = 0;
+    for (auto _ : state) {
+        const auto report = ContactsReport::layOut(lines, "5.3.2006");
+        ContactsReport::writePdf(report, ledger->folder() + QStringLiteral("kontakty.pdf"));
+        pages = int(report.size());
+    }
+    state.counters["pages"] = pages;
+    state.counters["pages_per_second"] =
+        benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+} // namespace
+
+STADOVAR_BENCHMARK(csv_export_program);
+STADOVAR_BENCHMARK(csv_export_bare_sqlite);
+STADOVAR_BENCHMARK(year_document_pages_per_second)->Iterations(1);
+STADOVAR_BENCHMARK(contacts_printout_pages_per_second)->Iterations(1);
+
+int main(int argc, char** argv)
+{
+    // The documents are painted with the fonts of a GUI application.
+    return runBenchmarks<QApplication>(argc, argv, generate);
+}
