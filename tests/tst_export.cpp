@@ -10,6 +10,7 @@
 #include "widgets/ReportPreview.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -124,6 +125,17 @@ QStringList pdfPages(const QString& path)
     return pages;
 }
 
+// Keeps a copy of a written file in the folder that STADOVAR_RENDER_DIR names, to open by hand.
+void keepForReview(const QString& path)
+{
+    const QString target = qEnvironmentVariable("STADOVAR_RENDER_DIR");
+    if (target.isEmpty())
+        return;
+    const QString copy = target + '/' + QFileInfo(path).fileName();
+    QFile::remove(copy);
+    QFile::copy(path, copy);
+}
+
 QString simplified(const QString& text)
 {
     return text.simplified();
@@ -154,6 +166,7 @@ void TestExport::csvReadsBackForACzechSpreadsheet()
 {
     ProgramFolder folder;
     TableFile::writeCsv(folder.file("a.csv"), kColumns, rowsOf(kRows));
+    keepForReview(folder.file("a.csv"));
     const QByteArray bytes = readAll(folder.file("a.csv"));
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     QVERIFY(bytes.endsWith("\r\n"));
@@ -171,6 +184,7 @@ void TestExport::workbookHoldsNumbersAndSums()
 {
     ProgramFolder folder;
     TableFile::writeXlsx(folder.file("a.xlsx"), kColumns, rowsOf(kRows));
+    keepForReview(folder.file("a.xlsx"));
     const auto cells = sheetCells(folder.file("a.xlsx"));
     QCOMPARE(cells["A1"].second, QStringLiteral("Příjmení"));
     QCOMPARE(cells["A2"].second, QStringLiteral("Dvořák; syn"));

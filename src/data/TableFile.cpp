@@ -170,6 +170,8 @@ void writeXlsx(const QString& path, const QList<Column>& columns, const Rows& ro
         format_set_bold(boldAmount);
 
         QList<double> widths;
+        // The sums, also kept as the formulas' results, for programs that show them as stored.
+        QList<double> sums(columns.size(), 0);
         for (int i = 0; i < columns.size(); ++i) {
             worksheet_write_string(sheet, 0, lxw_col_t(i), columns[i].title.toUtf8().constData(),
                                    bold);
@@ -183,6 +185,7 @@ void writeXlsx(const QString& path, const QList<Column>& columns, const Rows& ro
                 const auto number =
                     columns[i].kind == Column::Kind::Text ? std::nullopt : wholeNumber(text);
                 if (number) {
+                    sums[i] += double(*number);
                     const bool money = columns[i].kind == Column::Kind::Amount ||
                                        columns[i].kind == Column::Kind::Price;
                     worksheet_write_number(sheet, row, lxw_col_t(i), double(*number),
@@ -207,7 +210,8 @@ void writeXlsx(const QString& path, const QList<Column>& columns, const Rows& ro
             lxw_rowcol_to_cell(from, 1, lxw_col_t(i));
             lxw_rowcol_to_cell(to, row > 1 ? row - 1 : 1, lxw_col_t(i));
             const QByteArray formula = QByteArrayLiteral("=SUM(") + from + ':' + to + ')';
-            worksheet_write_formula(sheet, row, lxw_col_t(i), formula.constData(), boldAmount);
+            worksheet_write_formula_num(sheet, row, lxw_col_t(i), formula.constData(), boldAmount,
+                                        sums[i]);
         }
         for (int i = 0; i < columns.size(); ++i) {
             worksheet_set_column(sheet, lxw_col_t(i), lxw_col_t(i),
