@@ -15,6 +15,7 @@
 #include "kinds/TFormDruh.h"
 #include "records/MaterialSection.h"
 #include "records/RecordsSection.h"
+#include "stats/HistoryWindow.h"
 #include "stats/TFormSouc.h"
 #include "stats/YearReport.h"
 #include "widgets/GradientPanel.h"
@@ -322,6 +323,12 @@ void TFormDefault::ButSoucVseClick()
     TFormSouc window(this);
     window.showYear(year, captions, figures);
     offerExport(window, QStringLiteral("Statistika_%1.xlsx").arg(year), captions, figures);
+    connect(&window, &TFormSouc::historyRequested, this,
+            m_context.handler([this, &window, kinds, captions] {
+                HistoryWindow history(YearHistory::compute(m_database, kinds, m_settings.years()),
+                                      captions, &window);
+                history.exec();
+            }));
     connect(&window, &TFormSouc::yearReportRequested, this,
             m_context.handler([this, &window, kinds, captions, year, figures] {
                 const QString title = YearReport::title(year);

@@ -160,6 +160,12 @@ void TFormSouc::buildBands()
         addPictureButton(PanBotom, "ImgZav", QStringLiteral("Zavřít okno"), QRect(518, 20, 75, 25));
     connect(ButZav, &QPushButton::clicked, this, &TFormSouc::ButZavClick);
     connect(ImgZav, &PictureButton::clicked, this, &TFormSouc::ButZavClick);
+    // Beside the close picture of the year's window: the years compared.
+    ImgVyvoj =
+        addPictureButton(PanBotom, "ImgVyvoj", QStringLiteral("Vývoj podle let"),
+                         QRect(412, 20, 100, 25), QStringLiteral("Vývoj podle let (Ctrl+G)"));
+    ImgVyvoj->hide();
+    connect(ImgVyvoj, &PictureButton::clicked, this, &TFormSouc::historyRequested);
 
     ComboLab = new QComboBox(PanBotom);
     ComboLab->setObjectName(QStringLiteral("ComboLab"));
@@ -228,6 +234,7 @@ void TFormSouc::showKind(const QString& kindCaption, const QString& year,
 void TFormSouc::showYear(const QString& year, const QStringList& kindCaptions,
                          const YearFigures& figures)
 {
+    ImgVyvoj->show();
     setWindowTitle(QStringLiteral("Statistika za rok ") + year);
     for (int i = 0; i < figures.kinds.size(); ++i) {
         const QPoint place(kFirstBox.x() + (i % kBoxesPerRow) * kColumnStep,
@@ -275,6 +282,9 @@ void TFormSouc::keyPressEvent(QKeyEvent* event)
         case Qt::Key_R:
             emit yearReportRequested();
             return;
+        case Qt::Key_G:
+            emit historyRequested();
+            return;
         default:
             break;
         }
@@ -293,6 +303,7 @@ void TFormSouc::contextMenuEvent(QContextMenuEvent* event)
     add(QStringLiteral("Exportovat…"), Qt::Key_E, &TFormSouc::exportRequested);
     add(QStringLiteral("Tisk…"), Qt::Key_P, &TFormSouc::printRequested);
     add(QStringLiteral("Roční přehled…"), Qt::Key_R, &TFormSouc::yearReportRequested);
+    add(QStringLiteral("Vývoj podle let…"), Qt::Key_G, &TFormSouc::historyRequested);
     menu.exec(event->globalPos());
 }
 

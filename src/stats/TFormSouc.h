@@ -44,6 +44,8 @@ signals:
     void printRequested();
     // Ctrl+R or "Roční přehled…": the year is to be printed in one document.
     void yearReportRequested();
+    // Ctrl+G or the picture "Vývoj podle let" of the year's window: the years are to be compared.
+    void historyRequested();
 
 public:
     // Turns the total profit silver, or red again when it is silver.
@@ -76,6 +78,7 @@ private:
     QLabel* Vydaj;
     QLabel* Prijem;
     PictureButton* ImgZav;
+    PictureButton* ImgVyvoj;
     QTimer* Timer1;
     QList<QGroupBox*> m_boxes;
 };

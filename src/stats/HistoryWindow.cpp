@@ -1,0 +1,251 @@
+#include "stats/HistoryWindow.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QShortcut>
+#include <QTreeWidget>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace {
+
+const QLocale kCzech(QLocale::Czech, QLocale::CzechRepublic);
+const QString kNoChange = QStringLiteral("—");
+
+QString money(qint64 amount)
+{
+    return kCzech.toString(amount);
+}
+
+// A value axis with round ticks and Czech numbers.
+QValueAxis* valueAxis(qreal least, qreal most)
+{
+    auto* axis = new QValueAxis;
+    axis->setRange(std::min<qreal>(least, 0), std::max<qreal>(most, 1));
+    axis->applyNiceNumbers();
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    return axis;
+}
+
+} // namespace
+
+HistoryWindow::HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCaptions,
+                             QWidget* parent)
+    : QDialog(parent)
+    , m_lines(std::move(lines))
+    , m_captions(std::move(kindCaptions))
+{
+    setObjectName(QStringLiteral("FormVyvoj"));
+    setWindowTitle(QStringLiteral("Vývoj podle let"));
+    setFixedSize(1000, 540);
+
+    ListVyvoj = new QTreeWidget(this);
+    ListVyvoj->setObjectName(QStringLiteral("ListVyvoj"));
+    ListVyvoj->setGeometry(8, 8, 560, 500);
+    ListVyvoj->setHeaderLabels(
+        {QStringLiteral("Druh / rok"), QStringLiteral("Koupeno"), QStringLiteral("Prodáno"),
+         QStringLiteral("Výdaje"), QStringLiteral("Příjmy"), QStringLiteral("Materiál"),
+         QStringLiteral("Zisk"), QStringLiteral("Změna"), QStringLiteral("Změna %")});
+    ListVyvoj->header()->setDefaultSectionSize(52);
+    ListVyvoj->header()->resizeSection(0, 100);
+    ListVyvoj->header()->setStretchLastSection(false);
+    ListVyvoj->setUniformRowHeights(true);
+
+    ChartVyvoj = new QChartView(this);
+    ChartVyvoj->setObjectName(QStringLiteral("ChartVyvoj"));
+    ChartVyvoj->setGeometry(576, 8, 416, 500);
+    ChartVyvoj->setRenderHint(QPainter::Antialiasing);
+    ChartVyvoj->setChart(new QChart);
+    chart()->setLocalizeNumbers(true);
+    chart()->setLocale(kCzech);
+
+    LabPozn = new QLabel(this);
+    LabPozn->setObjectName(QStringLiteral("LabPozn"));
+    LabPozn->setGeometry(576, 514, 416, 18);
+
+    fillTable();
+    connect(ListVyvoj, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { lineChosen(item); });
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+            &HistoryWindow::askAndSavePng);
+    showProfitBars();
+}
+
+QChart* HistoryWindow::chart() const
+{
+    return ChartVyvoj->chart();
+}
+
+void HistoryWindow::fillTable()
+{
+    for (int line = 0; line < m_lines.size(); ++line) {
+        const QString caption =
+            line == 0 ? QStringLiteral("CELÝ CHOV") : m_captions.value(line - 1);
+        auto* kind = new QTreeWidgetItem(ListVyvoj, {caption});
+        kind->setData(0, Qt::UserRole, line);
+        QFont bold = kind->font(0);
+        bold.setBold(true);
+        kind->setFont(0, bold);
+        for (const YearHistory::YearRow& row : m_lines[line].years) {
+            auto* year = new QTreeWidgetItem(
+                kind,
+                {row.year, QString::number(row.bought), QString::number(row.sold), money(row.spent),
+                 money(row.earned), line == 0 ? money(row.material) : QString(), money(row.profit),
+                 row.change ? money(*row.change) : kNoChange,
+                 row.changePercent ? kCzech.toString(*row.changePercent, 'f', 1) : kNoChange});
+            year->setData(0, Qt::UserRole, line);
+            for (int column = 1; column < ListVyvoj->columnCount(); ++column)
+                year->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+            if (row.profit < 0)
+                year->setForeground(6, Qt::red);
+        }
+        kind->setExpanded(true);
+    }
+}
+
+void HistoryWindow::lineChosen(QTreeWidgetItem* item)
+{
+    const int line = item ? item->data(0, Qt::UserRole).toInt() : 0;
+    if (line == 0)
+        showProfitBars();
+    else
+        showKindLines(line);
+}
+
+void HistoryWindow::showProfitBars()
+{
+    QChart* shown = chart();
+    shown->removeAllSeries();
+    for (QAbstractAxis* axis : shown->axes())
+        shown->removeAxis(axis);
+    shown->setTitle(QStringLiteral("Zisk podle druhů a let"));
+
+    QList<int> chosen;
+    for (int line = 1; line < m_lines.size(); ++line)
+        chosen.append(line);
+    LabPozn->clear();
+    if (chosen.size() > kMostBarKinds) {
+        std::stable_sort(chosen.begin(), chosen.end(), [this](int a, int b) {
+            return m_lines[a].turnover() > m_lines[b].turnover();
+        });
+        chosen.resize(kMostBarKinds);
+        std::sort(chosen.begin(), chosen.end());
+        LabPozn->setText(QStringLiteral("Zobrazeno %1 druhů s největším obratem z %2.")
+                             .arg(kMostBarKinds)
+                             .arg(m_lines.size() - 1));
+    }
+    const bool anyData = std::any_of(m_lines.begin(), m_lines.end(), [](const auto& line) {
+        return std::any_of(line.years.begin(), line.years.end(),
+                           [](const auto& row) { return row.hasData(); });
+    });
+    if (!anyData || chosen.isEmpty()) {
+        LabPozn->setText(QStringLiteral("V evidenci zatím nejsou žádné záznamy."));
+        return;
+    }
+    auto* series = new QBarSeries;
+    qreal least = 0, most = 0;
+    const int years = int(m_lines.first().years.size());
+    for (int year = 0; year < years; ++year) {
+        auto* set = new QBarSet(m_lines.first().years[year].year);
+        // A loss shows in red below the axis: the set marks its negative bars.
+        set->setSelectedColor(Qt::red);
+        for (int i = 0; i < chosen.size(); ++i) {
+            const qreal profit = qreal(m_lines[chosen[i]].years[year].profit);
+            set->append(profit);
+            if (profit < 0)
+                set->selectBar(i);
+            least = std::min(least, profit);
+            most = std::max(most, profit);
+        }
+        series->append(set);
+    }
+    shown->addSeries(series);
+    QStringList categories;
+    for (int line : chosen)
+        categories.append(m_captions.value(line - 1));
+    auto* kinds = new QBarCategoryAxis;
+    kinds->append(categories);
+    shown->addAxis(kinds, Qt::AlignBottom);
+    series->attachAxis(kinds);
+    QValueAxis* amounts = valueAxis(least, most);
+    shown->addAxis(amounts, Qt::AlignLeft);
+    series->attachAxis(amounts);
+    shown->legend()->setVisible(true);
+}
+
+void HistoryWindow::showKindLines(int line)
+{
+    QChart* shown = chart();
+    shown->removeAllSeries();
+    for (QAbstractAxis* axis : shown->axes())
+        shown->removeAxis(axis);
+    shown->setTitle(m_captions.value(line - 1));
+    LabPozn->clear();
+    const auto addSeries = [&](const QString& name, qint64 YearHistory::YearRow::*figure) {
+        auto* series = new QLineSeries;
+        series->setName(name);
+        for (const YearHistory::YearRow& row : m_lines[line].years)
+            series->append(row.year.toInt(), qreal(row.*figure));
+        shown->addSeries(series);
+        return series;
+    };
+    const QList<QLineSeries*> series{
+        addSeries(QStringLiteral("Příjmy"), &YearHistory::YearRow::earned),
+        addSeries(QStringLiteral("Výdaje"), &YearHistory::YearRow::spent),
+        addSeries(QStringLiteral("Zisk"), &YearHistory::YearRow::profit)};
+    qreal least = 0, most = 0, first = 0, last = 0;
+    for (const YearHistory::YearRow& row : m_lines[line].years) {
+        least = std::min({least, qreal(row.earned), qreal(row.spent), qreal(row.profit)});
+        most = std::max({most, qreal(row.earned), qreal(row.spent), qreal(row.profit)});
+    }
+    if (!m_lines[line].years.isEmpty()) {
+        first = m_lines[line].years.first().year.toInt();
+        last = m_lines[line].years.last().year.toInt();
+    }
+    auto* yearAxis = new QValueAxis;
+    yearAxis->setRange(first, std::max(last, first + 1));
+    yearAxis->setTickCount(int(std::min<qreal>(last - first + 1, 10)) + 1);
+    yearAxis->setLabelFormat(QStringLiteral("%.0f"));
+    shown->addAxis(yearAxis, Qt::AlignBottom);
+    QValueAxis* amounts = valueAxis(least, most);
+    shown->addAxis(amounts, Qt::AlignLeft);
+    for (QLineSeries* each : series) {
+        each->attachAxis(yearAxis);
+        each->attachAxis(amounts);
+    }
+}
+
+bool HistoryWindow::saveChartPng(const QString& path) const
+{
+    return ChartVyvoj->grab().save(path, "PNG");
+}
+
+void HistoryWindow::askAndSavePng()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Uložit graf jako PNG"),
+        QDir::home().filePath(QStringLiteral("vyvoj.png")), QStringLiteral("PNG (*.png)"));
+    if (!path.isEmpty())
+        saveChartPng(path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
+                         ? path
+                         : path + QStringLiteral(".png"));
+}
+
+void HistoryWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* save = menu.addAction(QStringLiteral("Uložit graf jako PNG…"));
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, &HistoryWindow::askAndSavePng);
+    menu.exec(event->globalPos());
+}

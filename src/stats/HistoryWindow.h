@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/YearHistory.h"
+
+#include <QDialog>
+
+class QChart;
+class QChartView;
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The window "Vývoj podle let": for the whole ledger and every kind, a row a year with the
+// statistics' figures and the change of the profit, beside a chart: the profit of each kind as
+// bars grouped by year, or, for a chosen kind, its income, expenses and profit as lines.
+class HistoryWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // The kinds shown as bars at the most; more are narrowed to those of the largest turnover.
+    static constexpr int kMostBarKinds = 8;
+
+    // The lines come whole ledger first; the captions are those of the kinds, in their order.
+    HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCaptions, QWidget* parent);
+
+    QChart* chart() const;
+    // Saves the chart as it is shown; false when the file cannot be written.
+    bool saveChartPng(const QString& path) const;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void fillTable();
+    void showProfitBars();
+    void showKindLines(int line);
+    void lineChosen(QTreeWidgetItem* item);
+    void askAndSavePng();
+
+    QList<YearHistory::Line> m_lines;
+    QStringList m_captions;
+    QTreeWidget* ListVyvoj;
+    QChartView* ChartVyvoj;
+    QLabel* LabPozn;
+};

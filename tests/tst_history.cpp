@@ -1,0 +1,226 @@
+#include "AppFixture.h"
+#include "ModalHelper.h"
+#include "app/TFormDefault.h"
+#include "data/YearHistory.h"
+#include "stats/HistoryWindow.h"
+#include "stats/TFormSouc.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QImage>
+#include <QLabel>
+#include <QLineSeries>
+#include <QTest>
+#include <QTreeWidget>
+
+using YearHistory::YearRow;
+
+namespace {
+
+// profit|change|percent of each year, "—" where there is no change.
+QStringList profits(const YearHistory::Line& line)
+{
+    QStringList texts;
+    for (const YearRow& row : line.years) {
+        texts.append(
+            QStringLiteral("%1|%2|%3")
+                .arg(row.profit)
+                .arg(row.change ? QString::number(*row.change) : "—")
+                .arg(row.changePercent ? QString::number(*row.changePercent, 'f', 2) : "—"));
+    }
+    return texts;
+}
+
+} // namespace
+
+// Year against year: the figures of every kind and the whole ledger, and the chart.
+class TestHistory : public QObject {
+    Q_OBJECT
+
+private slots:
+    void figuresOfAWorkedLedger();
+    void changeRule_data();
+    void changeRule();
+    void barsShowProfitsWithLossesInRed();
+    void chosenKindShowsItsLines();
+    void manyKindsAreNarrowedWithANote();
+    void emptyLedgerShowsZerosAndANote();
+    void chartIsSavedAsPng();
+    void opensFromTheYearsStatistics();
+};
+
+void TestHistory::figuresOfAWorkedLedger()
+{
+    AppFixture app;
+    app.prepare({"A", "B"}, {"2007", "2005", "2006"});
+    app.insertRecord("A", "1.1.2005", "N", "1", "100");
+    app.insertRecord("A", "1.1.2007", "P", "3", "100");
+    app.insertRecord("B", "1.1.2005", "P", "2", "2000000000");
+    app.insertRecord("B", "1.1.2006", "N", "1", "500");
+    app.insertRecord("B", "1.1.2007", "P", "1", "1000");
+    app.insertMaterial("seno", "50", "2006");
+    const QList<YearHistory::Line> lines =
+        YearHistory::compute(app.database, {"A", "B"}, app.settings.years());
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0].years[0].year, "2005");
+    // A: purchases only, then a year without data, then a profit.
+    QCOMPARE(lines[1].years[0].bought, 1);
+    QCOMPARE(lines[1].years[0].spent, 100);
+    QCOMPARE(profits(lines[1]), (QStringList{"-100|—|—", "0|100|100.00", "300|—|—"}));
+    // B: four billion earned, a loss, then a profit.
+    QCOMPARE(lines[2].years[0].earned, Q_INT64_C(4000000000));
+    QCOMPARE(profits(lines[2]),
+             (QStringList{"4000000000|—|—", "-500|-4000000500|-100.00", "1000|1500|300.00"}));
+    // The whole ledger, the material in 2006.
+    QCOMPARE(lines[0].years[1].material, 50);
+    QCOMPARE(lines[0].years[1].spent, 550);
+    QCOMPARE(lines[0].years[2].sold, 4);
+    QCOMPARE(profits(lines[0]),
+             (QStringList{"3999999900|—|—", "-550|-4000000450|-100.00", "1300|1850|336.36"}));
+}
+
+void TestHistory::changeRule_data()
+{
+    // clang-format off
+    QTest::addColumn<QList<qint64>>("profits"); // a zero year without data is written as 0 with no spending
+    QTest::addColumn<QList<bool>>("withData");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("first year has none") << QList<qint64>{50} << QList<bool>{true} << QStringList{"50|—|—"};
+    QTest::newRow("profit grows by half") << QList<qint64>{200, 300} << QList<bool>{true, true} << QStringList{"200|—|—", "300|100|50.00"};
+    QTest::newRow("loss turns into profit") << QList<qint64>{-200, 100} << QList<bool>{true, true} << QStringList{"-200|—|—", "100|300|150.00"};
+    QTest::newRow("year before made nothing") << QList<qint64>{0, 100} << QList<bool>{true, true} << QStringList{"0|—|—", "100|—|—"};
+    QTest::newRow("year before has no data") << QList<qint64>{0, 100} << QList<bool>{false, true} << QStringList{"0|—|—", "100|—|—"};
+    // clang-format on
+}
+
+void TestHistory::changeRule()
+{
+    QFETCH(QList<qint64>, profits);
+    QFETCH(QList<bool>, withData);
+    QFETCH(QStringList, expected);
+    YearHistory::Line line;
+    for (int i = 0; i < profits.size(); ++i) {
+        YearRow row;
+        row.year = QString::number(2000 + i);
+        row.profit = profits[i];
+        row.earned = withData[i] ? qMax<qint64>(profits[i], 0) + 10 : 0;
+        row.spent = withData[i] ? row.earned - profits[i] : 0;
+        line.years.append(row);
+    }
+    YearHistory::fillChanges(line.years);
+    QCOMPARE(::profits(line), expected);
+}
+
+void TestHistory::barsShowProfitsWithLossesInRed()
+{
+    AppFixture app;
+    app.prepare({"A", "B"}, {"2005", "2006"});
+    app.insertRecord("A", "1.1.2005", "P", "1", "300");
+    app.insertRecord("A", "1.1.2006", "N", "1", "100");
+    app.insertRecord("B", "1.1.2006", "P", "1", "700");
+    HistoryWindow window(YearHistory::compute(app.database, {"A", "B"}, {"2005", "2006"}),
+                         {"A", "B"}, nullptr);
+    const QList<QAbstractSeries*> series = window.chart()->series();
+    QCOMPARE(series.size(), 1);
+    auto* bars = qobject_cast<QBarSeries*>(series.first());
+    QVERIFY(bars);
+    QCOMPARE(bars->count(), 2);
+    const QBarSet* year2005 = bars->barSets()[0];
+    const QBarSet* year2006 = bars->barSets()[1];
+    QCOMPARE(year2005->label(), "2005");
+    QCOMPARE((QList<qreal>{year2005->at(0), year2005->at(1)}), (QList<qreal>{300, 0}));
+    QCOMPARE((QList<qreal>{year2006->at(0), year2006->at(1)}), (QList<qreal>{-100, 700}));
+    QVERIFY(year2006->isBarSelected(0));
+    QVERIFY(!year2006->isBarSelected(1));
+    QVERIFY(!year2005->isBarSelected(0));
+    QCOMPARE(year2006->selectedColor(), QColor(Qt::red));
+    auto* kinds = qobject_cast<QBarCategoryAxis*>(window.chart()->axes(Qt::Horizontal).first());
+    QCOMPARE(kinds->categories(), (QStringList{"A", "B"}));
+}
+
+void TestHistory::chosenKindShowsItsLines()
+{
+    AppFixture app;
+    app.prepare({"A"}, {"2005", "2006"});
+    app.insertRecord("A", "1.1.2005", "P", "1", "300");
+    app.insertRecord("A", "1.1.2006", "N", "2", "100");
+    HistoryWindow window(YearHistory::compute(app.database, {"A"}, {"2005", "2006"}), {"A"},
+                         nullptr);
+    auto* table = window.findChild<QTreeWidget*>("ListVyvoj");
+    table->setCurrentItem(table->topLevelItem(1)->child(1));
+    const QList<QAbstractSeries*> series = window.chart()->series();
+    QCOMPARE(series.size(), 3);
+    const auto* profit = qobject_cast<QLineSeries*>(series[2]);
+    QCOMPARE(profit->name(), "Zisk");
+    QCOMPARE(profit->points(), (QList<QPointF>{{2005, 300}, {2006, -200}}));
+    QCOMPARE(table->topLevelItem(1)->child(1)->text(6), "-200");
+}
+
+void TestHistory::manyKindsAreNarrowedWithANote()
+{
+    AppFixture app;
+    QStringList kinds;
+    for (int i = 0; i < 12; ++i) {
+        kinds.append(QStringLiteral("Druh%1").arg(i));
+        app.createKind(kinds.last());
+        app.insertRecord(kinds.last(), "1.1.2006", "P", "1", QString::number((i + 1) * 10));
+    }
+    HistoryWindow window(YearHistory::compute(app.database, kinds, {"2006"}), kinds, nullptr);
+    auto* axis = qobject_cast<QBarCategoryAxis*>(window.chart()->axes(Qt::Horizontal).first());
+    QCOMPARE(axis->categories(), (kinds.mid(4)));
+    QCOMPARE(window.findChild<QLabel*>("LabPozn")->text(),
+             QStringLiteral("Zobrazeno 8 druhů s největším obratem z 12."));
+}
+
+void TestHistory::emptyLedgerShowsZerosAndANote()
+{
+    AppFixture app;
+    app.prepare({"A"}, {"2006"});
+    HistoryWindow window(YearHistory::compute(app.database, {"A"}, {"2006"}), {"A"}, nullptr);
+    QVERIFY(window.chart()->series().isEmpty());
+    QCOMPARE(window.findChild<QLabel*>("LabPozn")->text(),
+             QStringLiteral("V evidenci zatím nejsou žádné záznamy."));
+    auto* table = window.findChild<QTreeWidget*>("ListVyvoj");
+    QCOMPARE(table->topLevelItem(1)->child(0)->text(6), "0");
+}
+
+void TestHistory::chartIsSavedAsPng()
+{
+    AppFixture app;
+    app.prepare({"A"}, {"2006"});
+    app.insertRecord("A", "1.1.2006", "P", "1", "300");
+    HistoryWindow window(YearHistory::compute(app.database, {"A"}, {"2006"}), {"A"}, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    QVERIFY(window.saveChartPng(app.folder.file("graf.png")));
+    const QImage image(app.folder.file("graf.png"));
+    QCOMPARE(image.size(), QSize(416, 500) * window.devicePixelRatio());
+    if (const QString target = qEnvironmentVariable("STADOVAR_RENDER_DIR"); !target.isEmpty())
+        window.grab().save(target + "/history.png");
+}
+
+void TestHistory::opensFromTheYearsStatistics()
+{
+    AppFixture app;
+    app.prepare({"A", "B"}, {"2006"});
+    app.insertRecord("A", "1.1.2006", "P", "1", "300");
+    app.activate();
+    bool opened = false;
+    whenModal<TFormSouc>([&](TFormSouc& statistics) {
+        whenModal<HistoryWindow>([&](HistoryWindow& history) {
+            opened = true;
+            history.reject();
+        });
+        QTest::keyClick(&statistics, Qt::Key_G, Qt::ControlModifier);
+        statistics.ButZavClick();
+    });
+    app.guarded([&] { app.form().ButSoucVseClick(); });
+    QVERIFY(opened);
+    QVERIFY(app.dialogs.takeShown().isEmpty());
+}
+
+QTEST_MAIN(TestHistory)
+#include "tst_history.moc"
