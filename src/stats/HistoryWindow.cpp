@@ -65,7 +65,6 @@ HistoryWindow::HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCap
     ChartVyvoj->setObjectName(QStringLiteral("ChartVyvoj"));
     ChartVyvoj->setGeometry(576, 8, 416, 500);
     ChartVyvoj->setRenderHint(QPainter::Antialiasing);
-    ChartVyvoj->setChart(new QChart);
     chart()->setLocalizeNumbers(true);
     chart()->setLocale(kCzech);
 
@@ -122,12 +121,21 @@ void HistoryWindow::lineChosen(QTreeWidgetItem* item)
         showKindLines(line);
 }
 
-void HistoryWindow::showProfitBars()
+void HistoryWindow::clearChart()
 {
     QChart* shown = chart();
     shown->removeAllSeries();
-    for (QAbstractAxis* axis : shown->axes())
+    // A removed axis is handed back to the caller.
+    for (QAbstractAxis* axis : shown->axes()) {
         shown->removeAxis(axis);
+        delete axis;
+    }
+}
+
+void HistoryWindow::showProfitBars()
+{
+    QChart* shown = chart();
+    clearChart();
     shown->setTitle(QStringLiteral("Zisk podle druhů a let"));
 
     QList<int> chosen;
@@ -186,9 +194,7 @@ void HistoryWindow::showProfitBars()
 void HistoryWindow::showKindLines(int line)
 {
     QChart* shown = chart();
-    shown->removeAllSeries();
-    for (QAbstractAxis* axis : shown->axes())
-        shown->removeAxis(axis);
+    clearChart();
     shown->setTitle(m_captions.value(line - 1));
     LabPozn->clear();
     const auto addSeries = [&](const QString& name, qint64 YearHistory::YearRow::*figure) {

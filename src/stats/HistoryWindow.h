@@ -32,6 +32,7 @@ protected:
 
 private:
     void fillTable();
+    void clearChart();
     void showProfitBars();
     void showKindLines(int line);
     void lineChosen(QTreeWidgetItem* item);
