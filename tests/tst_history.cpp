@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "ModalHelper.h"
 #include "app/TFormDefault.h"
+#include "core/AppError.h"
 #include "data/YearHistory.h"
 #include "stats/HistoryWindow.h"
 #include "stats/TFormSouc.h"
@@ -41,6 +42,7 @@ class TestHistory : public QObject {
 
 private slots:
     void figuresOfAWorkedLedger();
+    void storedNonNumberStopsAsTheStatisticsDo();
     void changeRule_data();
     void changeRule();
     void barsShowProfitsWithLossesInRed();
@@ -79,6 +81,22 @@ void TestHistory::figuresOfAWorkedLedger()
     QCOMPARE(lines[0].years[2].sold, 4);
     QCOMPARE(profits(lines[0]),
              (QStringList{"3999999900|—|—", "-550|-4000000450|-100.00", "1300|1850|336.36"}));
+}
+
+void TestHistory::storedNonNumberStopsAsTheStatisticsDo()
+{
+    AppFixture app;
+    app.prepare({"A"}, {"2005", "2006"});
+    app.insertRecord("A", "1.1.2005", "N", "1", "100");
+    app.database.execute("INSERT INTO A (Datum, Sekce, Ks, Cena_celkem, Rok)"
+                         " VALUES ('2.1.2006', 'P', '1', '1 500', '2006')");
+    try {
+        YearHistory::compute(app.database, {"A"}, {"2005", "2006"});
+        QFAIL("the figures were computed");
+    } catch (const ConversionError& failure) {
+        QCOMPARE(failure.message(), QStringLiteral("'1 500' is not a valid integer value. Najdete "
+                                                   "ho v záznamu: A, Prodej, datum 2.1.2006."));
+    }
 }
 
 void TestHistory::changeRule_data()

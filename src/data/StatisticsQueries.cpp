@@ -11,14 +11,17 @@ QString asInteger(const QString& column)
 }
 
 // Whether a text column holds a whole number as an entry takes it: an optional sign, then up to
-// 18 digits besides leading zeros, which always fit 64 bits.
+// 18 digits besides leading zeros, which always fit 64 bits. Plain digits, the common case, are
+// told by one pattern before the general rule is looked at.
 QString holdsInteger(const QString& column)
 {
     const QString digits = QStringLiteral("CASE WHEN substr(trim(%1), 1, 1) IN ('+', '-')"
                                           " THEN substr(trim(%1), 2) ELSE trim(%1) END")
                                .arg(column);
-    return QStringLiteral("(%1 <> '' AND %1 NOT GLOB '*[^0-9]*' AND length(ltrim(%1, '0')) <= 18)")
-        .arg(digits);
+    return QStringLiteral(
+               "((%1 <> '' AND %1 NOT GLOB '*[^0-9]*' AND length(%1) <= 18) OR"
+               " (%2 <> '' AND %2 NOT GLOB '*[^0-9]*' AND length(ltrim(%2, '0')) <= 18))")
+        .arg(column, digits);
 }
 
 // Whether a stored text (a missing value is none) is no whole number.
@@ -46,6 +49,20 @@ QString sectionSums(const QString& kindTable)
                           " AS Chyba FROM %5 WHERE Sekce = ?1 AND Rok = ?2")
         .arg(integerSum(kTotal), integerSum(kPieces), stops(kTotal), stops(kPieces),
              quoteIdentifier(kindTable));
+}
+
+QString sectionSumsByYear(const QString& kindTable)
+{
+    return QStringLiteral("SELECT Rok, Sekce, %1, %2, max(CASE WHEN %3 OR %4 THEN 1 END) FROM %5"
+                          " GROUP BY Sekce, Rok")
+        .arg(integerSum(kTotal), integerSum(kPieces), stops(kTotal), stops(kPieces),
+             quoteIdentifier(kindTable));
+}
+
+QString materialSumsByYear()
+{
+    return QStringLiteral("SELECT Rok, %1, max(CASE WHEN %2 THEN 1 END) FROM Material GROUP BY Rok")
+        .arg(integerSum(kPrice), stops(kPrice));
 }
 
 QString sectionStoppingRow(const QString& kindTable)

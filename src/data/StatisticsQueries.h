@@ -14,6 +14,11 @@ QString sectionSums(const QString& kindTable);
 // The first row, in the order of entry, of a section code (?1) and year (?2) whose total or count
 // is no whole number: that text, the date and the identification.
 QString sectionStoppingRow(const QString& kindTable);
+// The same sums for every year and section code of a kind's table, in one statement that the
+// kind's index serves: Rok, Sekce, then the sums and the mark.
+QString sectionSumsByYear(const QString& kindTable);
+// The material's sums for every year: Rok, then the sum and the mark.
+QString materialSumsByYear();
 // Over the material of a year (?1): the prices as a whole number, and 1 when a price is no whole
 // number (else NULL).
 QString materialSum();

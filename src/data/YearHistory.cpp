@@ -1,6 +1,9 @@
 #include "data/YearHistory.h"
 
+#include "core/AppError.h"
+#include "data/Database.h"
 #include "data/StatisticsFigures.h"
+#include "data/StatisticsQueries.h"
 
 #include <algorithm>
 
@@ -25,36 +28,84 @@ void fillChanges(QList<YearRow>& years)
     }
 }
 
+namespace {
+
+// The year rows of every kind, read with one grouped statement a kind; a stored text that is no
+// whole number, or a sum beyond 64 bits, sends the caller to the statistics' own path, which
+// names it.
+bool readGrouped(Database& database, const QStringList& kindTables, const QStringList& years,
+                 QList<Line>& lines)
+{
+    const auto yearIndex = [&](const QString& year) { return int(years.indexOf(year)); };
+    try {
+        for (int i = 0; i < kindTables.size(); ++i) {
+            const TextTable sums =
+                database.query(StatisticsQueries::sectionSumsByYear(kindTables[i]));
+            for (int row = 0; row < sums.rowCount(); ++row) {
+                const int year = yearIndex(sums.cell(row, 0));
+                if (year < 0)
+                    continue;
+                if (!sums.cell(row, 4).isEmpty())
+                    return false;
+                YearRow& target = lines[i + 1].years[year];
+                const qint64 total = sums.cell(row, 2).toLongLong();
+                const qint64 pieces = sums.cell(row, 3).toLongLong();
+                if (sums.cell(row, 1) == QLatin1String("N")) {
+                    target.spent = total;
+                    target.bought = pieces;
+                } else if (sums.cell(row, 1) == QLatin1String("P")) {
+                    target.earned = total;
+                    target.sold = pieces;
+                }
+            }
+        }
+        const TextTable material = database.query(StatisticsQueries::materialSumsByYear());
+        for (int row = 0; row < material.rowCount(); ++row) {
+            const int year = yearIndex(material.cell(row, 0));
+            if (year < 0)
+                continue;
+            if (!material.cell(row, 2).isEmpty())
+                return false;
+            lines[0].years[year].material = material.cell(row, 1).toLongLong();
+        }
+    } catch (const DbError&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QList<Line> compute(Database& database, const QStringList& kindTables, QStringList years)
 {
     std::sort(years.begin(), years.end(),
               [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
     QList<Line> lines(kindTables.size() + 1);
-    for (int i = 0; i < kindTables.size(); ++i)
-        lines[i + 1].kind = kindTables[i];
-    for (const QString& year : years) {
-        // The statistics of the year, computed as the statistics window computes them.
-        const YearFigures figures = ComputeYearFigures(database, kindTables, year);
-        YearRow whole;
-        whole.year = year;
-        for (int i = 0; i < kindTables.size(); ++i) {
-            const KindFigures& kind = figures.kinds[i];
+    for (int i = 0; i < lines.size(); ++i) {
+        lines[i].kind = i == 0 ? QString() : kindTables[i - 1];
+        for (const QString& year : years) {
             YearRow row;
             row.year = year;
-            row.bought = kind.boughtPieces;
-            row.spent = kind.purchaseTotal;
-            row.sold = kind.soldPieces;
-            row.earned = kind.saleTotal;
-            row.profit = kind.profit;
-            lines[i + 1].years.append(row);
-            whole.bought += row.bought;
-            whole.sold += row.sold;
+            lines[i].years.append(row);
         }
-        whole.spent = figures.totalExpenses;
-        whole.earned = figures.totalIncome;
-        whole.material = figures.material;
-        whole.profit = figures.totalProfit;
-        lines[0].years.append(whole);
+    }
+    if (!readGrouped(database, kindTables, years, lines)) {
+        // Raises the statistics' own failure, which names the stored text and where it is.
+        for (const QString& year : years)
+            ComputeYearFigures(database, kindTables, year);
+    }
+    for (int year = 0; year < years.size(); ++year) {
+        YearRow& whole = lines[0].years[year];
+        whole.spent = whole.material;
+        for (int i = 1; i < lines.size(); ++i) {
+            YearRow& kind = lines[i].years[year];
+            kind.profit = kind.earned - kind.spent;
+            whole.bought += kind.bought;
+            whole.sold += kind.sold;
+            whole.spent += kind.spent;
+            whole.earned += kind.earned;
+        }
+        whole.profit = whole.earned - whole.spent;
     }
     for (Line& line : lines)
         fillChanges(line.years);
