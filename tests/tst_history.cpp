@@ -51,6 +51,7 @@ private slots:
     void emptyLedgerShowsZerosAndANote();
     void chartIsSavedAsPng();
     void opensFromTheYearsStatistics();
+    void renderForReview();
 };
 
 void TestHistory::figuresOfAWorkedLedger()
@@ -139,7 +140,7 @@ void TestHistory::barsShowProfitsWithLossesInRed()
     app.insertRecord("A", "1.1.2006", "N", "1", "100");
     app.insertRecord("B", "1.1.2006", "P", "1", "700");
     HistoryWindow window(YearHistory::compute(app.database, {"A", "B"}, {"2005", "2006"}),
-                         {"A", "B"}, nullptr);
+                         {"A", "B"}, app.dialogs, app.clock, nullptr);
     const QList<QAbstractSeries*> series = window.chart()->series();
     QCOMPARE(series.size(), 1);
     auto* bars = qobject_cast<QBarSeries*>(series.first());
@@ -165,7 +166,7 @@ void TestHistory::chosenKindShowsItsLines()
     app.insertRecord("A", "1.1.2005", "P", "1", "300");
     app.insertRecord("A", "1.1.2006", "N", "2", "100");
     HistoryWindow window(YearHistory::compute(app.database, {"A"}, {"2005", "2006"}), {"A"},
-                         nullptr);
+                         app.dialogs, app.clock, nullptr);
     auto* table = window.findChild<QTreeWidget*>("ListVyvoj");
     table->setCurrentItem(table->topLevelItem(1)->child(1));
     const QList<QAbstractSeries*> series = window.chart()->series();
@@ -185,7 +186,8 @@ void TestHistory::manyKindsAreNarrowedWithANote()
         app.createKind(kinds.last());
         app.insertRecord(kinds.last(), "1.1.2006", "P", "1", QString::number((i + 1) * 10));
     }
-    HistoryWindow window(YearHistory::compute(app.database, kinds, {"2006"}), kinds, nullptr);
+    HistoryWindow window(YearHistory::compute(app.database, kinds, {"2006"}), kinds, app.dialogs,
+                         app.clock, nullptr);
     auto* axis = qobject_cast<QBarCategoryAxis*>(window.chart()->axes(Qt::Horizontal).first());
     QCOMPARE(axis->categories(), (kinds.mid(4)));
     QCOMPARE(window.findChild<QLabel*>("LabPozn")->text(),
@@ -196,7 +198,8 @@ void TestHistory::emptyLedgerShowsZerosAndANote()
 {
     AppFixture app;
     app.prepare({"A"}, {"2006"});
-    HistoryWindow window(YearHistory::compute(app.database, {"A"}, {"2006"}), {"A"}, nullptr);
+    HistoryWindow window(YearHistory::compute(app.database, {"A"}, {"2006"}), {"A"}, app.dialogs,
+                         app.clock, nullptr);
     QVERIFY(window.chart()->series().isEmpty());
     QCOMPARE(window.findChild<QLabel*>("LabPozn")->text(),
              QStringLiteral("V evidenci zatím nejsou žádné záznamy."));
@@ -209,13 +212,23 @@ void TestHistory::chartIsSavedAsPng()
     AppFixture app;
     app.prepare({"A"}, {"2006"});
     app.insertRecord("A", "1.1.2006", "P", "1", "300");
-    HistoryWindow window(YearHistory::compute(app.database, {"A"}, {"2006"}), {"A"}, nullptr);
+    HistoryWindow window(YearHistory::compute(app.database, {"A"}, {"2006"}), {"A"}, app.dialogs,
+                         app.clock, nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(50);
     QVERIFY(window.saveChartPng(app.folder.file("graf.png")));
     const QImage image(app.folder.file("graf.png"));
     QCOMPARE(image.size(), QSize(416, 500) * window.devicePixelRatio());
+    // The chart as printed: one page, the picture under the title, as wide as the page.
+    const QList<PagedReport::Page> pages = window.chartPages();
+    QCOMPARE(pages.size(), 1);
+    const auto picture = std::find_if(pages[0].begin(), pages[0].end(), [](const auto& item) {
+        return item.style == PagedReport::Style::Picture;
+    });
+    QVERIFY(picture != pages[0].end());
+    QCOMPARE(picture->picture.size(), image.size());
+    QVERIFY(PagedReport::writePdf(pages, app.folder.file("graf.pdf"), "graf"));
     if (const QString target = qEnvironmentVariable("STADOVAR_RENDER_DIR"); !target.isEmpty())
         window.grab().save(target + "/history.png");
 }
@@ -238,6 +251,38 @@ void TestHistory::opensFromTheYearsStatistics()
     app.guarded([&] { app.form().ButSoucVseClick(); });
     QVERIFY(opened);
     QVERIFY(app.dialogs.takeShown().isEmpty());
+}
+
+// Saves pictures of the window with 3 kinds over 4 years and with 50 kinds over 20, into the
+// folder that STADOVAR_RENDER_DIR names.
+void TestHistory::renderForReview()
+{
+    const QString target = qEnvironmentVariable("STADOVAR_RENDER_DIR");
+    if (target.isEmpty())
+        QSKIP("STADOVAR_RENDER_DIR is not set");
+    for (const auto& [kindCount, yearCount] : {std::pair{3, 4}, std::pair{50, 20}}) {
+        AppFixture app;
+        QStringList kinds, years;
+        for (int year = 0; year < yearCount; ++year)
+            years.append(QString::number(2007 + year));
+        for (int kind = 0; kind < kindCount; ++kind) {
+            kinds.append(QStringLiteral("Druh%1").arg(kind + 1));
+            app.createKind(kinds.last());
+            for (int year = 0; year < yearCount; ++year) {
+                const QString date = "1.1." + years[year];
+                app.insertRecord(kinds.last(), date, "N", "2", QString::number(100 + 37 * kind));
+                app.insertRecord(kinds.last(), date, "P", "1",
+                                 QString::number((year * 97 + kind * 53) % 500));
+            }
+        }
+        HistoryWindow window(YearHistory::compute(app.database, kinds, years), kinds, app.dialogs,
+                             app.clock, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+        window.grab().save(target +
+                           QStringLiteral("/history-%1x%2.png").arg(kindCount).arg(yearCount));
+    }
 }
 
 QTEST_MAIN(TestHistory)

@@ -326,7 +326,7 @@ void TFormDefault::ButSoucVseClick()
     connect(&window, &TFormSouc::historyRequested, this,
             m_context.handler([this, &window, kinds, captions] {
                 HistoryWindow history(YearHistory::compute(m_database, kinds, m_settings.years()),
-                                      captions, &window);
+                                      captions, m_context.dialogs, m_context.clock, &window);
                 history.exec();
             }));
     connect(&window, &TFormSouc::yearReportRequested, this,

@@ -1,5 +1,8 @@
 #include "stats/HistoryWindow.h"
 
+#include "core/Clock.h"
+#include "widgets/ReportPreview.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -40,8 +43,10 @@ QValueAxis* valueAxis(qreal least, qreal most)
 } // namespace
 
 HistoryWindow::HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCaptions,
-                             QWidget* parent)
+                             Dialogs& dialogs, const Clock& clock, QWidget* parent)
     : QDialog(parent)
+    , m_dialogs(dialogs)
+    , m_clock(clock)
     , m_lines(std::move(lines))
     , m_captions(std::move(kindCaptions))
 {
@@ -56,8 +61,8 @@ HistoryWindow::HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCap
         {QStringLiteral("Druh / rok"), QStringLiteral("Koupeno"), QStringLiteral("Prodáno"),
          QStringLiteral("Výdaje"), QStringLiteral("Příjmy"), QStringLiteral("Materiál"),
          QStringLiteral("Zisk"), QStringLiteral("Změna"), QStringLiteral("Změna %")});
-    ListVyvoj->header()->setDefaultSectionSize(52);
-    ListVyvoj->header()->resizeSection(0, 100);
+    ListVyvoj->header()->setDefaultSectionSize(49);
+    ListVyvoj->header()->resizeSection(0, 96);
     ListVyvoj->header()->setStretchLastSection(false);
     ListVyvoj->setUniformRowHeights(true);
 
@@ -77,6 +82,8 @@ HistoryWindow::HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCap
             [this](QTreeWidgetItem* item) { lineChosen(item); });
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
             &HistoryWindow::askAndSavePng);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+            &HistoryWindow::printChart);
     showProfitBars();
 }
 
@@ -247,11 +254,28 @@ void HistoryWindow::askAndSavePng()
                          : path + QStringLiteral(".png"));
 }
 
+QList<PagedReport::Page> HistoryWindow::chartPages() const
+{
+    PagedReport::Layout layout;
+    layout.addPicture(windowTitle(), ChartVyvoj->grab().toImage());
+    return layout.finish(m_clock.todayText());
+}
+
+void HistoryWindow::printChart()
+{
+    // Modal over this modal window; it deletes itself when it closes.
+    (new ReportPreview(chartPages(), windowTitle(), QStringLiteral("vyvoj.pdf"), m_dialogs, this))
+        ->exec();
+}
+
 void HistoryWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
     QAction* save = menu.addAction(QStringLiteral("Uložit graf jako PNG…"));
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, &HistoryWindow::askAndSavePng);
+    QAction* print = menu.addAction(QStringLiteral("Tisk grafu…"));
+    print->setShortcut(QKeySequence::Print);
+    connect(print, &QAction::triggered, this, &HistoryWindow::printChart);
     menu.exec(event->globalPos());
 }

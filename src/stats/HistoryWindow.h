@@ -1,9 +1,12 @@
 #pragma once
 
 #include "data/YearHistory.h"
+#include "widgets/PagedReport.h"
 
 #include <QDialog>
 
+class Clock;
+class Dialogs;
 class QChart;
 class QChartView;
 class QLabel;
@@ -21,11 +24,14 @@ public:
     static constexpr int kMostBarKinds = 8;
 
     // The lines come whole ledger first; the captions are those of the kinds, in their order.
-    HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCaptions, QWidget* parent);
+    HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCaptions, Dialogs& dialogs,
+                  const Clock& clock, QWidget* parent);
 
     QChart* chart() const;
     // Saves the chart as it is shown; false when the file cannot be written.
     bool saveChartPng(const QString& path) const;
+    // The chart as printed: a page of its own under the window's title.
+    QList<PagedReport::Page> chartPages() const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -37,7 +43,10 @@ private:
     void showKindLines(int line);
     void lineChosen(QTreeWidgetItem* item);
     void askAndSavePng();
+    void printChart();
 
+    Dialogs& m_dialogs;
+    const Clock& m_clock;
     QList<YearHistory::Line> m_lines;
     QStringList m_captions;
     QTreeWidget* ListVyvoj;

@@ -48,6 +48,7 @@ QFont fontOf(Style style)
         break;
     case Style::Detail:
     case Style::Footer:
+    case Style::Picture:
         font.setPointSize(8);
         break;
     }
@@ -58,6 +59,10 @@ void paintItem(QPainter& painter, const Item& item, qreal dotsPerMmX, qreal dots
 {
     const QRectF box(item.box.x() * dotsPerMmX, item.box.y() * dotsPerMmY,
                      item.box.width() * dotsPerMmX, item.box.height() * dotsPerMmY);
+    if (item.style == Style::Picture) {
+        painter.drawImage(box, item.picture);
+        return;
+    }
     painter.setFont(fontOf(item.style));
     painter.setPen(item.style == Style::Title ? QColor(0, 0, 128) : QColor(Qt::black));
     // A value wider than its box ends with an ellipsis at the box's end: the line keeps its
@@ -152,6 +157,15 @@ void Layout::addItems(const QStringList& texts, Style style)
              column.alignment | Qt::AlignTop});
     }
     m_top += kDetailHeight;
+}
+
+void Layout::addPicture(const QString& title, const QImage& picture)
+{
+    startSection(title, {});
+    const qreal height = picture.isNull() ? 0 : kBandWidth * picture.height() / picture.width();
+    m_pages.last().append(
+        {{0, m_top, kBandWidth, height}, QString(), Style::Picture, Qt::AlignLeft, picture});
+    m_top += height;
 }
 
 void Layout::addTable(const QString& title, const QList<TableFile::Column>& columns,

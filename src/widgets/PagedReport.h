@@ -2,6 +2,7 @@
 
 #include "data/TableFile.h"
 
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -15,7 +16,7 @@ class QPagedPaintDevice;
 // painting, and then painted on any paged device: the preview's printer, a printer, a PDF file.
 namespace PagedReport {
 
-enum class Style { Title, Header, Detail, Sum, Footer };
+enum class Style { Title, Header, Detail, Sum, Footer, Picture };
 
 // A text in its box. The box is in millimetres from the top left corner of the printable area
 // (inside the margins); a text never grows its box.
@@ -24,6 +25,8 @@ struct Item {
     QString text;
     Style style;
     Qt::Alignment alignment;
+    // A picture fills its box (Style::Picture), keeping its proportions.
+    QImage picture = {};
 };
 
 using Page = QList<Item>;
@@ -53,6 +56,8 @@ public:
     void addLine(const QStringList& texts);
     // A line of sums, set apart from the lines above it.
     void addSums(const QStringList& texts);
+    // A picture under a title, as wide as the page, on a page of its own.
+    void addPicture(const QString& title, const QImage& picture);
     // A table as a section of its own: its title, its columns as wide as their shares of the
     // widths (numbers to the right), a line a row, and, when asked, a line that sums the amounts.
     enum class Sums { Added, None };
