@@ -5,12 +5,39 @@
 #include "core/AppError.h"
 #include "core/Clock.h"
 #include "core/Guard.h"
+#include "core/Settings.h"
+#include "data/JetImport.h"
+#include "data/JetSource.h"
 #include "widgets/Look.h"
 #include "widgets/MessageBoxDialogs.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+// A ledger brought from Windows keeps its database in the Jet format: it is converted on the
+// user's word, or the program ends without touching the folder. Answers whether to go on.
+bool convertJetDatabase(const DataFolder& folder, Dialogs& dialogs)
+{
+    const QString path = folder.path + QStringLiteral("data.mdb");
+    if (!dialogs.confirm(QStringLiteral("Ve složce dat je databáze ve formátu Jet (Access) z "
+                                        "programu pro Windows. Převést ji do formátu tohoto "
+                                        "programu? Původní soubor zůstane zachován.")))
+        return false;
+    try {
+        JetFile jet(path);
+        Settings settings(folder.path + QStringLiteral("data.ini"));
+        dialogs.inform(JetImport::describe(JetImport::importFolder(jet, folder.path, settings)));
+        return true;
+    } catch (const AppError& failure) {
+        dialogs.error(failure.message());
+        return false;
+    }
+}
+
+} // namespace
 
 int runProgram(QApplication& application, const DataFolder& folder,
                const std::function<void(TFormDefault&)>& beforeShow)
@@ -23,12 +50,20 @@ int runProgram(QApplication& application, const DataFolder& folder,
         MessageBoxDialogs().error(failure.message());
         return EXIT_FAILURE;
     }
+    MessageBoxDialogs dialogs;
+    const bool jet =
+        JetFile::kindOf(folder.path + QStringLiteral("data.mdb")) != JetFile::Kind::NotJet;
+    if (jet) {
+        setUpApplication(application);
+        if (!convertJetDatabase(folder, dialogs))
+            return EXIT_SUCCESS;
+    }
     SystemClock clock;
     ProgramFiles files(folder.path);
     files.openAhead(clock);
-    setUpApplication(application);
+    if (!jet)
+        setUpApplication(application);
 
-    MessageBoxDialogs dialogs;
     // The start has a guard of its own: nothing it raises ends the program without a word.
     int exitCode = EXIT_FAILURE;
     guard(dialogs, [&] {

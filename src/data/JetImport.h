@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+class JetSource;
+class Settings;
+
+// Brings a ledger kept in the Jet format over into a new SQLite data.mdb.
+namespace JetImport {
+
+struct Summary {
+    // The tables copied and their rows, in the order they were copied.
+    QList<QPair<QString, qint64>> copied;
+    // The tables the program does not know, not copied.
+    QStringList leftOut;
+    // Where the Jet file is kept as it was.
+    QString original;
+};
+
+// Imports the Jet file data.mdb of a data folder (ending with a path separator): a new database
+// is made beside it with the program's schema and every row of Material, Adresar and each kind
+// table (the kinds of the settings, then any other table with a kind table's columns, added to
+// the kinds at the end), every text as stored and the IDs kept. The row counts are checked
+// against the source; only then is the Jet file renamed to a name of its own (data.mdb.jet, never
+// overwritten) and the new database put in its place. A failure throws AppError and leaves the
+// folder as it was.
+Summary importFolder(JetSource& source, const QString& dataFolder, Settings& settings);
+
+// The summary as the user reads it, in Czech.
+QString describe(const Summary& summary);
+
+} // namespace JetImport

@@ -1,0 +1,262 @@
+#include "ProgramFolder.h"
+#include "core/AppError.h"
+#include "core/Settings.h"
+#include "data/Database.h"
+#include "data/JetImport.h"
+#include "data/JetSource.h"
+#include "data/MaterialQueries.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+const QString kJetFolder = QStringLiteral(STADOVAR_SOURCE_DIR "/../shared/testdata/jet/");
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// What Debian's mdbtools print, read as the program reads Jet 3 text.
+QStringList mdbTool(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("MDB_JET3_CHARSET", "CP1250");
+    process.setProcessEnvironment(environment);
+    process.start(tool, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// Tables held in memory, each with its columns and rows; a count can be made to lie.
+class MemorySource final : public JetSource {
+public:
+    struct Table {
+        QStringList columns;
+        QList<QStringList> rows;
+        qint64 claimedCount = -1;
+    };
+    QMap<QString, Table> tablesByName;
+    QStringList order;
+
+    void add(const QString& name, const Table& table)
+    {
+        order.append(name);
+        tablesByName[name] = table;
+    }
+    QStringList tables() override { return order; }
+    QStringList columns(const QString& table) override { return tablesByName[table].columns; }
+    qint64 rowCount(const QString& table) override
+    {
+        const Table& held = tablesByName[table];
+        return held.claimedCount >= 0 ? held.claimedCount : held.rows.size();
+    }
+    void readRows(const QString& table,
+                  const std::function<void(const QStringList&)>& reader) override
+    {
+        for (const QStringList& row : tablesByName[table].rows)
+            reader(row);
+    }
+};
+
+const QStringList kKindColumns{"ID",           "Datum",    "Ks",    "Cena_Ks", "Cena_celkem",
+                               "Identifikace", "Poznamka", "Sekce", "Rok"};
+
+MemorySource ledgerSource()
+{
+    MemorySource source;
+    source.add("Material", {{"ID", "Druh", "Kc", "Poznamka", "Rok"},
+                            {{"3", "seno", "100", "", "2006"},
+                             {"7", QStringLiteral("sláma"), "50", "pytle", "2006"}}});
+    source.add("Adresar", {{"ID", "Prijmeni", "Jmeno", "Adresa", "Telefon", "Mobil", "Email"},
+                           {{"2", QStringLiteral("Dvořák"), "Jan", "Brno", "---", "---", "---"}}});
+    source.add("Koza", {kKindColumns,
+                        {{"5", "1.1.2006", "2", "150", "300", "K-1", QStringLiteral("mláďata"), "N",
+                          "2006"},
+                         {"9", "3.1.2006", "1", "90", "90", "", "", "P", "2006"}}});
+    source.add("Ovce", {kKindColumns, {{"1", "2.2.2006", "1", "10", "10", "", "", "N", "2006"}}});
+    source.add("Faktury", {{"ID", "Cislo"}, {{"1", "2006/1"}}});
+    return source;
+}
+
+} // namespace
+
+// A ledger kept in the Jet format, read through mdbtools and brought over.
+class TestJet : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readerAgreesWithMdbtools_data();
+    void readerAgreesWithMdbtools();
+    void headerTellsTheFormat();
+    void unreadableFilesAreNamed_data();
+    void unreadableFilesAreNamed();
+    void importKeepsEveryRowAndId();
+    void countThatDiffersStopsWithTheOriginalInPlace();
+    void laterImportKeepsTheFirstOriginal();
+    void publicFileImportsWhole();
+};
+
+void TestJet::readerAgreesWithMdbtools_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Jet 4") << "DateTestDatabase.mdb";
+    QTest::newRow("Jet 3, a table named with a non-ASCII letter") << "nwind.mdb";
+    // clang-format on
+}
+
+void TestJet::readerAgreesWithMdbtools()
+{
+    QFETCH(QString, file);
+    const QString path = kJetFolder + file;
+    JetFile jet(path);
+    QCOMPARE(jet.tables(), mdbTool("mdb-tables", {"-1", path}));
+    for (const QString& table : jet.tables()) {
+        const qint64 counted = mdbTool("mdb-count", {path, table}).value(0).toLongLong();
+        QCOMPARE(jet.rowCount(table), counted);
+        qint64 read = 0;
+        const qsizetype columns = jet.columns(table).size();
+        jet.readRows(table, [&](const QStringList& row) {
+            QCOMPARE(row.size(), columns);
+            ++read;
+        });
+        QCOMPARE(read, counted);
+    }
+    if (file == "nwind.mdb") {
+        QVERIFY(jet.tables().contains(QStringLiteral("Umsätze")));
+        QStringList names;
+        jet.readRows("Shippers", [&](const QStringList& row) { names.append(row[1]); });
+        QStringList exported;
+        for (const QString& line : mdbTool("mdb-export", {"-H", "-Q", "-d", "|", path, "Shippers"}))
+            exported.append(line.section('|', 1, 1));
+        QCOMPARE(names, exported);
+    }
+}
+
+void TestJet::headerTellsTheFormat()
+{
+    ProgramFolder folder;
+    writeFile(folder.file("access2007.accdb"),
+              QByteArray("\0\1\0\0Standard ACE DB", 19) + QByteArray(100, '\0'));
+    QCOMPARE(JetFile::kindOf(kJetFolder + "nwind.mdb"), JetFile::Kind::Jet);
+    QCOMPARE(JetFile::kindOf(folder.file("access2007.accdb")), JetFile::Kind::Access2007);
+    Database(folder.file("data.mdb")).query("SELECT 1");
+    QCOMPARE(JetFile::kindOf(folder.file("data.mdb")), JetFile::Kind::NotJet);
+}
+
+void TestJet::unreadableFilesAreNamed_data()
+{
+    // clang-format off
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("truncated") << readAll(kJetFolder + "nwind.mdb").left(2048) << QStringLiteral("soubor je poškozený nebo neúplný.");
+    QTest::newRow("Access 2007") << QByteArray("\0\1\0\0Standard ACE DB", 19) + QByteArray(4096, '\0') << QStringLiteral("je to soubor Access 2007 a novějších (.accdb), který program neumí číst.");
+    // clang-format on
+}
+
+void TestJet::unreadableFilesAreNamed()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    ProgramFolder folder;
+    writeFile(folder.file("data.mdb"), bytes);
+    try {
+        JetFile jet(folder.file("data.mdb"));
+        QFAIL("the file was read");
+    } catch (const AppError& failure) {
+        QCOMPARE(failure.message(),
+                 QStringLiteral("Databázi Jet %1 nelze přečíst: %2")
+                     .arg(QDir::toNativeSeparators(folder.file("data.mdb")), why));
+    }
+    QCOMPARE(readAll(folder.file("data.mdb")), bytes);
+}
+
+void TestJet::importKeepsEveryRowAndId()
+{
+    ProgramFolder folder;
+    writeFile(folder.file("data.mdb"), "jet bytes");
+    Settings settings(folder.iniPath());
+    settings.addKind("Koza");
+    MemorySource source = ledgerSource();
+    const JetImport::Summary summary = JetImport::importFolder(source, folder.path(), settings);
+    QCOMPARE(summary.leftOut, QStringList{"Faktury"});
+    QCOMPARE(summary.copied.size(), 4);
+    QCOMPARE(summary.original, folder.file("data.mdb.jet"));
+    QCOMPARE(readAll(folder.file("data.mdb.jet")), "jet bytes");
+    QCOMPARE(settings.kinds(), (QStringList{"Koza", "Ovce"}));
+    Database db(folder.file("data.mdb"));
+    QCOMPARE(db.query("SELECT ID, Druh, Poznamka FROM Material ORDER BY ID").rowCount(), 2);
+    QCOMPARE(db.query("SELECT group_concat(ID) FROM Koza").cell(0, 0), "5,9");
+    QCOMPARE(db.query("SELECT Poznamka FROM Koza WHERE ID = 5").cell(0, 0),
+             QStringLiteral("mláďata"));
+    QCOMPARE(db.query("SELECT Prijmeni FROM Adresar WHERE ID = 2").cell(0, 0),
+             QStringLiteral("Dvořák"));
+    // The next new row takes the next number.
+    db.execute(MaterialQueries::insert, {"oves", "10", "", "2006"});
+    QCOMPARE(db.query("SELECT max(ID) FROM Material").cell(0, 0), "8");
+    QVERIFY(!QFile::exists(folder.file("data.mdb.importovana")));
+    QVERIFY(!JetImport::describe(summary).isEmpty());
+}
+
+void TestJet::countThatDiffersStopsWithTheOriginalInPlace()
+{
+    ProgramFolder folder;
+    writeFile(folder.file("data.mdb"), "jet bytes");
+    Settings settings(folder.iniPath());
+    MemorySource source = ledgerSource();
+    source.tablesByName["Koza"].claimedCount = 3;
+    try {
+        JetImport::importFolder(source, folder.path(), settings);
+        QFAIL("the import went through");
+    } catch (const AppError& failure) {
+        QVERIFY2(failure.message().startsWith(QStringLiteral("Import zastaven: tabulka Koza má")),
+                 qPrintable(failure.message()));
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"data.mdb"});
+    QCOMPARE(readAll(folder.file("data.mdb")), "jet bytes");
+}
+
+void TestJet::laterImportKeepsTheFirstOriginal()
+{
+    ProgramFolder folder;
+    writeFile(folder.file("data.mdb.jet"), "first");
+    writeFile(folder.file("data.mdb"), "second");
+    Settings settings(folder.iniPath());
+    MemorySource source = ledgerSource();
+    const JetImport::Summary summary = JetImport::importFolder(source, folder.path(), settings);
+    QCOMPARE(summary.original, folder.file("data.mdb.2.jet"));
+    QCOMPARE(readAll(folder.file("data.mdb.jet")), "first");
+    QCOMPARE(readAll(folder.file("data.mdb.2.jet")), "second");
+}
+
+void TestJet::publicFileImportsWhole()
+{
+    ProgramFolder folder;
+    const QByteArray original = readAll(kJetFolder + "nwind.mdb");
+    writeFile(folder.file("data.mdb"), original);
+    Settings settings(folder.iniPath());
+    JetFile jet(folder.file("data.mdb"));
+    const JetImport::Summary summary = JetImport::importFolder(jet, folder.path(), settings);
+    QVERIFY(summary.copied.isEmpty());
+    QCOMPARE(summary.leftOut, jet.tables());
+    QCOMPARE(readAll(summary.original), original);
+    QCOMPARE(Database(folder.file("data.mdb")).query("SELECT count(*) FROM Material").cell(0, 0),
+             "0");
+}
+
+QTEST_GUILESS_MAIN(TestJet)
+#include "tst_jet.moc"
