@@ -40,16 +40,20 @@ JetFile::JetFile(const QString& path)
     : m_handle(new Handle)
     , m_path(path)
 {
+    const auto fail = [this](const QString& why) {
+        if (m_handle->mdb)
+            mdb_close(m_handle->mdb);
+        delete m_handle;
+        failToRead(m_path, why);
+    };
     if (kindOf(path) == Kind::Access2007)
-        failToRead(path, QStringLiteral("je to soubor Access 2007 a novějších (.accdb), který "
-                                        "program neumí číst."));
+        fail(QStringLiteral("je to soubor Access 2007 a novějších (.accdb), který program neumí "
+                            "číst."));
     // Text of Jet 3 files is in the code page of the Windows that wrote them.
     qputenv("MDB_JET3_CHARSET", "CP1250");
     m_handle->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
-    if (!m_handle->mdb || !mdb_read_catalog(m_handle->mdb, MDB_TABLE)) {
-        delete m_handle;
-        failToRead(path, QStringLiteral("soubor je poškozený nebo neúplný."));
-    }
+    if (!m_handle->mdb || !mdb_read_catalog(m_handle->mdb, MDB_TABLE))
+        fail(QStringLiteral("soubor je poškozený nebo neúplný."));
 }
 
 JetFile::~JetFile()
