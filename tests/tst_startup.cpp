@@ -2,6 +2,8 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "core/AppError.h"
+#include "data/Backups.h"
+#include "data/Database.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +31,7 @@ private slots:
     void commandLine();
     void programAnswersWithoutAWindow_data();
     void programAnswersWithoutAWindow();
+    void jetImportFromTheCommandLine();
 };
 
 void TestStartup::folderIsChosenInItsOrder_data()
@@ -155,7 +158,7 @@ void TestStartup::programAnswersWithoutAWindow_data()
     QTest::addColumn<QString>("err");
     QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: stadovar [options]" << "";
     QTest::newRow("version names the data folder") << QStringList{"--version"} << 0 << "Stadovar 2006 1.1.0.0\nData: %1/.local/share/Stadovar/\n" << "";
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << "stadovar: Unknown option 'bogus'.\nUsage: stadovar [--data DIR] [--help] [--version]\n";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << "stadovar: Unknown option 'bogus'.\nUsage: stadovar [--data DIR] [--import-jet FILE.mdb [--force]] [--help] [--version]\n";
     // clang-format on
 }
 
@@ -184,6 +187,42 @@ void TestStartup::programAnswersWithoutAWindow()
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), err);
     // Nothing was written to the user's folders.
     QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestStartup::jetImportFromTheCommandLine()
+{
+    ProgramFolder home;
+    const QString jet = QStringLiteral(STADOVAR_SOURCE_DIR "/../shared/testdata/jet/nwind.mdb");
+    const QString data = home.file("evidence");
+    QVERIFY(QDir().mkpath(data));
+    {
+        Database ledger(data + "/data.mdb");
+        ledger.execute("INSERT INTO Material (Druh, Kc, Rok) VALUES ('seno', '10', '2006')");
+    }
+    const auto run = [&](const QStringList& more) {
+        QProcess program;
+        program.start(STADOVAR_EXECUTABLE, QStringList{"--data", data, "--import-jet", jet} + more);
+        program.waitForFinished(60000);
+        return std::tuple{program.exitCode(),
+                          QString::fromLocal8Bit(program.readAllStandardOutput()),
+                          QString::fromLocal8Bit(program.readAllStandardError())};
+    };
+    // A ledger with records is not replaced without --force.
+    const auto [refused, refusedOut, refusedErr] = run({});
+    QCOMPARE(refused, 1);
+    QVERIFY2(refusedErr.contains(QStringLiteral("už obsahuje záznamy")), qPrintable(refusedErr));
+    QVERIFY(!QFile::exists(data + "/data.mdb.jet"));
+    QCOMPARE(Database(data + "/data.mdb").query("SELECT count(*) FROM Material").cell(0, 0), "1");
+    // With --force it is backed up first, then replaced; the Jet file is kept byte for byte.
+    const auto [done, doneOut, doneErr] = run({"--force"});
+    QCOMPARE(done, 0);
+    QVERIFY2(doneOut.contains(QStringLiteral("Nepřevedené tabulky")),
+             qPrintable(doneOut + doneErr));
+    QCOMPARE(Database(data + "/data.mdb").query("SELECT count(*) FROM Material").cell(0, 0), "0");
+    QFile kept(data + "/data.mdb.jet"), original(jet);
+    QVERIFY(kept.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), original.readAll());
+    QCOMPARE(Backups(data).list().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -8,7 +8,8 @@
 
 namespace {
 
-const QString kUsage = QStringLiteral("Usage: stadovar [--data DIR] [--help] [--version]");
+const QString kUsage = QStringLiteral(
+    "Usage: stadovar [--data DIR] [--import-jet FILE.mdb [--force]] [--help] [--version]");
 
 } // namespace
 
@@ -28,7 +29,16 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& prog
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Verze a složka dat. / Shows the version "
                                                     "and the folder of the ledger."));
-    parser.addOptions({data, help, version});
+    const QCommandLineOption importJet(
+        QStringLiteral("import-jet"),
+        QStringLiteral("Převede databázi Jet (Access) do složky dat. / Imports a Jet database "
+                       "into the folder of the ledger."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption force(
+        QStringLiteral("force"),
+        QStringLiteral("Import nahradí i evidenci se záznamy, po její záloze. / The import "
+                       "replaces a ledger that holds records, after backing it up."));
+    parser.addOptions({data, importJet, force, help, version});
 
     CommandLine line;
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
@@ -42,6 +52,11 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& prog
     }
     if (parser.isSet(data))
         line.dataFolder = parser.value(data);
+    line.force = parser.isSet(force);
+    if (parser.isSet(importJet)) {
+        line.action = Action::ImportJet;
+        line.jetFile = parser.value(importJet);
+    }
     if (parser.isSet(help)) {
         line.action = Action::Help;
         // Qt names the program after the application object, which there is none of yet.

@@ -7,10 +7,13 @@
 // What the command line asks for: the options --data DIR, --help and --version, read before
 // anything of the window is set up, so that --help and --version need no display.
 struct CommandLine {
-    enum class Action { Run, Help, Version, Fail };
+    enum class Action { Run, Help, Version, ImportJet, Fail };
 
     Action action = Action::Run;
     std::optional<QString> dataFolder;
+    // --import-jet FILE, and --force to replace a ledger that holds records.
+    QString jetFile;
+    bool force = false;
     // What --help or --version prints on standard output, or a failure on standard error.
     QString text;
 

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/JetCommand.h"
 #include "app/ProgramRun.h"
 
 #include <QApplication>
@@ -36,11 +37,14 @@ int main(int argc, char* argv[])
     case CommandLine::Action::Fail:
         print(stderr, line.text);
         return 2;
+    case CommandLine::Action::ImportJet:
     case CommandLine::Action::Run:
         break;
     }
-    QApplication application(argc, argv);
     const DataFolder folder =
         DataFolder::choose(line.dataFolder, programFolder, DataFolder::userDataFolder());
+    if (line.action == CommandLine::Action::ImportJet)
+        return importJetFromCommandLine(line, folder);
+    QApplication application(argc, argv);
     return runProgram(application, folder);
 }

@@ -90,7 +90,10 @@ QString freeNameForTheOriginal(const QString& dataFolder)
 
 } // namespace
 
-Summary importFolder(JetSource& source, const QString& dataFolder, Settings& settings)
+namespace {
+
+Summary importInto(JetSource& source, const QString& dataFolder, Settings& settings,
+                   const QString& external)
 {
     const QString live = dataFolder + QStringLiteral("data.mdb");
     const QString made = dataFolder + QStringLiteral("data.mdb.importovana");
@@ -131,13 +134,18 @@ Summary importFolder(JetSource& source, const QString& dataFolder, Settings& set
         throw;
     }
     summary.original = freeNameForTheOriginal(dataFolder);
-    if (!QFile::rename(live, summary.original)) {
+    const bool kept = external.isEmpty() ? QFile::rename(live, summary.original)
+                                         : QFile::copy(external, summary.original);
+    if (!kept) {
         QFile::remove(made);
-        throw AppError(QStringLiteral("Import zastaven: databázi Jet %1 nelze přejmenovat.")
-                           .arg(QDir::toNativeSeparators(live)));
+        throw AppError(QStringLiteral("Import zastaven: databázi Jet nelze uložit jako %1.")
+                           .arg(QDir::toNativeSeparators(summary.original)));
     }
+    if (!external.isEmpty())
+        QFile::remove(live);
     if (!QFile::rename(made, live)) {
-        QFile::rename(summary.original, live);
+        if (external.isEmpty())
+            QFile::rename(summary.original, live);
         QFile::remove(made);
         throw AppError(QStringLiteral("Import zastaven: novou databázi nelze uložit jako %1.")
                            .arg(QDir::toNativeSeparators(live)));
@@ -145,6 +153,19 @@ Summary importFolder(JetSource& source, const QString& dataFolder, Settings& set
     for (const QString& kind : addedKinds)
         settings.addKind(kind);
     return summary;
+}
+
+} // namespace
+
+Summary importFolder(JetSource& source, const QString& dataFolder, Settings& settings)
+{
+    return importInto(source, dataFolder, settings, QString());
+}
+
+Summary importFile(JetSource& source, const QString& jetPath, const QString& dataFolder,
+                   Settings& settings)
+{
+    return importInto(source, dataFolder, settings, jetPath);
 }
 
 QString describe(const Summary& summary)

@@ -28,6 +28,10 @@ struct Summary {
 // overwritten) and the new database put in its place. A failure throws AppError and leaves the
 // folder as it was.
 Summary importFolder(JetSource& source, const QString& dataFolder, Settings& settings);
+// The same for a Jet file elsewhere: a byte copy of it is kept in the data folder, and the new
+// database replaces the folder's data.mdb (which the caller has backed up).
+Summary importFile(JetSource& source, const QString& jetPath, const QString& dataFolder,
+                   Settings& settings);
 
 // The summary as the user reads it, in Czech.
 QString describe(const Summary& summary);

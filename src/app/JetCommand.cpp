@@ -1,0 +1,66 @@
+#include "app/JetCommand.h"
+
+#include "app/CommandLine.h"
+#include "app/DataFolder.h"
+#include "core/AppError.h"
+#include "core/Settings.h"
+#include "data/Backups.h"
+#include "data/Database.h"
+#include "data/JetImport.h"
+#include "data/JetSource.h"
+#include "data/KindTables.h"
+#include "data/Schema.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool holdsRecords(const QString& databasePath)
+{
+    if (!QFileInfo::exists(databasePath))
+        return false;
+    Database database(databasePath, Database::Access::ReadOnly);
+    for (const QString& table : KindTables::userTables(database)) {
+        if (database.integers(Schema::countRows(table)).at(0) > 0)
+            return true;
+    }
+    return false;
+}
+
+void print(FILE* stream, const QString& text)
+{
+    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stream);
+}
+
+} // namespace
+
+int importJetFromCommandLine(const CommandLine& line, const DataFolder& folder)
+{
+    try {
+        folder.prepare();
+        const QString live = folder.path + QStringLiteral("data.mdb");
+        Settings settings(folder.path + QStringLiteral("data.ini"));
+        if (holdsRecords(live)) {
+            if (!line.force) {
+                print(stderr, QStringLiteral("stadovar: Složka dat %1 už obsahuje záznamy; import "
+                                             "nic nezměnil. S volbou --force je nahradí, po "
+                                             "jejich záloze.")
+                                  .arg(QDir::toNativeSeparators(folder.path)));
+                return EXIT_FAILURE;
+            }
+            Database current(live);
+            Backups(folder.path).make(current, settings.filePath(), QDateTime::currentDateTime());
+        }
+        JetFile jet(line.jetFile);
+        print(stdout,
+              JetImport::describe(JetImport::importFile(jet, line.jetFile, folder.path, settings)));
+        return EXIT_SUCCESS;
+    } catch (const AppError& failure) {
+        print(stderr, QStringLiteral("stadovar: ") + failure.message());
+        return EXIT_FAILURE;
+    }
+}
