@@ -107,6 +107,7 @@ private slots:
     void importKeepsEveryRowAndId();
     void countThatDiffersStopsWithTheOriginalInPlace();
     void laterImportKeepsTheFirstOriginal();
+    void progressIsToldAndCancelLeavesTheFolder();
     void publicFileImportsWhole();
 };
 
@@ -241,6 +242,34 @@ void TestJet::laterImportKeepsTheFirstOriginal()
     QCOMPARE(summary.original, folder.file("data.mdb.2.jet"));
     QCOMPARE(readAll(folder.file("data.mdb.jet")), "first");
     QCOMPARE(readAll(folder.file("data.mdb.2.jet")), "second");
+}
+
+void TestJet::progressIsToldAndCancelLeavesTheFolder()
+{
+    ProgramFolder folder;
+    writeFile(folder.file("data.mdb"), "jet bytes");
+    Settings settings(folder.iniPath());
+    MemorySource source = ledgerSource();
+    for (int i = 0; i < 2500; ++i)
+        source.tablesByName["Ovce"].rows.append(
+            {QString::number(i + 10), "2.2.2006", "1", "10", "10", "", "", "N", "2006"});
+    QStringList told;
+    try {
+        JetImport::importFolder(
+            source, folder.path(), settings,
+            [&](const QString& table, qint64 copied, qint64 total) {
+                told.append(QStringLiteral("%1 %2/%3").arg(table).arg(copied).arg(total));
+                return copied < 2000;
+            });
+        QFAIL("the import went through");
+    } catch (const AppError& failure) {
+        QCOMPARE(failure.message(),
+                 QStringLiteral("Import byl zrušen, původní databáze zůstala na místě."));
+    }
+    QCOMPARE(told.first(), "Material 0/2507");
+    QVERIFY(told.contains("Ovce 1005/2507"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"data.mdb"});
+    QCOMPARE(readAll(folder.file("data.mdb")), "jet bytes");
 }
 
 void TestJet::publicFileImportsWhole()

@@ -3,6 +3,7 @@
 #include "app/DataFolder.h"
 #include "app/TFormDefault.h"
 #include "core/AppError.h"
+#include "core/AppTitle.h"
 #include "core/Clock.h"
 #include "core/Guard.h"
 #include "core/Settings.h"
@@ -12,6 +13,7 @@
 #include "widgets/MessageBoxDialogs.h"
 
 #include <QApplication>
+#include <QProgressDialog>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,7 +31,20 @@ bool convertJetDatabase(const DataFolder& folder, Dialogs& dialogs)
     try {
         JetFile jet(path);
         Settings settings(folder.path + QStringLiteral("data.ini"));
-        dialogs.inform(JetImport::describe(JetImport::importFolder(jet, folder.path, settings)));
+        QProgressDialog progress(QStringLiteral("Převádí se databáze Jet…"),
+                                 QStringLiteral("Zrušit"), 0, 100);
+        progress.setWindowTitle(AppTitle);
+        progress.setMinimumDuration(500);
+        const auto shown = [&](const QString& table, qint64 copied, qint64 total) {
+            progress.setLabelText(QStringLiteral("Převádí se tabulka %1…").arg(table));
+            progress.setValue(total > 0 ? int(100 * copied / total) : 0);
+            QCoreApplication::processEvents();
+            return !progress.wasCanceled();
+        };
+        const JetImport::Summary summary =
+            JetImport::importFolder(jet, folder.path, settings, shown);
+        progress.close();
+        dialogs.inform(JetImport::describe(summary));
         return true;
     } catch (const AppError& failure) {
         dialogs.error(failure.message());

@@ -30,8 +30,11 @@ bool hasColumns(const QStringList& columns, const QStringList& wanted)
 
 // Copies the rows of a source table into a target table, the ID and the known columns that the
 // source has; answers how many rows went over.
+// Rows a progress report is given after.
+constexpr qint64 kRowsBetweenReports = 1000;
+
 qint64 copyRows(JetSource& source, const QString& from, Database& target, const QString& to,
-                QStringList known)
+                QStringList known, const std::function<void(qint64)>& copiedSoFar)
 {
     known.prepend(QStringLiteral("ID"));
     const QStringList sourceColumns = source.columns(from);
@@ -66,7 +69,8 @@ qint64 copyRows(JetSource& source, const QString& from, Database& target, const 
                 params.emplace_back(value);
         }
         target.execute(insert, params);
-        ++rows;
+        if (++rows % kRowsBetweenReports == 0)
+            copiedSoFar(rows);
     });
     const qint64 expected = source.rowCount(from);
     if (rows != expected || target.integers(Schema::countRows(to)).at(0) != expected) {
@@ -93,8 +97,16 @@ QString freeNameForTheOriginal(const QString& dataFolder)
 namespace {
 
 Summary importInto(JetSource& source, const QString& dataFolder, Settings& settings,
-                   const QString& external)
+                   const QString& external, const Progress& progress)
 {
+    qint64 total = 0;
+    for (const QString& table : source.tables())
+        total += source.rowCount(table);
+    qint64 copiedBefore = 0;
+    const auto report = [&](const QString& table, qint64 copied) {
+        if (progress && !progress(table, copiedBefore + copied, total))
+            throw AppError(QStringLiteral("Import byl zrušen, původní databáze zůstala na místě."));
+    };
     const QString live = dataFolder + QStringLiteral("data.mdb");
     const QString made = dataFolder + QStringLiteral("data.mdb.importovana");
     QFile::remove(made);
@@ -126,7 +138,11 @@ Summary importInto(JetSource& source, const QString& dataFolder, Settings& setti
                 summary.leftOut.append(table);
                 continue;
             }
-            summary.copied.append({table, copyRows(source, table, target, to, known)});
+            report(table, 0);
+            const qint64 rows = copyRows(source, table, target, to, known,
+                                         [&](qint64 copied) { report(table, copied); });
+            summary.copied.append({table, rows});
+            copiedBefore += rows;
         }
         target.execute(QStringLiteral("COMMIT"));
     } catch (const AppError&) {
@@ -157,15 +173,16 @@ Summary importInto(JetSource& source, const QString& dataFolder, Settings& setti
 
 } // namespace
 
-Summary importFolder(JetSource& source, const QString& dataFolder, Settings& settings)
+Summary importFolder(JetSource& source, const QString& dataFolder, Settings& settings,
+                     const Progress& progress)
 {
-    return importInto(source, dataFolder, settings, QString());
+    return importInto(source, dataFolder, settings, QString(), progress);
 }
 
 Summary importFile(JetSource& source, const QString& jetPath, const QString& dataFolder,
                    Settings& settings)
 {
-    return importInto(source, dataFolder, settings, jetPath);
+    return importInto(source, dataFolder, settings, jetPath, {});
 }
 
 QString describe(const Summary& summary)
