@@ -103,6 +103,19 @@ void insertMany(sqlite3* db, const QString& sql, int rows,
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
+GeneratedRecord generatedRecord(int i, const QByteArray& year, const QByteArray& section,
+                                const QByteArray& note)
+{
+    return {QByteArray::number(i % 28 + 1) + '.' + QByteArray::number(i % 12 + 1) + '.' + year,
+            QByteArray::number(i % 9 + 1),
+            "150",
+            QByteArray::number((i % 9 + 1) * 150),
+            "K-" + QByteArray::number(i),
+            note,
+            section,
+            year};
+}
+
 void insertRecords(sqlite3* db, const QString& kind, int count,
                    const std::function<GeneratedRecord(int)>& recordOf)
 {

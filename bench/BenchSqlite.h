@@ -83,6 +83,10 @@ void insertMany(sqlite3* db, const QString& sql, int rows,
 // One generated record of a kind: date, pieces, price, total, identification, note, section
 // and year.
 using GeneratedRecord = std::array<QByteArray, 8>;
+// The i-th record of a year as the benchmarks generate it: a day by i, 1 to 9 pieces at 150,
+// identification K-i, in the section given, with the note given.
+GeneratedRecord generatedRecord(int i, const QByteArray& year, const QByteArray& section,
+                                const QByteArray& note = {});
 // Inserts generated records into a kind's table in one transaction.
 void insertRecords(sqlite3* db, const QString& kind, int count,
                    const std::function<GeneratedRecord(int)>& recordOf);

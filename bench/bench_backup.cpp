@@ -29,15 +29,7 @@ void generate()
         generated.database().execute(Schema::createKindIndex(name));
         sqlite3* db = BenchSqlite::open(generated.path());
         BenchSqlite::insertRecords(db, name, kRecordsPerKind, [](int i) {
-            return BenchSqlite::GeneratedRecord{QByteArray::number(i % 28 + 1) + '.' +
-                                                    QByteArray::number(i % 12 + 1) + ".2006",
-                                                QByteArray::number(i % 9 + 1),
-                                                "150",
-                                                QByteArray::number((i % 9 + 1) * 150),
-                                                "K-" + QByteArray::number(i),
-                                                "",
-                                                i % 3 ? "N" : "P",
-                                                "2006"};
+            return BenchSqlite::generatedRecord(i, "2006", i % 3 ? "N" : "P");
         });
         sqlite3_close(db);
     }

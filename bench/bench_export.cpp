@@ -32,15 +32,8 @@ void generate()
     generated.database().execute(Schema::createKindIndex(kKind));
     sqlite3* db = BenchSqlite::open(generated.path());
     BenchSqlite::insertRecords(db, kKind, kRecords, [](int i) {
-        return BenchSqlite::GeneratedRecord{QByteArray::number(i % 28 + 1) + '.' +
-                                                QByteArray::number(i % 12 + 1) + ".2006",
-                                            QByteArray::number(i % 9 + 1),
-                                            "150",
-                                            QByteArray::number((i % 9 + 1) * 150),
-                                            "K-" + QByteArray::number(i),
-                                            i % 5 ? QByteArray() : QByteArray("mláďata; odběr"),
-                                            "N",
-                                            "2006"};
+        return BenchSqlite::generatedRecord(i, "2006", "N",
+                                            i % 5 ? QByteArray() : QByteArray("mláďata; odběr"));
     });
     sqlite3_close(db);
 }

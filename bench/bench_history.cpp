@@ -32,17 +32,8 @@ void generate()
         generated.database().execute(Schema::createKindIndex(kinds.last()));
         sqlite3* db = BenchSqlite::open(generated.path());
         BenchSqlite::insertRecords(db, kinds.last(), kRecordsPerKind, [](int i) {
-            const QByteArray year = QByteArray::number(2000 + i % kYears);
-            const QByteArray pieces = QByteArray::number(i % 9 + 1);
-            return BenchSqlite::GeneratedRecord{QByteArray::number(i % 28 + 1) + '.' +
-                                                    QByteArray::number(i % 12 + 1) + '.' + year,
-                                                pieces,
-                                                "150",
-                                                QByteArray::number((i % 9 + 1) * 150),
-                                                "",
-                                                "",
-                                                i % 3 ? "N" : "P",
-                                                year};
+            return BenchSqlite::generatedRecord(i, QByteArray::number(2000 + i % kYears),
+                                                i % 3 ? "N" : "P");
         });
         sqlite3_close(db);
     }
