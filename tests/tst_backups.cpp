@@ -396,7 +396,8 @@ void TestBackups::windowListsAndRestores()
     QCOMPARE(app.database.query("SELECT count(*) FROM Koza").cell(0, 0), "1");
     // Shown at once, without a restart.
     QCOMPARE(named<QueryObject>("ADOQuery")->recordCount(), 1);
-    QCOMPARE(named<StatusPanels>("Status")->panelText(0), QStringLiteral("Data obnovena ze zálohy"));
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0),
+             QStringLiteral("Data obnovena ze zálohy"));
 }
 
 QTEST_MAIN(TestBackups)
