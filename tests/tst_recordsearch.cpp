@@ -31,6 +31,7 @@ private slots:
     void afterTypingTheRowActionsNeedAClickedRow();
     void listingReplacesTheResult();
     void resultComesInTheListingOrder();
+    void emptiedFieldShowsTheListingItself();
 
 private:
     QStringList found(int position) const
@@ -164,6 +165,20 @@ void TestRecordSearch::resultComesInTheListingOrder()
     QCOMPARE(found(RecordQueries::Ks), (QStringList{"13", "1", "14", "10", "12"}));
     named<QLineEdit>("EditZHled")->clear();
     QCOMPARE(found(RecordQueries::Ks), listing);
+}
+
+void TestRecordSearch::emptiedFieldShowsTheListingItself()
+{
+    // A record without an identification is in the listing, though no pattern matches it.
+    app->database.execute("UPDATE Holub SET Identifikace = NULL WHERE Datum = '6.2.2006'");
+    named<QRadioButton>("RadKrouzek")->click();
+    QTest::keyClick(named<QLineEdit>("EditZHled"), 'H');
+    QCOMPARE(found(RecordQueries::Datum), QStringList{"5.2.2006"});
+    QTest::keyClick(named<QLineEdit>("EditZHled"), Qt::Key_Backspace);
+    QCOMPARE(found(RecordQueries::Datum),
+             (QStringList{"5.1.2006", "15.1.2006", "5.2.2006", "6.2.2006"}));
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0),
+             QStringLiteral("HOLUB - zobrazených záznamů: 4"));
 }
 
 QTEST_MAIN(TestRecordSearch)

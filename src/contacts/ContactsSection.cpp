@@ -112,6 +112,11 @@ QString ContactsSection::searchedColumn() const
 
 void ContactsSection::EditHledatChange()
 {
+    // An emptied field shows the listing itself, rows without a value in the column included.
+    if (EditHledat->text().isEmpty()) {
+        ListAllContacts();
+        return;
+    }
     m_query.openQuery(ContactQueries::search(searchedColumn()),
                       {beginsWithPattern(EditHledat->text())});
 }

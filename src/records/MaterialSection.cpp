@@ -156,6 +156,11 @@ void MaterialSection::ImgMsmazClick()
 
 void MaterialSection::EditMHledChange()
 {
+    // An emptied field shows the listing itself, rows without a value in the column included.
+    if (EditMHled->text().isEmpty()) {
+        listYear(m_year);
+        return;
+    }
     const QString column = checkedColumn({{RadMdruh, "Druh"}, {RadMcena, "Kc"}}, "Poznamka");
     m_query.openQuery(MaterialQueries::search(column),
                       {beginsWithPattern(EditMHled->text()), m_year});

@@ -59,6 +59,11 @@ QString RecordSearch::searchedColumn() const
 
 void RecordSearch::EditZHledChange()
 {
+    // An emptied field shows the listing itself, rows without a value in the column included.
+    if (EditZHled->text().isEmpty()) {
+        m_query.openQuery(RecordQueries::list(m_scope.table), RecordQueries::listParams(m_scope));
+        return;
+    }
     m_query.openQuery(RecordQueries::search(m_scope.table, searchedColumn()),
                       RecordQueries::searchParams(m_scope, beginsWithPattern(EditZHled->text())));
 }
