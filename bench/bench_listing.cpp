@@ -86,6 +86,32 @@ void FirstScreen_BareSqlite(benchmark::State& state)
     sqlite3_close(db);
 }
 
+// Ctrl+End on a listing just opened: the last screen of rows read.
+void LastScreen_QueryObject(benchmark::State& state)
+{
+    QueryObject query(data().database());
+    for (auto _ : state) {
+        state.PauseTiming();
+        query.openQuery(RecordQueries::list(kKind), kYear);
+        state.ResumeTiming();
+        for (int row = query.recordCount() - kFirstScreenRows; row < query.recordCount(); ++row) {
+            for (int column = 0; column < query.columnCount(); ++column)
+                benchmark::DoNotOptimize(query.text(row, column));
+        }
+    }
+}
+
+// The same rows with bare SQLite: the listing's order read backwards, a screen of rows.
+void LastScreen_BareSqlite(benchmark::State& state)
+{
+    sqlite3* db = BenchSqlite::open(data().path());
+    const QString last = RecordQueries::list(kKind).lastRowsStatement(2).replace(
+        QStringLiteral("?3"), QString::number(kFirstScreenRows));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BenchSqlite::read(db, last, {"N", "2006"}));
+    sqlite3_close(db);
+}
+
 // Every cell of an opened listing read once, row by row, as an export reads it: its UTF-8 copied
 // out, as the bare reference copies it. A printout or an export reads the listing its grid shows,
 // so the opening, with its count, is not timed here (the first screen above times it). Also how
@@ -212,6 +238,8 @@ void SearchNoMatch_BuiltinLike(benchmark::State& state)
 
 STADOVAR_BENCHMARK(FirstScreen_QueryObject);
 STADOVAR_BENCHMARK(FirstScreen_BareSqlite);
+STADOVAR_BENCHMARK(LastScreen_QueryObject);
+STADOVAR_BENCHMARK(LastScreen_BareSqlite);
 STADOVAR_BENCHMARK(FullWalk_QueryObject);
 STADOVAR_BENCHMARK(FullWalk_QueryObjectAsText);
 STADOVAR_BENCHMARK(FullWalk_BareSqlite);

@@ -62,6 +62,14 @@ QString Listing::firstRowsStatement(int parameters) const
     return select() + where({}) + order() + QStringLiteral(" LIMIT ") + parameter(parameters + 1);
 }
 
+QString Listing::lastRowsStatement(int parameters) const
+{
+    const QString backwards =
+        hasSortKey() ? QStringLiteral(" ORDER BY ") + m_sortKey + QStringLiteral(" DESC, ID DESC")
+                     : QStringLiteral(" ORDER BY ID DESC");
+    return select() + where({}) + backwards + QStringLiteral(" LIMIT ") + parameter(parameters + 1);
+}
+
 QString Listing::sameKeyAfterStatement(int parameters) const
 {
     // Each part is one range of the index that serves the listing's order.

@@ -22,6 +22,9 @@ public:
 
     // The first rows of the listing, at most ?(n+1).
     QString firstRowsStatement(int parameters) const;
+    // The last rows of the listing, at most ?(n+1), the last first: the index that serves the
+    // order is read backwards.
+    QString lastRowsStatement(int parameters) const;
     // The rows after the row whose ID is ?(n+1), at most ?(n+2): those of the same sort key
     // (none when there is no sort key), then those of a later one.
     QString sameKeyAfterStatement(int parameters) const;

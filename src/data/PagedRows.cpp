@@ -75,7 +75,34 @@ PagedRows::Read PagedRows::readFrom(int page)
         if (read.rowCount() == rows)
             return Read{page, pages, std::move(read)};
     }
+    // A page near the end, such as Ctrl+End reaches, is read backwards from the last row.
+    const int pagesToTheEnd = (m_rowCount - 1) / kPageRows - page + 1;
+    if (!m_keysRead && pagesToTheEnd <= kReadOnPages) {
+        if (std::optional<TextTable> read = readFromTheEnd(page))
+            return Read{page, 1, std::move(*read)};
+    }
     return Read{page, 1, readByKeys(page)};
+}
+
+std::optional<TextTable> PagedRows::readFromTheEnd(int page)
+{
+    const int rowsToTheEnd = m_rowCount - page * kPageRows;
+    SqlParams last = m_params;
+    last.emplace_back(qint64(rowsToTheEnd));
+    const TextTable backwards =
+        m_database.query(m_listing.lastRowsStatement(int(m_params.size())), last);
+    // Rows deleted since the count: the page is read by its IDs instead.
+    if (backwards.rowCount() != rowsToTheEnd)
+        return std::nullopt;
+    TextTable rows(backwards.columns());
+    for (int slot = 0; slot < rowsOfPages(page, 1); ++slot) {
+        const int row = rowsToTheEnd - 1 - slot;
+        for (int column = 0; column < backwards.columnCount(); ++column) {
+            const QByteArrayView text = backwards.utf8(row, column);
+            rows.appendCell(text.data(), int(text.size()));
+        }
+    }
+    return rows;
 }
 
 TextTable PagedRows::readAfter(qint64 id, int rows)

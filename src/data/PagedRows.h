@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <list>
+#include <optional>
 #include <vector>
 
 // The rows of a listing, read a page at a time as they are asked for, so that a year of a
@@ -20,9 +21,10 @@
 //                   order; each read on takes twice the pages of the one before, up to
 //                   kReadOnPages, so a walk through the listing costs about what one statement
 //                   does.
-//   3. Jumping      any other page (a jump to the end, a drag of the scroll bar) is read by the IDs
-//                   of its rows; the IDs of the whole listing are read, in its order, the first
-//                   time a jump needs them.
+//   3. Jumping      a page among the last kReadOnPages (Ctrl+End) is read backwards from the last
+//                   row, through the same index, while the IDs are not read; any other page (a
+//                   drag of the scroll bar) is read by the IDs of its rows, which are read, in the
+//                   listing's order, the first time a jump needs them.
 // No statement stays open between reads, so another process can write to the file meanwhile: the
 // count stays that of the opening, rows missing at the end of the listing show empty cells.
 class PagedRows {
@@ -72,6 +74,7 @@ private:
     Read readFrom(int page);
     TextTable readAfter(qint64 id, int rows);
     TextTable readByKeys(int page);
+    std::optional<TextTable> readFromTheEnd(int page);
     void readKeys();
     // The rows of the pages from the first, at the end of the listing fewer.
     int rowsOfPages(int first, int pages) const;
