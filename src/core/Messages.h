@@ -11,6 +11,11 @@ inline const QString EditedRowIsGone = QStringLiteral("Upravovaný záznam již 
 inline const QString RemovedRowIsGone = QStringLiteral("Odstraňovaný záznam již neexistuje.");
 inline const QString ChangedMeanwhile =
     QStringLiteral("Záznam mezitím změnil jiný program. Načtěte ho znovu.");
+// A file that the user chose to write (an export, a PDF) and that cannot be written.
+inline QString cannotWrite(const QString& nativePath)
+{
+    return QStringLiteral("Soubor %1 nelze zapsat.").arg(nativePath);
+}
 inline const QString ConfirmRemoval = QStringLiteral("Opravdu chcete záznam odstranit?");
 
 } // namespace Messages

@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/KindName.h"
 #include "data/Database.h"
+#include "data/RecordScope.h"
 #include "data/StatisticsQueries.h"
 
 #include <functional>
@@ -77,8 +78,7 @@ void requireWhole(Database& database, const SumRow& sums, const QString& kindTab
 {
     if (!sums.stopped)
         return;
-    const QString side =
-        qstrcmp(code, "N") == 0 ? QStringLiteral("Nákup") : QStringLiteral("Prodej");
+    const QString side = RecordScope::sideName(QLatin1String(code));
     stopAt(database, StatisticsQueries::sectionStoppingRow(kindTable), {QLatin1String(code), year},
            [&](const TextTable& row) {
                QStringList where{KindName::capitals(kindTable), side};

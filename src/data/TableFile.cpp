@@ -1,6 +1,7 @@
 #include "data/TableFile.h"
 
 #include "core/AppError.h"
+#include "core/Messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,7 @@ namespace {
 
 [[noreturn]] void failToWrite(const QString& path)
 {
-    throw AppError(QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(path)));
+    throw AppError(Messages::cannotWrite(QDir::toNativeSeparators(path)));
 }
 
 // A whole number as the entries take it (blanks around, a sign, leading zeros), or none.

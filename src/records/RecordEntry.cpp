@@ -257,9 +257,7 @@ void RecordEntry::ImgSmazClick()
         EditID->setText(QString::number(row->id));
     const QString broughtBack =
         QStringLiteral("Obnoven záznam: %1, %2, %3")
-            .arg(KindName::capitals(m_scope.table),
-                 m_scope.side == RecordScope::Purchases ? QStringLiteral("Nákup")
-                                                        : QStringLiteral("Prodej"),
+            .arg(KindName::capitals(m_scope.table), RecordScope::sideName(m_scope.side),
                  row->texts[RecordQueries::Datum]);
     if (m_context.safety.removals().removeRow(m_context.database, m_scope.table,
                                               RecordQueries::remove(m_scope.table), row->params(),

@@ -114,7 +114,8 @@ void RecordsSection::buildRecordsGroup(QWidget* panel)
         const RecordScope shown = scope();
         printGrid(m_context, *GridZaz,
                   QStringLiteral("%1 - %2 %3")
-                      .arg(KindName::capitals(shown.table), sideName(shown), shown.year),
+                      .arg(KindName::capitals(shown.table), RecordScope::sideName(shown.side),
+                           shown.year),
                   listingName());
     }));
 }
@@ -235,15 +236,11 @@ void RecordsSection::DataSourceDataChange()
     emit statusChanged(rowCountText(ComboDruh->currentText(), m_query.recordCount()));
 }
 
-QString RecordsSection::sideName(const RecordScope& scope)
-{
-    return scope.side == RecordScope::Sales ? QStringLiteral("Prodej") : QStringLiteral("Nákup");
-}
-
 QString RecordsSection::listingName() const
 {
     const RecordScope shown = scope();
-    return QStringLiteral("%1_%2_%3").arg(shown.table, sideName(shown), shown.year);
+    return QStringLiteral("%1_%2_%3")
+        .arg(shown.table, RecordScope::sideName(shown.side), shown.year);
 }
 
 RecordScope RecordsSection::scope() const

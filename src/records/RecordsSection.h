@@ -85,8 +85,6 @@ private:
     void publishScope();
     // The records of the scope, by date.
     void listScope();
-    // "Nákup" or "Prodej", as the side's radio button says.
-    static QString sideName(const RecordScope& scope);
     // The name of a file of the listing shown, without its suffix: Králíci_Nákup_2026.
     QString listingName() const;
     // A record was saved in a year: that year is selected and listed.

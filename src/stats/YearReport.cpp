@@ -90,12 +90,12 @@ QList<PagedReport::Page> layOut(Database& database, const QStringList& kindTable
         {QStringLiteral("Cena/Ks"), Kind::Price},     {QStringLiteral("Cena celkem"), Kind::Amount},
         {QStringLiteral("Identifikace"), Kind::Text}, {QStringLiteral("Poznámka"), Kind::Text}};
     for (int i = 0; i < kindTables.size(); ++i) {
-        for (const auto& [side, name] : {std::pair{RecordScope::Purchases, QStringLiteral("Nákup")},
-                                         std::pair{RecordScope::Sales, QStringLiteral("Prodej")}}) {
+        for (const QString& side : {RecordScope::Purchases, RecordScope::Sales}) {
             const TextTable rows =
                 database.query(RecordQueries::list(kindTables[i]).statement(),
                                RecordQueries::listParams({kindTables[i], side, year}));
-            sections.append({QStringLiteral("%1 - %2 %3").arg(kindCaptions.value(i), name, year),
+            sections.append({QStringLiteral("%1 - %2 %3")
+                                 .arg(kindCaptions.value(i), RecordScope::sideName(side), year),
                              recordColumns,
                              {80, 50, 60, 90, 100, 100},
                              rowsOf(rows, int(recordColumns.size()))});

@@ -1,6 +1,7 @@
 #include "widgets/ReportPreview.h"
 
 #include "core/Dialogs.h"
+#include "core/Messages.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -92,7 +93,6 @@ bool ReportPreview::saveAsPdf(QString fileName)
         fileName += QLatin1String(".pdf");
     if (PagedReport::writePdf(m_pages, fileName, m_title))
         return true;
-    m_dialogs.error(
-        QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(fileName)));
+    m_dialogs.error(Messages::cannotWrite(QDir::toNativeSeparators(fileName)));
     return false;
 }
