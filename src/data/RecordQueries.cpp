@@ -24,6 +24,17 @@ QString dayKey()
 
 } // namespace
 
+QList<ListedColumn> listedColumns()
+{
+    using Kind = TableFile::Column::Kind;
+    return {{QStringLiteral("Datum"), 80, Kind::Text},
+            {QStringLiteral("Ks"), 50, Kind::Count},
+            {QStringLiteral("Cena/Ks"), 60, Kind::Price},
+            {QStringLiteral("Cena celkem"), 90, Kind::Amount},
+            {QStringLiteral("Identifikace"), 100, Kind::Text},
+            {QStringLiteral("Poznámka"), 100, Kind::Text}};
+}
+
 Listing list(const QString& table)
 {
     return Listing(quoteIdentifier(table), kColumns, Id, QStringLiteral("Sekce = ?1 AND Rok = ?2"),

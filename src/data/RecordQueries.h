@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/Listing.h"
 #include "data/RecordScope.h"
+#include "data/TableFile.h"
 
 #include <QString>
 
@@ -13,6 +14,16 @@ namespace RecordQueries {
 
 // The column positions of a listed record.
 enum Position { Datum, Ks, CenaKs, CenaCelkem, Identifikace, Poznamka, Id };
+
+// A listed column as the records grid shows it: its title, its width in pixels, and what a
+// table written of it holds.
+struct ListedColumn {
+    QString title;
+    int width;
+    TableFile::Column::Kind kind;
+};
+// The columns before the ID, in the listing's order.
+QList<ListedColumn> listedColumns();
 
 // The records of a section code (?1) and year (?2), by date and then in the order of entry;
 // a date text that is no date comes after the dated ones.

@@ -89,14 +89,10 @@ void RecordsSection::buildRecordsGroup(QWidget* panel)
                 m_context.handler(this, &RecordsSection::RadNakupClick));
     }
 
-    GridZaz = new DataGrid(&m_query,
-                           {{QStringLiteral("Datum"), 80},
-                            {QStringLiteral("Ks"), 50, TableFile::Column::Kind::Count},
-                            {QStringLiteral("Cena/Ks"), 60, TableFile::Column::Kind::Price},
-                            {QStringLiteral("Cena celkem"), 90, TableFile::Column::Kind::Amount},
-                            {QStringLiteral("Identifikace"), 100},
-                            {QStringLiteral("Poznámka"), 100}},
-                           GroupZaz);
+    QList<GridColumn> columns;
+    for (const RecordQueries::ListedColumn& column : RecordQueries::listedColumns())
+        columns.append({column.title, column.width, column.kind});
+    GridZaz = new DataGrid(&m_query, columns, GroupZaz);
     GridZaz->setObjectName(QStringLiteral("GridZaz"));
     GridZaz->setGeometry(11, 104, 520, 169);
     GridZaz->hide();

@@ -85,10 +85,12 @@ QList<PagedReport::Page> layOut(Database& database, const QStringList& kindTable
     });
     sections.append(statistics);
 
-    const QList<TableFile::Column> recordColumns{
-        {QStringLiteral("Datum"), Kind::Text},        {QStringLiteral("Ks"), Kind::Count},
-        {QStringLiteral("Cena/Ks"), Kind::Price},     {QStringLiteral("Cena celkem"), Kind::Amount},
-        {QStringLiteral("Identifikace"), Kind::Text}, {QStringLiteral("Poznámka"), Kind::Text}};
+    QList<TableFile::Column> recordColumns;
+    QList<int> recordWidths;
+    for (const RecordQueries::ListedColumn& column : RecordQueries::listedColumns()) {
+        recordColumns.append({column.title, column.kind});
+        recordWidths.append(column.width);
+    }
     for (int i = 0; i < kindTables.size(); ++i) {
         for (const QString& side : {RecordScope::Purchases, RecordScope::Sales}) {
             const TextTable rows =
@@ -96,9 +98,7 @@ QList<PagedReport::Page> layOut(Database& database, const QStringList& kindTable
                                RecordQueries::listParams({kindTables[i], side, year}));
             sections.append({QStringLiteral("%1 - %2 %3")
                                  .arg(kindCaptions.value(i), RecordScope::sideName(side), year),
-                             recordColumns,
-                             {80, 50, 60, 90, 100, 100},
-                             rowsOf(rows, int(recordColumns.size()))});
+                             recordColumns, recordWidths, rowsOf(rows, int(recordColumns.size()))});
         }
     }
     const TextTable material = database.query(MaterialQueries::list().statement(), {year});
