@@ -105,10 +105,39 @@ void LastScreen_QueryObject(benchmark::State& state)
 void LastScreen_BareSqlite(benchmark::State& state)
 {
     sqlite3* db = BenchSqlite::open(data().path());
-    const QString last = RecordQueries::list(kKind).lastRowsStatement(2).replace(
-        QStringLiteral("?3"), QString::number(kFirstScreenRows));
+    const QString last = RecordQueries::list(kKind).rowsFromTheEndStatement(2);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            BenchSqlite::read(db, last, {"N", "2006", QByteArray::number(kFirstScreenRows), "0"}));
+    }
+    sqlite3_close(db);
+}
+
+// A drag of the scroll bar to the middle of a listing just opened: a screen of rows read there.
+void MiddleScreen_QueryObject(benchmark::State& state)
+{
+    QueryObject query(data().database());
+    for (auto _ : state) {
+        state.PauseTiming();
+        query.openQuery(RecordQueries::list(kKind), kYear);
+        state.ResumeTiming();
+        const int middle = query.recordCount() / 2;
+        for (int row = middle; row < middle + kFirstScreenRows; ++row) {
+            for (int column = 0; column < query.columnCount(); ++column)
+                benchmark::DoNotOptimize(query.text(row, column));
+        }
+    }
+}
+
+// The same rows with bare SQLite: the listing's statement with OFFSET to its middle.
+void MiddleScreen_BareSqlite(benchmark::State& state)
+{
+    sqlite3* db = BenchSqlite::open(data().path());
+    const QString middle = RecordQueries::list(kKind).statement() + QStringLiteral(" LIMIT ") +
+                           QString::number(kFirstScreenRows) + QStringLiteral(" OFFSET ") +
+                           QString::number(kRecordsPerYear / 2);
     for (auto _ : state)
-        benchmark::DoNotOptimize(BenchSqlite::read(db, last, {"N", "2006"}));
+        benchmark::DoNotOptimize(BenchSqlite::read(db, middle, {"N", "2006"}));
     sqlite3_close(db);
 }
 
@@ -240,6 +269,8 @@ STADOVAR_BENCHMARK(FirstScreen_QueryObject);
 STADOVAR_BENCHMARK(FirstScreen_BareSqlite);
 STADOVAR_BENCHMARK(LastScreen_QueryObject);
 STADOVAR_BENCHMARK(LastScreen_BareSqlite);
+STADOVAR_BENCHMARK(MiddleScreen_QueryObject);
+STADOVAR_BENCHMARK(MiddleScreen_BareSqlite);
 STADOVAR_BENCHMARK(FullWalk_QueryObject);
 STADOVAR_BENCHMARK(FullWalk_QueryObjectAsText);
 STADOVAR_BENCHMARK(FullWalk_BareSqlite);

@@ -104,7 +104,7 @@ void TestListing::readsEveryRowInTheListingsOrder_data()
     }
     // More pages than are kept, read twice.
     QTest::addRow("many pages") << int(PagedRows::kKeptPages + 3) * kPage << "forward twice";
-    // The end read backwards, then the pages before the last ones by their IDs.
+    // The second half read backwards from the end, the first from the start.
     QTest::addRow("many pages, backward") << int(PagedRows::kReadOnPages + 5) * kPage + 7 << "backward";
     // clang-format on
 }

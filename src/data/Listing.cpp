@@ -5,6 +5,13 @@ QString parameter(int index)
 {
     return QStringLiteral("?") + QString::number(index);
 }
+
+// The two parameters that follow the listing's own.
+QString limitAndOffset(int parameters)
+{
+    return QStringLiteral(" LIMIT ") + parameter(parameters + 1) + QStringLiteral(" OFFSET ") +
+           parameter(parameters + 2);
+}
 } // namespace
 
 Listing::Listing(QString table, QString columns, int idColumn, QString filter, QString sortKey)
@@ -52,22 +59,17 @@ QString Listing::countStatement() const
     return QStringLiteral("SELECT count(*) FROM ") + m_table + where({});
 }
 
-QString Listing::keysStatement() const
+QString Listing::rowsFromStatement(int parameters) const
 {
-    return QStringLiteral("SELECT ID FROM ") + m_table + where({}) + order();
+    return select() + where({}) + order() + limitAndOffset(parameters);
 }
 
-QString Listing::firstRowsStatement(int parameters) const
-{
-    return select() + where({}) + order() + QStringLiteral(" LIMIT ") + parameter(parameters + 1);
-}
-
-QString Listing::lastRowsStatement(int parameters) const
+QString Listing::rowsFromTheEndStatement(int parameters) const
 {
     const QString backwards =
         hasSortKey() ? QStringLiteral(" ORDER BY ") + m_sortKey + QStringLiteral(" DESC, ID DESC")
                      : QStringLiteral(" ORDER BY ID DESC");
-    return select() + where({}) + backwards + QStringLiteral(" LIMIT ") + parameter(parameters + 1);
+    return select() + where({}) + backwards + limitAndOffset(parameters);
 }
 
 QString Listing::sameKeyAfterStatement(int parameters) const
@@ -86,10 +88,4 @@ QString Listing::laterKeyAfterStatement(int parameters) const
     const QString condition = hasSortKey() ? m_sortKey + QStringLiteral(" > ") + keyOfRow(after)
                                            : QStringLiteral("ID > ") + parameter(after);
     return select() + where(condition) + order() + QStringLiteral(" LIMIT ") + parameter(after + 1);
-}
-
-QString Listing::rowsWithKeysStatement() const
-{
-    // json_each is SQLite's own: one bound text carries a page of IDs.
-    return select() + QStringLiteral(" WHERE ID IN (SELECT value FROM json_each(?1))");
 }

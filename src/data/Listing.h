@@ -17,20 +17,16 @@ public:
     QString statement() const;
     // How many rows the listing has.
     QString countStatement() const;
-    // The ID of each row, in the listing's order.
-    QString keysStatement() const;
 
-    // The first rows of the listing, at most ?(n+1).
-    QString firstRowsStatement(int parameters) const;
-    // The last rows of the listing, at most ?(n+1), the last first: the index that serves the
-    // order is read backwards.
-    QString lastRowsStatement(int parameters) const;
+    // At most ?(n+1) rows of the listing, from the one that ?(n+2) rows precede.
+    QString rowsFromStatement(int parameters) const;
+    // At most ?(n+1) rows of the listing, the last first, from the one that ?(n+2) rows follow:
+    // the index that serves the order is read backwards, so the end costs what the start does.
+    QString rowsFromTheEndStatement(int parameters) const;
     // The rows after the row whose ID is ?(n+1), at most ?(n+2): those of the same sort key
     // (none when there is no sort key), then those of a later one.
     QString sameKeyAfterStatement(int parameters) const;
     QString laterKeyAfterStatement(int parameters) const;
-    // The rows whose ID is in the JSON array ?1, in no particular order; no listing parameter.
-    QString rowsWithKeysStatement() const;
 
     bool hasSortKey() const { return !m_sortKey.isEmpty(); }
     int idColumn() const { return m_idColumn; }

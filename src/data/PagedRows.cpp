@@ -1,6 +1,5 @@
 #include "data/PagedRows.h"
 
-#include <QHash>
 #include <algorithm>
 
 PagedRows::PagedRows(Database& database, Listing listing, SqlParams params)
@@ -8,10 +7,7 @@ PagedRows::PagedRows(Database& database, Listing listing, SqlParams params)
     , m_listing(std::move(listing))
     , m_params(std::move(params))
 {
-    SqlParams firstRows = m_params;
-    firstRows.emplace_back(qint64(kPageRows));
-    TextTable first =
-        m_database.query(m_listing.firstRowsStatement(int(m_params.size())), firstRows);
+    TextTable first = readFromTheStart(0);
     m_columns = first.columns();
     m_rowCount = first.rowCount();
     // A first page that is not full is the whole listing: nothing more to count.
@@ -64,7 +60,7 @@ PagedRows::Read PagedRows::readFrom(int page)
 {
     // Reading on from the read before costs what reading the listing straight through does.
     // A read found short (its rows deleted meanwhile, or a sort key that compares to nothing,
-    // such as NULL) gives way to the page read by its IDs.
+    // such as NULL) gives way to a jump.
     const auto before = page > 0 ? findRead(page - 1) : m_reads.end();
     if (before != m_reads.end() && before->rows.rowCount() == before->pages * kPageRows) {
         const int pages = std::min(2 * before->pages, kReadOnPages);
@@ -75,34 +71,44 @@ PagedRows::Read PagedRows::readFrom(int page)
         if (read.rowCount() == rows)
             return Read{page, pages, std::move(read)};
     }
-    // A page near the end, such as Ctrl+End reaches, is read backwards from the last row.
-    const int pagesToTheEnd = (m_rowCount - 1) / kPageRows - page + 1;
-    if (!m_keysRead && pagesToTheEnd <= kReadOnPages) {
+    // A jump: the page is found from the nearer end of the listing.
+    const int rowsBefore = page * kPageRows;
+    const int rowsAfter = m_rowCount - rowsBefore - rowsOfPages(page, 1);
+    if (rowsAfter < rowsBefore) {
         if (std::optional<TextTable> read = readFromTheEnd(page))
             return Read{page, 1, std::move(*read)};
     }
-    return Read{page, 1, readByKeys(page)};
+    return Read{page, 1, readFromTheStart(page)};
+}
+
+TextTable PagedRows::readFromTheStart(int page)
+{
+    SqlParams rows = m_params;
+    rows.emplace_back(qint64(kPageRows));
+    rows.emplace_back(qint64(page) * kPageRows);
+    return m_database.query(m_listing.rowsFromStatement(int(m_params.size())), rows);
 }
 
 std::optional<TextTable> PagedRows::readFromTheEnd(int page)
 {
-    const int rowsToTheEnd = m_rowCount - page * kPageRows;
-    SqlParams last = m_params;
-    last.emplace_back(qint64(rowsToTheEnd));
+    const int rowsOfPage = rowsOfPages(page, 1);
+    SqlParams rows = m_params;
+    rows.emplace_back(qint64(rowsOfPage));
+    rows.emplace_back(qint64(m_rowCount - page * kPageRows - rowsOfPage));
     const TextTable backwards =
-        m_database.query(m_listing.lastRowsStatement(int(m_params.size())), last);
-    // Rows deleted since the count: the page is read by its IDs instead.
-    if (backwards.rowCount() != rowsToTheEnd)
+        m_database.query(m_listing.rowsFromTheEndStatement(int(m_params.size())), rows);
+    // Rows deleted since the count leave the page short at its start: it is read from the start
+    // of the listing instead, where the missing rows show at the end.
+    if (backwards.rowCount() != rowsOfPage)
         return std::nullopt;
-    TextTable rows(backwards.columns());
-    for (int slot = 0; slot < rowsOfPages(page, 1); ++slot) {
-        const int row = rowsToTheEnd - 1 - slot;
+    TextTable read(backwards.columns());
+    for (int row = rowsOfPage - 1; row >= 0; --row) {
         for (int column = 0; column < backwards.columnCount(); ++column) {
             const QByteArrayView text = backwards.utf8(row, column);
-            rows.appendCell(text.data(), int(text.size()));
+            read.appendCell(text.data(), int(text.size()));
         }
     }
-    return rows;
+    return read;
 }
 
 TextTable PagedRows::readAfter(qint64 id, int rows)
@@ -122,49 +128,4 @@ TextTable PagedRows::readAfter(qint64 id, int rows)
         return later;
     read.append(later);
     return read;
-}
-
-void PagedRows::readKeys()
-{
-    m_keys = m_database.integers(m_listing.keysStatement(), m_params);
-    // Rows added since the count stay out until the next listing.
-    if (m_keys.size() > size_t(m_rowCount))
-        m_keys.resize(size_t(m_rowCount));
-    m_keysRead = true;
-}
-
-TextTable PagedRows::readByKeys(int page)
-{
-    if (!m_keysRead)
-        readKeys();
-    const size_t first = size_t(page) * kPageRows;
-    const size_t end = std::min(m_keys.size(), first + kPageRows);
-    QByteArray idArray = "[";
-    QHash<qint64, int> slotOfKey;
-    for (size_t position = first; position < end; ++position) {
-        if (position > first)
-            idArray += ',';
-        idArray += QByteArray::number(m_keys[position]);
-        slotOfKey.insert(m_keys[position], int(position - first));
-    }
-    idArray += ']';
-    const TextTable found =
-        m_database.query(m_listing.rowsWithKeysStatement(), {QString::fromLatin1(idArray)});
-
-    // The rows come in the table's order; each goes to its place in the listing.
-    std::vector<int> foundRowOfSlot(size_t(kPageRows), -1);
-    for (int row = 0; row < found.rowCount(); ++row) {
-        const auto slot = slotOfKey.constFind(found.cell(row, m_listing.idColumn()).toLongLong());
-        if (slot != slotOfKey.cend())
-            foundRowOfSlot[size_t(*slot)] = row;
-    }
-    TextTable rows(found.columns());
-    for (int slot = 0; slot < rowsOfPages(page, 1); ++slot) {
-        const int row = foundRowOfSlot[size_t(slot)];
-        for (int column = 0; column < found.columnCount(); ++column) {
-            const QByteArrayView text = row < 0 ? QByteArrayView() : found.utf8(row, column);
-            rows.appendCell(text.data(), int(text.size()));
-        }
-    }
-    return rows;
 }

@@ -8,7 +8,6 @@
 #include <functional>
 #include <list>
 #include <optional>
-#include <vector>
 
 // The rows of a listing, read a page at a time as they are asked for, so that a year of a
 // hundred thousand records opens as fast as a short one and holds only the pages last read.
@@ -21,12 +20,13 @@
 //                   order; each read on takes twice the pages of the one before, up to
 //                   kReadOnPages, so a walk through the listing costs about what one statement
 //                   does.
-//   3. Jumping      a page among the last kReadOnPages (Ctrl+End) is read backwards from the last
-//                   row, through the same index, while the IDs are not read; any other page (a
-//                   drag of the scroll bar) is read by the IDs of its rows, which are read, in the
-//                   listing's order, the first time a jump needs them.
+//   3. Jumping      any other page (Ctrl+End, a drag of the scroll bar) is read from the nearer end
+//                   of the listing, skipping the rows before it there: forwards from the first row,
+//                   or backwards from the last, through the same index. Reaching the end costs what
+//                   the first page does, the middle what SQLite's OFFSET to it does.
 // No statement stays open between reads, so another process can write to the file meanwhile: the
-// count stays that of the opening, rows missing at the end of the listing show empty cells.
+// count stays that of the opening, rows missing at the end of the listing show empty cells, and a
+// page read after rows before it were deleted or added starts that many rows later or earlier.
 class PagedRows {
 public:
     static constexpr int kPageRows = 128;
@@ -73,9 +73,8 @@ private:
     std::list<Read>::const_iterator findRead(int page) const;
     Read readFrom(int page);
     TextTable readAfter(qint64 id, int rows);
-    TextTable readByKeys(int page);
+    TextTable readFromTheStart(int page);
     std::optional<TextTable> readFromTheEnd(int page);
-    void readKeys();
     // The rows of the pages from the first, at the end of the listing fewer.
     int rowsOfPages(int first, int pages) const;
 
@@ -84,10 +83,6 @@ private:
     SqlParams m_params;
     QStringList m_columns;
     int m_rowCount = 0;
-    // The ID of each row; read when a jump first needs them. A listing that has shrunk since it
-    // was counted has fewer IDs than rows.
-    std::vector<qint64> m_keys;
-    bool m_keysRead = false;
     // The reads held, the latest used first, and how many pages they hold.
     std::list<Read> m_reads;
     int m_keptPages = 0;
