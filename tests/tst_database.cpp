@@ -93,6 +93,8 @@ private slots:
     void idsIncreaseAndAreNotReused();
     void likeMatchesTheBeginning_data();
     void likeMatchesTheBeginning();
+    void likeCountsBrokenTextAsCharacters_data();
+    void likeCountsBrokenTextAsCharacters();
     void recordsAreListedByDate();
     void dateKeyOfTheIndexIsTheDayOfTheDateRule_data();
     void dateKeyOfTheIndexIsTheDayOfTheDateRule();
@@ -494,6 +496,8 @@ void TestDatabase::likeMatchesTheBeginning_data()
     QTest::newRow("per cent inside is a wildcard") << "a%" << QStringList{"a%b", "a_b"};
     QTest::newRow("empty search keeps all") << "%" << kSearchedValues;
     QTest::newRow("no match") << "x%" << QStringList();
+    QTest::newRow("a to z does not find a letter with diacritics") << "cer%" << QStringList();
+    QTest::newRow("typed per cent finds inside") << QStringLiteral("%Á%") << QStringList{QStringLiteral("Čermák"), QStringLiteral("čáp")};
     QTest::newRow("underscore is one character beyond 16 bits") << QStringLiteral("😀_%") << QStringList{QStringLiteral("😀🐐"), QStringLiteral("😀č")};
     // clang-format on
 }
@@ -513,6 +517,32 @@ void TestDatabase::likeMatchesTheBeginning()
     for (int row = 0; row < rows.rowCount(); ++row)
         found.append(rows.cell(row, RecordQueries::Ks));
     QCOMPARE(found, expected);
+}
+
+void TestDatabase::likeCountsBrokenTextAsCharacters_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("utf8Hex");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("a byte that begins nothing") << "FF62" << "_b";
+    QTest::newRow("a sequence cut at the end") << "62C3" << "b_";
+    QTest::newRow("a sequence cut before a letter") << "C362" << "_b";
+    QTest::newRow("an overlong form, byte by byte") << "C0AF62" << "__b";
+    QTest::newRow("three bytes") << "E282AC62" << "_b";
+    QTest::newRow("four bytes") << "F09F988062" << "_b";
+    // clang-format on
+}
+
+void TestDatabase::likeCountsBrokenTextAsCharacters()
+{
+    // Text written by another program need not be valid UTF-8: a search still reads all of it.
+    QFETCH(QString, utf8Hex);
+    QFETCH(QString, pattern);
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    const QString text = "CAST(x'" + utf8Hex + "' AS TEXT)";
+    QCOMPARE(db.query("SELECT " + text + " LIKE ?1", {pattern}).cell(0, 0), QString("1"));
+    QCOMPARE(db.query("SELECT " + text + " LIKE ?1", {pattern + "_"}).cell(0, 0), QString("0"));
 }
 
 void TestDatabase::recordsAreListedByDate()

@@ -1,5 +1,7 @@
 #include "contacts/ContactsReport.h"
 
+#include "data/ContactQueries.h"
+
 namespace ContactsReport {
 
 namespace {
@@ -18,6 +20,13 @@ QList<PagedReport::Column> columns()
 }
 
 } // namespace
+
+Line lineOf(const TextRow& row)
+{
+    return {row.text(ContactQueries::Prijmeni), row.text(ContactQueries::Jmeno),
+            row.text(ContactQueries::Adresa),   row.text(ContactQueries::Telefon),
+            row.text(ContactQueries::Mobil),    row.text(ContactQueries::Email)};
+}
 
 QList<Page> layOut(const QList<Line>& lines, const QString& date)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/TextTable.h"
 #include "widgets/PagedReport.h"
 
 #include <QList>
@@ -16,6 +17,9 @@ using Line = std::array<QString, 6>;
 using Page = PagedReport::Page;
 using Item = PagedReport::Item;
 using Style = PagedReport::Style;
+
+// The line of a row of the contacts listing.
+Line lineOf(const TextRow& row);
 
 inline const QString Title = QStringLiteral("Stadovar 2006 - Kontakty");
 

@@ -131,11 +131,7 @@ void ContactsSection::ImgTiskClick()
     if (!m_query.isOpen() || m_query.recordCount() == 0)
         return;
     QList<ContactsReport::Line> lines;
-    m_query.forEachRow([&lines](const TextRow& row) {
-        lines.append({row.text(ContactQueries::Prijmeni), row.text(ContactQueries::Jmeno),
-                      row.text(ContactQueries::Adresa), row.text(ContactQueries::Telefon),
-                      row.text(ContactQueries::Mobil), row.text(ContactQueries::Email)});
-    });
+    m_query.forEachRow([&lines](const TextRow& row) { lines.append(ContactsReport::lineOf(row)); });
     auto* preview = new ContactsPreview(ContactsReport::layOut(lines, m_context.clock.todayText()),
                                         m_context.dialogs, LMDGroupBox2->window());
     preview->installEventFilter(this);

@@ -28,33 +28,6 @@ constexpr qreal kFooterTop = 1.98;
 constexpr qreal kFooterLeft = 0.99;
 constexpr qreal kColumnGap = 0.99;
 
-QFont fontOf(Style style)
-{
-    // Liberation Sans has the metrics of Arial.
-    QFont font(QStringLiteral("Liberation Sans"));
-    switch (style) {
-    case Style::Title:
-        font.setPointSize(20);
-        font.setBold(true);
-        font.setItalic(true);
-        break;
-    case Style::Header:
-        font.setPointSize(10);
-        font.setBold(true);
-        break;
-    case Style::Sum:
-        font.setPointSize(8);
-        font.setBold(true);
-        break;
-    case Style::Detail:
-    case Style::Footer:
-    case Style::Picture:
-        font.setPointSize(8);
-        break;
-    }
-    return font;
-}
-
 void paintItem(QPainter& painter, const Item& item, qreal dotsPerMmX, qreal dotsPerMmY)
 {
     const QRectF box(item.box.x() * dotsPerMmX, item.box.y() * dotsPerMmY,
@@ -86,6 +59,33 @@ void paintItem(QPainter& painter, const Item& item, qreal dotsPerMmX, qreal dots
 }
 
 } // namespace
+
+QFont fontOf(Style style)
+{
+    // Liberation Sans has the metrics of Arial.
+    QFont font(QStringLiteral("Liberation Sans"));
+    switch (style) {
+    case Style::Title:
+        font.setPointSize(20);
+        font.setBold(true);
+        font.setItalic(true);
+        break;
+    case Style::Header:
+        font.setPointSize(10);
+        font.setBold(true);
+        break;
+    case Style::Sum:
+        font.setPointSize(8);
+        font.setBold(true);
+        break;
+    case Style::Detail:
+    case Style::Footer:
+    case Style::Picture:
+        font.setPointSize(8);
+        break;
+    }
+    return font;
+}
 
 QList<Column> columnsAcross(const QStringList& titles, const QList<int>& widths,
                             const QList<Qt::Alignment>& alignments)

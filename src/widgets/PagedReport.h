@@ -2,6 +2,7 @@
 
 #include "data/TableFile.h"
 
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QRectF>
@@ -76,6 +77,9 @@ private:
     QList<Column> m_columns;
     qreal m_top = 0;
 };
+
+// The font a text of the style is printed in.
+QFont fontOf(Style style);
 
 // Sets the device to A4 portrait with the report's margins.
 void setUpPage(QPagedPaintDevice& device);
