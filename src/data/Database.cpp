@@ -264,22 +264,51 @@ int Database::step(sqlite3_stmt* statement)
     return result;
 }
 
+namespace {
+
+// A table for the result of the statement, without rows.
+TextTable resultTable(sqlite3_stmt* statement)
+{
+    QStringList columns;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column)
+        columns.append(QString::fromUtf8(sqlite3_column_name(statement, column)));
+    return TextTable(columns);
+}
+
+void appendRow(TextTable& table, sqlite3_stmt* statement)
+{
+    for (int column = 0; column < table.columnCount(); ++column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        table.appendCell(text, text ? sqlite3_column_bytes(statement, column) : 0);
+    }
+}
+
+} // namespace
+
 TextTable Database::query(const QString& sql, const SqlParams& params)
 {
     const StatementLease statement = prepare(sql, params);
-    const int columnCount = sqlite3_column_count(statement.get());
-    QStringList columns;
-    for (int column = 0; column < columnCount; ++column)
-        columns.append(QString::fromUtf8(sqlite3_column_name(statement.get(), column)));
-    TextTable table(columns);
+    TextTable table = resultTable(statement.get());
+    while (step(statement.get()) == SQLITE_ROW)
+        appendRow(table, statement.get());
+    return table;
+}
+
+void Database::queryInParts(const QString& sql, const SqlParams& params, int rows,
+                            const std::function<bool(const TextTable&)>& reader)
+{
+    const StatementLease statement = prepare(sql, params);
+    TextTable part = resultTable(statement.get());
     while (step(statement.get()) == SQLITE_ROW) {
-        for (int column = 0; column < columnCount; ++column) {
-            const auto* text =
-                reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
-            table.appendCell(text, text ? sqlite3_column_bytes(statement.get(), column) : 0);
+        appendRow(part, statement.get());
+        if (part.rowCount() == rows) {
+            if (!reader(part))
+                return;
+            part.clearRows();
         }
     }
-    return table;
+    if (part.rowCount() > 0)
+        reader(part);
 }
 
 std::vector<qint64> Database::integers(const QString& sql, const SqlParams& params)

@@ -3,6 +3,7 @@
 #include "data/TextTable.h"
 
 #include <QString>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -49,6 +50,11 @@ public:
 
     // Runs a statement that returns rows and reads its whole result.
     TextTable query(const QString& sql, const SqlParams& params = {});
+    // Runs a statement that returns rows and hands them to the reader as they are read, in tables
+    // of the given rows (the last one fewer), while the reader answers true. The statement stays
+    // open meanwhile: the reader must not use the database.
+    void queryInParts(const QString& sql, const SqlParams& params, int rows,
+                      const std::function<bool(const TextTable&)>& reader);
     // Runs a statement that returns rows and reads the first column of each as a whole number.
     std::vector<qint64> integers(const QString& sql, const SqlParams& params = {});
     // Runs a statement that returns no rows; answers how many rows it changed.

@@ -42,13 +42,19 @@ const PagedRows::Read& PagedRows::readHolding(int page)
 
 void PagedRows::forEachRow(const std::function<void(const TextRow&)>& reader)
 {
-    for (int row = 0; row < m_rowCount;) {
-        const Read& read = readHolding(row / kPageRows);
-        const int first = read.first * kPageRows;
-        const int end = first + rowsOfPages(read.first, read.pages);
-        for (; row < end; ++row)
-            reader(TextRow(read.rows, row - first));
-    }
+    // The listing's statement read straight through: its order is worked out once, whatever
+    // serves it, and a part of the rows is held at a time.
+    int handed = 0;
+    m_database.queryInParts(
+        m_listing.statement(), m_params, kReadOnPages * kPageRows, [&](const TextTable& part) {
+            for (int row = 0; row < part.rowCount() && handed < m_rowCount; ++row, ++handed)
+                reader(TextRow(part, row));
+            return handed < m_rowCount;
+        });
+    // Rows deleted since the count: the walk hands as many rows as the grid shows.
+    const TextTable none(m_columns);
+    for (; handed < m_rowCount; ++handed)
+        reader(TextRow(none, 0));
 }
 
 int PagedRows::rowsOfPages(int first, int pages) const

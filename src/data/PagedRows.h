@@ -15,15 +15,16 @@
 // A cell's page is found by one of three paths:
 //   1. First page   the constructor reads page 0 with the listing's own statement, and counts
 //                   the rows only when they fill it.
-//   2. Reading on   a page that follows a read still held (scrolling, a walk, a printout) is
-//                   read from that read's last row onwards, through the index that serves the
+//   2. Reading on   a page that follows a read still held (scrolling down, a grid's Page Down)
+//                   is read from that read's last row onwards, through the index that serves the
 //                   order; each read on takes twice the pages of the one before, up to
-//                   kReadOnPages, so a walk through the listing costs about what one statement
+//                   kReadOnPages, so scrolling through the listing costs about what one statement
 //                   does.
 //   3. Jumping      any other page (Ctrl+End, a drag of the scroll bar) is read from the nearer end
 //                   of the listing, skipping the rows before it there: forwards from the first row,
 //                   or backwards from the last, through the same index. Reaching the end costs what
 //                   the first page does, the middle what SQLite's OFFSET to it does.
+// A walk through every row (forEachRow) reads the listing's statement once instead.
 // No statement stays open between reads, so another process can write to the file meanwhile: the
 // count stays that of the opening, rows missing at the end of the listing show empty cells, and a
 // page read after rows before it were deleted or added starts that many rows later or earlier.
@@ -52,10 +53,11 @@ public:
         return read.rows.cell(rowInRead, column);
     }
 
-    // Hands every row to the reader in the listing's order, read on as a walk through the grid
-    // would be, without a string made per cell: what a printout or an export reads. The reader must
-    // not read this listing itself, as the rows it is handed live in the read that holds them.
-    // Throws DbError when a read is refused.
+    // Hands every row to the reader in the listing's order, as a printout or an export reads the
+    // listing, without a string made per cell: one statement read in parts, so a walk costs what
+    // the statement does. As many rows as counted, those deleted since as empty rows. The reader
+    // must not use the database, as the statement stays open; it may throw. Throws DbError when
+    // the statement is refused.
     void forEachRow(const std::function<void(const TextRow&)>& reader);
 
 private:

@@ -43,6 +43,12 @@ public:
     }
     // Appends the rows of a table of the same columns.
     void append(const TextTable& other);
+    // Removes every row, keeping the memory for the next ones.
+    void clearRows()
+    {
+        m_text.clear();
+        m_cellEnds.clear();
+    }
     QString cell(int row, int column) const { return QString::fromUtf8(utf8(row, column)); }
     QByteArrayView utf8(int row, int column) const
     {
