@@ -2,8 +2,11 @@
 #include "ModalHelper.h"
 #include "contacts/ContactsPreview.h"
 #include "contacts/ContactsReport.h"
+#include "widgets/TextFit.h"
 
 #include <QFileDialog>
+#include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -103,6 +106,8 @@ private slots:
     void saveAsPdfAddsTheSuffix_data();
     void saveAsPdfAddsTheSuffix();
     void unwritablePdfSaysSo();
+    void textSurelyFitsOnlyWhenItFits_data();
+    void textSurelyFitsOnlyWhenItFits();
     void everyToolShowsWhenThePreviewOpens();
     void previewIsUsedByKeyboard();
 };
@@ -195,6 +200,16 @@ void TestContactsReport::pdfReadsBackAsLaidOut()
     }
     QCOMPARE(wordsStartingWith(pages[2], QStringLiteral("Osoba")).size(), 24);
 
+    // The long address ends with an ellipsis before the telephone column begins.
+    const QList<Word> address = wordsStartingWith(pages[0], QStringLiteral("dlouhá"));
+    QCOMPARE(address.size(), 1);
+    const auto lineOfAddress =
+        std::find_if(pages[0].begin(), pages[0].end(), [&address](const Word& word) {
+            return word.box.top() == address.first().box.top() && word.text.endsWith(u'…');
+        });
+    QVERIFY(lineOfAddress != pages[0].end());
+    QVERIFY(lineOfAddress->box.right() < (10 + 106.49) * kPointsPerMm);
+
     // The pages to look at, where STADOVAR_RENDER_DIR names a folder.
     if (const QString target = qEnvironmentVariable("STADOVAR_RENDER_DIR"); !target.isEmpty())
         QFile::copy(fileName, target + "/contacts-printout.pdf");
@@ -220,6 +235,37 @@ void TestContactsReport::saveAsPdfAddsTheSuffix()
     QVERIFY(preview.saveAsPdf(app.folder.file(typed)));
     QVERIFY(QFile::exists(app.folder.file(written)));
     QCOMPARE(QDir(app.folder.path()).entryList({"*.pdf", "*.PDF"}, QDir::Files).size(), 1);
+}
+
+void TestContactsReport::textSurelyFitsOnlyWhenItFits_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("toldWithoutLayout");
+    QTest::newRow("Czech") << QStringLiteral("Šťastný Žluťoučký") << true;
+    QTest::newRow("kerned pairs") << QStringLiteral("AVAVAVATATAVAWAY") << true;
+    QTest::newRow("wide letters") << QStringLiteral("WWWWMMMMWWWW") << true;
+    QTest::newRow("digits") << QStringLiteral("+420 603 111 222") << true;
+    QTest::newRow("other script") << QStringLiteral("Ελληνικά") << false;
+    QTest::newRow("emoji") << QStringLiteral("Koza 🐐") << false;
+    // clang-format on
+}
+
+void TestContactsReport::textSurelyFitsOnlyWhenItFits()
+{
+    // A text said to fit is printed without being laid out: it must never be wider than said.
+    QFETCH(QString, text);
+    QFETCH(bool, toldWithoutLayout);
+    ProgramFolder folder;
+    QPdfWriter writer(folder.file("fit.pdf"));
+    PagedReport::setUpPage(writer);
+    for (const Style style : {Style::Detail, Style::Sum, Style::Footer}) {
+        const QFont font = PagedReport::fontOf(style);
+        const TextFit fit(font, &writer);
+        const qreal width = QFontMetricsF(font, &writer).horizontalAdvance(text);
+        QVERIFY(!fit.surelyFits(text, width * 0.99));
+        QCOMPARE(fit.surelyFits(text, width * 1.2), toldWithoutLayout);
+    }
 }
 
 void TestContactsReport::unwritablePdfSaysSo()

@@ -1,6 +1,7 @@
 #include "widgets/PagedReport.h"
 
 #include "core/AppTitle.h"
+#include "widgets/TextFit.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -8,7 +9,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <array>
 #include <numeric>
+#include <optional>
 
 namespace PagedReport {
 
@@ -28,34 +31,82 @@ constexpr qreal kFooterTop = 1.98;
 constexpr qreal kFooterLeft = 0.99;
 constexpr qreal kColumnGap = 0.99;
 
-void paintItem(QPainter& painter, const Item& item, qreal dotsPerMmX, qreal dotsPerMmY)
+// Paints items one after another, setting the painter's font and pen only when an item's style
+// differs from the one before: a page of lines is then a run of texts in one state.
+class ItemPainter {
+public:
+    ItemPainter(QPainter& painter, qreal dotsPerMmX, qreal dotsPerMmY)
+        : m_painter(painter)
+        , m_dotsPerMmX(dotsPerMmX)
+        , m_dotsPerMmY(dotsPerMmY)
+    {
+    }
+    void paint(const Item& item);
+
+private:
+    void setStyle(Style style);
+    void rule(const QLineF& line);
+    QString elided(const QString& text, qreal width);
+
+    QPainter& m_painter;
+    qreal m_dotsPerMmX;
+    qreal m_dotsPerMmY;
+    std::optional<Style> m_style;
+    // The fit of each style's texts, made when the style is first painted.
+    std::array<std::optional<TextFit>, size_t(Style::Picture) + 1> m_fits;
+};
+
+QString ItemPainter::elided(const QString& text, qreal width)
 {
-    const QRectF box(item.box.x() * dotsPerMmX, item.box.y() * dotsPerMmY,
-                     item.box.width() * dotsPerMmX, item.box.height() * dotsPerMmY);
+    std::optional<TextFit>& fit = m_fits[size_t(*m_style)];
+    if (!fit)
+        fit.emplace(m_painter.font(), m_painter.device());
+    if (fit->surelyFits(text, width))
+        return text;
+    return m_painter.fontMetrics().elidedText(text, Qt::ElideRight, int(width));
+}
+
+void ItemPainter::setStyle(Style style)
+{
+    if (m_style == style)
+        return;
+    m_style = style;
+    m_painter.setFont(fontOf(style));
+    m_painter.setPen(style == Style::Title ? QColor(0, 0, 128) : QColor(Qt::black));
+}
+
+void ItemPainter::rule(const QLineF& line)
+{
+    m_painter.setPen(QPen(Qt::black, 0.2 * m_dotsPerMmY));
+    m_painter.drawLine(line);
+    m_style.reset();
+}
+
+void ItemPainter::paint(const Item& item)
+{
+    const QRectF box(item.box.x() * m_dotsPerMmX, item.box.y() * m_dotsPerMmY,
+                     item.box.width() * m_dotsPerMmX, item.box.height() * m_dotsPerMmY);
     if (item.style == Style::Picture) {
-        painter.drawImage(box, item.picture);
+        m_painter.drawImage(box, item.picture);
         return;
     }
-    painter.setFont(fontOf(item.style));
-    painter.setPen(item.style == Style::Title ? QColor(0, 0, 128) : QColor(Qt::black));
-    // A value wider than its box ends with an ellipsis at the box's end: the line keeps its
-    // height, and no half line shows.
-    const bool line = item.style == Style::Detail || item.style == Style::Sum;
-    const QString text =
-        line ? painter.fontMetrics().elidedText(item.text, Qt::ElideRight, int(box.width()))
-             : item.text;
+    setStyle(item.style);
     const bool wraps = item.style == Style::Header || item.style == Style::Title;
-    painter.save();
-    painter.setClipRect(box);
-    painter.drawText(box, int(item.alignment) | (wraps ? Qt::TextWordWrap : 0), text);
-    painter.restore();
-    if (item.style == Style::Header) {
-        painter.setPen(QPen(Qt::black, 0.2 * dotsPerMmY));
-        painter.drawLine(box.bottomLeft(), box.bottomRight());
-    } else if (item.style == Style::Sum) {
-        painter.setPen(QPen(Qt::black, 0.2 * dotsPerMmY));
-        painter.drawLine(box.topLeft(), box.topRight());
+    if (wraps) {
+        // Wrapped lines beyond the box are cut off.
+        m_painter.save();
+        m_painter.setClipRect(box);
+        m_painter.drawText(box, int(item.alignment) | Qt::TextWordWrap, item.text);
+        m_painter.restore();
+    } else {
+        // A value wider than its box ends with an ellipsis at the box's end: the line keeps its
+        // height, and no half line shows, without a clip of its own.
+        m_painter.drawText(box, int(item.alignment), elided(item.text, box.width()));
     }
+    if (item.style == Style::Header)
+        rule(QLineF(box.bottomLeft(), box.bottomRight()));
+    else if (item.style == Style::Sum)
+        rule(QLineF(box.topLeft(), box.topRight()));
 }
 
 } // namespace
@@ -233,11 +284,12 @@ bool paint(const QList<Page>& pages, QPagedPaintDevice& device)
         return false;
     const qreal dotsPerMmX = device.logicalDpiX() / 25.4;
     const qreal dotsPerMmY = device.logicalDpiY() / 25.4;
+    ItemPainter items(painter, dotsPerMmX, dotsPerMmY);
     for (int page = 0; page < pages.size(); ++page) {
         if (page > 0 && !device.newPage())
             return false;
         for (const Item& item : pages[page])
-            paintItem(painter, item, dotsPerMmX, dotsPerMmY);
+            items.paint(item);
     }
     return painter.end();
 }
