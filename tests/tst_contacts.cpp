@@ -46,6 +46,7 @@ private slots:
     void savedContactStaysTheCurrentRow_data();
     void savedContactStaysTheCurrentRow();
     void printerTakesItsTabStopBesideTheRowPictures();
+    void builtWhenShownInTheWindowsTabOrder();
     void fullListingIsInCzechOrder();
     void searchByColumn_data();
     void searchByColumn();
@@ -106,6 +107,9 @@ void TestContacts::init()
     app = std::make_unique<AppFixture>();
     app->prepare({"Holub"}, {"2006"});
     app->start();
+    // The contacts are built when first shown.
+    QVERIFY(!app->form().findChild<ContactEntry*>());
+    showContacts();
     entry = named<ContactEntry>("ContactEntry");
 }
 
@@ -361,6 +365,21 @@ void TestContacts::printerTakesItsTabStopBesideTheRowPictures()
         walked.append(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(walked, (QStringList{"ImgKonUp", "ImgTisk", "GridKon"}));
+}
+
+void TestContacts::builtWhenShownInTheWindowsTabOrder()
+{
+    // The section is built after the window: Tab still reaches it after the material and before
+    // the status bar's info picture, as when everything was built at once.
+    QStringList chain;
+    for (QWidget* widget = app->form().nextInFocusChain(); widget != &app->form();
+         widget = widget->nextInFocusChain()) {
+        if (!widget->objectName().isEmpty())
+            chain.append(widget->objectName());
+    }
+    QVERIFY(chain.indexOf("GridMat") < chain.indexOf("EditHledat"));
+    QVERIFY(chain.indexOf("EditHledat") < chain.indexOf("GridKon"));
+    QCOMPARE(chain.last(), "ImgInf");
 }
 
 void TestContacts::fullListingIsInCzechOrder()

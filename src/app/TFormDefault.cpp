@@ -172,8 +172,6 @@ void TFormDefault::buildSections()
 {
     m_records = new RecordsSection(m_context, *ADOQuery, Panel1, LMDPanelFill1);
     m_material = new MaterialSection(m_context, *ADOmat, Panel1);
-    m_contacts = new ContactsSection(m_context, *ADOkon, Panel2);
-
     // While the contacts are shown, the status bar describes them, even when the records are
     // listed again behind them.
     connect(m_records, &RecordsSection::statusChanged, this, [this](const QString& text) {
@@ -184,15 +182,26 @@ void TFormDefault::buildSections()
         if (!Panel1->isHidden())
             Status->setPanelText(MaterialCount, text);
     });
+    connect(m_records, &RecordsSection::yearListed, m_material, &MaterialSection::listYear);
+    connect(m_material, &MaterialSection::yearUsed, m_records, &RecordsSection::addYear);
+    connect(m_records, &RecordsSection::kindsEditRequested, this,
+            m_context.handler(this, &TFormDefault::ButUpDruhClick));
+}
+
+ContactsSection& TFormDefault::contacts()
+{
+    if (m_contacts)
+        return *m_contacts;
+    m_contacts = new ContactsSection(m_context, *ADOkon, Panel2);
     connect(m_contacts, &ContactsSection::statusChanged, this, [this](const QString& text) {
         Status->setPanelText(SectionCount, text);
         Status->setPanelText(MaterialCount, QString());
     });
-    connect(m_records, &RecordsSection::yearListed, m_material, &MaterialSection::listYear);
-    connect(m_material, &MaterialSection::yearUsed, m_records, &RecordsSection::addYear);
     connect(m_contacts, &ContactsSection::previewLeft, this, [this] { m_previewLeft = true; });
-    connect(m_records, &RecordsSection::kindsEditRequested, this,
-            m_context.handler(this, &TFormDefault::ButUpDruhClick));
+    // Tab reaches the contacts where they would stand had they been built with the window: the
+    // info picture stays last.
+    setTabOrder(previousInFocusChain(), ImgInf);
+    return *m_contacts;
 }
 
 void TFormDefault::FormShow()
@@ -217,11 +226,13 @@ void TFormDefault::RadZaznamyClick()
 
 void TFormDefault::RadKontaktyClick()
 {
+    // Built before its panel shows, so that its controls show with it.
+    ContactsSection& section = contacts();
     Panel1->hide();
     Panel2->show();
     m_records->setYearChoiceEnabled(false);
     GroupSoucty->setEnabled(false);
-    m_contacts->ListAllContacts();
+    section.ListAllContacts();
 }
 
 void TFormDefault::ButUpDruhClick()
@@ -263,7 +274,7 @@ void TFormDefault::listAgain()
 {
     m_records->listAgain();
     if (!Panel2->isHidden())
-        m_contacts->ListAllContacts();
+        contacts().ListAllContacts();
 }
 
 void TFormDefault::ImgZalClick()

@@ -66,6 +66,9 @@ private:
     void buildTopBar();
     void buildStatusBar();
     void buildSections();
+    // The contacts section, built when it is first shown: a start builds and paints only what it
+    // shows.
+    ContactsSection& contacts();
     void FormClose();
     // Lists every section again, as after data came back.
     void listAgain();
@@ -108,5 +111,5 @@ private:
 
     MaterialSection* m_material;
     RecordsSection* m_records;
-    ContactsSection* m_contacts;
+    ContactsSection* m_contacts = nullptr;
 };

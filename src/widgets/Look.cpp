@@ -15,11 +15,12 @@
 
 namespace {
 
-// A money-green disc bearing a white S, drawn for every size a desktop asks for.
+// A money-green disc bearing a white S. QIcon reads each file as it is added, so a window's icon
+// holds only the sizes of a title bar and a task bar: the larger ones would cost every start.
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/stadovar-%1.png").arg(size), QSize(size, size));
     return icon;
 }
