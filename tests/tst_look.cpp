@@ -34,6 +34,7 @@ private slots:
     void confirmationButtonsSpeakCzech();
     void missingTranslationSaysSoAndStartsInEnglish();
     void setUpInstalledTheTranslation();
+    void windowsCarryTheProgramsIcon();
     void windowTitlesAreTheirOwn();
     void kindsInCzechCapitals_data();
     void kindsInCzechCapitals();
@@ -135,6 +136,23 @@ void TestLook::setUpInstalledTheTranslation()
     AppFixture app;
     QVERIFY(installCzechTranslation(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ano");
+}
+
+void TestLook::windowsCarryTheProgramsIcon()
+{
+    // The icon's pictures are read when first asked for: every size is there then.
+    applyLook(*qApp);
+    const QIcon icon = QApplication::windowIcon();
+    QCOMPARE(icon.availableSizes(),
+             (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    for (const int size : {16, 32, 64}) {
+        const QImage picture = icon.pixmap(size, size).toImage();
+        QCOMPARE(picture.size(), QSize(size, size));
+        // The money-green disc fills the middle; the corners are clear.
+        QVERIFY(qAlpha(picture.pixel(0, 0)) == 0);
+        QVERIFY(qGreen(picture.pixel(size / 2, size / 4)) >
+                qRed(picture.pixel(size / 2, size / 4)));
+    }
 }
 
 void TestLook::windowTitlesAreTheirOwn()

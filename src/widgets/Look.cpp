@@ -3,6 +3,7 @@
 #include "core/AppTitle.h"
 #include "core/Logging.h"
 #include "core/Version.h"
+#include "widgets/DeferredIcon.h"
 
 #include <QApplication>
 #include <QFont>
@@ -15,14 +16,13 @@
 
 namespace {
 
-// A money-green disc bearing a white S. QIcon reads each file as it is added, so a window's icon
-// holds only the sizes of a title bar and a task bar: the larger ones would cost every start.
+// A money-green disc bearing a white S, in the sizes of a title bar and a task bar.
 QIcon applicationIcon()
 {
-    QIcon icon;
+    QList<DeferredIcon::File> files;
     for (const int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/stadovar-%1.png").arg(size), QSize(size, size));
-    return icon;
+        files.append({QStringLiteral(":/icons/stadovar-%1.png").arg(size), QSize(size, size)});
+    return DeferredIcon::fromFiles(files);
 }
 
 } // namespace
