@@ -71,6 +71,8 @@ class TestDatabase : public QObject {
 
 private slots:
     void missingFileGetsTheDeliveredTables();
+    void openingAheadPreparesTheMissingIndexes();
+    void stoppedPreparationLeavesTheRestToTheNextOpening();
     void existingTablesAreLeftAlone();
     void foreignDatabaseIsRefusedUntouched();
     void fileReplacedByARenameIsOpenedAnew();
@@ -121,6 +123,64 @@ void TestDatabase::missingFileGetsTheDeliveredTables()
     QCOMPARE(firstColumn(db.query(kUserTables)), (QStringList{"Adresar", "Material"}));
     QVERIFY(QFile::exists(path));
     QCOMPARE(db.query("SELECT count(*) FROM Material").cell(0, 0), "0");
+}
+
+namespace {
+
+// A file of an earlier version or an import: kinds' tables without their indexes, the first one
+// with as many records as given.
+void writeUnindexedKinds(const QString& path, int records)
+{
+    Database made(path);
+    for (const QString kind : {"Koza", "Ovce", "Prase"})
+        made.execute(Schema::createKindTable(kind));
+    made.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1)"
+                 " INSERT INTO Koza (Datum, Ks, Sekce, Rok)"
+                 " SELECT (i % 28 + 1) || '.1.2006', i, 'N', '2006' FROM n",
+                 {qint64(records)});
+}
+
+QString kindIndexCount(Database& database)
+{
+    return database
+        .query("SELECT count(*) FROM sqlite_master WHERE type = 'index'"
+               " AND name IN ('idx:Koza', 'idx:Ovce', 'idx:Prase')")
+        .cell(0, 0);
+}
+
+} // namespace
+
+void TestDatabase::openingAheadPreparesTheMissingIndexes()
+{
+    ProgramFolder folder;
+    writeUnindexedKinds(folder.file("data.mdb"), 100);
+    Database database(folder.file("data.mdb"));
+    database.openAhead(std::nullopt);
+    while (database.isPreparing())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    QCOMPARE(database.preparing().indexesToMake, 3);
+    QCOMPARE(database.preparing().indexesMade, 3);
+    QCOMPARE(kindIndexCount(database), "3");
+}
+
+void TestDatabase::stoppedPreparationLeavesTheRestToTheNextOpening()
+{
+    // Closing the program while a large file is prepared does not wait for the preparation.
+    ProgramFolder folder;
+    writeUnindexedKinds(folder.file("data.mdb"), 150000);
+    {
+        Database database(folder.file("data.mdb"));
+        database.openAhead(std::nullopt);
+        QVERIFY(database.isPreparing());
+        database.stopPreparing();
+    }
+    // The large kind's index, the first to be made, was given up.
+    Database readOnly(folder.file("data.mdb"), Database::Access::ReadOnly);
+    QCOMPARE(kindIndexCount(readOnly), "0");
+    Database next(folder.file("data.mdb"));
+    QCOMPARE(next.query("PRAGMA quick_check").cell(0, 0), "ok");
+    QCOMPARE(kindIndexCount(next), "3");
+    QCOMPARE(next.count("SELECT count(*) FROM Koza"), 150000);
 }
 
 void TestDatabase::existingTablesAreLeftAlone()

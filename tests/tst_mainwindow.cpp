@@ -55,6 +55,8 @@ private slots:
     void unreadableSettingsBesideADatabaseShowTheErrorBox();
     void infoShowsTheAuthor();
     void exitClosesAndReleases();
+    void windowComesFirstWhileTheDataIsPrepared();
+    void closedWhileTheDataIsPreparedEndsAtOnce();
     void renderForReview();
 };
 
@@ -520,6 +522,56 @@ void TestMainWindow::exitClosesAndReleases()
     QVERIFY(!app.form().isVisible());
     QVERIFY(!named<QueryObject>("ADOQuery")->isOpen());
     QVERIFY(!named<QueryObject>("ADOmat")->isOpen());
+}
+
+namespace {
+// A kind whose table an older version or an import left without its index, with a large year.
+void makeUnindexedYear(AppFixture& app, int records)
+{
+    app.prepare({"Holub"}, {"2006"});
+    app.database.execute(QStringLiteral("DROP INDEX \"idx:Holub\""));
+    app.database.execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1)"
+        " INSERT INTO Holub (Datum, Ks, Sekce, Rok) SELECT (i % 28 + 1) || '.1.2006', i, 'N',"
+        " '2006' FROM n",
+        {qint64(records)});
+}
+} // namespace
+
+void TestMainWindow::windowComesFirstWhileTheDataIsPrepared()
+{
+    AppFixture app;
+    makeUnindexedYear(app, 150000);
+    app.form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app.form()));
+    QCoreApplication::processEvents();
+    // Shown at once, saying what it does; only the exit and the info take commands meanwhile.
+    QVERIFY(named<StatusPanels>("Status")->panelText(0).startsWith(
+        QStringLiteral("Připravuji data k prvnímu otevření… ")));
+    QVERIFY(!named<QWidget>("Panel1")->isEnabled());
+    QVERIFY(!named<QGroupBox>("GroupSekce")->isEnabled());
+    QVERIFY(named<PictureButton>("ImgExit")->isEnabled());
+    // Then listed as any start lists.
+    QTRY_COMPARE_WITH_TIMEOUT(named<StatusPanels>("Status")->panelText(0),
+                              QStringLiteral("HOLUB - zobrazených záznamů: 150000"), 60000);
+    QVERIFY(named<QWidget>("Panel1")->isEnabled());
+    QVERIFY(named<QGroupBox>("GroupSekce")->isEnabled());
+    QCOMPARE(app.dialogs.takeShown().size(), 0);
+}
+
+void TestMainWindow::closedWhileTheDataIsPreparedEndsAtOnce()
+{
+    AppFixture app;
+    makeUnindexedYear(app, 150000);
+    app.form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app.form()));
+    QCoreApplication::processEvents();
+    QVERIFY(!named<QWidget>("Panel1")->isEnabled());
+    app.form().ImgExitClick();
+    QVERIFY(!app.form().isVisible());
+    // Nothing of a session was started or ended: no backup.
+    QVERIFY(!QDir(app.folder.file("zalohy")).exists() || QDir(app.folder.file("zalohy")).isEmpty());
+    QCOMPARE(app.dialogs.takeShown().size(), 0);
 }
 
 // Saves pictures of the window to look at, into the folder that STADOVAR_RENDER_DIR names.

@@ -130,9 +130,10 @@ void TFormDefault::buildTopBar()
                               QRect(584, 12, 30, 30), QStringLiteral("Zálohy (Ctrl+B)"));
     const auto backups = m_context.handler(this, &TFormDefault::ImgZalClick);
     connect(ImgZal, &PictureButton::clicked, this, backups);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated, this,
-            backups);
-    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this,
+    m_backupsShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
+    connect(m_backupsShortcut, &QShortcut::activated, this, backups);
+    m_undoShortcut = new QShortcut(QKeySequence::Undo, this);
+    connect(m_undoShortcut, &QShortcut::activated, this,
             m_context.handler(this, &TFormDefault::undoRemoval));
 
     GroupSekce =
@@ -392,9 +393,56 @@ void TFormDefault::showEvent(QShowEvent* event)
         move(shown->availableGeometry().center() - rect().center());
     // The flow may open a modal dialog: let the window appear first.
     QTimer::singleShot(0, this, m_context.handler([this] {
-        startSession();
-        FormShow();
+        if (m_database.isPreparing())
+            waitForPreparation();
+        else
+            startWithData();
     }));
+}
+
+void TFormDefault::startWithData()
+{
+    startSession();
+    FormShow();
+}
+
+void TFormDefault::waitForPreparation()
+{
+    m_preparing = true;
+    setDataCommandsEnabled(false);
+    showPreparation();
+    auto* progress = new QTimer(this);
+    progress->setInterval(100);
+    connect(progress, &QTimer::timeout, this, m_context.handler([this, progress] {
+        if (m_database.isPreparing()) {
+            showPreparation();
+            return;
+        }
+        progress->deleteLater();
+        m_preparing = false;
+        setDataCommandsEnabled(true);
+        Status->setPanelText(SectionCount, QString());
+        startWithData();
+    }));
+    progress->start();
+}
+
+void TFormDefault::showPreparation()
+{
+    const Database::Preparing preparing = m_database.preparing();
+    const int percent =
+        preparing.indexesToMake > 0 ? 100 * preparing.indexesMade / preparing.indexesToMake : 0;
+    Status->setPanelText(SectionCount,
+                         QStringLiteral("Připravuji data k prvnímu otevření… %1 %").arg(percent));
+}
+
+void TFormDefault::setDataCommandsEnabled(bool enabled)
+{
+    for (QWidget* command :
+         std::initializer_list<QWidget*>{Panel1, Panel2, GroupSoucty, GroupSekce, ImgZal})
+        command->setEnabled(enabled);
+    m_backupsShortcut->setEnabled(enabled);
+    m_undoShortcut->setEnabled(enabled);
 }
 
 void TFormDefault::changeEvent(QEvent* event)
@@ -409,7 +457,12 @@ void TFormDefault::changeEvent(QEvent* event)
 
 void TFormDefault::closeEvent(QCloseEvent* event)
 {
-    m_context.runBackup([this] { m_safety.endSession(m_context.clock.now()); });
+    // Closed while the data was prepared: nothing of the session to keep, and the preparation
+    // is not waited for.
+    if (m_preparing)
+        m_database.stopPreparing();
+    else
+        m_context.runBackup([this] { m_safety.endSession(m_context.clock.now()); });
     FormClose();
     event->accept();
 }

@@ -10,6 +10,7 @@
 
 class Clock;
 class ContactsSection;
+class QShortcut;
 class Dialogs;
 class GradientPanel;
 class MaterialSection;
@@ -70,6 +71,13 @@ private:
     // shows.
     ContactsSection& contacts();
     void FormClose();
+    // The session and the first activation, once the data is ready.
+    void startWithData();
+    // A file that the opening prepares first: the window says how far it has got, with every
+    // command but the exit off, and starts with the data when it is ready.
+    void waitForPreparation();
+    void showPreparation();
+    void setDataCommandsEnabled(bool enabled);
     // Lists every section again, as after data came back.
     void listAgain();
     void showPreview(TFormSouc& window, const QList<PagedReport::Page>& pages, const QString& title,
@@ -83,6 +91,8 @@ private:
     LedgerSafety m_safety;
     SectionContext m_context;
     bool m_shownOnce = false;
+    // The data is being prepared: the session has not started.
+    bool m_preparing = false;
     // The print preview had the focus last.
     bool m_previewLeft = false;
 
@@ -108,6 +118,8 @@ private:
     PictureButton* ImgSoucVse;
     QPushButton* ButSoucty;
     QPushButton* ButSoucVse;
+    QShortcut* m_backupsShortcut;
+    QShortcut* m_undoShortcut;
 
     MaterialSection* m_material;
     RecordsSection* m_records;

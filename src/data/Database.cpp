@@ -8,7 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <utility>
@@ -51,7 +55,35 @@ Database::Database(QString filePath, Access access)
 {
 }
 
-Database::~Database() = default;
+struct Database::Preparation {
+    // How many indexes the file lacks, told once, when the opening has looked at the file (none
+    // when the opening failed before).
+    void tell(int indexes)
+    {
+        std::call_once(m_told, [&] {
+            toMake = indexes;
+            m_toMake.set_value(indexes);
+        });
+    }
+
+    std::atomic<int> made{0};
+    std::atomic<int> toMake{0};
+    std::atomic<bool> stopped{false};
+
+private:
+    std::once_flag m_told;
+    std::promise<int> m_toMake;
+
+public:
+    const std::shared_future<int> told = m_toMake.get_future().share();
+};
+
+Database::~Database()
+{
+    // The owner of an opening ahead: a preparation still running is not waited for to its end.
+    if (m_opening.valid())
+        stopPreparing();
+}
 
 sqlite3* Database::connection()
 {
@@ -97,13 +129,18 @@ void Database::openAhead(std::optional<SqlStatement> expectedCount)
 {
     // The thread opens a database of its own on the file and hands its connection over: nothing
     // of this object is touched there, and the connection is used by one thread at a time.
+    m_preparation = std::make_shared<Preparation>();
     m_opening =
-        std::async(std::launch::async, [path = m_filePath, expected = std::move(expectedCount)] {
+        std::async(std::launch::async, [path = m_filePath, expected = std::move(expectedCount),
+                                        preparation = m_preparation] {
+            // Whatever happens here, the window learns that the opening has looked at the file.
+            const auto told = qScopeGuard([&] { preparation->tell(0); });
             Database ahead(path);
+            ahead.m_preparation = preparation;
             ahead.connection();
             Opened opened;
             opened.identity = ahead.m_identity;
-            if (expected) {
+            if (expected && !preparation->stopped) {
                 try {
                     // The version is read first: a write that lands during the count changes it.
                     const FileVersion version = ahead.fileVersion();
@@ -124,6 +161,7 @@ void Database::adoptOpened()
 {
     // An opening that failed throws here, as opening here would have; the next use opens anew.
     Opened opened = m_opening.get();
+    m_preparation.reset();
     m_db = std::move(opened.db);
     m_identity = opened.identity;
     m_kept = std::move(opened.kept);
@@ -175,13 +213,60 @@ sqlite3* Database::open()
         closeConnection();
         throw;
     }
-    try {
-        KindTables::createIndexes(*this);
-    } catch (const DbError& failure) {
-        // A file that cannot be written is still read, without the indexes it lacks.
-        qCWarning(lcData) << "The indexes of the listings were not made:" << failure.message();
-    }
+    createMissingIndexes();
     return m_db.get();
+}
+
+void Database::createMissingIndexes()
+{
+    Preparation* preparation = m_preparation.get();
+    std::vector<KindTables::MissingIndex> missing;
+    try {
+        missing = KindTables::missingIndexes(*this);
+        if (preparation)
+            preparation->tell(int(missing.size()));
+        // A stopped preparation interrupts the statement making an index, which then leaves
+        // nothing of it behind.
+        if (preparation) {
+            sqlite3_progress_handler(
+                m_db.get(), 10000,
+                [](void* shared) { return int(static_cast<Preparation*>(shared)->stopped.load()); },
+                preparation);
+        }
+        const auto handlerGone =
+            qScopeGuard([this] { sqlite3_progress_handler(m_db.get(), 0, nullptr, nullptr); });
+        for (const KindTables::MissingIndex& index : missing) {
+            KindTables::createIndex(*this, index);
+            if (preparation)
+                ++preparation->made;
+        }
+    } catch (const DbError& failure) {
+        if (preparation)
+            preparation->tell(0);
+        // A file that cannot be written is still read, without the indexes it lacks.
+        if (!preparation || !preparation->stopped)
+            qCWarning(lcData) << "The indexes of the listings were not made:" << failure.message();
+    }
+}
+
+bool Database::isPreparing()
+{
+    if (!m_opening.valid() || !m_preparation || m_preparation->told.get() == 0)
+        return false;
+    return m_opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+Database::Preparing Database::preparing() const
+{
+    if (!m_preparation)
+        return {0, 0};
+    return {m_preparation->made.load(), m_preparation->toMake.load()};
+}
+
+void Database::stopPreparing()
+{
+    if (m_preparation)
+        m_preparation->stopped = true;
 }
 
 void Database::createDeliveredTablesIfEmpty()

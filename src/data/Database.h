@@ -77,6 +77,20 @@ public:
     // since it was made, else counted now.
     qint64 count(const QString& sql, const SqlParams& params = {});
 
+    // Whether the opening ahead is making what the file lacks, the indexes of the listings (an
+    // older or an imported file): for a large file that takes a while, which a window spends
+    // shown. Waits only until the opening has looked at the file.
+    bool isPreparing();
+    struct Preparing {
+        int indexesMade;
+        int indexesToMake;
+    };
+    // How far the preparation has got.
+    Preparing preparing() const;
+    // Stops the preparation as soon as it can, keeping the indexes made: for a program that is
+    // closed meanwhile. The next opening makes the rest.
+    void stopPreparing();
+
 private:
     struct ConnectionCloser {
         void operator()(sqlite3* db) const;
@@ -115,6 +129,8 @@ private:
         quint64 inode = 0;
         bool operator==(const FileIdentity&) const = default;
     };
+    // What the opening ahead has made of the missing indexes, shared with its thread.
+    struct Preparation;
     // A connection opened on another thread, with what was made on it there.
     struct Opened {
         std::unique_ptr<sqlite3, ConnectionCloser> db;
@@ -131,6 +147,7 @@ private:
     void adoptOpened();
     FileVersion fileVersion();
     void createDeliveredTablesIfEmpty();
+    void createMissingIndexes();
     StatementLease prepare(const QString& sql, const SqlParams& params);
     StatementPtr takeKept(const QString& sql);
     void keep(const QString& sql, sqlite3_stmt* statement);
@@ -145,6 +162,8 @@ private:
     // Prepared statements for reuse, the latest used first; they go before the connection.
     std::vector<KeptStatement> m_kept;
     std::optional<CountAhead> m_countAhead;
+    // The preparation of the opening ahead (on both threads' Database); none for an opening here.
+    std::shared_ptr<Preparation> m_preparation;
     // The opening on another thread, until the first use takes it over; it goes first, waiting
     // for the thread.
     std::future<Opened> m_opening;

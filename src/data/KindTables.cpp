@@ -78,7 +78,7 @@ bool isKindTable(Database& database, const QString& table)
     });
 }
 
-void createIndexes(Database& database)
+std::vector<MissingIndex> missingIndexes(Database& database)
 {
     // Only the indexes a file lacks are made: even a statement that finds its index made parses
     // the long date key, and a start looks at every kind. An index made from an earlier wording
@@ -93,8 +93,9 @@ void createIndexes(Database& database)
             return std::nullopt;
         return present.cell(int(found - names.begin()), 1);
     };
+    std::vector<MissingIndex> missing;
     if (!madeAs(Schema::materialIndexName))
-        database.execute(Schema::createMaterialIndex);
+        missing.push_back({Schema::materialIndexName, Schema::createMaterialIndex, false});
     const QStringList tables = userTables(database);
     const auto isTable = [&](const QString& name) {
         return std::any_of(tables.begin(), tables.end(),
@@ -113,11 +114,17 @@ void createIndexes(Database& database)
                               << "holds the index's name";
             continue;
         }
-        if (made)
-            remakeIndex(database, name, wanted);
-        else
-            database.execute(wanted);
+        missing.push_back({name, wanted, made.has_value()});
     }
+    return missing;
+}
+
+void createIndex(Database& database, const MissingIndex& index)
+{
+    if (index.remade)
+        remakeIndex(database, index.name, index.statement);
+    else
+        database.execute(index.statement);
 }
 
 } // namespace KindTables

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class Database;
 
@@ -22,9 +23,17 @@ bool isReserved(const QString& kindName);
 bool indexNameIsTaken(Database& database, const QString& kindName);
 // Whether a table has every column of a kind's table.
 bool isKindTable(Database& database, const QString& table);
-// Gives the material and every kind table the index that serves its listing, where it has none
-// or has one worded otherwise: tables made by an earlier version get theirs when the file is
-// opened.
-void createIndexes(Database& database);
+// An index that serves a listing and that a file lacks, or has worded otherwise: tables made by an
+// earlier version, or imported, get theirs when the file is opened.
+struct MissingIndex {
+    QString name;
+    QString statement;
+    // An index of that name is there, worded otherwise: it is made anew.
+    bool remade;
+};
+// The material's and every kind table's missing indexes. Making them reads the whole table: a
+// large file lacking them takes a while to open the first time.
+std::vector<MissingIndex> missingIndexes(Database& database);
+void createIndex(Database& database, const MissingIndex& index);
 
 } // namespace KindTables
