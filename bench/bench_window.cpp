@@ -2,7 +2,9 @@
 // kind with 100,000 purchases in each of the last two years. Start-up is timed as a whole
 // process up to the main window's first paint, beside an empty Qt Widgets window timed the same
 // way; the same program on a folder with one kind and no records, and a window with one line of
-// text, show how much of it is the data and how much any window with text costs. Choosing a year
+// text, show how much of it is the data and how much any window with text costs. Paired starts
+// give the median ratio of the program to an empty window, and of a first start over the same
+// ledger without its indexes (an older file, an import) to a daily start. Choosing a year
 // is timed in the window up to the records grid's first screen painted and the count in the
 // status bar.
 #include "BenchSqlite.h"
@@ -19,6 +21,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <benchmark/benchmark.h>
 
@@ -106,6 +110,96 @@ FolderWithoutRecords& noRecords()
     return generated;
 }
 
+// The same ledger as an older version or an import leaves it: the kinds' tables without their
+// indexes. Each start is given a fresh copy, as a start that is ended early keeps the indexes
+// made so far.
+class UnindexedFolder : public ProgramFolder {
+public:
+    UnindexedFolder()
+    {
+        QFile::copy(data().folder() + QStringLiteral("data.ini"),
+                    folder() + QStringLiteral("data.ini"));
+        QFile::copy(data().path(), m_pristine.filePath(QStringLiteral("data.mdb")));
+        sqlite3* db = BenchSqlite::open(m_pristine.filePath(QStringLiteral("data.mdb")));
+        for (int kind = 0; kind < kKinds; ++kind) {
+            const QByteArray drop = "DROP INDEX \"idx:Druh" + QByteArray::number(kind) + "\"";
+            sqlite3_exec(db, drop.constData(), nullptr, nullptr, nullptr);
+        }
+        sqlite3_close(db);
+    }
+    void renew()
+    {
+        QFile::remove(path());
+        QFile::copy(m_pristine.filePath(QStringLiteral("data.mdb")), path());
+    }
+
+private:
+    QTemporaryDir m_pristine;
+};
+
+UnindexedFolder& unindexed()
+{
+    static UnindexedFolder generated;
+    return generated;
+}
+
+double millisecondsOfStart(const QString& program, const QStringList& arguments)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (QProcess::execute(program, arguments) != 0)
+        return -1;
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Starts of the program and of its reference one after the other, in pairs, so that a load on
+// the shared machine meets both alike: the median of the pairs' ratios, beside the median times.
+void pairedStarts(benchmark::State& state, const std::function<double()>& program,
+                  const std::function<double()>& reference)
+{
+    std::vector<double> programTimes, referenceTimes, ratios;
+    for (auto _ : state) {
+        programTimes.push_back(program());
+        referenceTimes.push_back(reference());
+        if (programTimes.back() < 0 || referenceTimes.back() < 0)
+            return state.SkipWithError("a probe failed");
+        ratios.push_back(programTimes.back() / referenceTimes.back());
+    }
+    state.counters["program_ms"] = median(programTimes);
+    state.counters["reference_ms"] = median(referenceTimes);
+    state.counters["median_ratio"] = median(ratios);
+}
+
+// The daily start over the large ledger beside an empty window.
+void Startup_PairedWithEmptyWindow(benchmark::State& state)
+{
+    pairedStarts(
+        state,
+        [] { return millisecondsOfStart(QStringLiteral(FIRST_PAINT_PROGRAM), {data().folder()}); },
+        [] { return millisecondsOfStart(QStringLiteral(FIRST_PAINT_EMPTY), {}); });
+}
+
+// The first start over the ledger without its indexes beside the daily start of the same
+// ledger: the window comes first, the indexes are made behind it.
+void Startup_UnindexedPairedWithDaily(benchmark::State& state)
+{
+    pairedStarts(
+        state,
+        [&state] {
+            state.PauseTiming();
+            unindexed().renew();
+            state.ResumeTiming();
+            return millisecondsOfStart(QStringLiteral(FIRST_PAINT_PROGRAM), {unindexed().folder()});
+        },
+        [] { return millisecondsOfStart(QStringLiteral(FIRST_PAINT_PROGRAM), {data().folder()}); });
+}
+
 void startProcess(benchmark::State& state, const QString& program, const QStringList& arguments)
 {
     for (auto _ : state) {
@@ -176,6 +270,8 @@ STADOVAR_BENCHMARK(Startup_Program)->UseRealTime()->MinTime(2);
 STADOVAR_BENCHMARK(Startup_EmptyWindow)->UseRealTime()->MinTime(2);
 STADOVAR_BENCHMARK(Startup_ProgramWithoutRecords)->UseRealTime()->MinTime(2);
 STADOVAR_BENCHMARK(Startup_WindowWithText)->UseRealTime()->MinTime(2);
+STADOVAR_BENCHMARK(Startup_PairedWithEmptyWindow)->Iterations(21);
+STADOVAR_BENCHMARK(Startup_UnindexedPairedWithDaily)->Iterations(21);
 STADOVAR_BENCHMARK(ChooseYear_Window);
 STADOVAR_BENCHMARK(ChooseYear_BareSqlite);
 
@@ -184,5 +280,6 @@ int main(int argc, char** argv)
     return runBenchmarks<QApplication>(argc, argv, [] {
         data();
         noRecords();
+        unindexed();
     });
 }
