@@ -53,6 +53,11 @@ inline double leastOf(const std::vector<double>& values)
 // repetitions beside the median and mean. Further settings chain on.
 #define STADOVAR_BENCHMARK(function)                                                               \
     BENCHMARK(function)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", leastOf)
+// The same for a function that takes arguments after the state, named function/name.
+#define STADOVAR_BENCHMARK_CAPTURE(function, name, ...)                                            \
+    BENCHMARK_CAPTURE(function, name, __VA_ARGS__)                                                 \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->ComputeStatistics("min", leastOf)
 
 // Bare SQLite calls, the reference beside which the program's own reading is measured, and a
 // fast bulk insert for generating data.

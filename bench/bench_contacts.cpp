@@ -77,26 +77,6 @@ void builtinLike(benchmark::State& state, const QByteArray& pattern)
     sqlite3_close(db);
 }
 
-void CzechKeystroke_QueryObject(benchmark::State& state)
-{
-    keystroke(state, QStringLiteral("Čer%"));
-}
-
-void CzechKeystroke_BuiltinLike(benchmark::State& state)
-{
-    builtinLike(state, "Čer%");
-}
-
-void AsciiKeystroke_QueryObject(benchmark::State& state)
-{
-    keystroke(state, QStringLiteral("Nov%"));
-}
-
-void AsciiKeystroke_BuiltinLike(benchmark::State& state)
-{
-    builtinLike(state, "Nov%");
-}
-
 QList<ContactsReport::Line> printedLines(QueryObject& query)
 {
     QList<ContactsReport::Line> lines;
@@ -194,10 +174,10 @@ void PrintoutPdf_BareQPdfWriter(benchmark::State& state)
 
 } // namespace
 
-STADOVAR_BENCHMARK(CzechKeystroke_QueryObject);
-STADOVAR_BENCHMARK(CzechKeystroke_BuiltinLike);
-STADOVAR_BENCHMARK(AsciiKeystroke_QueryObject);
-STADOVAR_BENCHMARK(AsciiKeystroke_BuiltinLike);
+STADOVAR_BENCHMARK_CAPTURE(keystroke, Czech_QueryObject, QStringLiteral("Čer%"));
+STADOVAR_BENCHMARK_CAPTURE(builtinLike, Czech_BuiltinLike, QByteArray("Čer%"));
+STADOVAR_BENCHMARK_CAPTURE(keystroke, Ascii_QueryObject, QStringLiteral("Nov%"));
+STADOVAR_BENCHMARK_CAPTURE(builtinLike, Ascii_BuiltinLike, QByteArray("Nov%"));
 STADOVAR_BENCHMARK(PrintoutLines_QueryObject);
 STADOVAR_BENCHMARK(PrintoutLines_BareSqlite);
 STADOVAR_BENCHMARK(PrintoutPdf_Program)->Iterations(3);

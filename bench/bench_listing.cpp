@@ -86,19 +86,26 @@ void FirstScreen_BareSqlite(benchmark::State& state)
     sqlite3_close(db);
 }
 
-// Ctrl+End on a listing just opened: the last screen of rows read.
-void LastScreen_QueryObject(benchmark::State& state)
+// A screen of rows read on a listing just opened, from the row picked by the listing's count.
+void screenOfJustOpened(benchmark::State& state, int (*firstRow)(int rows))
 {
     QueryObject query(data().database());
     for (auto _ : state) {
         state.PauseTiming();
         query.openQuery(RecordQueries::list(kKind), kYear);
         state.ResumeTiming();
-        for (int row = query.recordCount() - kFirstScreenRows; row < query.recordCount(); ++row) {
+        const int first = firstRow(query.recordCount());
+        for (int row = first; row < first + kFirstScreenRows; ++row) {
             for (int column = 0; column < query.columnCount(); ++column)
                 benchmark::DoNotOptimize(query.text(row, column));
         }
     }
+}
+
+// Ctrl+End on a listing just opened: the last screen of rows read.
+void LastScreen_QueryObject(benchmark::State& state)
+{
+    screenOfJustOpened(state, [](int rows) { return rows - kFirstScreenRows; });
 }
 
 // The same rows with bare SQLite: the listing's order read backwards, a screen of rows.
@@ -116,17 +123,7 @@ void LastScreen_BareSqlite(benchmark::State& state)
 // A drag of the scroll bar to the middle of a listing just opened: a screen of rows read there.
 void MiddleScreen_QueryObject(benchmark::State& state)
 {
-    QueryObject query(data().database());
-    for (auto _ : state) {
-        state.PauseTiming();
-        query.openQuery(RecordQueries::list(kKind), kYear);
-        state.ResumeTiming();
-        const int middle = query.recordCount() / 2;
-        for (int row = middle; row < middle + kFirstScreenRows; ++row) {
-            for (int column = 0; column < query.columnCount(); ++column)
-                benchmark::DoNotOptimize(query.text(row, column));
-        }
-    }
+    screenOfJustOpened(state, [](int rows) { return rows / 2; });
 }
 
 // The same rows with bare SQLite: the listing's statement with OFFSET to its middle.

@@ -536,15 +536,21 @@ void makeUnindexedYear(AppFixture& app, int records)
         " '2006' FROM n",
         {qint64(records)});
 }
+
+// The window shown over such a kind of 150,000 records, its first activation run.
+void showWhileTheDataIsPrepared(AppFixture& app)
+{
+    makeUnindexedYear(app, 150000);
+    app.form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app.form()));
+    QCoreApplication::processEvents();
+}
 } // namespace
 
 void TestMainWindow::windowComesFirstWhileTheDataIsPrepared()
 {
     AppFixture app;
-    makeUnindexedYear(app, 150000);
-    app.form().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app.form()));
-    QCoreApplication::processEvents();
+    showWhileTheDataIsPrepared(app);
     // Shown at once, saying what it does; only the exit and the info take commands meanwhile.
     QVERIFY(named<StatusPanels>("Status")->panelText(0).startsWith(
         QStringLiteral("Připravuji data k prvnímu otevření… ")));
@@ -562,10 +568,7 @@ void TestMainWindow::windowComesFirstWhileTheDataIsPrepared()
 void TestMainWindow::closedWhileTheDataIsPreparedEndsAtOnce()
 {
     AppFixture app;
-    makeUnindexedYear(app, 150000);
-    app.form().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app.form()));
-    QCoreApplication::processEvents();
+    showWhileTheDataIsPrepared(app);
     QVERIFY(!named<QWidget>("Panel1")->isEnabled());
     app.form().ImgExitClick();
     QVERIFY(!app.form().isVisible());
