@@ -69,9 +69,10 @@ public:
     // another process sees the old or the new database, never a mix; throws DbError.
     void replaceWith(const QString& sourcePath);
 
-    // Opens the connection on a thread of its own while the caller goes on, and runs there the
-    // count that the caller expects to ask for first. The first use of the database waits for
-    // the opening, and throws what the opening threw.
+    // Opens the connection on a thread of its own while the caller goes on, makes there the
+    // indexes the file lacks (see isPreparing()) and runs the count that the caller expects to ask
+    // for first. The first use of the database waits for the opening, and throws what the opening
+    // threw.
     void openAhead(std::optional<SqlStatement> expectedCount);
     // Runs a count(*) statement: the count made ahead, while nothing has been written to the file
     // since it was made, else counted now.
