@@ -56,26 +56,17 @@ Database::Database(QString filePath, Access access)
 }
 
 struct Database::Preparation {
+    std::atomic<int> made{0};
+    std::atomic<bool> stopped{false};
     // How many indexes the file lacks, told once, when the opening has looked at the file (none
     // when the opening failed before).
+    std::promise<int> toMake;
+    const std::shared_future<int> told = toMake.get_future().share();
+    std::once_flag toldOnce;
     void tell(int indexes)
     {
-        std::call_once(m_told, [&] {
-            toMake = indexes;
-            m_toMake.set_value(indexes);
-        });
+        std::call_once(toldOnce, [&] { toMake.set_value(indexes); });
     }
-
-    std::atomic<int> made{0};
-    std::atomic<int> toMake{0};
-    std::atomic<bool> stopped{false};
-
-private:
-    std::once_flag m_told;
-    std::promise<int> m_toMake;
-
-public:
-    const std::shared_future<int> told = m_toMake.get_future().share();
 };
 
 Database::~Database()
@@ -223,11 +214,10 @@ void Database::createMissingIndexes()
     std::vector<KindTables::MissingIndex> missing;
     try {
         missing = KindTables::missingIndexes(*this);
-        if (preparation)
-            preparation->tell(int(missing.size()));
         // A stopped preparation interrupts the statement making an index, which then leaves
         // nothing of it behind.
         if (preparation) {
+            preparation->tell(int(missing.size()));
             sqlite3_progress_handler(
                 m_db.get(), 10000,
                 [](void* shared) { return int(static_cast<Preparation*>(shared)->stopped.load()); },
@@ -260,7 +250,9 @@ Database::Preparing Database::preparing() const
 {
     if (!m_preparation)
         return {0, 0};
-    return {m_preparation->made.load(), m_preparation->toMake.load()};
+    const std::shared_future<int>& told = m_preparation->told;
+    const bool known = told.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return {m_preparation->made.load(), known ? told.get() : 0};
 }
 
 void Database::stopPreparing()
