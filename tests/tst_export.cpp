@@ -2,6 +2,7 @@
 #include "ModalHelper.h"
 #include "app/TFormDefault.h"
 #include "core/AppError.h"
+#include "core/OnDemandLibrary.h"
 #include "data/StatisticsFigures.h"
 #include "data/TableFile.h"
 #include "stats/TFormSouc.h"
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <sqlite3.h>
 
 using Kind = RecordingDialogs::Kind;
 using Column = TableFile::Column;
@@ -160,6 +162,9 @@ private slots:
     void statisticsExportTheirFigures();
     void listingPrintoutHasItsTitleAndSums();
     void yearReportHasContentsAndSections();
+    void libraryLoadedOnDemandGivesItsFunctions();
+    void libraryThatCannotServeNamesWhatIsMissing_data();
+    void libraryThatCannotServeNamesWhatIsMissing();
 };
 
 void TestExport::csvReadsBackForACzechSpreadsheet()
@@ -406,6 +411,43 @@ void TestExport::yearReportHasContentsAndSections()
     QVERIFY(simplified(pages[6]).contains("2.2.2006 3 500 1500 Z-1"));
     QVERIFY(simplified(pages[7]).contains(QStringLiteral("seno a sláma 250")));
     QVERIFY(simplified(pages[7]).contains("Strana8"));
+}
+
+void TestExport::libraryLoadedOnDemandGivesItsFunctions()
+{
+    OnDemandLibrary library(QStringLiteral("libsqlite3.so.0"), QStringLiteral("Zkouška"));
+    decltype(&::sqlite3_libversion_number) version = nullptr;
+    library.resolve(version, "sqlite3_libversion_number");
+    QCOMPARE(version(), sqlite3_libversion_number());
+}
+
+void TestExport::libraryThatCannotServeNamesWhatIsMissing_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<QByteArray>("function");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("library not installed")
+        << "libstadovar-nonexistent.so.1" << QByteArray("sqlite3_libversion_number")
+        << "libstadovar-nonexistent.so.1";
+    QTest::newRow("function not in the library")
+        << "libsqlite3.so.0" << QByteArray("workbook_new_opt") << "workbook_new_opt";
+}
+
+void TestExport::libraryThatCannotServeNamesWhatIsMissing()
+{
+    QFETCH(QString, library);
+    QFETCH(QByteArray, function);
+    QFETCH(QString, named);
+    try {
+        OnDemandLibrary loaded(library, QStringLiteral("Uložení sešitu Excel"));
+        void (*resolved)() = nullptr;
+        loaded.resolve(resolved, function.constData());
+        QFAIL("a library that cannot serve was taken");
+    } catch (const AppError& failure) {
+        QVERIFY2(failure.message().startsWith(QStringLiteral("Uložení sešitu Excel potřebuje")),
+                 qPrintable(failure.message()));
+        QVERIFY2(failure.message().contains(named), qPrintable(failure.message()));
+    }
 }
 
 QTEST_MAIN(TestExport)

@@ -41,6 +41,6 @@ public:
 
 private:
     struct Handle;
-    Handle* m_handle;
+    Handle* m_handle = nullptr;
     QString m_path;
 };

@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/Messages.h"
+#include "core/OnDemandLibrary.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,29 +119,76 @@ void writeCsv(const QString& path, const QList<Column>& columns, const Rows& row
 
 namespace {
 
+// The functions of libxlsxwriter that a workbook is written with, taken from the library when
+// the first workbook is written.
+struct XlsxWriter {
+    decltype(&::workbook_new_opt) workbook_new_opt;
+    decltype(&::workbook_close) workbook_close;
+    decltype(&::workbook_add_worksheet) workbook_add_worksheet;
+    decltype(&::workbook_add_format) workbook_add_format;
+    decltype(&::format_set_bold) format_set_bold;
+    decltype(&::format_set_num_format) format_set_num_format;
+    decltype(&::worksheet_write_string) worksheet_write_string;
+    decltype(&::worksheet_write_number) worksheet_write_number;
+    decltype(&::worksheet_write_formula_num) worksheet_write_formula_num;
+    decltype(&::worksheet_freeze_panes) worksheet_freeze_panes;
+    decltype(&::worksheet_set_column) worksheet_set_column;
+    decltype(&::lxw_rowcol_to_cell) lxw_rowcol_to_cell;
+};
+
+const XlsxWriter& xlsxWriter()
+{
+    // Loaded once; a library that could not be loaded is tried again by the next export.
+    static const XlsxWriter writer = [] {
+        OnDemandLibrary library(QStringLiteral(STADOVAR_XLSXWRITER_LIBRARY),
+                                QStringLiteral("Uložení sešitu Excel"));
+        XlsxWriter functions{};
+        ON_DEMAND_RESOLVE(library, functions, workbook_new_opt);
+        ON_DEMAND_RESOLVE(library, functions, workbook_close);
+        ON_DEMAND_RESOLVE(library, functions, workbook_add_worksheet);
+        ON_DEMAND_RESOLVE(library, functions, workbook_add_format);
+        ON_DEMAND_RESOLVE(library, functions, format_set_bold);
+        ON_DEMAND_RESOLVE(library, functions, format_set_num_format);
+        ON_DEMAND_RESOLVE(library, functions, worksheet_write_string);
+        ON_DEMAND_RESOLVE(library, functions, worksheet_write_number);
+        ON_DEMAND_RESOLVE(library, functions, worksheet_write_formula_num);
+        ON_DEMAND_RESOLVE(library, functions, worksheet_freeze_panes);
+        ON_DEMAND_RESOLVE(library, functions, worksheet_set_column);
+        ON_DEMAND_RESOLVE(library, functions, lxw_rowcol_to_cell);
+        return functions;
+    }();
+    return writer;
+}
+
 // The workbook's own writer, closed on every path out.
 class Workbook {
 public:
     explicit Workbook(const QByteArray& path)
+        : m_writer(xlsxWriter())
     {
         lxw_workbook_options options{};
         // Rows go to the file as they come: a listing of any length takes little memory.
         options.constant_memory = LXW_TRUE;
-        m_workbook = workbook_new_opt(path.constData(), &options);
+        m_workbook = m_writer.workbook_new_opt(path.constData(), &options);
     }
     ~Workbook()
     {
         if (m_workbook)
-            workbook_close(m_workbook);
+            m_writer.workbook_close(m_workbook);
     }
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
 
     lxw_workbook* get() const { return m_workbook; }
+    const XlsxWriter& writer() const { return m_writer; }
     // Writes the file; false when it could not be written.
-    bool close() { return workbook_close(std::exchange(m_workbook, nullptr)) == LXW_NO_ERROR; }
+    bool close()
+    {
+        return m_writer.workbook_close(std::exchange(m_workbook, nullptr)) == LXW_NO_ERROR;
+    }
 
 private:
+    const XlsxWriter& m_writer;
     lxw_workbook* m_workbook = nullptr;
 };
 
@@ -161,24 +209,25 @@ void writeXlsx(const QString& path, const QList<Column>& columns, const Rows& ro
         Workbook workbook(QFile::encodeName(temporary.fileName()));
         if (!workbook.get())
             failToWrite(path);
-        lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), nullptr);
-        lxw_format* bold = workbook_add_format(workbook.get());
-        format_set_bold(bold);
-        lxw_format* amount = workbook_add_format(workbook.get());
-        format_set_num_format(amount, "# ##0 \"Kč\"");
-        lxw_format* boldAmount = workbook_add_format(workbook.get());
-        format_set_num_format(boldAmount, "# ##0 \"Kč\"");
-        format_set_bold(boldAmount);
+        const XlsxWriter& xlsx = workbook.writer();
+        lxw_worksheet* sheet = xlsx.workbook_add_worksheet(workbook.get(), nullptr);
+        lxw_format* bold = xlsx.workbook_add_format(workbook.get());
+        xlsx.format_set_bold(bold);
+        lxw_format* amount = xlsx.workbook_add_format(workbook.get());
+        xlsx.format_set_num_format(amount, "# ##0 \"Kč\"");
+        lxw_format* boldAmount = xlsx.workbook_add_format(workbook.get());
+        xlsx.format_set_num_format(boldAmount, "# ##0 \"Kč\"");
+        xlsx.format_set_bold(boldAmount);
 
         QList<double> widths;
         // The sums, also kept as the formulas' results, for programs that show them as stored.
         QList<double> sums(columns.size(), 0);
         for (int i = 0; i < columns.size(); ++i) {
-            worksheet_write_string(sheet, 0, lxw_col_t(i), columns[i].title.toUtf8().constData(),
-                                   bold);
+            xlsx.worksheet_write_string(sheet, 0, lxw_col_t(i),
+                                        columns[i].title.toUtf8().constData(), bold);
             widths.append(double(columns[i].title.size()));
         }
-        worksheet_freeze_panes(sheet, 1, 0);
+        xlsx.worksheet_freeze_panes(sheet, 1, 0);
         lxw_row_t row = 1;
         rows([&](const Row& texts) {
             for (int i = 0; i < columns.size(); ++i) {
@@ -189,10 +238,11 @@ void writeXlsx(const QString& path, const QList<Column>& columns, const Rows& ro
                     sums[i] += double(*number);
                     const bool money = columns[i].kind == Column::Kind::Amount ||
                                        columns[i].kind == Column::Kind::Price;
-                    worksheet_write_number(sheet, row, lxw_col_t(i), double(*number),
-                                           money ? amount : nullptr);
+                    xlsx.worksheet_write_number(sheet, row, lxw_col_t(i), double(*number),
+                                                money ? amount : nullptr);
                 } else if (!text.isEmpty()) {
-                    worksheet_write_string(sheet, row, lxw_col_t(i), text.constData(), nullptr);
+                    xlsx.worksheet_write_string(sheet, row, lxw_col_t(i), text.constData(),
+                                                nullptr);
                 }
                 // Characters, not bytes: every byte but those that continue a character.
                 const auto characters = std::count_if(
@@ -203,20 +253,20 @@ void writeXlsx(const QString& path, const QList<Column>& columns, const Rows& ro
         });
         // The sums of the amounts, by formula, under the rows.
         if (sumRow == SumRow::Added)
-            worksheet_write_string(sheet, row, 0, "Celkem", bold);
+            xlsx.worksheet_write_string(sheet, row, 0, "Celkem", bold);
         for (int i = 0; i < columns.size(); ++i) {
             if (sumRow == SumRow::None || columns[i].kind != Column::Kind::Amount)
                 continue;
             char from[16], to[16];
-            lxw_rowcol_to_cell(from, 1, lxw_col_t(i));
-            lxw_rowcol_to_cell(to, row > 1 ? row - 1 : 1, lxw_col_t(i));
+            xlsx.lxw_rowcol_to_cell(from, 1, lxw_col_t(i));
+            xlsx.lxw_rowcol_to_cell(to, row > 1 ? row - 1 : 1, lxw_col_t(i));
             const QByteArray formula = QByteArrayLiteral("=SUM(") + from + ':' + to + ')';
-            worksheet_write_formula_num(sheet, row, lxw_col_t(i), formula.constData(), boldAmount,
-                                        sums[i]);
+            xlsx.worksheet_write_formula_num(sheet, row, lxw_col_t(i), formula.constData(),
+                                             boldAmount, sums[i]);
         }
         for (int i = 0; i < columns.size(); ++i) {
-            worksheet_set_column(sheet, lxw_col_t(i), lxw_col_t(i),
-                                 std::min(widths[i], kWidestColumn) + kWidthMargin, nullptr);
+            xlsx.worksheet_set_column(sheet, lxw_col_t(i), lxw_col_t(i),
+                                      std::min(widths[i], kWidestColumn) + kWidthMargin, nullptr);
         }
         if (!workbook.close())
             failToWrite(path);

@@ -35,7 +35,8 @@ for file in "${installed[@]}"; do
     grep -q "\./$file\$" <<<"$listing" || fail "not in the package: $file"
 done
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in libqt6widgets6 libqt6printsupport6 libsqlite3-0 qt6-qpa-plugins qt6-translations-l10n fonts-liberation; do
+for needed in libqt6widgets6 libqt6printsupport6 libsqlite3-0 libxlsxwriter4 libmdb3 qt6-qpa-plugins \
+    qt6-translations-l10n fonts-liberation; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 echo "install and package: 1 passed, 0 failed"
