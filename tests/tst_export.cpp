@@ -150,6 +150,8 @@ class TestExport : public QObject {
     Q_OBJECT
 
 private slots:
+    // First, while no test of this program has written a workbook yet.
+    void workbookWriterIsLoadedByTheFirstWorkbookNotByTheWindow();
     void csvReadsBackForACzechSpreadsheet();
     void workbookHoldsNumbersAndSums();
     void emptyListingWritesTheHeader_data();
@@ -166,6 +168,20 @@ private slots:
     void libraryThatCannotServeNamesWhatIsMissing_data();
     void libraryThatCannotServeNamesWhatIsMissing();
 };
+
+void TestExport::workbookWriterIsLoadedByTheFirstWorkbookNotByTheWindow()
+{
+    const auto mapped = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libxlsxwriter");
+    };
+    AppFixture app;
+    app.prepare({QStringLiteral("Králíci")}, {"2006"});
+    app.start();
+    QVERIFY(!mapped());
+    TableFile::writeXlsx(app.folder.file("a.xlsx"), kColumns, rowsOf(kRows));
+    QVERIFY(mapped());
+}
 
 void TestExport::csvReadsBackForACzechSpreadsheet()
 {
