@@ -12,7 +12,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     if (argc != 2)
         return 2;
-    const DataFolder folder{QString::fromLocal8Bit(argv[1]), DataFolder::Source::CommandLine};
+    // Chosen as --data chooses it, so that a folder given without its last separator is the folder.
+    const DataFolder folder =
+        DataFolder::choose(QString::fromLocal8Bit(argv[1]), QString(), QString());
     return runProgram(application, folder,
                       [](TFormDefault& window) { new QuitAfterFirstPaint(window); });
 }
