@@ -3,7 +3,6 @@
 #include "ModalHelper.h"
 #include "app/TFormDefault.h"
 #include "contacts/ContactEntry.h"
-#include "contacts/ContactsPreview.h"
 #include "contacts/ContactsSection.h"
 #include "data/ContactQueries.h"
 #include "data/QueryObject.h"
@@ -11,6 +10,7 @@
 #include "widgets/PictureButton.h"
 #include "widgets/StatusPanels.h"
 
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -502,7 +502,7 @@ void TestContacts::printerIconDoesNothingWithoutContacts()
     named<QLineEdit>("EditHledat")->setText("x");
     QCOMPARE(shown().size(), 0);
     named<PictureButton>("ImgTisk")->clicked();
-    QVERIFY(app->form().findChildren<ContactsPreview*>().isEmpty());
+    QVERIFY(app->form().findChildren<QDialog*>("ContactsPreview").isEmpty());
     QVERIFY(app->dialogs.takeShown().isEmpty());
 }
 
@@ -512,12 +512,12 @@ void TestContacts::printerIconOpensTheShownContacts()
     insertContact("Adam");
     showContacts();
     named<PictureButton>("ImgTisk")->clicked();
-    const auto previews = app->form().findChildren<ContactsPreview*>();
+    const auto previews = app->form().findChildren<QDialog*>("ContactsPreview");
     QCOMPARE(previews.size(), 1);
     QVERIFY(previews.first()->isVisible());
     QVERIFY(!previews.first()->isModal());
     previews.first()->close();
-    QTRY_VERIFY(app->form().findChildren<ContactsPreview*>().isEmpty());
+    QTRY_VERIFY(app->form().findChildren<QDialog*>("ContactsPreview").isEmpty());
 }
 
 void TestContacts::returnFromThePreviewKeepsTheContactsCount()
@@ -526,7 +526,7 @@ void TestContacts::returnFromThePreviewKeepsTheContactsCount()
     insertContact("Zeman");
     showContacts();
     named<PictureButton>("ImgTisk")->clicked();
-    auto* preview = app->form().findChild<ContactsPreview*>();
+    auto* preview = app->form().findChild<QDialog*>("ContactsPreview");
     QVERIFY(QTest::qWaitForWindowActive(preview));
     preview->close();
     app->form().activateWindow();

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 #include "ModalHelper.h"
-#include "contacts/ContactsPreview.h"
 #include "contacts/ContactsReport.h"
+#include "widgets/ReportPreview.h"
 #include "widgets/TextFit.h"
 
 #include <QFileDialog>
@@ -231,7 +231,8 @@ void TestContactsReport::saveAsPdfAddsTheSuffix()
     QFETCH(QString, typed);
     QFETCH(QString, written);
     AppFixture app;
-    ContactsPreview preview(ContactsReport::layOut(contacts(3), "5.3.2006"), app.dialogs, nullptr);
+    ReportPreview preview(ContactsReport::layOut(contacts(3), "5.3.2006"), ContactsReport::Title,
+                          "kontakty.pdf", app.dialogs, nullptr);
     QVERIFY(preview.saveAsPdf(app.folder.file(typed)));
     QVERIFY(QFile::exists(app.folder.file(written)));
     QCOMPARE(QDir(app.folder.path()).entryList({"*.pdf", "*.PDF"}, QDir::Files).size(), 1);
@@ -271,7 +272,8 @@ void TestContactsReport::textSurelyFitsOnlyWhenItFits()
 void TestContactsReport::unwritablePdfSaysSo()
 {
     AppFixture app;
-    ContactsPreview preview(ContactsReport::layOut(contacts(3), "5.3.2006"), app.dialogs, nullptr);
+    ReportPreview preview(ContactsReport::layOut(contacts(3), "5.3.2006"), ContactsReport::Title,
+                          "kontakty.pdf", app.dialogs, nullptr);
     const QString fileName = app.folder.file("chybí/kontakty.pdf");
     QVERIFY(!preview.saveAsPdf(fileName));
     QCOMPARE(
@@ -285,7 +287,8 @@ void TestContactsReport::everyToolShowsWhenThePreviewOpens()
     // A tool that does not fit goes behind the tool bar's overflow button, where a user does not
     // look for saving as PDF.
     AppFixture app;
-    ContactsPreview preview(ContactsReport::layOut(contacts(3), "5.3.2006"), app.dialogs, nullptr);
+    ReportPreview preview(ContactsReport::layOut(contacts(3), "5.3.2006"), ContactsReport::Title,
+                          "kontakty.pdf", app.dialogs, nullptr);
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
     auto* tools = preview.findChild<QToolBar*>();
@@ -304,8 +307,9 @@ void TestContactsReport::everyToolShowsWhenThePreviewOpens()
 void TestContactsReport::previewIsUsedByKeyboard()
 {
     AppFixture app;
-    QPointer<ContactsPreview> preview =
-        new ContactsPreview(ContactsReport::layOut(contacts(3), "5.3.2006"), app.dialogs, nullptr);
+    QPointer<ReportPreview> preview =
+        new ReportPreview(ContactsReport::layOut(contacts(3), "5.3.2006"), ContactsReport::Title,
+                          "kontakty.pdf", app.dialogs, nullptr);
     preview->show();
     QVERIFY(QTest::qWaitForWindowActive(preview));
     auto* tools = preview->findChild<QToolBar*>();

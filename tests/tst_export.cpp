@@ -3,12 +3,13 @@
 #include "app/TFormDefault.h"
 #include "core/AppError.h"
 #include "core/OnDemandLibrary.h"
+#include "core/ProgramModule.h"
 #include "data/StatisticsFigures.h"
 #include "data/TableFile.h"
 #include "stats/TFormSouc.h"
 #include "stats/YearReport.h"
 #include "widgets/DataGrid.h"
-#include "widgets/ReportPreview.h"
+#include "widgets/PrintPreview.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <functional>
 #include <sqlite3.h>
 
 using Kind = RecordingDialogs::Kind;
@@ -143,6 +145,21 @@ QString simplified(const QString& text)
     return text.simplified();
 }
 
+// Loading a library or module that cannot serve is refused in Czech, naming what needs it and
+// what is missing.
+void verifyRefusalNames(const std::function<void()>& load, const QString& neededFor,
+                        const QString& missing)
+{
+    try {
+        load();
+        QFAIL("a part that cannot serve was taken");
+    } catch (const AppError& failure) {
+        QVERIFY2(failure.message().startsWith(neededFor + QStringLiteral(" potřebuje")),
+                 qPrintable(failure.message()));
+        QVERIFY2(failure.message().contains(missing), qPrintable(failure.message()));
+    }
+}
+
 } // namespace
 
 // Listings written to files a Czech office opens, read back.
@@ -167,6 +184,8 @@ private slots:
     void libraryLoadedOnDemandGivesItsFunctions();
     void libraryThatCannotServeNamesWhatIsMissing_data();
     void libraryThatCannotServeNamesWhatIsMissing();
+    void moduleThatCannotServeNamesWhatIsMissing_data();
+    void moduleThatCannotServeNamesWhatIsMissing();
 };
 
 void TestExport::workbookWriterIsLoadedByTheFirstWorkbookNotByTheWindow()
@@ -378,9 +397,12 @@ void TestExport::listingPrintoutHasItsTitleAndSums()
     DataGrid* grid = named<DataGrid>("GridZaz");
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_P, Qt::ControlModifier);
-    auto* preview = app.form().findChild<ReportPreview*>("ListingPreview");
+    auto* preview = app.form().findChild<QDialog*>("ListingPreview");
     QVERIFY(preview);
-    QVERIFY(preview->saveAsPdf(app.folder.file("tisk")));
+    bool saved = false;
+    QVERIFY(QMetaObject::invokeMethod(preview, "saveAsPdf", Q_RETURN_ARG(bool, saved),
+                                      Q_ARG(QString, app.folder.file("tisk"))));
+    QVERIFY(saved);
     preview->close();
     const QStringList pages = pdfPages(app.folder.file("tisk.pdf"));
     QCOMPARE(pages.size(), 2);
@@ -454,16 +476,37 @@ void TestExport::libraryThatCannotServeNamesWhatIsMissing()
     QFETCH(QString, library);
     QFETCH(QByteArray, function);
     QFETCH(QString, named);
-    try {
-        OnDemandLibrary loaded(library, QStringLiteral("Uložení sešitu Excel"));
-        void (*resolved)() = nullptr;
-        loaded.resolve(resolved, function.constData());
-        QFAIL("a library that cannot serve was taken");
-    } catch (const AppError& failure) {
-        QVERIFY2(failure.message().startsWith(QStringLiteral("Uložení sešitu Excel potřebuje")),
-                 qPrintable(failure.message()));
-        QVERIFY2(failure.message().contains(named), qPrintable(failure.message()));
-    }
+    verifyRefusalNames(
+        [&] {
+            OnDemandLibrary loaded(library, QStringLiteral("Uložení sešitu Excel"));
+            void (*resolved)() = nullptr;
+            loaded.resolve(resolved, function.constData());
+        },
+        QStringLiteral("Uložení sešitu Excel"), named);
+}
+
+void TestExport::moduleThatCannotServeNamesWhatIsMissing_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QByteArray>("function");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("module not built")
+        << "nonexistent" << QByteArray(PrintPreview::kMaker) << "libstadovar-nonexistent.so";
+    QTest::newRow("function not in the module")
+        << "print" << QByteArray("stadovarMakeNothing") << "stadovarMakeNothing";
+}
+
+void TestExport::moduleThatCannotServeNamesWhatIsMissing()
+{
+    QFETCH(QString, module);
+    QFETCH(QByteArray, function);
+    QFETCH(QString, named);
+    verifyRefusalNames(
+        [&] {
+            ProgramModule::entry<PrintPreview::Maker>(module, function.constData(),
+                                                      QStringLiteral("Náhled tisku"));
+        },
+        QStringLiteral("Náhled tisku"), named);
 }
 
 QTEST_MAIN(TestExport)

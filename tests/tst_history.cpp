@@ -241,7 +241,7 @@ void TestHistory::opensFromTheYearsStatistics()
     app.activate();
     bool opened = false;
     whenModal<TFormSouc>([&](TFormSouc& statistics) {
-        whenModal<HistoryWindow>([&](HistoryWindow& history) {
+        whenModalNamed<QDialog>("FormVyvoj", [&](QDialog& history) {
             opened = true;
             history.reject();
         });

@@ -32,6 +32,7 @@ private slots:
     void programAnswersWithoutAWindow_data();
     void programAnswersWithoutAWindow();
     void jetImportFromTheCommandLine();
+    void programStartsWithoutPrintingAndCharts();
 };
 
 void TestStartup::folderIsChosenInItsOrder_data()
@@ -226,4 +227,18 @@ void TestStartup::jetImportFromTheCommandLine()
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
-#include "tst_startup.moc"
+#include "tst_startup.moc" // Qt's printing and Qt Charts come with the modules that use them, not with every start.
+void TestStartup::programStartsWithoutPrintingAndCharts()
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The dynamic loader lists what it maps for the program, and runs nothing of it.
+    environment.insert("LD_TRACE_LOADED_OBJECTS", "1");
+    program.setProcessEnvironment(environment);
+    program.start(STADOVAR_EXECUTABLE, QStringList());
+    QVERIFY(program.waitForFinished(30000));
+    const QString mapped = QString::fromLocal8Bit(program.readAllStandardOutput());
+    QVERIFY2(mapped.contains("libQt6Widgets"), qPrintable(mapped));
+    QVERIFY2(!mapped.contains("libQt6PrintSupport"), qPrintable(mapped));
+    QVERIFY2(!mapped.contains("libQt6Charts"), qPrintable(mapped));
+}

@@ -15,13 +15,13 @@
 #include "kinds/TFormDruh.h"
 #include "records/MaterialSection.h"
 #include "records/RecordsSection.h"
-#include "stats/HistoryWindow.h"
+#include "stats/HistoryView.h"
 #include "stats/TFormSouc.h"
 #include "stats/YearReport.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/GroupBox.h"
 #include "widgets/PictureButton.h"
-#include "widgets/ReportPreview.h"
+#include "widgets/PrintPreview.h"
 #include "widgets/StatusPanels.h"
 
 #include <QCloseEvent>
@@ -337,9 +337,10 @@ void TFormDefault::ButSoucVseClick()
     offerExport(window, QStringLiteral("Statistika_%1.xlsx").arg(year), captions, figures);
     connect(&window, &TFormSouc::historyRequested, this,
             m_context.handler([this, &window, kinds, captions] {
-                HistoryWindow history(YearHistory::compute(m_database, kinds, m_settings.years()),
+                const auto history =
+                    HistoryView::make(YearHistory::compute(m_database, kinds, m_settings.years()),
                                       captions, m_context.dialogs, m_context.clock, &window);
-                history.exec();
+                history->exec();
             }));
     connect(&window, &TFormSouc::yearReportRequested, this,
             m_context.handler([this, &window, kinds, captions, year, figures] {
@@ -356,7 +357,7 @@ void TFormDefault::showPreview(TFormSouc& window, const QList<PagedReport::Page>
                                const QString& title, const QString& pdfName)
 {
     // Modal over the modal statistics window; it deletes itself when it closes.
-    (new ReportPreview(pages, title, pdfName, m_context.dialogs, &window))->exec();
+    PrintPreview::make(pages, title, pdfName, m_context.dialogs, &window)->exec();
 }
 
 void TFormDefault::offerExport(TFormSouc& window, const QString& suggestedName,

@@ -1,7 +1,6 @@
 #include "contacts/ContactsSection.h"
 
 #include "contacts/ContactEntry.h"
-#include "contacts/ContactsPreview.h"
 #include "contacts/ContactsReport.h"
 #include "core/Clock.h"
 #include "core/RowCountText.h"
@@ -13,7 +12,9 @@
 #include "widgets/GridOutput.h"
 #include "widgets/GroupBox.h"
 #include "widgets/PictureButton.h"
+#include "widgets/PrintPreview.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,8 +133,10 @@ void ContactsSection::ImgTiskClick()
         return;
     QList<ContactsReport::Line> lines;
     m_query.forEachRow([&lines](const TextRow& row) { lines.append(ContactsReport::lineOf(row)); });
-    auto* preview = new ContactsPreview(ContactsReport::layOut(lines, m_context.clock.todayText()),
-                                        m_context.dialogs, LMDGroupBox2->window());
+    QDialog* preview = PrintPreview::make(
+        ContactsReport::layOut(lines, m_context.clock.todayText()), ContactsReport::Title,
+        QStringLiteral("kontakty.pdf"), m_context.dialogs, LMDGroupBox2->window());
+    preview->setObjectName(QStringLiteral("ContactsPreview"));
     preview->installEventFilter(this);
     // Not modal: the main window stays usable while the preview is open.
     preview->show();
@@ -141,9 +144,9 @@ void ContactsSection::ImgTiskClick()
 
 bool ContactsSection::eventFilter(QObject* watched, QEvent* event)
 {
-    // The focus leaves the preview when another window is activated or when it closes.
-    const bool leaves = event->type() == QEvent::WindowDeactivate || event->type() == QEvent::Close;
-    if (leaves && qobject_cast<ReportPreview*>(watched))
+    // Watching the previews only: the focus leaves one when another window is activated or when
+    // it closes.
+    if (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::Close)
         emit previewLeft();
     return QObject::eventFilter(watched, event);
 }

@@ -1,7 +1,8 @@
 #include "stats/HistoryWindow.h"
 
 #include "core/Clock.h"
-#include "widgets/ReportPreview.h"
+#include "core/Guard.h"
+#include "widgets/PrintPreview.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -264,8 +265,11 @@ QList<PagedReport::Page> HistoryWindow::chartPages() const
 void HistoryWindow::printChart()
 {
     // Modal over this modal window; it deletes itself when it closes.
-    (new ReportPreview(chartPages(), windowTitle(), QStringLiteral("vyvoj.pdf"), m_dialogs, this))
-        ->exec();
+    guard(m_dialogs, [this] {
+        PrintPreview::make(chartPages(), windowTitle(), QStringLiteral("vyvoj.pdf"), m_dialogs,
+                           this)
+            ->exec();
+    });
 }
 
 void HistoryWindow::contextMenuEvent(QContextMenuEvent* event)

@@ -13,6 +13,8 @@ installed=(
     usr/share/applications/cz.stadovar.Stadovar.desktop
     usr/share/metainfo/cz.stadovar.Stadovar.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/cz.stadovar.Stadovar.svg
+    usr/lib/stadovar/libstadovar-print.so
+    usr/lib/stadovar/libstadovar-history.so
 )
 for size in 16 24 32 48 64 128 256; do
     installed+=("usr/share/icons/hicolor/${size}x${size}/apps/cz.stadovar.Stadovar.png")
@@ -35,7 +37,7 @@ for file in "${installed[@]}"; do
     grep -q "\./$file\$" <<<"$listing" || fail "not in the package: $file"
 done
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in libqt6widgets6 libqt6printsupport6 libsqlite3-0 libxlsxwriter4 libmdb3 qt6-qpa-plugins \
+for needed in libqt6widgets6 libqt6printsupport6 libqt6charts6 libsqlite3-0 libxlsxwriter4 libmdb3 qt6-qpa-plugins \
     qt6-translations-l10n fonts-liberation; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
