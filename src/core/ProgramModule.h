@@ -9,8 +9,9 @@
 // previews). The module is loaded when the part is first opened, so that a start does not map
 // and relocate that library before the window can show.
 //
-// The modules stand in the program's library folder, "lib/stadovar" beside the folder of the
-// program as installed ("bin"), or below the program's own folder at the top of a build tree.
+// The modules stand in the installation's library folder, found from the program's own folder
+// ("/usr/lib/stadovar" for "/usr/bin/stadovar" in the Debian package), or in "lib/stadovar" below
+// the program's folder at the top of a build tree.
 namespace ProgramModule {
 
 // The function that a module offers under the name, of the type that both sides declare for it
