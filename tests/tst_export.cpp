@@ -490,8 +490,8 @@ void TestExport::moduleThatCannotServeNamesWhatIsMissing_data()
     QTest::addColumn<QString>("module");
     QTest::addColumn<QByteArray>("function");
     QTest::addColumn<QString>("named");
-    QTest::newRow("module not built")
-        << "nonexistent" << QByteArray(PrintPreview::kMaker) << "libstadovar-nonexistent.so";
+    QTest::newRow("module not built") << "nonexistent" << QByteArray(PrintPreview::kMaker)
+                                      << "stadovar/libstadovar-nonexistent.so, který chybí";
     QTest::newRow("function not in the module")
         << "print" << QByteArray("stadovarMakeNothing") << "stadovarMakeNothing";
 }

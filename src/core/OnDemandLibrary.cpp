@@ -8,8 +8,9 @@ OnDemandLibrary::OnDemandLibrary(const QString& fileName, const QString& neededF
 {
     // A library is loaded once for the whole run: the functions taken from it stay valid.
     if (!m_library.load()) {
+        // Ends with a full stop, which the error box would otherwise add after a question mark.
         throw AppError(QStringLiteral("%1 potřebuje knihovnu %2, kterou nelze načíst (%3). "
-                                      "Je program úplně nainstalován?")
+                                      "Program asi není úplně nainstalován.")
                            .arg(neededFor, fileName, m_library.errorString()));
     }
 }

@@ -20,9 +20,9 @@ namespace ProgramModule {
 template <typename Function>
 Function* entry(const QString& module, const char* function, const QString& neededFor);
 
-// The file of the module ("print" is libstadovar-print.so) in the first folder that has it; in
-// the installed folder when none has.
-QString fileOf(const QString& module);
+// The file of the module ("print" is libstadovar-print.so) in the first folder that has it.
+// Throws AppError, naming what needs the module and where it should be, when none has it.
+QString fileOf(const QString& module, const QString& neededFor);
 
 } // namespace ProgramModule
 
@@ -31,7 +31,7 @@ Function* ProgramModule::entry(const QString& module, const char* function,
                                const QString& neededFor)
 {
     // The module stays loaded for the rest of the run: the function taken from it stays valid.
-    OnDemandLibrary library(fileOf(module), neededFor);
+    OnDemandLibrary library(fileOf(module, neededFor), neededFor);
     Function* found = nullptr;
     library.resolve(found, function);
     return found;
