@@ -50,14 +50,13 @@ inline double leastOf(const std::vector<double>& values)
 }
 
 // Registers a benchmark as every figure here is reported: in milliseconds, with the least of its
-// repetitions beside the median and mean. Further settings chain on.
-#define STADOVAR_BENCHMARK(function)                                                               \
-    BENCHMARK(function)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", leastOf)
+// repetitions beside the median and mean. Further settings chain on. (Google Benchmark registers
+// by a declaration, which only a chain of settings can follow.)
+#define STADOVAR_REPORTED ->Unit(benchmark::kMillisecond)->ComputeStatistics("min", leastOf)
+#define STADOVAR_BENCHMARK(function) BENCHMARK(function) STADOVAR_REPORTED
 // The same for a function that takes arguments after the state, named function/name.
 #define STADOVAR_BENCHMARK_CAPTURE(function, name, ...)                                            \
-    BENCHMARK_CAPTURE(function, name, __VA_ARGS__)                                                 \
-        ->Unit(benchmark::kMillisecond)                                                            \
-        ->ComputeStatistics("min", leastOf)
+    BENCHMARK_CAPTURE(function, name, __VA_ARGS__) STADOVAR_REPORTED
 
 // Bare SQLite calls, the reference beside which the program's own reading is measured, and a
 // fast bulk insert for generating data.
