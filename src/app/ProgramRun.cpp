@@ -7,6 +7,7 @@
 #include "core/Clock.h"
 #include "core/Guard.h"
 #include "core/Settings.h"
+#include "core/StartupHeap.h"
 #include "data/JetImport.h"
 #include "data/JetSource.h"
 #include "widgets/Look.h"
@@ -18,6 +19,10 @@
 #include <cstdlib>
 
 namespace {
+
+// More than the window's start touches: its backing store, its controls, fonts and the first
+// listing.
+constexpr std::size_t kWindowStartRoom = std::size_t(24) << 20;
 
 // A ledger brought from Windows keeps its database in the Jet format: it is converted on the
 // user's word, or the program ends without touching the folder. Answers whether to go on.
@@ -57,6 +62,7 @@ bool convertJetDatabase(const DataFolder& folder, Dialogs& dialogs)
 int runProgram(QApplication& application, const DataFolder& folder,
                const std::function<void(TFormDefault&)>& beforeShow)
 {
+    prepareStartupHeap(kWindowStartRoom);
     try {
         folder.prepare();
     } catch (const AppError& failure) {
