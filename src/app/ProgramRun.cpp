@@ -62,7 +62,7 @@ bool convertJetDatabase(const DataFolder& folder, Dialogs& dialogs)
 int runProgram(QApplication& application, const DataFolder& folder,
                const std::function<void(TFormDefault&)>& beforeShow)
 {
-    prepareStartupHeap(kWindowStartRoom);
+    const StartupHeap heap(kWindowStartRoom);
     try {
         folder.prepare();
     } catch (const AppError& failure) {

@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/Logging.h"
+#include "core/StartupHeap.h"
 #include "data/KindTables.h"
 #include "data/Schema.h"
 #include "data/SqlFunctions.h"
@@ -21,6 +22,9 @@ namespace {
 
 // How long a statement waits for another process that holds the file before it fails.
 constexpr int kBusyTimeoutMs = 5000;
+
+// More than an opening touches on its thread: the schema of a ledger of many kinds, and the count.
+constexpr std::size_t kOpeningRoom = std::size_t(4) << 20;
 
 // How many prepared statements are kept: those of the listings on screen and their pages.
 constexpr size_t kKeptStatements = 16;
@@ -124,6 +128,7 @@ void Database::openAhead(std::optional<SqlStatement> expectedCount)
     m_opening =
         std::async(std::launch::async, [path = m_filePath, expected = std::move(expectedCount),
                                         preparation = m_preparation] {
+            const StartupHeap heap(kOpeningRoom);
             // Whatever happens here, the window learns that the opening has looked at the file.
             const auto told = qScopeGuard([&] { preparation->tell(0); });
             Database ahead(path);
