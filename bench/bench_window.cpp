@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QProcess>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -143,13 +144,28 @@ UnindexedFolder& unindexed()
     return generated;
 }
 
-double millisecondsOfStart(const QString& program, const QStringList& arguments)
+// A whole start: its time, and the pages it touched for the first time (its page faults), which
+// on a virtual machine are a large part of a start.
+struct Start {
+    double milliseconds;
+    double pageFaults;
+};
+
+long pageFaultsOfChildren()
 {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+Start timedStart(const QString& program, const QStringList& arguments)
+{
+    const long faultsBefore = pageFaultsOfChildren();
     QElapsedTimer timer;
     timer.start();
     if (QProcess::execute(program, arguments) != 0)
-        return -1;
-    return double(timer.nsecsElapsed()) / 1e6;
+        return {-1, 0};
+    return {double(timer.nsecsElapsed()) / 1e6, double(pageFaultsOfChildren() - faultsBefore)};
 }
 
 double median(std::vector<double> values)
@@ -160,29 +176,34 @@ double median(std::vector<double> values)
 
 // Starts of the program and of its reference one after the other, in pairs, so that a load on
 // the shared machine meets both alike: the median of the pairs' ratios, beside the median times.
-void pairedStarts(benchmark::State& state, const std::function<double()>& program,
-                  const std::function<double()>& reference)
+void pairedStarts(benchmark::State& state, const std::function<Start()>& program,
+                  const std::function<Start()>& reference)
 {
-    std::vector<double> programTimes, referenceTimes, ratios;
+    std::vector<double> programTimes, referenceTimes, ratios, programFaults, referenceFaults;
     for (auto _ : state) {
-        programTimes.push_back(program());
-        referenceTimes.push_back(reference());
-        if (programTimes.back() < 0 || referenceTimes.back() < 0)
+        const Start ofProgram = program();
+        const Start ofReference = reference();
+        if (ofProgram.milliseconds < 0 || ofReference.milliseconds < 0)
             return state.SkipWithError("a probe failed");
-        ratios.push_back(programTimes.back() / referenceTimes.back());
+        programTimes.push_back(ofProgram.milliseconds);
+        referenceTimes.push_back(ofReference.milliseconds);
+        ratios.push_back(ofProgram.milliseconds / ofReference.milliseconds);
+        programFaults.push_back(ofProgram.pageFaults);
+        referenceFaults.push_back(ofReference.pageFaults);
     }
     state.counters["program_ms"] = median(programTimes);
     state.counters["reference_ms"] = median(referenceTimes);
     state.counters["median_ratio"] = median(ratios);
+    state.counters["program_faults"] = median(programFaults);
+    state.counters["reference_faults"] = median(referenceFaults);
 }
 
 // The daily start over the large ledger beside an empty window.
 void Startup_PairedWithEmptyWindow(benchmark::State& state)
 {
     pairedStarts(
-        state,
-        [] { return millisecondsOfStart(QStringLiteral(FIRST_PAINT_PROGRAM), {data().folder()}); },
-        [] { return millisecondsOfStart(QStringLiteral(FIRST_PAINT_EMPTY), {}); });
+        state, [] { return timedStart(QStringLiteral(FIRST_PAINT_PROGRAM), {data().folder()}); },
+        [] { return timedStart(QStringLiteral(FIRST_PAINT_EMPTY), {}); });
 }
 
 // The first start over the ledger without its indexes beside the daily start of the same
@@ -195,9 +216,9 @@ void Startup_UnindexedPairedWithDaily(benchmark::State& state)
             state.PauseTiming();
             unindexed().renew();
             state.ResumeTiming();
-            return millisecondsOfStart(QStringLiteral(FIRST_PAINT_PROGRAM), {unindexed().folder()});
+            return timedStart(QStringLiteral(FIRST_PAINT_PROGRAM), {unindexed().folder()});
         },
-        [] { return millisecondsOfStart(QStringLiteral(FIRST_PAINT_PROGRAM), {data().folder()}); });
+        [] { return timedStart(QStringLiteral(FIRST_PAINT_PROGRAM), {data().folder()}); });
 }
 
 void startProcess(benchmark::State& state, const QString& program, const QStringList& arguments)
