@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
           libsqlite3-dev sqlite3 libbenchmark-dev poppler-utils fonts-liberation fonts-dejavu-core
           desktop-file-utils appstream dpkg-dev file libxlsxwriter-dev unzip qt6-charts-dev libqt6opengl6-dev
-          mdbtools-dev mdbtools)
+          mdbtools-dev mdbtools lintian man-db)
 
 install_missing() {
     local missing=()
@@ -31,8 +31,9 @@ run)
     ;;
 test)
     install_missing
+    # The benchmarks are built (not run), so that they cannot rot unseen.
     cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DSTADOVAR_SANITIZE=ON \
-        -DSTADOVAR_WERROR=ON
+        -DSTADOVAR_BENCHMARKS=ON -DSTADOVAR_WERROR=ON
     cmake --build build/test -j "$jobs"
     cd build/test
     ctest --output-on-failure -j "$jobs"

@@ -1,6 +1,7 @@
 // What leaves the program of a year of 100,000 purchases of one kind: the CSV export of the
 // listing beside bare SQLite reading the same rows and writing the same bytes; and the year in
-// one document, in pages a second, beside the contact list's printout.
+// one document, in pages a second, beside the contact list's printout; and the memory that an
+// export of the listing as a workbook leaves the process.
 #include "BenchSqlite.h"
 
 #include "contacts/ContactsReport.h"
@@ -9,12 +10,15 @@
 #include "data/Schema.h"
 #include "data/StatisticsFigures.h"
 #include "data/TableFile.h"
+#include "io/CsvWriter.h"
+#include "io/TableWriter.h"
 #include "stats/YearReport.h"
 
 #include <QApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -53,7 +57,7 @@ void csv_export_program(benchmark::State& state)
         // As a grid exports its listing: opened as shown, walked row by row.
         QueryObject query(ledger->database());
         query.openQuery(RecordQueries::list(kKind), {QStringLiteral("N"), QStringLiteral("2006")});
-        TableFile::writeCsv(target, kColumns, [&](const TableFile::RowSink& sink) {
+        CsvWriter::write(target, kColumns, [&](const TableFile::RowSink& sink) {
             TableFile::Row texts(kColumns.size());
             query.forEachRow([&](const TextRow& row) {
                 for (int column = 0; column < kColumns.size(); ++column)
@@ -99,10 +103,47 @@ void csv_export_bare_sqlite(benchmark::State& state)
     sqlite3_close(db);
 }
 
+// The resident memory of the process, in MiB.
+double residentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return double(pages.value(1).toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// What a session keeps of an export of the listing as a workbook, once it is written: the resident
+// memory after it beside the memory before it.
+void workbook_export_memory_kept(benchmark::State& state)
+{
+    const QString target = ledger->folder() + QStringLiteral("kept.xlsx");
+    double before = 0;
+    double after = 0;
+    for (auto _ : state) {
+        before = residentMiB();
+        QueryObject query(ledger->database());
+        query.openQuery(RecordQueries::list(kKind), {QStringLiteral("N"), QStringLiteral("2006")});
+        TableWriter::write(target, kColumns, [&](const TableFile::RowSink& sink) {
+            TableFile::Row texts(kColumns.size());
+            query.forEachRow([&](const TextRow& row) {
+                for (int column = 0; column < kColumns.size(); ++column)
+                    texts[column] = row.utf8(column);
+                sink(texts);
+            });
+        });
+        query.close();
+        after = residentMiB();
+    }
+    state.counters["resident_before_MiB"] = before;
+    state.counters["resident_after_MiB"] = after;
+    state.counters["kept_MiB"] = after - before;
+}
+
 void year_document_pages_per_second(benchmark::State& state)
 {
     const QStringList kinds{kKind};
-    const YearFigures figures = ComputeYearFigures(ledger->database(), kinds, "2006");
+    const YearFigures figures = computeYearFigures(ledger->database(), kinds, "2006");
     int pages = 0;
     for (auto _ : state) {
         const auto report = YearReport::layOut(ledger->database(), kinds, {QStringLiteral("HOLUB")},
@@ -137,6 +178,7 @@ void contacts_printout_pages_per_second(benchmark::State& state)
 
 STADOVAR_BENCHMARK(csv_export_program);
 STADOVAR_BENCHMARK(csv_export_bare_sqlite);
+STADOVAR_BENCHMARK(workbook_export_memory_kept)->Iterations(1);
 STADOVAR_BENCHMARK(year_document_pages_per_second)->Iterations(1);
 STADOVAR_BENCHMARK(contacts_printout_pages_per_second)->Iterations(1);
 

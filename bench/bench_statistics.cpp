@@ -68,7 +68,7 @@ void YearStatistics_Program(benchmark::State& state)
 {
     for (auto _ : state) {
         const YearFigures figures =
-            ComputeYearFigures(data().database(), data().kinds(), QStringLiteral("2006"));
+            computeYearFigures(data().database(), data().kinds(), QStringLiteral("2006"));
         benchmark::DoNotOptimize(figures.totalProfit);
     }
 }

@@ -9,7 +9,7 @@
 // status bar.
 #include "BenchSqlite.h"
 
-#include "app/TFormDefault.h"
+#include "app/MainWindow.h"
 #include "core/Clock.h"
 #include "core/Settings.h"
 #include "data/RecordQueries.h"
@@ -255,7 +255,7 @@ void ChooseYear_Window(benchmark::State& state)
     SystemClock clock;
     MessageBoxDialogs dialogs;
     ProgramFiles files(data().folder());
-    TFormDefault window(files, clock, dialogs);
+    MainWindow window(files, clock, dialogs);
     window.show();
     QCoreApplication::processEvents();
     auto* years = window.findChild<QComboBox*>(QStringLiteral("ComboRok"));

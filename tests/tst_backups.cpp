@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 #include "FileSizeLimit.h"
 #include "ModalHelper.h"
-#include "app/TFormDefault.h"
+#include "app/MainWindow.h"
 #include "backups/BackupsDialog.h"
 #include "core/AppError.h"
 #include "core/AtomicWrite.h"
@@ -10,7 +10,7 @@
 #include "data/LedgerSafety.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
-#include "kinds/TFormDruh.h"
+#include "kinds/KindsDialog.h"
 #include "widgets/DataGrid.h"
 #include "widgets/StatusPanels.h"
 
@@ -223,7 +223,6 @@ void TestBackups::startAndCloseBackUpAChangedLedger()
 
     app.form().show();
     app.form().startSession();
-    QTest::qWait(1100); // file times count in seconds on some file systems
     app.insertRecord("Koza", "2.1.2006", "N");
     app.form().close();
     const QList<Backups::Entry> made = backups.list();
@@ -312,14 +311,14 @@ void TestBackups::undoOfAKindPutsItBackInItsPlace()
     app.insertRecord("Ovce", "5.1.2006", "P", "1", "80");
     app.start();
     const QStringList before = contents(app.database);
-    whenModal<TFormDruh>([&](TFormDruh& dialog) {
+    whenModal<KindsDialog>([&](KindsDialog& dialog) {
         auto* list = dialog.findChild<QTreeWidget*>("ListDruh");
         list->setCurrentItem(list->topLevelItem(1));
         app.dialogs.answerNext(true);
-        dialog.ButOdstrClick();
-        dialog.ButZavClick();
+        dialog.removeKind();
+        dialog.closeDialog();
     });
-    app.form().ButUpDruhClick();
+    app.form().editKinds();
     QCOMPARE(app.settings.kinds(), (QStringList{"Koza", "Prase"}));
     // The removal was backed up first.
     QCOMPARE(Backups(app.folder.path()).list().size(), 2);
@@ -383,12 +382,12 @@ void TestBackups::windowListsAndRestores()
         if (!target.isEmpty())
             dialog.grab().save(target + "/backups.png");
         list->setCurrentItem(list->topLevelItem(0));
-        dialog.ButObnovitClick();
+        dialog.restoreChosen();
         QCOMPARE(app.dialogs.take(Kind::Inform),
                  QStringList{QStringLiteral("Záloha je poškozená a nelze ji obnovit.")});
         list->setCurrentItem(list->topLevelItem(1));
         app.dialogs.answerNext(true);
-        dialog.ButObnovitClick();
+        dialog.restoreChosen();
         dialog.reject();
     });
     QTest::keyClick(&app.form(), Qt::Key_B, Qt::ControlModifier);

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 #include "CharacterLimitCheck.h"
 #include "ModalHelper.h"
-#include "app/TFormDefault.h"
+#include "app/MainWindow.h"
 #include "contacts/ContactEntry.h"
 #include "contacts/ContactsSection.h"
 #include "data/ContactQueries.h"
@@ -175,7 +175,7 @@ void TestContacts::saveStoresEachFieldInItsColumn()
     QFETCH(QString, expected);
     showContacts();
     type(typed);
-    entry->ButKonPridClick();
+    entry->saveContact();
     QCOMPARE(stored(), QStringList{expected});
     QCOMPARE(named<QLineEdit>("EditPrij")->text(), QString());
     QVERIFY(named<DataGrid>("GridKon")->hasFocus());
@@ -188,7 +188,7 @@ void TestContacts::saveNeedsASurname()
 {
     showContacts();
     type({"", "Petr"});
-    entry->ButKonPridClick();
+    entry->saveContact();
     QCOMPARE(app->dialogs.take(Kind::Inform), QStringList{QStringLiteral("Zadejte příjmení!")});
     QVERIFY(stored().isEmpty());
     QCOMPARE(named<QLineEdit>("EditJmen")->text(), "Petr");
@@ -200,17 +200,15 @@ void TestContacts::editKeepsTheDashesAndSavesOverTheRow()
     insertContact("Adámek");
     showContacts();
     AppFixture::clickRow(*named<DataGrid>("GridKon"), 1);
-    entry->ImgKonUpClick();
+    entry->editCurrentContact();
     QCOMPARE(named<QLineEdit>("EditPrij")->text(), QStringLiteral("Novák"));
     QCOMPARE(named<QLineEdit>("EditMail")->text(), "---");
-    QCOMPARE(named<QLineEdit>("EditKonID")->text(), "1");
     QCOMPARE(named<QPushButton>("ButKonPrid")->text(), "Upravit");
     QVERIFY(!named<PictureButton>("ImgKup")->isHidden());
     named<QLineEdit>("EditMob")->setText("603 111 222");
     named<PictureButton>("ImgKup")->clicked();
     QCOMPARE(stored(), (QStringList{QStringLiteral("Novák|Jan|---|---|603 111 222|---"),
                                     QStringLiteral("Adámek|---|---|---|---|---")}));
-    QCOMPARE(named<QLineEdit>("EditKonUp")->text(), QString());
     QCOMPARE(named<QPushButton>("ButKonPrid")->text(), QStringLiteral("Přidat"));
 }
 
@@ -237,9 +235,9 @@ void TestContacts::rowActionsNeedAFocusedGridWithARow()
         named<QLineEdit>("EditHledat")->setFocus();
     else
         named<DataGrid>("GridKon")->setFocus();
-    edit ? entry->ImgKonUpClick() : entry->ImgKonSmazClick();
+    edit ? entry->editCurrentContact() : entry->removeCurrentContact();
     QCOMPARE(app->dialogs.take(Kind::Inform), QStringList{"Vyberte záznam!"});
-    QCOMPARE(named<QLineEdit>("EditKonUp")->text(), QString());
+    QCOMPARE(named<QPushButton>("ButKonPrid")->text(), QStringLiteral("Přidat"));
     QCOMPARE(stored().size(), withContacts ? 1 : 0);
 }
 
@@ -259,14 +257,14 @@ void TestContacts::removalAsksFirst()
     insertContact("Adámek");
     showContacts();
     AppFixture::clickRow(*named<DataGrid>("GridKon"), 0);
-    entry->ImgKonUpClick();
+    entry->editCurrentContact();
     app->dialogs.answerNext(yes);
-    entry->ImgKonSmazClick();
+    entry->removeCurrentContact();
     QCOMPARE(app->dialogs.take(Kind::Confirm),
              QStringList{QStringLiteral("Opravdu chcete záznam odstranit?")});
     QCOMPARE(stored().size(), yes ? 1 : 2);
     // No leaves a pending edit as it was; a removal drops it.
-    QCOMPARE(named<QLineEdit>("EditKonUp")->text(), yes ? QString() : "1");
+    QCOMPARE(named<QPushButton>("ButKonPrid")->text(), yes ? QStringLiteral("Přidat") : "Upravit");
     QCOMPARE(named<QLineEdit>("EditPrij")->text(), yes ? QString() : QStringLiteral("Adámek"));
     QCOMPARE(shown().size(), yes ? 1 : 2);
 }
@@ -286,11 +284,11 @@ void TestContacts::changeOfAVanishedContactSaysSo()
     insertContact("Novák");
     showContacts();
     AppFixture::clickRow(*named<DataGrid>("GridKon"), 0);
-    entry->ImgKonUpClick();
+    entry->editCurrentContact();
     // Another instance removes the contact meanwhile.
     app->database.execute("DELETE FROM Adresar");
     app->dialogs.answerNext(true);
-    app->guarded([&] { edit ? entry->ButKonPridClick() : entry->ImgKonSmazClick(); });
+    app->guarded([&] { edit ? entry->saveContact() : entry->removeCurrentContact(); });
     QCOMPARE(app->dialogs.take(Kind::Error),
              QStringList{edit ? QStringLiteral("Upravovaný záznam již neexistuje.")
                               : QStringLiteral("Odstraňovaný záznam již neexistuje.")});
@@ -311,17 +309,17 @@ void TestContacts::contactChangedByAnotherProgramIsNotOverwritten()
     insertContact("Novák", "Jan");
     showContacts();
     AppFixture::clickRow(*named<DataGrid>("GridKon"), 0);
-    entry->ImgKonUpClick();
+    entry->editCurrentContact();
     named<QLineEdit>("EditJmen")->setText("Josef");
     // The second window saves a new telephone first.
     app->database.execute("UPDATE Adresar SET Telefon = '543 210 000'");
     app->dialogs.answerNext(true);
-    app->guarded([&] { edit ? entry->ButKonPridClick() : entry->ImgKonSmazClick(); });
+    app->guarded([&] { edit ? entry->saveContact() : entry->removeCurrentContact(); });
     QCOMPARE(app->dialogs.take(Kind::Error),
              QStringList{QStringLiteral("Záznam mezitím změnil jiný program. Načtěte ho znovu.")});
     QCOMPARE(stored(), QStringList{QStringLiteral("Novák|Jan|---|543 210 000|---|---")});
     QCOMPARE(named<QLineEdit>("EditJmen")->text(), "Josef");
-    QCOMPARE(named<QLineEdit>("EditKonUp")->text(), "1");
+    QCOMPARE(named<QPushButton>("ButKonPrid")->text(), "Upravit");
 }
 
 void TestContacts::savedContactStaysTheCurrentRow_data()
@@ -341,12 +339,12 @@ void TestContacts::savedContactStaysTheCurrentRow()
     showContacts();
     AppFixture::clickRow(*named<DataGrid>("GridKon"), 2);
     if (edit) {
-        entry->ImgKonUpClick();
+        entry->editCurrentContact();
         named<QLineEdit>("EditJmen")->setText("Petr");
     } else {
         type({"Pokorný", "Jan"});
     }
-    entry->ButKonPridClick();
+    entry->saveContact();
     QVERIFY(app->dialogs.takeShown().isEmpty());
     const DataGrid* grid = named<DataGrid>("GridKon");
     QCOMPARE(grid->currentText(ContactQueries::Prijmeni),
@@ -449,7 +447,7 @@ void TestContacts::saveShowsTheFullListAgain()
     named<QLineEdit>("EditHledat")->setText("Z");
     QCOMPARE(shown(), QStringList{"Zeman"});
     type({"Bárta"});
-    entry->ButKonPridClick();
+    entry->saveContact();
     QCOMPARE(shown(), (QStringList{"Adam", QStringLiteral("Bárta"), "Zeman"}));
     QCOMPARE(named<QLineEdit>("EditHledat")->text(), "Z");
 }
@@ -463,9 +461,9 @@ void TestContacts::enterSavesAndEscapeEndsAnEdit()
     QCOMPARE(shown(), (QStringList{"Adam", "Zeman"}));
 
     AppFixture::clickRow(*named<DataGrid>("GridKon"), 1);
-    entry->ImgKonUpClick();
+    entry->editCurrentContact();
     QTest::keyClick(named<QLineEdit>("EditPrij"), Qt::Key_Escape);
-    QCOMPARE(named<QLineEdit>("EditKonUp")->text(), QString());
+    QCOMPARE(named<QPushButton>("ButKonPrid")->text(), QStringLiteral("Přidat"));
     QCOMPARE(named<QLineEdit>("EditPrij")->text(), QString());
 
     AppFixture::clickRow(*named<DataGrid>("GridKon"), 1);

@@ -7,6 +7,7 @@
 #include "data/RecordQueries.h"
 #include "data/Schema.h"
 #include "data/SqlIdentifier.h"
+#include "data/Transaction.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -71,6 +72,10 @@ class TestDatabase : public QObject {
 
 private slots:
     void missingFileGetsTheDeliveredTables();
+    void transactionKeepsAllOrNothing_data();
+    void transactionKeepsAllOrNothing();
+    void changeMarkTellsEveryWrite_data();
+    void changeMarkTellsEveryWrite();
     void openingAheadPreparesTheMissingIndexes();
     void stoppedPreparationLeavesTheRestToTheNextOpening();
     void existingTablesAreLeftAlone();
@@ -80,8 +85,6 @@ private slots:
     void engineFailuresAboutTheFileAreCzech();
     void unusableFileFailsWithTheEngineMessage_data();
     void unusableFileFailsWithTheEngineMessage();
-    void countMadeAheadHoldsWhileNothingIsWritten_data();
-    void countMadeAheadHoldsWhileNothingIsWritten();
     void kindTableIsNamedWithoutRegardToCaseOfAtoZ_data();
     void kindTableIsNamedWithoutRegardToCaseOfAtoZ();
     void namesAreComparedAsSqliteComparesThem_data();
@@ -155,9 +158,9 @@ void TestDatabase::openingAheadPreparesTheMissingIndexes()
     ProgramFolder folder;
     writeUnindexedKinds(folder.file("data.mdb"), 100);
     Database database(folder.file("data.mdb"));
-    database.openAhead(std::nullopt);
-    while (database.isPreparing())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    database.openAhead();
+    database.opened().waitForFinished();
+    QVERIFY(!database.isPreparing());
     QCOMPARE(database.preparing().indexesToMake, 3);
     QCOMPARE(database.preparing().indexesMade, 3);
     QCOMPARE(kindIndexCount(database), "3");
@@ -170,7 +173,7 @@ void TestDatabase::stoppedPreparationLeavesTheRestToTheNextOpening()
     writeUnindexedKinds(folder.file("data.mdb"), 150000);
     {
         Database database(folder.file("data.mdb"));
-        database.openAhead(std::nullopt);
+        database.openAhead();
         QVERIFY(database.isPreparing());
         database.stopPreparing();
     }
@@ -180,7 +183,7 @@ void TestDatabase::stoppedPreparationLeavesTheRestToTheNextOpening()
     Database next(folder.file("data.mdb"));
     QCOMPARE(next.query("PRAGMA quick_check").cell(0, 0), "ok");
     QCOMPARE(kindIndexCount(next), "3");
-    QCOMPARE(next.count("SELECT count(*) FROM Koza"), 150000);
+    QCOMPARE(next.integers("SELECT count(*) FROM Koza").at(0), 150000);
 }
 
 void TestDatabase::existingTablesAreLeftAlone()
@@ -307,7 +310,7 @@ void TestDatabase::unusableFileFailsWithTheEngineMessage()
     }
     Database db(folder.file(relativePath));
     if (openedAhead)
-        db.openAhead(SqlStatement{"SELECT count(*) FROM Material", {}});
+        db.openAhead();
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             db.query("SELECT 1");
@@ -318,65 +321,6 @@ void TestDatabase::unusableFileFailsWithTheEngineMessage()
                                               QDir::toNativeSeparators(folder.file(relativePath))));
         }
     }
-}
-
-void TestDatabase::countMadeAheadHoldsWhileNothingIsWritten_data()
-{
-    // clang-format off
-    QTest::addColumn<QStringList>("writes");
-    QTest::addColumn<bool>("byAnotherInstance");
-    QTest::addColumn<QString>("year");
-    QTest::addColumn<qint64>("expected");
-
-    const QStringList none;
-    const QString insert = "INSERT INTO Koza (Datum, Sekce, Rok) VALUES ('1.1.2006', 'N', '2006')";
-    const QString remove = "DELETE FROM Koza WHERE ID = 1";
-    // Dropping a table changes no row as SQLite counts changes; only the schema tells.
-    const QStringList remake{"DROP TABLE Koza", Schema::createKindTable("Koza")};
-    QTest::newRow("nothing written") << none << false << "2006" << qint64(3);
-    QTest::newRow("another year counted") << none << false << "2005" << qint64(1);
-    for (const bool other : {false, true}) {
-        const char* by = other ? "another instance" : "this connection";
-        QTest::addRow("%s inserts", by) << QStringList{insert} << other << "2006" << qint64(4);
-        QTest::addRow("%s deletes", by) << QStringList{remove} << other << "2006" << qint64(2);
-        QTest::addRow("%s makes the table anew", by) << remake << other << "2006" << qint64(0);
-    }
-    // clang-format on
-}
-
-void TestDatabase::countMadeAheadHoldsWhileNothingIsWritten()
-{
-    QFETCH(QStringList, writes);
-    QFETCH(bool, byAnotherInstance);
-    QFETCH(QString, year);
-    QFETCH(qint64, expected);
-    ProgramFolder folder;
-    {
-        Database setUp(folder.file("data.mdb"));
-        setUp.execute(Schema::createKindTable("Koza"));
-        setUp.execute(Schema::createKindIndex("Koza"));
-        for (const char* date : {"1.1.2006", "2.1.2006", "3.1.2006", "1.1.2005"})
-            insertRecord(setUp, "Koza", date, "1");
-        setUp.execute("UPDATE Koza SET Rok = '2005' WHERE Datum = '1.1.2005'");
-    }
-    const QString count = RecordQueries::list("Koza").countStatement();
-    Database db(folder.file("data.mdb"));
-    db.openAhead(SqlStatement{count, {"N", "2006"}});
-    // The first use takes the opening over, with its count; the writes come after it.
-    QCOMPARE(db.integers("SELECT 1"), std::vector<qint64>{1});
-    sqlite3* other = nullptr;
-    QCOMPARE(sqlite3_open(folder.file("data.mdb").toUtf8().constData(), &other), SQLITE_OK);
-    for (const QString& write : writes) {
-        if (byAnotherInstance)
-            QCOMPARE(sqlite3_exec(other, write.toUtf8().constData(), nullptr, nullptr, nullptr),
-                     SQLITE_OK);
-        else
-            db.execute(write);
-    }
-    sqlite3_close(other);
-    QCOMPARE(db.count(count, {"N", year}), expected);
-    // Asked again, it is counted anew.
-    QCOMPARE(db.count(count, {"N", year}), expected);
 }
 
 void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ_data()
@@ -879,6 +823,64 @@ void TestDatabase::titlesOutliveResults()
     QCOMPARE(query.headerData(1, Qt::Horizontal).toString(), "Druh");
     query.openQuery(Listing("Material", "Kc, Druh, ID", 2, "Rok = ?1", ""), {"2006"});
     QCOMPARE(query.headerData(0, Qt::Horizontal).toString(), "Cena");
+}
+
+void TestDatabase::transactionKeepsAllOrNothing_data()
+{
+    QTest::addColumn<bool>("committed");
+    QTest::newRow("committed: both rows") << true;
+    QTest::newRow("left by an exception: neither") << false;
+}
+
+void TestDatabase::transactionKeepsAllOrNothing()
+{
+    QFETCH(bool, committed);
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    try {
+        Transaction transaction(db);
+        db.execute(MaterialQueries::insert, {"seno", "10", "", "2006"});
+        db.execute(MaterialQueries::insert, {"oves", "20", "", "2006"});
+        if (!committed)
+            throw DbError("disk full");
+        transaction.commit();
+    } catch (const DbError&) {
+    }
+    QCOMPARE(db.integers("SELECT count(*) FROM Material").at(0), committed ? 2 : 0);
+    // The connection is out of the transaction either way: another can begin.
+    Transaction next(db);
+    next.commit();
+}
+
+void TestDatabase::changeMarkTellsEveryWrite_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<bool>("byAnotherInstance");
+    QTest::addColumn<bool>("changed");
+    const QString insert = "INSERT INTO Material (Druh, Kc, Rok) VALUES ('seno', '1', '2006')";
+    QTest::newRow("nothing written") << QString() << false << false;
+    QTest::newRow("a read") << "SELECT count(*) FROM Material" << false << false;
+    QTest::newRow("a row written here") << insert << false << true;
+    QTest::newRow("a row written by another instance") << insert << true << true;
+    // Making a table changes no row as SQLite counts changes; only the schema tells.
+    QTest::newRow("a table made here") << "CREATE TABLE Koza (ID INTEGER)" << false << true;
+}
+
+void TestDatabase::changeMarkTellsEveryWrite()
+{
+    QFETCH(QString, write);
+    QFETCH(bool, byAnotherInstance);
+    QFETCH(bool, changed);
+    ProgramFolder folder;
+    Database db(folder.file("data.mdb"));
+    const Database::ChangeMark before = db.changeMark();
+    if (!write.isEmpty()) {
+        if (byAnotherInstance)
+            Database(folder.file("data.mdb")).execute(write);
+        else
+            db.query(write);
+    }
+    QCOMPARE(db.changeMark() != before, changed);
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

@@ -1,15 +1,16 @@
 #include "AppFixture.h"
 #include "ModalHelper.h"
-#include "app/TFormDefault.h"
+#include "app/MainWindow.h"
 #include "core/AppError.h"
-#include "core/OnDemandLibrary.h"
-#include "core/ProgramModule.h"
 #include "data/StatisticsFigures.h"
 #include "data/TableFile.h"
-#include "stats/TFormSouc.h"
+#include "io/CsvWriter.h"
+#include "io/TableWriter.h"
+#include "io/XlsxWriter.h"
+#include "stats/StatisticsWindow.h"
 #include "stats/YearReport.h"
 #include "widgets/DataGrid.h"
-#include "widgets/PrintPreview.h"
+#include "widgets/ReportPreview.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +20,6 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <functional>
-#include <sqlite3.h>
 
 using Kind = RecordingDialogs::Kind;
 using Column = TableFile::Column;
@@ -145,21 +145,6 @@ QString simplified(const QString& text)
     return text.simplified();
 }
 
-// Loading a library or module that cannot serve is refused in Czech, naming what needs it and
-// what is missing.
-void verifyRefusalNames(const std::function<void()>& load, const QString& neededFor,
-                        const QString& missing)
-{
-    try {
-        load();
-        QFAIL("a part that cannot serve was taken");
-    } catch (const AppError& failure) {
-        QVERIFY2(failure.message().startsWith(neededFor + QStringLiteral(" potřebuje")),
-                 qPrintable(failure.message()));
-        QVERIFY2(failure.message().contains(missing), qPrintable(failure.message()));
-    }
-}
-
 } // namespace
 
 // Listings written to files a Czech office opens, read back.
@@ -167,8 +152,6 @@ class TestExport : public QObject {
     Q_OBJECT
 
 private slots:
-    // First, while no test of this program has written a workbook yet.
-    void workbookWriterIsLoadedByTheFirstWorkbookNotByTheWindow();
     void csvReadsBackForACzechSpreadsheet();
     void workbookHoldsNumbersAndSums();
     void emptyListingWritesTheHeader_data();
@@ -181,31 +164,12 @@ private slots:
     void statisticsExportTheirFigures();
     void listingPrintoutHasItsTitleAndSums();
     void yearReportHasContentsAndSections();
-    void libraryLoadedOnDemandGivesItsFunctions();
-    void libraryThatCannotServeNamesWhatIsMissing_data();
-    void libraryThatCannotServeNamesWhatIsMissing();
-    void moduleThatCannotServeNamesWhatIsMissing_data();
-    void moduleThatCannotServeNamesWhatIsMissing();
 };
-
-void TestExport::workbookWriterIsLoadedByTheFirstWorkbookNotByTheWindow()
-{
-    const auto mapped = [] {
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libxlsxwriter");
-    };
-    AppFixture app;
-    app.prepare({QStringLiteral("Králíci")}, {"2006"});
-    app.start();
-    QVERIFY(!mapped());
-    TableFile::writeXlsx(app.folder.file("a.xlsx"), kColumns, rowsOf(kRows));
-    QVERIFY(mapped());
-}
 
 void TestExport::csvReadsBackForACzechSpreadsheet()
 {
     ProgramFolder folder;
-    TableFile::writeCsv(folder.file("a.csv"), kColumns, rowsOf(kRows));
+    CsvWriter::write(folder.file("a.csv"), kColumns, rowsOf(kRows));
     keepForReview(folder.file("a.csv"));
     const QByteArray bytes = readAll(folder.file("a.csv"));
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
@@ -223,7 +187,7 @@ void TestExport::csvReadsBackForACzechSpreadsheet()
 void TestExport::workbookHoldsNumbersAndSums()
 {
     ProgramFolder folder;
-    TableFile::writeXlsx(folder.file("a.xlsx"), kColumns, rowsOf(kRows));
+    XlsxWriter::write(folder.file("a.xlsx"), kColumns, rowsOf(kRows));
     keepForReview(folder.file("a.xlsx"));
     const auto cells = sheetCells(folder.file("a.xlsx"));
     QCOMPARE(cells["A1"].second, QStringLiteral("Příjmení"));
@@ -256,7 +220,7 @@ void TestExport::emptyListingWritesTheHeader()
 {
     QFETCH(QString, name);
     ProgramFolder folder;
-    TableFile::write(folder.file(name), kColumns, rowsOf({}));
+    TableWriter::write(folder.file(name), kColumns, rowsOf({}));
     if (name.endsWith(".csv")) {
         QCOMPARE(readAll(folder.file(name)),
                  "\xEF\xBB\xBF" + QStringLiteral("Příjmení;Ks;Cena celkem\r\n").toUtf8());
@@ -284,7 +248,7 @@ void TestExport::fileThatCannotBeWrittenIsNamed()
     QVERIFY(QDir().mkpath(folder.file("slozka")));
     const QString path = folder.file(name);
     try {
-        TableFile::write(path, kColumns, rowsOf(kRows));
+        TableWriter::write(path, kColumns, rowsOf(kRows));
         QFAIL("the file was written");
     } catch (const AppError& failure) {
         QCOMPARE(failure.message(),
@@ -357,13 +321,13 @@ void TestExport::statisticsExportTheirFigures()
     app.activate();
     const QString target = app.folder.file(name);
     bool seen = false;
-    whenModal<TFormSouc>([&](TFormSouc& window) {
+    whenModal<StatisticsWindow>([&](StatisticsWindow& window) {
         seen = true;
         app.dialogs.saveWith(target);
         QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
-        window.ButZavClick();
+        window.closeDialog();
     });
-    app.guarded([&] { app.form().ButSoucVseClick(); });
+    app.guarded([&] { app.form().showYearStatistics(); });
     QVERIFY(seen);
     QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
     QCOMPARE(app.dialogs.suggestedPath(), QDir::home().filePath("Statistika_2006.xlsx"));
@@ -397,12 +361,9 @@ void TestExport::listingPrintoutHasItsTitleAndSums()
     DataGrid* grid = named<DataGrid>("GridZaz");
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_P, Qt::ControlModifier);
-    auto* preview = app.form().findChild<QDialog*>("ListingPreview");
+    auto* preview = app.form().findChild<ReportPreview*>("ListingPreview");
     QVERIFY(preview);
-    bool saved = false;
-    QVERIFY(QMetaObject::invokeMethod(preview, "saveAsPdf", Q_RETURN_ARG(bool, saved),
-                                      Q_ARG(QString, app.folder.file("tisk"))));
-    QVERIFY(saved);
+    QVERIFY(preview->saveAsPdf(app.folder.file("tisk")));
     preview->close();
     const QStringList pages = pdfPages(app.folder.file("tisk.pdf"));
     QCOMPARE(pages.size(), 2);
@@ -426,7 +387,7 @@ void TestExport::yearReportHasContentsAndSections()
     app.insertMaterial(QStringLiteral("seno a sláma"), "250", "2006");
     const QStringList kinds{QStringLiteral("Králíci"), "Koza"};
     const QStringList captions{QStringLiteral("KRÁLÍCI"), "KOZA"};
-    const YearFigures figures = ComputeYearFigures(app.database, kinds, "2006");
+    const YearFigures figures = computeYearFigures(app.database, kinds, "2006");
     const auto report =
         YearReport::layOut(app.database, kinds, captions, "2006", figures, "5.3.2006");
     QVERIFY(PagedReport::writePdf(report, app.folder.file("rok.pdf"), YearReport::title("2006")));
@@ -449,64 +410,6 @@ void TestExport::yearReportHasContentsAndSections()
     QVERIFY(simplified(pages[6]).contains("2.2.2006 3 500 1500 Z-1"));
     QVERIFY(simplified(pages[7]).contains(QStringLiteral("seno a sláma 250")));
     QVERIFY(simplified(pages[7]).contains("Strana8"));
-}
-
-void TestExport::libraryLoadedOnDemandGivesItsFunctions()
-{
-    OnDemandLibrary library(QStringLiteral("libsqlite3.so.0"), QStringLiteral("Zkouška"));
-    decltype(&::sqlite3_libversion_number) version = nullptr;
-    library.resolve(version, "sqlite3_libversion_number");
-    QCOMPARE(version(), sqlite3_libversion_number());
-}
-
-void TestExport::libraryThatCannotServeNamesWhatIsMissing_data()
-{
-    QTest::addColumn<QString>("library");
-    QTest::addColumn<QByteArray>("function");
-    QTest::addColumn<QString>("named");
-    QTest::newRow("library not installed")
-        << "libstadovar-nonexistent.so.1" << QByteArray("sqlite3_libversion_number")
-        << "libstadovar-nonexistent.so.1";
-    QTest::newRow("function not in the library")
-        << "libsqlite3.so.0" << QByteArray("workbook_new_opt") << "workbook_new_opt";
-}
-
-void TestExport::libraryThatCannotServeNamesWhatIsMissing()
-{
-    QFETCH(QString, library);
-    QFETCH(QByteArray, function);
-    QFETCH(QString, named);
-    verifyRefusalNames(
-        [&] {
-            OnDemandLibrary loaded(library, QStringLiteral("Uložení sešitu Excel"));
-            void (*resolved)() = nullptr;
-            loaded.resolve(resolved, function.constData());
-        },
-        QStringLiteral("Uložení sešitu Excel"), named);
-}
-
-void TestExport::moduleThatCannotServeNamesWhatIsMissing_data()
-{
-    QTest::addColumn<QString>("module");
-    QTest::addColumn<QByteArray>("function");
-    QTest::addColumn<QString>("named");
-    QTest::newRow("module not built") << "nonexistent" << QByteArray(PrintPreview::kMaker)
-                                      << "stadovar/libstadovar-nonexistent.so, který chybí";
-    QTest::newRow("function not in the module")
-        << "print" << QByteArray("stadovarMakeNothing") << "stadovarMakeNothing";
-}
-
-void TestExport::moduleThatCannotServeNamesWhatIsMissing()
-{
-    QFETCH(QString, module);
-    QFETCH(QByteArray, function);
-    QFETCH(QString, named);
-    verifyRefusalNames(
-        [&] {
-            ProgramModule::entry<PrintPreview::Maker>(module, function.constData(),
-                                                      QStringLiteral("Náhled tisku"));
-        },
-        QStringLiteral("Náhled tisku"), named);
 }
 
 QTEST_MAIN(TestExport)

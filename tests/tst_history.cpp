@@ -1,10 +1,10 @@
 #include "AppFixture.h"
 #include "ModalHelper.h"
-#include "app/TFormDefault.h"
+#include "app/MainWindow.h"
 #include "core/AppError.h"
 #include "data/YearHistory.h"
 #include "stats/HistoryWindow.h"
-#include "stats/TFormSouc.h"
+#include "stats/StatisticsWindow.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -51,7 +51,6 @@ private slots:
     void emptyLedgerShowsZerosAndANote();
     void chartIsSavedAsPng();
     void opensFromTheYearsStatistics();
-    void renderForReview();
 };
 
 void TestHistory::figuresOfAWorkedLedger()
@@ -240,49 +239,17 @@ void TestHistory::opensFromTheYearsStatistics()
     app.insertRecord("A", "1.1.2006", "P", "1", "300");
     app.activate();
     bool opened = false;
-    whenModal<TFormSouc>([&](TFormSouc& statistics) {
+    whenModal<StatisticsWindow>([&](StatisticsWindow& statistics) {
         whenModalNamed<QDialog>("FormVyvoj", [&](QDialog& history) {
             opened = true;
             history.reject();
         });
         QTest::keyClick(&statistics, Qt::Key_G, Qt::ControlModifier);
-        statistics.ButZavClick();
+        statistics.closeDialog();
     });
-    app.guarded([&] { app.form().ButSoucVseClick(); });
+    app.guarded([&] { app.form().showYearStatistics(); });
     QVERIFY(opened);
     QVERIFY(app.dialogs.takeShown().isEmpty());
-}
-
-// Saves pictures of the window with 3 kinds over 4 years and with 50 kinds over 20, into the
-// folder that STADOVAR_RENDER_DIR names.
-void TestHistory::renderForReview()
-{
-    const QString target = qEnvironmentVariable("STADOVAR_RENDER_DIR");
-    if (target.isEmpty())
-        QSKIP("STADOVAR_RENDER_DIR is not set");
-    for (const auto& [kindCount, yearCount] : {std::pair{3, 4}, std::pair{50, 20}}) {
-        AppFixture app;
-        QStringList kinds, years;
-        for (int year = 0; year < yearCount; ++year)
-            years.append(QString::number(2007 + year));
-        for (int kind = 0; kind < kindCount; ++kind) {
-            kinds.append(QStringLiteral("Druh%1").arg(kind + 1));
-            app.createKind(kinds.last());
-            for (int year = 0; year < yearCount; ++year) {
-                const QString date = "1.1." + years[year];
-                app.insertRecord(kinds.last(), date, "N", "2", QString::number(100 + 37 * kind));
-                app.insertRecord(kinds.last(), date, "P", "1",
-                                 QString::number((year * 97 + kind * 53) % 500));
-            }
-        }
-        HistoryWindow window(YearHistory::compute(app.database, kinds, years), kinds, app.dialogs,
-                             app.clock, nullptr);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(50);
-        window.grab().save(target +
-                           QStringLiteral("/history-%1x%2.png").arg(kindCount).arg(yearCount));
-    }
 }
 
 QTEST_MAIN(TestHistory)

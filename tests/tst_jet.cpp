@@ -2,9 +2,9 @@
 #include "core/AppError.h"
 #include "core/Settings.h"
 #include "data/Database.h"
-#include "data/JetImport.h"
-#include "data/JetSource.h"
 #include "data/MaterialQueries.h"
+#include "io/JetImport.h"
+#include "io/JetReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kJetFolder = QStringLiteral(STADOVAR_SOURCE_DIR "/../shared/testdata/jet/");
+const QString kJetFolder = QStringLiteral(STADOVAR_SOURCE_DIR "/tests/data/jet/");
 
 QByteArray readAll(const QString& path)
 {
@@ -124,18 +124,16 @@ void TestJet::readerAgreesWithMdbtools()
 {
     QFETCH(QString, file);
     const QString path = kJetFolder + file;
-    JetFile jet(path);
+    JetReader jet(path);
     QCOMPARE(jet.tables(), mdbTool("mdb-tables", {"-1", path}));
     for (const QString& table : jet.tables()) {
         const qint64 counted = mdbTool("mdb-count", {path, table}).value(0).toLongLong();
         QCOMPARE(jet.rowCount(table), counted);
-        qint64 read = 0;
-        const qsizetype columns = jet.columns(table).size();
-        jet.readRows(table, [&](const QStringList& row) {
-            QCOMPARE(row.size(), columns);
-            ++read;
-        });
-        QCOMPARE(read, counted);
+        // Checked after the reading: a check inside the reader would leave only the reader.
+        QList<qsizetype> widths;
+        jet.readRows(table, [&](const QStringList& row) { widths.append(row.size()); });
+        QCOMPARE(widths.size(), counted);
+        QCOMPARE(widths.count(jet.columns(table).size()), counted);
     }
     if (file == "nwind.mdb") {
         QVERIFY(jet.tables().contains(QStringLiteral("Umsätze")));
@@ -153,10 +151,10 @@ void TestJet::headerTellsTheFormat()
     ProgramFolder folder;
     writeFile(folder.file("access2007.accdb"),
               QByteArray("\0\1\0\0Standard ACE DB", 19) + QByteArray(100, '\0'));
-    QCOMPARE(JetFile::kindOf(kJetFolder + "nwind.mdb"), JetFile::Kind::Jet);
-    QCOMPARE(JetFile::kindOf(folder.file("access2007.accdb")), JetFile::Kind::Access2007);
+    QCOMPARE(JetReader::kindOf(kJetFolder + "nwind.mdb"), JetReader::Kind::Jet);
+    QCOMPARE(JetReader::kindOf(folder.file("access2007.accdb")), JetReader::Kind::Access2007);
     Database(folder.file("data.mdb")).query("SELECT 1");
-    QCOMPARE(JetFile::kindOf(folder.file("data.mdb")), JetFile::Kind::NotJet);
+    QCOMPARE(JetReader::kindOf(folder.file("data.mdb")), JetReader::Kind::NotJet);
 }
 
 void TestJet::unreadableFilesAreNamed_data()
@@ -176,7 +174,7 @@ void TestJet::unreadableFilesAreNamed()
     ProgramFolder folder;
     writeFile(folder.file("data.mdb"), bytes);
     try {
-        JetFile jet(folder.file("data.mdb"));
+        JetReader jet(folder.file("data.mdb"));
         QFAIL("the file was read");
     } catch (const AppError& failure) {
         QCOMPARE(failure.message(),
@@ -278,7 +276,7 @@ void TestJet::publicFileImportsWhole()
     const QByteArray original = readAll(kJetFolder + "nwind.mdb");
     writeFile(folder.file("data.mdb"), original);
     Settings settings(folder.iniPath());
-    JetFile jet(folder.file("data.mdb"));
+    JetReader jet(folder.file("data.mdb"));
     const JetImport::Summary summary = JetImport::importFolder(jet, folder.path(), settings);
     QVERIFY(summary.copied.isEmpty());
     QCOMPARE(summary.leftOut, jet.tables());

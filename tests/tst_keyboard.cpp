@@ -1,10 +1,10 @@
 #include "AppFixture.h"
 #include "ModalHelper.h"
-#include "app/TFormDefault.h"
+#include "app/MainWindow.h"
 #include "data/MaterialQueries.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
-#include "kinds/TFormDruh.h"
+#include "kinds/KindsDialog.h"
 #include "widgets/DataGrid.h"
 #include "widgets/PictureButton.h"
 
@@ -99,7 +99,7 @@ void TestKeyboard::escapeEndsAnEdit()
     named<QLineEdit>("EditKs")->setFocus();
     QTest::keyClick(named<QLineEdit>("EditKs"), Qt::Key_Escape);
     QCOMPARE(named<QLineEdit>("EditKs")->text(), QString());
-    QCOMPARE(named<QLineEdit>("EditStav")->text(), QString());
+    QCOMPARE(named<QPushButton>("ButPridat")->text(), QStringLiteral("Přidat"));
     QCOMPARE(named<QLineEdit>("EditDatum")->text(), "5.3.2006");
     QCOMPARE(named<QPushButton>("ButPridat")->text(), QStringLiteral("Přidat"));
     QVERIFY(!named<PictureButton>("ImgPridat")->isHidden());
@@ -109,7 +109,7 @@ void TestKeyboard::escapeEndsAnEdit()
     AppFixture::clickRow(*grid, 0);
     named<PictureButton>("ImgUpra")->clicked();
     QTest::keyClick(grid, Qt::Key_Escape);
-    QCOMPARE(named<QLineEdit>("EditStav")->text(), QString());
+    QCOMPARE(named<QPushButton>("ButPridat")->text(), QStringLiteral("Přidat"));
 }
 
 void TestKeyboard::escapeWithoutAnEditKeepsTheEntry()
@@ -288,7 +288,7 @@ void TestKeyboard::enterOrF2InAGridEditsItsRow()
     grid->setFocus(Qt::TabFocusReason);
     QTest::keyClick(grid, key);
     QVERIFY(app->dialogs.takeShown().isEmpty());
-    QCOMPARE(named<QLineEdit>(contacts ? "EditKonUp" : "EditStav")->text(), "1");
+    QCOMPARE(named<QPushButton>(contacts ? "ButKonPrid" : "ButPridat")->text(), "Upravit");
     QCOMPARE(named<QLineEdit>(qPrintable(firstField))->text(), loaded);
     QCOMPARE(QApplication::focusWidget(), named<QLineEdit>(qPrintable(firstField)));
 }
@@ -336,7 +336,7 @@ void TestKeyboard::picturesReachedFromElsewhereAskForARow()
     QCOMPARE(QApplication::focusWidget(), named<PictureButton>("ImgUpra"));
     QTest::keyClick(named<PictureButton>("ImgUpra"), Qt::Key_Space);
     QVERIFY(app->dialogs.takeShown().isEmpty());
-    QCOMPARE(named<QLineEdit>("EditStav")->text(), "1");
+    QCOMPARE(named<QPushButton>("ButPridat")->text(), "Upravit");
 }
 
 QTEST_MAIN(TestKeyboard)

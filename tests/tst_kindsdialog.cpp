@@ -1,15 +1,15 @@
 #include "AppFixture.h"
 #include "ModalHelper.h"
-#include "app/TFormDefault.h"
+#include "app/MainWindow.h"
 #include "core/AppError.h"
 #include "core/IniFile.h"
 #include "core/KindName.h"
 #include "data/KindStore.h"
 #include "data/QueryObject.h"
 #include "data/Schema.h"
-#include "kinds/TFormDruh.h"
+#include "kinds/KindsDialog.h"
 #include "records/RecordsSection.h"
-#include "stats/TFormSouc.h"
+#include "stats/StatisticsWindow.h"
 #include "widgets/PictureButton.h"
 #include "widgets/StatusPanels.h"
 
@@ -67,18 +67,18 @@ QStringList tables(AppFixture& app)
     return names;
 }
 
-void add(TFormDruh& dialog, const QString& typed)
+void add(KindsDialog& dialog, const QString& typed)
 {
     named<QLineEdit>("EditDruh")->setText(typed);
-    dialog.ButPridClick();
+    dialog.addKind();
 }
 
 // Chooses a kind in the dialog's list and removes it, guarded as a click would be.
-void remove(AppFixture& app, TFormDruh& dialog, int index)
+void remove(AppFixture& app, KindsDialog& dialog, int index)
 {
     named<QTreeWidget>("ListDruh")
         ->setCurrentItem(named<QTreeWidget>("ListDruh")->topLevelItem(index));
-    app.guarded([&] { dialog.ButOdstrClick(); });
+    app.guarded([&] { dialog.removeKind(); });
 }
 
 } // namespace
@@ -129,7 +129,7 @@ void TestKindsDialog::dialogLooksAsDrawn()
 {
     AppFixture app;
     const auto kindsDialog = app.form().makeKindsDialog();
-    TFormDruh& dialog = *kindsDialog;
+    KindsDialog& dialog = *kindsDialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Druhy zvířat"));
     QCOMPARE(dialog.size(), QSize(209, 278));
     QCOMPARE(named<QLineEdit>("EditDruh")->geometry(), QRect(8, 24, 129, 21));
@@ -148,7 +148,7 @@ void TestKindsDialog::addingCreatesTableKeyAndListEntries()
 {
     AppFixture app;
     const auto kindsDialog = app.form().makeKindsDialog();
-    TFormDruh& dialog = *kindsDialog;
+    KindsDialog& dialog = *kindsDialog;
     add(dialog, "Holub");
     add(dialog, QStringLiteral("Králík"));
     QCOMPARE(tables(app), (QStringList{"Holub", QStringLiteral("Králík")}));
@@ -179,7 +179,7 @@ void TestKindsDialog::spacesBecomeUnderscores()
     QFETCH(QString, stored);
     AppFixture app;
     const auto kindsDialog = app.form().makeKindsDialog();
-    TFormDruh& dialog = *kindsDialog;
+    KindsDialog& dialog = *kindsDialog;
     add(dialog, typed);
     QCOMPARE(IniFile(app.folder.iniPath()).readKeys("DruhyZ"), QStringList{stored});
     QCOMPARE(tables(app), QStringList{stored});
@@ -190,7 +190,7 @@ void TestKindsDialog::emptyNameIsRefused()
 {
     AppFixture app;
     const auto kindsDialog = app.form().makeKindsDialog();
-    TFormDruh& dialog = *kindsDialog;
+    KindsDialog& dialog = *kindsDialog;
     add(dialog, "");
     QCOMPARE(app.dialogs.take(Kind::Inform), QStringList{QStringLiteral("Zadejte druh zvířete!")});
     QVERIFY(tables(app).isEmpty());
@@ -228,7 +228,7 @@ void TestKindsDialog::refusedNameChangesNothing()
     app.prepare({"Koza"}, {});
     app.activate();
     const auto kindsDialog = app.form().makeKindsDialog();
-    TFormDruh& dialog = *kindsDialog;
+    KindsDialog& dialog = *kindsDialog;
     app.guarded([&] { add(dialog, typed); });
     QCOMPARE(app.dialogs.take(Kind::Error), QStringList{message});
     QCOMPARE(tables(app), QStringList{"Koza"});
@@ -243,7 +243,7 @@ void TestKindsDialog::adversarialNameIsAnOrdinaryKind()
 {
     AppFixture app;
     const auto kindsDialog = app.form().makeKindsDialog();
-    TFormDruh& dialog = *kindsDialog;
+    KindsDialog& dialog = *kindsDialog;
     app.guarded([&] { add(dialog, "x\"; DROP TABLE Material; --"); });
     QVERIFY(app.dialogs.takeShown().isEmpty());
     const QString stored = "x\";_DROP_TABLE_Material;_--";
@@ -260,7 +260,7 @@ void TestKindsDialog::settingsWriteFailureTakesTheTableBack()
     // A folder where the write's temporary file goes makes the write fail.
     QVERIFY(QDir().mkpath(app.folder.iniPath() + ".tmp"));
     const auto kindsDialog = app.form().makeKindsDialog();
-    TFormDruh& dialog = *kindsDialog;
+    KindsDialog& dialog = *kindsDialog;
     app.guarded([&] { add(dialog, "Koza"); });
     QCOMPARE(
         app.dialogs.take(Kind::Error),
@@ -279,7 +279,7 @@ void TestKindsDialog::afterAddingTheFirstKindIsShown()
     app.prepare({"Holub"}, {});
     app.activate();
     const auto kindsDialog = app.form().makeKindsDialog();
-    TFormDruh& dialog = *kindsDialog;
+    KindsDialog& dialog = *kindsDialog;
     add(dialog, "Koza");
     QCOMPARE(named<QGroupBox>("GroupZaz")->title(), "HOLUB");
     QCOMPARE(named<QComboBox>("ComboDruh")->currentText(), "HOLUB");
@@ -292,7 +292,7 @@ void TestKindsDialog::removingDropsTableKeyAndListEntries()
     app.insertRecord("Koza", "1.1.2006", "N");
     app.activate();
     const auto kindsDialog = app.form().makeKindsDialog();
-    TFormDruh& dialog = *kindsDialog;
+    KindsDialog& dialog = *kindsDialog;
     app.dialogs.answerNext(true);
     remove(app, dialog, 1);
     QCOMPARE(app.dialogs.take(Kind::Confirm),
@@ -316,7 +316,7 @@ void TestKindsDialog::innerNoBreakSpaceRoundTrips()
     app.prepare({"Holub"}, {"2006"});
     app.activate();
     const auto kindsDialog = app.form().makeKindsDialog();
-    TFormDruh& dialog = *kindsDialog;
+    KindsDialog& dialog = *kindsDialog;
     add(dialog, pasted);
     QCOMPARE(app.settings.kinds(), (QStringList{"Holub", pasted}));
     QCOMPARE(tables(app), (QStringList{"Holub", pasted}));
@@ -453,11 +453,11 @@ void TestKindsDialog::removalRefusals()
     app.prepare({QStringLiteral("králík"), "Koza"}, {});
     app.activate();
     const auto kindsDialog = app.form().makeKindsDialog();
-    TFormDruh& dialog = *kindsDialog;
+    KindsDialog& dialog = *kindsDialog;
     if (chosen >= 0)
         named<QTreeWidget>("ListDruh")
             ->setCurrentItem(named<QTreeWidget>("ListDruh")->topLevelItem(chosen));
-    dialog.ButOdstrClick();
+    dialog.removeKind();
     QCOMPARE(app.dialogs.take(Kind::Inform), QStringList{message});
     QCOMPARE(tables(app).size(), 2);
 }
@@ -470,7 +470,7 @@ void TestKindsDialog::kindInUseIsNotRemoved()
     named<QComboBox>("ComboDruh")->setCurrentIndex(1);
     emit named<QComboBox>("ComboDruh")->activated(1);
     const auto kindsDialog = app.form().makeKindsDialog();
-    TFormDruh& dialog = *kindsDialog;
+    KindsDialog& dialog = *kindsDialog;
     app.dialogs.answerNext(true);
     remove(app, dialog, 1);
     QCOMPARE(app.dialogs.take(Kind::Inform),
@@ -484,7 +484,7 @@ void TestKindsDialog::answeringNoChangesNothing()
     app.prepare({"Holub", "Koza"}, {});
     app.activate();
     const auto kindsDialog = app.form().makeKindsDialog();
-    TFormDruh& dialog = *kindsDialog;
+    KindsDialog& dialog = *kindsDialog;
     app.dialogs.answerNext(false);
     remove(app, dialog, 1);
     QCOMPARE(app.dialogs.take(Kind::Confirm).size(), 1);
@@ -501,7 +501,7 @@ void TestKindsDialog::listsStayInStepOnAFirstRunWithKinds()
     app.createKind("Koza");
     app.createKind("Ovce");
     const auto kindsDialog = app.form().makeKindsDialog();
-    TFormDruh& dialog = *kindsDialog;
+    KindsDialog& dialog = *kindsDialog;
     app.dialogs.answerNext(true);
     remove(app, dialog, 2);
     QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
@@ -519,7 +519,7 @@ void TestKindsDialog::listsStayInStepAfterAnySequence()
     app.activate();
     for (int round = 0; round < 3; ++round) {
         const auto kindsDialog = app.form().makeKindsDialog();
-        TFormDruh& dialog = *kindsDialog;
+        KindsDialog& dialog = *kindsDialog;
         add(dialog, QStringLiteral("C%1").arg(round));
         add(dialog, QStringLiteral("D%1").arg(round));
         app.dialogs.answerNext(true);
@@ -553,16 +553,16 @@ void TestKindsDialog::closeNeedsAKind()
     QFETCH(int, way);
     AppFixture app;
     bool closedEmpty = true;
-    whenModal<TFormDruh>([&](TFormDruh& dialog) {
+    whenModal<KindsDialog>([&](KindsDialog& dialog) {
         if (way == 0)
-            dialog.ButZavClick();
+            dialog.closeDialog();
         else if (way == 1)
             dialog.close();
         else
             QTest::keyClick(&dialog, Qt::Key_Escape);
         closedEmpty = !dialog.isVisible();
         add(dialog, "Koza");
-        dialog.ButZavClick();
+        dialog.closeDialog();
     });
     app.activate();
     QVERIFY(!closedEmpty);
@@ -577,8 +577,8 @@ void TestKindsDialog::closeMarksTheFirstRunDone()
     AppFixture app;
     app.createKind("Koza");
     const auto kindsDialog = app.form().makeKindsDialog();
-    TFormDruh& dialog = *kindsDialog;
-    QVERIFY(dialog.FormCloseQuery());
+    KindsDialog& dialog = *kindsDialog;
+    QVERIFY(dialog.canClose());
     QCOMPARE(IniFile(app.folder.iniPath()).readValue("View", "ex", "0"), "1");
 }
 
@@ -615,7 +615,7 @@ void TestKindsDialog::closeOnAFolderThatCannotBeWritten()
 void TestKindsDialog::firstRunWithoutAKindCanBeLeft()
 {
     AppFixture app;
-    whenModal<TFormDruh>([&](TFormDruh& dialog) {
+    whenModal<KindsDialog>([&](KindsDialog& dialog) {
         app.dialogs.answerNext(true);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
@@ -644,7 +644,7 @@ void TestKindsDialog::listShowsWhatItStandsOnWhenFocused()
     QTest::keyClick(list, Qt::Key_End);
     QCOMPARE(list->selectedItems().first()->text(0), "Prase");
     app.dialogs.answerNext(true);
-    kindsDialog->ButOdstrClick();
+    kindsDialog->removeKind();
     QCOMPARE(dialogKinds(), (QStringList{"Koza", "Ovce"}));
 }
 
@@ -658,12 +658,12 @@ void TestKindsDialog::kindRemovedByAnotherInstanceIsSkipped()
     KindStore(app.database, app.settings).remove("Ovce");
 
     QStringList captions;
-    whenModal<TFormSouc>([&](TFormSouc& window) {
+    whenModal<StatisticsWindow>([&](StatisticsWindow& window) {
         for (const QGroupBox* box : window.findChildren<QGroupBox*>())
             captions.append(box->title());
         window.close();
     });
-    app.guarded([&] { app.form().ButSoucVseClick(); });
+    app.guarded([&] { app.form().showYearStatistics(); });
     QVERIFY(app.dialogs.take(Kind::Error).isEmpty());
     QVERIFY(captions.join('|').contains("KOZA"));
     QVERIFY(!captions.join('|').contains("OVCE"));

@@ -1,12 +1,11 @@
 #include "AppFixture.h"
 #include "ModalHelper.h"
-#include "app/TFormDefault.h"
+#include "app/MainWindow.h"
 #include "core/IniFile.h"
 #include "data/ContactQueries.h"
-#include "data/FirstListing.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
-#include "kinds/TFormDruh.h"
+#include "kinds/KindsDialog.h"
 #include "records/MaterialSection.h"
 #include "records/RecordEntry.h"
 #include "records/RecordSearch.h"
@@ -57,13 +56,12 @@ private slots:
     void exitClosesAndReleases();
     void windowComesFirstWhileTheDataIsPrepared();
     void closedWhileTheDataIsPreparedEndsAtOnce();
-    void renderForReview();
 };
 
 void TestMainWindow::frameBeforeTheFirstActivation()
 {
     AppFixture app;
-    TFormDefault& form = app.form();
+    MainWindow& form = app.form();
     QCOMPARE(form.windowTitle(), "Stadovar 2006");
     QCOMPARE(form.size(), QSize(842, 484));
     QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -170,11 +168,11 @@ void TestMainWindow::firstStartAsksForKinds()
 {
     AppFixture app;
     bool asked = false;
-    whenModal<TFormDruh>([&](TFormDruh& dialog) {
+    whenModal<KindsDialog>([&](KindsDialog& dialog) {
         asked = true;
         named<QLineEdit>("EditDruh")->setText("Holub");
-        dialog.ButPridClick();
-        dialog.ButZavClick();
+        dialog.addKind();
+        dialog.closeDialog();
     });
     app.activate();
     QVERIFY(asked);
@@ -213,9 +211,9 @@ void TestMainWindow::firstRunMarker()
     app.folder.writeIni(app.folder.iniBytes() + view);
     bool asked = false;
     if (firstRun) {
-        whenModal<TFormDruh>([&](TFormDruh& dialog) {
+        whenModal<KindsDialog>([&](KindsDialog& dialog) {
             asked = true;
-            dialog.ButZavClick();
+            dialog.closeDialog();
         });
     }
     app.activate();
@@ -282,15 +280,9 @@ void TestMainWindow::yearSelectedAtStart()
     app.insertRecord("Koza", "1.1.2006", "N");
     app.insertRecord("Koza", "1.1.2005", "N");
     app.insertRecord("Koza", "2.1.2005", "N");
-    const std::optional<SqlStatement> countedAhead = FirstListing::count(app.settings, app.clock);
     app.activate();
     QCOMPARE(named<QComboBox>("ComboRok")->currentText(), selected);
     QCOMPARE(named<QueryObject>("ADOQuery")->recordCount(), listed);
-    // The count that a start makes ahead is this listing's.
-    QVERIFY(countedAhead);
-    QCOMPARE(countedAhead->sql, RecordQueries::list("Koza").countStatement());
-    const QString year = selected.isEmpty() ? QString::number(today.year()) : selected;
-    QVERIFY(countedAhead->params == (SqlParams{"N", year}));
 }
 
 void TestMainWindow::choosingKindYearOrSideListsAgain()
@@ -507,7 +499,7 @@ void TestMainWindow::unreadableSettingsBesideADatabaseShowTheErrorBox()
 void TestMainWindow::infoShowsTheAuthor()
 {
     AppFixture app;
-    app.form().ImgInfClick();
+    app.form().showAuthorInfo();
     QCOMPARE(app.dialogs.take(Kind::Inform), QStringList{"E-mail autora: autor@stadovar.cz"});
 }
 
@@ -518,7 +510,7 @@ void TestMainWindow::exitClosesAndReleases()
     app.form().show();
     app.activate();
     QVERIFY(named<QueryObject>("ADOQuery")->isOpen());
-    app.form().ImgExitClick();
+    app.form().exitProgram();
     QVERIFY(!app.form().isVisible());
     QVERIFY(!named<QueryObject>("ADOQuery")->isOpen());
     QVERIFY(!named<QueryObject>("ADOmat")->isOpen());
@@ -570,48 +562,11 @@ void TestMainWindow::closedWhileTheDataIsPreparedEndsAtOnce()
     AppFixture app;
     showWhileTheDataIsPrepared(app);
     QVERIFY(!named<QWidget>("Panel1")->isEnabled());
-    app.form().ImgExitClick();
+    app.form().exitProgram();
     QVERIFY(!app.form().isVisible());
     // Nothing of a session was started or ended: no backup.
     QVERIFY(!QDir(app.folder.file("zalohy")).exists() || QDir(app.folder.file("zalohy")).isEmpty());
     QCOMPARE(app.dialogs.takeShown().size(), 0);
-}
-
-// Saves pictures of the window to look at, into the folder that STADOVAR_RENDER_DIR names.
-void TestMainWindow::renderForReview()
-{
-    const QString target = qEnvironmentVariable("STADOVAR_RENDER_DIR");
-    if (target.isEmpty())
-        QSKIP("STADOVAR_RENDER_DIR is not set");
-    AppFixture app;
-    app.form().grab().save(target + "/main-first-start.png");
-    app.prepare({"Holub", QStringLiteral("Králík")}, {"2006"});
-    for (int day = 1; day <= 12; ++day)
-        app.insertRecord("Holub", QString("%1.1.2006").arg(day), "N", QString::number(day), "120",
-                         QString("K-%1").arg(day), day % 3 ? QString() : QStringLiteral("mláďata"));
-    app.insertMaterial("seno", "1500", "2006", QStringLiteral("zimní zásoba"));
-    app.insertMaterial("oves", "800", "2006");
-    app.start();
-    app.form().grab().save(target + "/main-listing.png");
-    AppFixture::clickRow(*named<DataGrid>("GridZaz"), 2);
-    named<RecordEntry>("RecordEntry")->ImgUpraClick();
-    app.form().grab().save(target + "/main-edit.png");
-    named<QRadioButton>("RadKrouzek")->click();
-    QTest::keyClicks(named<QLineEdit>("EditZHled"), "K-1");
-    QCoreApplication::processEvents();
-    app.form().grab().save(target + "/main-search.png");
-    for (const char* surname : {"Novák", "Čermák", "Adámek", "Zeman"}) {
-        app.database.execute("INSERT INTO Adresar (Prijmeni, Jmeno, Adresa, Telefon, Mobil, Email)"
-                             " VALUES (?1, 'Jan', 'Dolní 5, Brno', '541 000 111', '---',"
-                             " 'jan@example.cz')",
-                             {QString::fromUtf8(surname)});
-    }
-    named<QRadioButton>("RadKontakty")->click();
-    app.form().grab().save(target + "/main-contacts.png");
-    named<QRadioButton>("RadZaznamy")->click();
-    const auto kindsDialog = app.form().makeKindsDialog();
-    TFormDruh& dialog = *kindsDialog;
-    dialog.grab().save(target + "/kinds-dialog.png");
 }
 
 QTEST_MAIN(TestMainWindow)

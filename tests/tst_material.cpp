@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 #include "CharacterLimitCheck.h"
-#include "app/TFormDefault.h"
+#include "app/MainWindow.h"
 #include "core/IniFile.h"
 #include "data/MaterialQueries.h"
 #include "data/QueryObject.h"
@@ -44,7 +44,7 @@ private:
         named<QLineEdit>("EditMDruh")->setText(material);
         named<QLineEdit>("EditMcena")->setText(price);
         named<QLineEdit>("EditMpoz")->setText(note);
-        material_->ButMpridatClick();
+        material_->addExpense();
     }
     QStringList listed() const
     {
@@ -186,7 +186,7 @@ void TestMaterial::removalNeedsAFocusedRowAndAYes()
     if (clickRow)
         AppFixture::clickRow(*named<DataGrid>("GridMat"), 0);
     app->dialogs.answerNext(yes);
-    material_->ImgMsmazClick();
+    material_->removeCurrentExpense();
     QCOMPARE(app->dialogs.take(Kind::Inform),
              message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(listed(), left);

@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 #include "CharacterLimitCheck.h"
-#include "app/TFormDefault.h"
+#include "app/MainWindow.h"
 #include "core/IniFile.h"
 #include "data/MaterialQueries.h"
 #include "data/QueryObject.h"
@@ -138,7 +138,7 @@ void TestRecordEntry::totalFollowsPiecesAndPrice()
 void TestRecordEntry::saveStoresANewRecord()
 {
     fill(" 3 ", "12", "K-1", QStringLiteral("mláďata \"A\" 5%"));
-    entry->ButPridatClick();
+    entry->saveRecord();
     QVERIFY(app->dialogs.takeShown().isEmpty());
     QCOMPARE(storedRecords(*app),
              QStringList{QStringLiteral("5.3.2006| 3 |12|36|K-1|mláďata \"A\" 5%|N|2006")});
@@ -156,10 +156,10 @@ void TestRecordEntry::saveOfAnotherYearListsThatYear()
     app->insertMaterial("seno", "100", "2006");
     app->insertMaterial("oves", "50", "2005");
     named<QRadioButton>("RadProdej")->click();
-    entry->ImgDatClick();
+    entry->unlockDate();
     named<QLineEdit>("EditDatum")->setText("1.6.2005");
     fill("2", "50");
-    entry->ButPridatClick();
+    entry->saveRecord();
     QCOMPARE(storedRecords(*app), QStringList{"1.6.2005|2|50|100|||P|2005"});
     QCOMPARE(IniFile(app->folder.iniPath()).readKeys("Rocniky"), (QStringList{"2006", "2005"}));
     QCOMPARE(named<QComboBox>("ComboRok")->currentText(), "2005");
@@ -175,10 +175,10 @@ void TestRecordEntry::saveOfAnotherYearListsThatYear()
 void TestRecordEntry::yearIsWrittenOnceInOrderOfFirstUse()
 {
     for (const QString date : {"1.1.2006", "2.1.2004", "3.1.2006", "4.1.2004"}) {
-        entry->ImgDatClick();
+        entry->unlockDate();
         named<QLineEdit>("EditDatum")->setText(date);
         fill("1", "1");
-        entry->ButPridatClick();
+        entry->saveRecord();
     }
     QCOMPARE(IniFile(app->folder.iniPath()).readKeys("Rocniky"), (QStringList{"2006", "2004"}));
     QCOMPARE(named<QComboBox>("ComboRok")->count(), 2);
@@ -190,10 +190,10 @@ void TestRecordEntry::settingsFailureStoresNothingAndKeepsTheEntry()
     // A folder where the write's temporary file goes makes the write fail.
     QVERIFY(QDir().mkpath(app->folder.iniPath() + ".tmp"));
     // A year that the year list does not hold yet.
-    entry->ImgDatClick();
+    entry->unlockDate();
     named<QLineEdit>("EditDatum")->setText("5.3.2005");
     fill("3", "12");
-    app->guarded([this] { entry->ButPridatClick(); });
+    app->guarded([this] { entry->saveRecord(); });
     QCOMPARE(
         app->dialogs.take(Kind::Error),
         QStringList{"Unable to write to " +
@@ -237,10 +237,10 @@ void TestRecordEntry::saveIsRefused()
     QFETCH(QString, price);
     QFETCH(int, kind);
     QFETCH(QString, message);
-    entry->ImgDatClick();
+    entry->unlockDate();
     named<QLineEdit>("EditDatum")->setText(date);
     fill(pieces, price, "K-1");
-    app->guarded([&] { entry->ButPridatClick(); });
+    app->guarded([&] { entry->saveRecord(); });
     const QList<RecordingDialogs::Shown> shown = app->dialogs.takeShown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(int(shown.first().kind), kind);
@@ -256,15 +256,14 @@ void TestRecordEntry::editSavesTheLoadedRow()
 {
     app->insertRecord("Holub", "1.1.2006", "N", "1", "10", "A");
     app->insertRecord("Holub", "2.1.2006", "N", "2", "10", "B");
-    records->RadNakupClick();
+    records->listRecords();
     AppFixture::clickRow(*named<DataGrid>("GridZaz"), 1);
-    entry->ImgUpraClick();
+    entry->editCurrentRecord();
     QCOMPARE(named<QLineEdit>("EditDatum")->text(), "2.1.2006");
     QCOMPARE(named<QLineEdit>("EditKs")->text(), "2");
     QCOMPARE(named<QLineEdit>("EditCelkem")->text(), "20");
     QCOMPARE(named<QLineEdit>("EditKrouzek")->text(), "B");
-    QCOMPARE(named<QLineEdit>("EditStav")->text(), "1");
-    QCOMPARE(named<QLineEdit>("EditID")->text(), "2");
+    QCOMPARE(named<QPushButton>("ButPridat")->text(), "Upravit");
     QCOMPARE(named<QPushButton>("ButPridat")->text(), "Upravit");
     QVERIFY(named<PictureButton>("ImgPridat")->isHidden());
     QVERIFY(!named<PictureButton>("ImgPridatUp")->isHidden());
@@ -273,7 +272,6 @@ void TestRecordEntry::editSavesTheLoadedRow()
     named<PictureButton>("ImgPridatUp")->clicked();
     QCOMPARE(storedRecords(*app),
              (QStringList{"1.1.2006|1|10|10|A||N|2006", "2.1.2006|5|10|50|B||N|2006"}));
-    QCOMPARE(named<QLineEdit>("EditStav")->text(), QString());
     QCOMPARE(named<QPushButton>("ButPridat")->text(), QStringLiteral("Přidat"));
     QVERIFY(!named<PictureButton>("ImgPridat")->isHidden());
     QVERIFY(named<PictureButton>("ImgPridatUp")->isHidden());
@@ -283,9 +281,9 @@ void TestRecordEntry::editedRowShowsItsStoredTotal()
 {
     app->database.execute(RecordQueries::insert("Holub"),
                           {"1.1.2006", "2", "10", "25", "", "", "N", "2006"});
-    records->RadNakupClick();
+    records->listRecords();
     AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
-    entry->ImgUpraClick();
+    entry->editCurrentRecord();
     QCOMPARE(named<QLineEdit>("EditCelkem")->text(), "25");
     named<QLineEdit>("EditCena")->setText("11");
     QCOMPARE(named<QLineEdit>("EditCelkem")->text(), "22");
@@ -312,16 +310,16 @@ void TestRecordEntry::rowActionsNeedAFocusedGridWithARow()
     QFETCH(bool, remove);
     if (withRow)
         app->insertRecord("Holub", "1.1.2006", "N");
-    records->RadNakupClick();
+    records->listRecords();
     if (focused)
         named<DataGrid>("GridZaz")->setFocus();
     else
         named<QLineEdit>("EditKs")->setFocus();
     app->dialogs.answerNext(true);
-    remove ? entry->ImgSmazClick() : entry->ImgUpraClick();
+    remove ? entry->removeCurrentRecord() : entry->editCurrentRecord();
     QCOMPARE(app->dialogs.take(Kind::Inform), QStringList{"Vyberte záznam!"});
     QCOMPARE(storedRecords(*app).size(), withRow ? 1 : 0);
-    QCOMPARE(named<QLineEdit>("EditStav")->text(), QString());
+    QCOMPARE(named<QPushButton>("ButPridat")->text(), QStringLiteral("Přidat"));
 }
 
 void TestRecordEntry::removalAsksFirst_data()
@@ -338,11 +336,11 @@ void TestRecordEntry::removalAsksFirst()
     QFETCH(bool, yes);
     app->insertRecord("Holub", "1.1.2006", "N", "1");
     app->insertRecord("Holub", "2.1.2006", "N", "2");
-    records->RadNakupClick();
+    records->listRecords();
     named<QLineEdit>("EditPoz")->setText("rozepsáno");
     AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
     app->dialogs.answerNext(yes);
-    entry->ImgSmazClick();
+    entry->removeCurrentRecord();
     QCOMPARE(app->dialogs.take(Kind::Confirm), QStringList{"Opravdu chcete záznam odstranit?"});
     QCOMPARE(storedRecords(*app).size(), yes ? 1 : 2);
     QCOMPARE(named<QueryObject>("ADOQuery")->recordCount(), yes ? 1 : 2);
@@ -352,14 +350,14 @@ void TestRecordEntry::removalAsksFirst()
 void TestRecordEntry::removingTheEditedRowEndsTheEdit()
 {
     app->insertRecord("Holub", "1.1.2006", "N", "1");
-    records->RadNakupClick();
+    records->listRecords();
     AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
-    entry->ImgUpraClick();
+    entry->editCurrentRecord();
     AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
     app->dialogs.answerNext(true);
-    entry->ImgSmazClick();
+    entry->removeCurrentRecord();
     QVERIFY(storedRecords(*app).isEmpty());
-    QCOMPARE(named<QLineEdit>("EditStav")->text(), QString());
+    QCOMPARE(named<QPushButton>("ButPridat")->text(), QStringLiteral("Přidat"));
     QCOMPARE(named<QLineEdit>("EditKs")->text(), QString());
     QCOMPARE(named<QPushButton>("ButPridat")->text(), QStringLiteral("Přidat"));
     QVERIFY(!named<PictureButton>("ImgPridat")->isHidden());
@@ -369,17 +367,16 @@ void TestRecordEntry::removingAnotherRowKeepsTheEdit()
 {
     app->insertRecord("Holub", "1.1.2006", "N", "1");
     app->insertRecord("Holub", "2.1.2006", "N", "2");
-    records->RadNakupClick();
+    records->listRecords();
     AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
-    entry->ImgUpraClick();
+    entry->editCurrentRecord();
     named<QLineEdit>("EditKs")->setText("7");
     AppFixture::clickRow(*named<DataGrid>("GridZaz"), 1);
     app->dialogs.answerNext(true);
-    entry->ImgSmazClick();
+    entry->removeCurrentRecord();
     QCOMPARE(app->dialogs.take(Kind::Confirm).size(), 1);
-    QCOMPARE(named<QLineEdit>("EditStav")->text(), "1");
-    QCOMPARE(named<QLineEdit>("EditID")->text(), "1");
-    entry->ButPridatClick();
+    QCOMPARE(named<QPushButton>("ButPridat")->text(), "Upravit");
+    entry->saveRecord();
     QVERIFY(app->dialogs.takeShown().isEmpty());
     QCOMPARE(storedRecords(*app), QStringList{"1.1.2006|7|10|70|||N|2006"});
 }
@@ -387,14 +384,14 @@ void TestRecordEntry::removingAnotherRowKeepsTheEdit()
 void TestRecordEntry::updateOfAVanishedRowSaysSo()
 {
     app->insertRecord("Holub", "1.1.2006", "N", "1");
-    records->RadNakupClick();
+    records->listRecords();
     AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
-    entry->ImgUpraClick();
+    entry->editCurrentRecord();
     app->database.execute("DELETE FROM Holub");
-    app->guarded([this] { entry->ButPridatClick(); });
+    app->guarded([this] { entry->saveRecord(); });
     QCOMPARE(app->dialogs.take(Kind::Error),
              QStringList{QStringLiteral("Upravovaný záznam již neexistuje.")});
-    QCOMPARE(named<QLineEdit>("EditStav")->text(), "1");
+    QCOMPARE(named<QPushButton>("ButPridat")->text(), "Upravit");
     QVERIFY(storedRecords(*app).isEmpty());
 }
 
@@ -414,19 +411,19 @@ void TestRecordEntry::rowChangedByAnotherProgramIsNotOverwritten()
     QFETCH(bool, edit);
     QFETCH(QString, otherChange);
     app->insertRecord("Holub", "1.1.2006", "N", "1", "10", "CZ-1");
-    records->RadNakupClick();
+    records->listRecords();
     AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
-    entry->ImgUpraClick();
+    entry->editCurrentRecord();
     named<QLineEdit>("EditKs")->setText("2");
     // Another window on the same ledger saves its own change meanwhile.
     app->database.execute(otherChange);
     const QStringList before = storedRecords(*app);
     app->dialogs.answerNext(true);
-    app->guarded([&] { edit ? entry->ButPridatClick() : entry->ImgSmazClick(); });
+    app->guarded([&] { edit ? entry->saveRecord() : entry->removeCurrentRecord(); });
     QCOMPARE(app->dialogs.take(Kind::Error),
              QStringList{QStringLiteral("Záznam mezitím změnil jiný program. Načtěte ho znovu.")});
     QCOMPARE(storedRecords(*app), before);
-    QCOMPARE(named<QLineEdit>("EditStav")->text(), "1");
+    QCOMPARE(named<QPushButton>("ButPridat")->text(), "Upravit");
     QCOMPARE(named<QLineEdit>("EditKs")->text(), "2");
 }
 
@@ -434,14 +431,14 @@ void TestRecordEntry::failedSaveKeepsTheListing()
 {
     app->insertRecord("Holub", "1.1.2006", "N");
     app->insertRecord("Holub", "2.1.2006", "N");
-    records->RadNakupClick();
+    records->listRecords();
     AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
-    entry->ImgUpraClick();
+    entry->editCurrentRecord();
     // The file refuses the write, as a full disk does.
     app->database.execute("CREATE TRIGGER refuse BEFORE UPDATE ON Holub"
                           " BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END");
     named<QLineEdit>("EditKs")->setText("3");
-    app->guarded([this] { entry->ButPridatClick(); });
+    app->guarded([this] { entry->saveRecord(); });
     QCOMPARE(app->dialogs.take(Kind::Error).size(), 1);
     QCOMPARE(named<QueryObject>("ADOQuery")->recordCount(), 2);
     QCOMPARE(AppFixture::column(*named<QueryObject>("ADOQuery"), RecordQueries::Datum),
@@ -459,9 +456,9 @@ void TestRecordEntry::dateUnlocksOnlyForANewRecord()
     QVERIFY(named<QLineEdit>("EditDatum")->isReadOnly());
 
     app->insertRecord("Holub", "1.1.2006", "N");
-    records->RadNakupClick();
+    records->listRecords();
     AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
-    entry->ImgUpraClick();
+    entry->editCurrentRecord();
     named<PictureButton>("ImgDat")->clicked();
     QCOMPARE(app->dialogs.take(Kind::Inform),
              QStringList{QStringLiteral("Datum lze měnit pouze u nového záznamu.")});

@@ -1,5 +1,5 @@
 #include "AppFixture.h"
-#include "app/TFormDefault.h"
+#include "app/MainWindow.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
 #include "records/RecordEntry.h"
@@ -9,6 +9,7 @@
 #include "widgets/StatusPanels.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -123,9 +124,9 @@ void TestRecordSearch::searchLeavesTheEditAndTheMaterial()
 {
     RecordEntry& entry = *named<RecordEntry>("RecordEntry");
     AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
-    entry.ImgUpraClick();
+    entry.editCurrentRecord();
     named<QLineEdit>("EditZHled")->setText("5.");
-    QCOMPARE(named<QLineEdit>("EditStav")->text(), "1");
+    QCOMPARE(named<QPushButton>("ButPridat")->text(), "Upravit");
     QCOMPARE(named<QLineEdit>("EditKs")->text(), "1");
     QCOMPARE(named<QueryObject>("ADOmat")->recordCount(), 1);
 }
@@ -133,12 +134,12 @@ void TestRecordSearch::searchLeavesTheEditAndTheMaterial()
 void TestRecordSearch::afterTypingTheRowActionsNeedAClickedRow()
 {
     QTest::keyClicks(named<QLineEdit>("EditZHled"), "5");
-    named<RecordEntry>("RecordEntry")->ImgUpraClick();
+    named<RecordEntry>("RecordEntry")->editCurrentRecord();
     QCOMPARE(app->dialogs.take(Kind::Inform), QStringList{"Vyberte záznam!"});
     AppFixture::clickRow(*named<DataGrid>("GridZaz"), 0);
-    named<RecordEntry>("RecordEntry")->ImgUpraClick();
+    named<RecordEntry>("RecordEntry")->editCurrentRecord();
     QVERIFY(app->dialogs.takeShown().isEmpty());
-    QCOMPARE(named<QLineEdit>("EditStav")->text(), "1");
+    QCOMPARE(named<QPushButton>("ButPridat")->text(), "Upravit");
 }
 
 void TestRecordSearch::listingReplacesTheResult()

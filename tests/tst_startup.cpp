@@ -2,8 +2,11 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "core/AppError.h"
+#include "core/Settings.h"
 #include "data/Backups.h"
 #include "data/Database.h"
+#include "data/KindStore.h"
+#include "data/RecordQueries.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +15,9 @@
 
 #ifndef STADOVAR_EXECUTABLE
 #error "STADOVAR_EXECUTABLE names the program"
+#endif
+#ifndef WINDOW_DRIVER
+#error "WINDOW_DRIVER names the library that drives the program's windows"
 #endif
 
 using Source = DataFolder::Source;
@@ -32,7 +38,8 @@ private slots:
     void programAnswersWithoutAWindow_data();
     void programAnswersWithoutAWindow();
     void jetImportFromTheCommandLine();
-    void programStartsWithoutPrintingAndCharts();
+    void copiedProgramLinksWhatItNeeds();
+    void copiedProgramPrintsAndDrawsTheChart();
 };
 
 void TestStartup::folderIsChosenInItsOrder_data()
@@ -193,7 +200,7 @@ void TestStartup::programAnswersWithoutAWindow()
 void TestStartup::jetImportFromTheCommandLine()
 {
     ProgramFolder home;
-    const QString jet = QStringLiteral(STADOVAR_SOURCE_DIR "/../shared/testdata/jet/nwind.mdb");
+    const QString jet = QStringLiteral(STADOVAR_SOURCE_DIR "/tests/data/jet/nwind.mdb");
     const QString data = home.file("evidence");
     QVERIFY(QDir().mkpath(data));
     {
@@ -226,19 +233,75 @@ void TestStartup::jetImportFromTheCommandLine()
     QCOMPARE(Backups(data).list().size(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestStartup)
-#include "tst_startup.moc" // Qt's printing and Qt Charts come with the modules that use them, not with every start.
-void TestStartup::programStartsWithoutPrintingAndCharts()
+namespace {
+
+// A copy of the program alone in a folder of its own, with a ledger of one kind beside it: a
+// portable copy. Answers the copy's path.
+QString copyTheProgramWithALedger(const ProgramFolder& home)
 {
-    QProcess program;
+    const QString folder = home.file("kopie/");
+    QDir().mkpath(folder);
+    const QString program = folder + "stadovar";
+    QFile::copy(STADOVAR_EXECUTABLE, program);
+    Settings settings(folder + "data.ini");
+    Database ledger(folder + "data.mdb");
+    KindStore(ledger, settings).add("Koza");
+    settings.addYear("2006");
+    settings.markFirstRunDone();
+    ledger.execute(RecordQueries::insert("Koza"),
+                   {"1.1.2006", "2", "100", "200", "K-1", "", "N", "2006"});
+    ledger.execute(RecordQueries::insert("Koza"),
+                   {"2.2.2006", "1", "300", "300", "K-1", "", "P", "2006"});
+    return program;
+}
+
+QProcessEnvironment offscreen()
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    return environment;
+}
+
+} // namespace
+
+void TestStartup::copiedProgramLinksWhatItNeeds()
+{
+    ProgramFolder home;
+    const QString program = copyTheProgramWithALedger(home);
+    QProcess loader;
+    QProcessEnvironment environment = offscreen();
     // The dynamic loader lists what it maps for the program, and runs nothing of it.
     environment.insert("LD_TRACE_LOADED_OBJECTS", "1");
-    program.setProcessEnvironment(environment);
-    program.start(STADOVAR_EXECUTABLE, QStringList());
-    QVERIFY(program.waitForFinished(30000));
-    const QString mapped = QString::fromLocal8Bit(program.readAllStandardOutput());
-    QVERIFY2(mapped.contains("libQt6Widgets"), qPrintable(mapped));
-    QVERIFY2(!mapped.contains("libQt6PrintSupport"), qPrintable(mapped));
-    QVERIFY2(!mapped.contains("libQt6Charts"), qPrintable(mapped));
+    loader.setProcessEnvironment(environment);
+    loader.start(program, QStringList());
+    QVERIFY(loader.waitForFinished(30000));
+    const QString mapped = QString::fromLocal8Bit(loader.readAllStandardOutput());
+    QVERIFY2(!mapped.contains("not found"), qPrintable(mapped));
+    for (const char* library : {"libQt6Widgets", "libQt6PrintSupport", "libQt6Charts",
+                                "libxlsxwriter", "libmdb"})
+        QVERIFY2(mapped.contains(library), qPrintable(mapped));
 }
+
+void TestStartup::copiedProgramPrintsAndDrawsTheChart()
+{
+    ProgramFolder home;
+    const QString program = copyTheProgramWithALedger(home);
+    QProcess copy;
+    QProcessEnvironment environment = offscreen();
+    environment.insert("LD_PRELOAD", WINDOW_DRIVER);
+    // The driver comes before the program's own libraries, AddressSanitizer's among them.
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
+                                           QStringLiteral(":verify_asan_link_order=0"));
+    copy.setProcessEnvironment(environment);
+    copy.start(program, QStringList());
+    QVERIFY(copy.waitForFinished(120000));
+    const QString told = QString::fromLocal8Bit(copy.readAllStandardOutput());
+    const QString errors = QString::fromLocal8Bit(copy.readAllStandardError());
+    QVERIFY2(told.contains("history window opened"), qPrintable(told + errors));
+    QVERIFY2(told.contains("print preview opened"), qPrintable(told + errors));
+    QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(copy.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"

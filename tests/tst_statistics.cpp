@@ -1,9 +1,9 @@
 #include "AppFixture.h"
 #include "ModalHelper.h"
-#include "app/TFormDefault.h"
+#include "app/MainWindow.h"
 #include "core/AppError.h"
 #include "data/StatisticsFigures.h"
-#include "stats/TFormSouc.h"
+#include "stats/StatisticsWindow.h"
 #include "widgets/PictureButton.h"
 
 #include <QComboBox>
@@ -55,18 +55,17 @@ private slots:
     void negativeTotalProfitBlinks();
     void zeroProfitIsGreenAndStill();
     void twoOpeningsInARow();
-    void renderForReview();
 
 private:
     // Opens the window with a handler of the main window and runs a check in it before it closes.
-    void openAndLook(AppFixture& app, void (TFormDefault::*opening)(),
-                     const std::function<void(TFormSouc&)>& look)
+    void openAndLook(AppFixture& app, void (MainWindow::*opening)(),
+                     const std::function<void(StatisticsWindow&)>& look)
     {
         bool seen = false;
-        whenModal<TFormSouc>([&](TFormSouc& window) {
+        whenModal<StatisticsWindow>([&](StatisticsWindow& window) {
             seen = true;
             look(window);
-            window.ButZavClick();
+            window.closeDialog();
         });
         app.guarded([&] { (app.form().*opening)(); });
         QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
@@ -108,7 +107,7 @@ void TestStatistics::kindFigures()
             "INSERT INTO Holub (Sekce, Ks, Cena_celkem, Rok) VALUES (?1, ?2, ?3, ?4)",
             {parts[0], parts[1], parts[2], parts[3]});
     }
-    const KindFigures figures = ComputeKindFigures(app.database, "HOLUB", "2006");
+    const KindFigures figures = computeKindFigures(app.database, "HOLUB", "2006");
     QCOMPARE(figures.boughtPieces, bought);
     QCOMPARE(figures.purchaseTotal, purchases);
     QCOMPARE(figures.soldPieces, sold);
@@ -126,7 +125,7 @@ void TestStatistics::yearFiguresOfTheWorkedExample()
     app.insertRecord("B", "3.1.2006", "N", "5", "100");
     app.insertMaterial("seno", "50", "2006");
     app.insertMaterial("sláma", "999", "2005");
-    const YearFigures figures = ComputeYearFigures(app.database, {"A", "B"}, "2006");
+    const YearFigures figures = computeYearFigures(app.database, {"A", "B"}, "2006");
     QCOMPARE(figures.kinds.size(), 2);
     QCOMPARE(figures.kinds[0].profit, 200);
     QCOMPARE(figures.kinds[1].profit, -500);
@@ -141,12 +140,12 @@ void TestStatistics::yearWithoutKindsOrMaterial()
 {
     AppFixture app;
     app.insertMaterial("seno", "70", "2006");
-    YearFigures figures = ComputeYearFigures(app.database, {}, "2006");
+    YearFigures figures = computeYearFigures(app.database, {}, "2006");
     QVERIFY(figures.kinds.isEmpty());
     QCOMPARE(figures.totalExpenses, 70);
     QCOMPARE(figures.totalIncome, 0);
     QCOMPARE(figures.totalProfit, -70);
-    figures = ComputeYearFigures(app.database, {}, "2007");
+    figures = computeYearFigures(app.database, {}, "2007");
     QCOMPARE(figures.material, 0);
     QCOMPARE(figures.totalProfit, 0);
 }
@@ -158,7 +157,7 @@ void TestStatistics::sumsBeyond32Bits()
     app.insertRecord("Kun", "1.1.2006", "P", "3", "1500000000");
     app.insertRecord("Kun", "2.1.2006", "N", "1", "1");
     app.insertMaterial("stáj", "3000000000", "2006");
-    const YearFigures figures = ComputeYearFigures(app.database, {"Kun"}, "2006");
+    const YearFigures figures = computeYearFigures(app.database, {"Kun"}, "2006");
     QCOMPARE(figures.kinds[0].saleTotal, Q_INT64_C(4500000000));
     QCOMPARE(figures.kinds[0].soldPieces, 3);
     QCOMPARE(figures.totalExpenses, Q_INT64_C(3000000001));
@@ -175,7 +174,7 @@ void TestStatistics::sumBeyond64BitsSaysSo()
             {QString::number(std::numeric_limits<qint64>::max())});
     }
     try {
-        ComputeKindFigures(app.database, "Kun", "2006");
+        computeKindFigures(app.database, "Kun", "2006");
         QFAIL("the sum was computed");
     } catch (const AppError& failure) {
         QCOMPARE(failure.message(),
@@ -214,7 +213,7 @@ void TestStatistics::storedNonNumberStops()
                          {pieces, total});
     app.insertMaterial("seno", material, "2006");
     try {
-        ComputeYearFigures(app.database, {"Koza"}, "2006");
+        computeYearFigures(app.database, {"Koza"}, "2006");
         QFAIL("the figures were computed");
     } catch (const ConversionError& failure) {
         QCOMPARE(failure.message(), message);
@@ -229,20 +228,20 @@ void TestStatistics::failedOpeningLeavesNoWindow()
                          "('3.1.2006', 'P', '1', '1.5', '2006')");
     app.activate();
     bool shown = false;
-    whenModal<TFormSouc>(
-        [&](TFormSouc& window) {
+    whenModal<StatisticsWindow>(
+        [&](StatisticsWindow& window) {
             shown = true;
             window.close();
         },
         &app.form());
-    for (auto opening : {&TFormDefault::ButSoucVseClick, &TFormDefault::ButSouctyClick}) {
+    for (auto opening : {&MainWindow::showYearStatistics, &MainWindow::showKindStatistics}) {
         app.guarded([&] { (app.form().*opening)(); });
         QCOMPARE(app.dialogs.take(Kind::Error),
                  QStringList{"'1.5' is not a valid integer value. Najdete ho v záznamu: KOZA, "
                              "Prodej, datum 3.1.2006."});
     }
     QVERIFY(!shown);
-    QVERIFY(app.form().findChildren<TFormSouc*>().isEmpty());
+    QVERIFY(app.form().findChildren<StatisticsWindow*>().isEmpty());
     QVERIFY(app.form().findChildren<QTimer*>("Timer1").isEmpty());
 }
 
@@ -253,7 +252,7 @@ void TestStatistics::tenDigitFiguresFitTheirBox()
     app.insertRecord("Kun", "1.1.2006", "N", "2000000000", "1");
     app.insertRecord("Kun", "2.1.2006", "P", "1", "0");
     app.activate();
-    openAndLook(app, &TFormDefault::ButSouctyClick, [](TFormSouc& window) {
+    openAndLook(app, &MainWindow::showKindStatistics, [](StatisticsWindow& window) {
         auto* box = window.findChild<QGroupBox*>("Group2006");
         QVERIFY(box);
         const auto value = [box](const char* name) { return box->findChild<QLabel*>(name); };
@@ -277,7 +276,7 @@ void TestStatistics::oneKindWindow()
     app.insertRecord(QStringLiteral("Králíci"), "1.1.2006", "N", "3", "150");
     app.insertRecord(QStringLiteral("Králíci"), "1.1.2006", "P", "1", "200");
     app.activate();
-    openAndLook(app, &TFormDefault::ButSouctyClick, [](TFormSouc& window) {
+    openAndLook(app, &MainWindow::showKindStatistics, [](StatisticsWindow& window) {
         QCOMPARE(window.windowTitle(), "Statistika");
         QCOMPARE(window.size(), QSize(200, 220));
         QCOMPARE(window.findChild<PictureButton*>("ImgZav")->pos(), QPoint(118, 22));
@@ -305,7 +304,7 @@ void TestStatistics::oneKindWindow()
 void TestStatistics::noKindShownAsksForOne()
 {
     AppFixture app;
-    app.form().ButSouctyClick();
+    app.form().showKindStatistics();
     QCOMPARE(app.dialogs.take(Kind::Inform), QStringList{"Vyberte druh!"});
 }
 
@@ -332,7 +331,7 @@ void TestStatistics::boxesOfManyKinds()
     app.database.execute("COMMIT");
     app.markFirstRunDone();
     app.activate();
-    openAndLook(app, &TFormDefault::ButSoucVseClick, [kinds](TFormSouc& window) {
+    openAndLook(app, &MainWindow::showYearStatistics, [kinds](StatisticsWindow& window) {
         QCOMPARE(window.windowTitle(), "Statistika za rok 2006");
         QCOMPARE(window.size(), QSize(600, 364));
         QCOMPARE(window.findChildren<QGroupBox*>(QRegularExpression("^Group\\d+$")).size(), kinds);
@@ -384,7 +383,7 @@ void TestStatistics::negativeTotalProfitBlinks()
     app.insertMaterial("seno", "50", "2006");
     app.activate();
     QTimer* timer = nullptr;
-    openAndLook(app, &TFormDefault::ButSoucVseClick, [&timer](TFormSouc& window) {
+    openAndLook(app, &MainWindow::showYearStatistics, [&timer](StatisticsWindow& window) {
         const auto label = [&window](const char* name) { return window.findChild<QLabel*>(name); };
         QCOMPARE(label("Mater")->text(), QStringLiteral("Výdaje za materiál: 50 Kcz"));
         QCOMPARE(label("Vydaj")->text(), QStringLiteral("Celkové výdaje: 650 Kcz"));
@@ -419,7 +418,7 @@ void TestStatistics::zeroProfitIsGreenAndStill()
     app.insertRecord("A", "1.1.2006", "N", "1", "100");
     app.insertRecord("A", "2.1.2006", "P", "1", "100");
     app.activate();
-    openAndLook(app, &TFormDefault::ButSoucVseClick, [](TFormSouc& window) {
+    openAndLook(app, &MainWindow::showYearStatistics, [](StatisticsWindow& window) {
         QCOMPARE(colourOf(window.findChild<QLabel*>("Zisk")), kGreen);
         QVERIFY(!window.findChild<QTimer*>("Timer1")->isActive());
     });
@@ -431,38 +430,14 @@ void TestStatistics::twoOpeningsInARow()
     app.prepare({"A", "B"}, {"2006"});
     app.activate();
     for (int opening = 0; opening < 2; ++opening) {
-        openAndLook(app, &TFormDefault::ButSoucVseClick, [](TFormSouc& window) {
+        openAndLook(app, &MainWindow::showYearStatistics, [](StatisticsWindow& window) {
             QVERIFY(window.findChild<QGroupBox*>("Group0"));
             QVERIFY(window.findChild<QGroupBox*>("Group1"));
-            QCOMPARE(window.parentWidget()->findChildren<TFormSouc*>().size(), 1);
+            QCOMPARE(window.parentWidget()->findChildren<StatisticsWindow*>().size(), 1);
         });
         QVERIFY(app.dialogs.takeShown().isEmpty());
     }
-    QVERIFY(app.form().findChildren<TFormSouc*>().isEmpty());
-}
-
-// Saves pictures of both windows to look at, into the folder that STADOVAR_RENDER_DIR names.
-void TestStatistics::renderForReview()
-{
-    const QString target = qEnvironmentVariable("STADOVAR_RENDER_DIR");
-    if (target.isEmpty())
-        QSKIP("STADOVAR_RENDER_DIR is not set");
-    AppFixture app;
-    const QStringList kinds{QStringLiteral("Králíci"),        "Holub", "Koza",  "Ovce",
-                            QStringLiteral("Morčata_domácí"), "Husa",  "Kachna"};
-    app.prepare(kinds, {"2006"});
-    for (int i = 0; i < kinds.size(); ++i) {
-        app.insertRecord(kinds[i], "1.1.2006", "N", QString::number(i + 2), "150");
-        app.insertRecord(kinds[i], "2.1.2006", "P", "1", QString::number(100 * i));
-    }
-    // A ten-digit loss, the longest figure a box shows.
-    app.insertRecord(kinds[0], "3.1.2006", "N", "2000000000", "1");
-    app.insertMaterial("seno", "1200", "2006");
-    app.activate();
-    openAndLook(app, &TFormDefault::ButSouctyClick,
-                [&](TFormSouc& window) { window.grab().save(target + "/stats-kind.png"); });
-    openAndLook(app, &TFormDefault::ButSoucVseClick,
-                [&](TFormSouc& window) { window.grab().save(target + "/stats-year.png"); });
+    QVERIFY(app.form().findChildren<StatisticsWindow*>().isEmpty());
 }
 
 QTEST_MAIN(TestStatistics)

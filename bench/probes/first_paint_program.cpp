@@ -2,8 +2,8 @@
 // after the main window's first paint.
 #include "QuitAfterFirstPaint.h"
 #include "app/DataFolder.h"
+#include "app/MainWindow.h"
 #include "app/ProgramRun.h"
-#include "app/TFormDefault.h"
 
 #include <QApplication>
 
@@ -16,5 +16,5 @@ int main(int argc, char* argv[])
     const DataFolder folder =
         DataFolder::choose(QString::fromLocal8Bit(argv[1]), QString(), QString());
     return runProgram(application, folder,
-                      [](TFormDefault& window) { new QuitAfterFirstPaint(window); });
+                      [](MainWindow& window) { new QuitAfterFirstPaint(window); });
 }

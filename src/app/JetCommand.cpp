@@ -6,10 +6,10 @@
 #include "core/Settings.h"
 #include "data/Backups.h"
 #include "data/Database.h"
-#include "data/JetImport.h"
-#include "data/JetSource.h"
 #include "data/KindTables.h"
 #include "data/Schema.h"
+#include "io/JetImport.h"
+#include "io/JetReader.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -55,7 +55,7 @@ int importJetFromCommandLine(const CommandLine& line, const DataFolder& folder)
             Database current(live);
             Backups(folder.path).make(current, settings.filePath(), QDateTime::currentDateTime());
         }
-        JetFile jet(line.jetFile);
+        JetReader jet(line.jetFile);
         print(stdout,
               JetImport::describe(JetImport::importFile(jet, line.jetFile, folder.path, settings)));
         return EXIT_SUCCESS;

@@ -5,17 +5,14 @@
 
 #include <QString>
 
-class Clock;
-
 // The files of a program folder that the main window works on: data.ini and data.mdb.
 struct ProgramFiles {
     // The program folder ends with a path separator.
     explicit ProgramFiles(const QString& programFolder);
 
-    // Opens an existing database on a thread of its own, with the count of the listing that a
-    // start shows first, while the caller goes on setting up the application and building the
-    // window.
-    void openAhead(const Clock& clock);
+    // Opens an existing database on a thread of its own, while the caller goes on setting up the
+    // application and building the window.
+    void openAhead();
 
     Settings settings;
     Database database;

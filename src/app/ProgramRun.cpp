@@ -1,15 +1,14 @@
 #include "app/ProgramRun.h"
 
 #include "app/DataFolder.h"
-#include "app/TFormDefault.h"
+#include "app/MainWindow.h"
 #include "core/AppError.h"
 #include "core/AppTitle.h"
 #include "core/Clock.h"
 #include "core/Guard.h"
 #include "core/Settings.h"
-#include "core/StartupHeap.h"
-#include "data/JetImport.h"
-#include "data/JetSource.h"
+#include "io/JetImport.h"
+#include "io/JetReader.h"
 #include "widgets/Look.h"
 #include "widgets/MessageBoxDialogs.h"
 
@@ -19,10 +18,6 @@
 #include <cstdlib>
 
 namespace {
-
-// More than the window's start touches: its backing store, its controls, fonts and the first
-// listing.
-constexpr std::size_t kWindowStartRoom = std::size_t(24) << 20;
 
 // A ledger brought from Windows keeps its database in the Jet format: it is converted on the
 // user's word, or the program ends without touching the folder. Answers whether to go on.
@@ -34,7 +29,7 @@ bool convertJetDatabase(const DataFolder& folder, Dialogs& dialogs)
                                         "programu? Původní soubor zůstane zachován.")))
         return false;
     try {
-        JetFile jet(path);
+        JetReader jet(path);
         Settings settings(folder.path + QStringLiteral("data.ini"));
         QProgressDialog progress(QStringLiteral("Převádí se databáze Jet…"),
                                  QStringLiteral("Zrušit"), 0, 100);
@@ -60,9 +55,8 @@ bool convertJetDatabase(const DataFolder& folder, Dialogs& dialogs)
 } // namespace
 
 int runProgram(QApplication& application, const DataFolder& folder,
-               const std::function<void(TFormDefault&)>& beforeShow)
+               const std::function<void(MainWindow&)>& beforeShow)
 {
-    const StartupHeap heap(kWindowStartRoom);
     try {
         folder.prepare();
     } catch (const AppError& failure) {
@@ -73,7 +67,7 @@ int runProgram(QApplication& application, const DataFolder& folder,
     }
     MessageBoxDialogs dialogs;
     const bool jet =
-        JetFile::kindOf(folder.path + QStringLiteral("data.mdb")) != JetFile::Kind::NotJet;
+        JetReader::kindOf(folder.path + QStringLiteral("data.mdb")) != JetReader::Kind::NotJet;
     if (jet) {
         setUpApplication(application);
         if (!convertJetDatabase(folder, dialogs))
@@ -81,14 +75,14 @@ int runProgram(QApplication& application, const DataFolder& folder,
     }
     SystemClock clock;
     ProgramFiles files(folder.path);
-    files.openAhead(clock);
+    files.openAhead();
     if (!jet)
         setUpApplication(application);
 
     // The start has a guard of its own: nothing it raises ends the program without a word.
     int exitCode = EXIT_FAILURE;
     guard(dialogs, [&] {
-        TFormDefault window(files, clock, dialogs);
+        MainWindow window(files, clock, dialogs);
         if (beforeShow)
             beforeShow(window);
         window.show();

@@ -3,7 +3,7 @@
 #include <functional>
 
 class QApplication;
-class TFormDefault;
+class MainWindow;
 struct DataFolder;
 
 // Runs the program on the ledger of a data folder until its window closes: the folder is made
@@ -12,4 +12,4 @@ struct DataFolder;
 // is set up and the main window is built, then the window shows. beforeShow, when given, sees the
 // window just before it shows.
 int runProgram(QApplication& application, const DataFolder& folder,
-               const std::function<void(TFormDefault&)>& beforeShow = {});
+               const std::function<void(MainWindow&)>& beforeShow = {});

@@ -4,6 +4,7 @@
 #include "core/Dialogs.h"
 #include "core/KindName.h"
 #include "data/LedgerSafety.h"
+#include "widgets/ObjectNames.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -13,37 +14,37 @@ BackupsDialog::BackupsDialog(const SectionContext& context, QWidget* parent)
     : QDialog(parent)
     , m_context(context)
 {
-    setObjectName(QStringLiteral("FormZalohy"));
+    setObjectName(ObjectNames::FormZalohy);
     setWindowTitle(QStringLiteral("Zálohy"));
     setFixedSize(560, 300);
 
-    ListZal = new QTreeWidget(this);
-    ListZal->setObjectName(QStringLiteral("ListZal"));
-    ListZal->setGeometry(8, 8, 544, 248);
-    ListZal->setRootIsDecorated(false);
-    ListZal->setHeaderLabels({QStringLiteral("Datum a čas"), QStringLiteral("Druhy"),
-                              QStringLiteral("Záznamů"), QStringLiteral("Kontaktů")});
-    ListZal->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListZal->header()->resizeSection(0, 130);
-    ListZal->header()->resizeSection(1, 240);
-    ListZal->header()->resizeSection(2, 80);
+    m_backupList = new QTreeWidget(this);
+    m_backupList->setObjectName(ObjectNames::ListZal);
+    m_backupList->setGeometry(8, 8, 544, 248);
+    m_backupList->setRootIsDecorated(false);
+    m_backupList->setHeaderLabels({QStringLiteral("Datum a čas"), QStringLiteral("Druhy"),
+                                   QStringLiteral("Záznamů"), QStringLiteral("Kontaktů")});
+    m_backupList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_backupList->header()->resizeSection(0, 130);
+    m_backupList->header()->resizeSection(1, 240);
+    m_backupList->header()->resizeSection(2, 80);
 
-    ButObnovit = new QPushButton(QStringLiteral("Obnovit"), this);
-    ButObnovit->setObjectName(QStringLiteral("ButObnovit"));
-    ButObnovit->setGeometry(8, 266, 90, 25);
-    ButZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
-    ButZavrit->setObjectName(QStringLiteral("ButZavrit"));
-    ButZavrit->setGeometry(462, 266, 90, 25);
-    connect(ButObnovit, &QPushButton::clicked, this,
-            m_context.handler(this, &BackupsDialog::ButObnovitClick));
-    connect(ButZavrit, &QPushButton::clicked, this, &QDialog::reject);
+    m_restoreButton = new QPushButton(QStringLiteral("Obnovit"), this);
+    m_restoreButton->setObjectName(ObjectNames::ButObnovit);
+    m_restoreButton->setGeometry(8, 266, 90, 25);
+    m_closeButton = new QPushButton(QStringLiteral("Zavřít"), this);
+    m_closeButton->setObjectName(ObjectNames::ButZavrit);
+    m_closeButton->setGeometry(462, 266, 90, 25);
+    connect(m_restoreButton, &QPushButton::clicked, this,
+            m_context.handler(this, &BackupsDialog::restoreChosen));
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
     m_context.guarded([this] { listBackups(); });
 }
 
 void BackupsDialog::listBackups()
 {
-    ListZal->clear();
+    m_backupList->clear();
     m_entries = m_context.safety.backups().list();
     m_damaged.clear();
     for (const Backups::Entry& entry : m_entries) {
@@ -52,7 +53,7 @@ void BackupsDialog::listBackups()
         QStringList kinds;
         for (const QString& kind : summary.kinds)
             kinds.append(KindName::capitals(kind));
-        auto* item = new QTreeWidgetItem(ListZal);
+        auto* item = new QTreeWidgetItem(m_backupList);
         item->setText(0, entry.taken.toString(QStringLiteral("d.M.yyyy H:mm:ss")));
         if (summary.damaged) {
             item->setText(1, QStringLiteral("poškozená, nelze obnovit"));
@@ -65,13 +66,13 @@ void BackupsDialog::listBackups()
         item->setTextAlignment(2, Qt::AlignCenter);
         item->setTextAlignment(3, Qt::AlignCenter);
     }
-    if (ListZal->topLevelItemCount() > 0)
-        ListZal->setCurrentItem(ListZal->topLevelItem(0));
+    if (m_backupList->topLevelItemCount() > 0)
+        m_backupList->setCurrentItem(m_backupList->topLevelItem(0));
 }
 
-void BackupsDialog::ButObnovitClick()
+void BackupsDialog::restoreChosen()
 {
-    const int chosen = ListZal->indexOfTopLevelItem(ListZal->currentItem());
+    const int chosen = m_backupList->indexOfTopLevelItem(m_backupList->currentItem());
     if (chosen < 0) {
         m_context.dialogs.inform(QStringLiteral("Vyberte zálohu!"));
         return;

@@ -17,7 +17,7 @@ class BackupsDialog : public QDialog {
 public:
     BackupsDialog(const SectionContext& context, QWidget* parent);
 
-    void ButObnovitClick();
+    void restoreChosen();
 
 signals:
     // The ledger was replaced by a backup: every listing is out of date.
@@ -30,7 +30,7 @@ private:
     QList<Backups::Entry> m_entries;
     QList<bool> m_damaged;
 
-    QTreeWidget* ListZal;
-    QPushButton* ButObnovit;
-    QPushButton* ButZavrit;
+    QTreeWidget* m_backupList;
+    QPushButton* m_restoreButton;
+    QPushButton* m_closeButton;
 };

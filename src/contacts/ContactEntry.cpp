@@ -11,6 +11,7 @@
 #include "widgets/Controls.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GroupBox.h"
+#include "widgets/ObjectNames.h"
 #include "widgets/PictureButton.h"
 #include "widgets/RowChoice.h"
 
@@ -36,68 +37,67 @@ ContactEntry::ContactEntry(const SectionContext& context, QueryObject& query, Da
     , m_query(query)
     , m_grid(grid)
 {
-    setObjectName(QStringLiteral("ContactEntry"));
-    ImgKonSmaz = addPictureButton(contactsGroup, "ImgKonSmaz", PictureButton::Icon::Cross,
-                                  QRect(14, 86, 16, 16), QStringLiteral("Odstranit záznam"));
-    ImgKonUp = addPictureButton(contactsGroup, "ImgKonUp", PictureButton::Icon::Edit,
-                                QRect(36, 86, 16, 16), QStringLiteral("Upravit záznam"));
+    setObjectName(ObjectNames::ContactEntry);
+    m_removePicture =
+        addPictureButton(contactsGroup, ObjectNames::ImgKonSmaz, PictureButton::Icon::Cross,
+                         QRect(14, 86, 16, 16), QStringLiteral("Odstranit záznam"));
+    m_editPicture =
+        addPictureButton(contactsGroup, ObjectNames::ImgKonUp, PictureButton::Icon::Edit,
+                         QRect(36, 86, 16, 16), QStringLiteral("Upravit záznam"));
     buildEntryGroup(contactsGroup);
-    EditKonUp = new QLineEdit(contactsGroup);
-    EditKonUp->setObjectName(QStringLiteral("EditKonUp"));
-    EditKonUp->hide();
-    EditKonID = new QLineEdit(contactsGroup);
-    EditKonID->setObjectName(QStringLiteral("EditKonID"));
-    EditKonID->hide();
     connectHandlers();
 }
 
 void ContactEntry::buildEntryGroup(QGroupBox* contactsGroup)
 {
-    LMDGroupBox5 = addGroupBox(contactsGroup, "LMDGroupBox5", QStringLiteral(" Přidat záznam "),
-                               QRect(8, 288, 809, 57));
-    const char* labels[] = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"};
+    m_entryGroup = addGroupBox(contactsGroup, ObjectNames::LMDGroupBox5,
+                               QStringLiteral(" Přidat záznam "), QRect(8, 288, 809, 57));
+    const char* labels[] = {ObjectNames::Label1, ObjectNames::Label2, ObjectNames::Label3,
+                            ObjectNames::Label4, ObjectNames::Label5, ObjectNames::Label6};
     const QString captions[] = {QStringLiteral("Příjmení"), QStringLiteral("Jméno"),
                                 QStringLiteral("Adresa"),   QStringLiteral("E-mail"),
                                 QStringLiteral("Mobil"),    QStringLiteral("Telefon")};
     const int lefts[] = {8, 133, 258, 433, 537, 641};
     for (int i = 0; i < 6; ++i)
-        addLabel(LMDGroupBox5, captions[i], lefts[i], 16)->setObjectName(QLatin1String(labels[i]));
-    EditPrij = addEdit(LMDGroupBox5, "EditPrij", 8, 30, 120, FieldLimits::Text);
-    setCream(EditPrij);
-    EditJmen = addEdit(LMDGroupBox5, "EditJmen", 133, 30, 120, FieldLimits::Text);
-    EditAdres = addEdit(LMDGroupBox5, "EditAdres", 258, 30, 170, FieldLimits::Long);
-    EditMail = addEdit(LMDGroupBox5, "EditMail", 433, 30, 100, FieldLimits::Text);
-    EditMob = addEdit(LMDGroupBox5, "EditMob", 537, 30, 100, FieldLimits::Text);
-    EditTel = addEdit(LMDGroupBox5, "EditTel", 641, 30, 100, FieldLimits::Text);
+        addLabel(m_entryGroup, captions[i], lefts[i], 16)->setObjectName(QLatin1String(labels[i]));
+    m_surnameEdit = addEdit(m_entryGroup, ObjectNames::EditPrij, 8, 30, 120, FieldLimits::Text);
+    setCream(m_surnameEdit);
+    m_firstNameEdit = addEdit(m_entryGroup, ObjectNames::EditJmen, 133, 30, 120, FieldLimits::Text);
+    m_addressEdit = addEdit(m_entryGroup, ObjectNames::EditAdres, 258, 30, 170, FieldLimits::Long);
+    m_emailEdit = addEdit(m_entryGroup, ObjectNames::EditMail, 433, 30, 100, FieldLimits::Text);
+    m_mobileEdit = addEdit(m_entryGroup, ObjectNames::EditMob, 537, 30, 100, FieldLimits::Text);
+    m_phoneEdit = addEdit(m_entryGroup, ObjectNames::EditTel, 641, 30, 100, FieldLimits::Text);
 
     const QRect savePlace(751, 30, 51, 21);
-    std::tie(ImgKonPrid, ButKonPrid) =
-        addTextCommand(LMDGroupBox5, "ImgKonPrid", "ButKonPrid", QStringLiteral("Přidat"),
-                       savePlace, QStringLiteral("Přidá záznam"));
-    ImgKup = addPictureButton(LMDGroupBox5, "ImgKup", QStringLiteral("Upravit"), savePlace);
-    ImgKup->hide();
+    std::tie(m_addPicture, m_saveButton) =
+        addTextCommand(m_entryGroup, ObjectNames::ImgKonPrid, ObjectNames::ButKonPrid,
+                       QStringLiteral("Přidat"), savePlace, QStringLiteral("Přidá záznam"));
+    m_savePicture =
+        addPictureButton(m_entryGroup, ObjectNames::ImgKup, QStringLiteral("Upravit"), savePlace);
+    m_savePicture->hide();
     // Tab walks the row pictures, the grid, then the entry from the surname to its button.
-    setTabChain({ImgKonSmaz, ImgKonUp, &m_grid, EditPrij, EditJmen, EditAdres, EditMail, EditMob,
-                 EditTel, ImgKonPrid, ImgKup});
+    setTabChain({m_removePicture, m_editPicture, &m_grid, m_surnameEdit, m_firstNameEdit,
+                 m_addressEdit, m_emailEdit, m_mobileEdit, m_phoneEdit, m_addPicture,
+                 m_savePicture});
 }
 
 void ContactEntry::connectHandlers()
 {
-    const auto save = m_context.handler(this, &ContactEntry::ButKonPridClick);
-    onCommand({ImgKonPrid, ButKonPrid}, this, save);
-    connect(ImgKup, &PictureButton::clicked, this, save);
-    connect(ImgKonUp, &PictureButton::clicked, this,
-            m_context.handler(this, &ContactEntry::ImgKonUpClick));
-    const auto remove = m_context.handler(this, &ContactEntry::ImgKonSmazClick);
-    connect(ImgKonSmaz, &PictureButton::clicked, this, remove);
+    const auto save = m_context.handler(this, &ContactEntry::saveContact);
+    onCommand({m_addPicture, m_saveButton}, this, save);
+    connect(m_savePicture, &PictureButton::clicked, this, save);
+    connect(m_editPicture, &PictureButton::clicked, this,
+            m_context.handler(this, &ContactEntry::editCurrentContact));
+    const auto remove = m_context.handler(this, &ContactEntry::removeCurrentContact);
+    connect(m_removePicture, &PictureButton::clicked, this, remove);
     connect(&m_grid, &DataGrid::deleteRequested, this, remove);
     // The keyboard reaches the row as the pictures do: Enter edits it, and the pictures reached
     // by Tab from the grid act on its current row.
-    m_grid.setRowCommands({ImgKonSmaz, ImgKonUp});
+    m_grid.setRowCommands({m_removePicture, m_editPicture});
     connect(&m_grid, &DataGrid::editRequested, this, m_context.handler([this] {
-        ImgKonUpClick();
+        editCurrentContact();
         if (isEditing())
-            EditPrij->setFocus();
+            m_surnameEdit->setFocus();
     }));
     // Enter in a field saves, as the button does; Escape ends an edit.
     for (QLineEdit* field : entryFields()) {
@@ -109,14 +109,14 @@ void ContactEntry::connectHandlers()
 
 QList<QLineEdit*> ContactEntry::entryFields() const
 {
-    return {EditPrij, EditJmen, EditAdres, EditMail, EditMob, EditTel};
+    return {m_surnameEdit, m_firstNameEdit, m_addressEdit, m_emailEdit, m_mobileEdit, m_phoneEdit};
 }
 
 bool ContactEntry::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && isEditing()) {
-        ClearContactEntry();
+        clearContactEntry();
         return true;
     }
     return QObject::eventFilter(watched, event);
@@ -124,66 +124,64 @@ bool ContactEntry::eventFilter(QObject* watched, QEvent* event)
 
 bool ContactEntry::isEditing() const
 {
-    return EditKonUp->text() == QLatin1String("1");
+    return m_editedRow.has_value();
 }
 
-void ContactEntry::ClearContactEntry()
+void ContactEntry::clearContactEntry()
 {
     for (QLineEdit* field : entryFields())
         field->clear();
-    EditKonID->clear();
-    EditKonUp->clear();
-    ButKonPrid->setText(QStringLiteral("Přidat"));
-    ImgKonPrid->show();
-    ImgKup->hide();
+    m_editedRow.reset();
+    m_saveButton->setText(QStringLiteral("Přidat"));
+    m_addPicture->show();
+    m_savePicture->hide();
 }
 
-void ContactEntry::ButKonPridClick()
+void ContactEntry::saveContact()
 {
-    if (EditPrij->text().isEmpty()) {
+    if (m_surnameEdit->text().isEmpty()) {
         m_context.dialogs.inform(QStringLiteral("Zadejte příjmení!"));
         return;
     }
-    SqlParams values{EditPrij->text(),    storedText(EditJmen), storedText(EditAdres),
-                     storedText(EditTel), storedText(EditMob),  storedText(EditMail)};
+    SqlParams values{m_surnameEdit->text(),     storedText(m_firstNameEdit),
+                     storedText(m_addressEdit), storedText(m_phoneEdit),
+                     storedText(m_mobileEdit),  storedText(m_emailEdit)};
     if (isEditing()) {
-        const SqlParams found = m_editedRow.params();
+        const SqlParams found = m_editedRow->params();
         values.insert(values.end(), found.begin(), found.end());
         if (m_query.execStatement(ContactQueries::update, values) == 0)
-            RowAsLoaded::failUnchanged(m_context.database, ContactQueries::table, m_editedRow.id,
+            RowAsLoaded::failUnchanged(m_context.database, ContactQueries::table, m_editedRow->id,
                                        Messages::EditedRowIsGone);
     } else {
         m_query.execStatement(ContactQueries::insert, values);
     }
     const qint64 savedId =
         isEditing()
-            ? m_editedRow.id
+            ? m_editedRow->id
             : m_context.database.integers(QStringLiteral("SELECT last_insert_rowid()")).at(0);
-    ClearContactEntry();
+    clearContactEntry();
     m_grid.setFocus();
     emit saved(savedId);
 }
 
-void ContactEntry::ImgKonUpClick()
+void ContactEntry::editCurrentContact()
 {
     const auto row = chosenRow(m_grid, ContactQueries::Id, m_context.dialogs);
     if (!row)
         return;
-    m_editedRow = *row;
-    EditPrij->setText(row->texts[ContactQueries::Prijmeni]);
-    EditJmen->setText(row->texts[ContactQueries::Jmeno]);
-    EditAdres->setText(row->texts[ContactQueries::Adresa]);
-    EditMail->setText(row->texts[ContactQueries::Email]);
-    EditMob->setText(row->texts[ContactQueries::Mobil]);
-    EditTel->setText(row->texts[ContactQueries::Telefon]);
-    EditKonID->setText(QString::number(row->id));
-    EditKonUp->setText(QStringLiteral("1"));
-    ButKonPrid->setText(QStringLiteral("Upravit"));
-    ImgKonPrid->hide();
-    ImgKup->show();
+    m_editedRow = row;
+    m_surnameEdit->setText(row->texts[ContactQueries::Prijmeni]);
+    m_firstNameEdit->setText(row->texts[ContactQueries::Jmeno]);
+    m_addressEdit->setText(row->texts[ContactQueries::Adresa]);
+    m_emailEdit->setText(row->texts[ContactQueries::Email]);
+    m_mobileEdit->setText(row->texts[ContactQueries::Mobil]);
+    m_phoneEdit->setText(row->texts[ContactQueries::Telefon]);
+    m_saveButton->setText(QStringLiteral("Upravit"));
+    m_addPicture->hide();
+    m_savePicture->show();
 }
 
-void ContactEntry::ImgKonSmazClick()
+void ContactEntry::removeCurrentContact()
 {
     const auto row = chosenRow(m_grid, ContactQueries::Id, m_context.dialogs);
     if (!row)
@@ -200,5 +198,5 @@ void ContactEntry::ImgKonSmazClick()
         RowAsLoaded::failUnchanged(m_context.database, ContactQueries::table, row->id,
                                    Messages::RemovedRowIsGone);
     emit removed();
-    ClearContactEntry();
+    clearContactEntry();
 }

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <optional>
 
 class DataGrid;
 class PictureButton;
@@ -26,13 +27,13 @@ public:
                  QGroupBox* contactsGroup, QObject* parent);
 
     // Saves the entry: a new contact, or the changes of the contact being edited.
-    void ButKonPridClick();
+    void saveContact();
     // Loads the grid's current contact for editing.
-    void ImgKonUpClick();
+    void editCurrentContact();
     // Removes the grid's current contact after a confirmation.
-    void ImgKonSmazClick();
+    void removeCurrentContact();
     // Empties the entry and returns it to add mode. Escape does it during an edit.
-    void ClearContactEntry();
+    void clearContactEntry();
 
     bool isEditing() const;
 
@@ -54,20 +55,18 @@ private:
     QueryObject& m_query;
     DataGrid& m_grid;
     // The contact loaded for editing, as it was loaded.
-    LoadedRow m_editedRow;
+    std::optional<LoadedRow> m_editedRow;
 
-    PictureButton* ImgKonSmaz;
-    PictureButton* ImgKonUp;
-    QGroupBox* LMDGroupBox5;
-    QLineEdit* EditPrij;
-    QLineEdit* EditJmen;
-    QLineEdit* EditAdres;
-    QLineEdit* EditMail;
-    QLineEdit* EditMob;
-    QLineEdit* EditTel;
-    PictureButton* ImgKonPrid;
-    PictureButton* ImgKup;
-    QPushButton* ButKonPrid;
-    QLineEdit* EditKonUp;
-    QLineEdit* EditKonID;
+    PictureButton* m_removePicture;
+    PictureButton* m_editPicture;
+    QGroupBox* m_entryGroup;
+    QLineEdit* m_surnameEdit;
+    QLineEdit* m_firstNameEdit;
+    QLineEdit* m_addressEdit;
+    QLineEdit* m_emailEdit;
+    QLineEdit* m_mobileEdit;
+    QLineEdit* m_phoneEdit;
+    PictureButton* m_addPicture;
+    PictureButton* m_savePicture;
+    QPushButton* m_saveButton;
 };

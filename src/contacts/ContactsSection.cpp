@@ -11,8 +11,9 @@
 #include "widgets/DataGrid.h"
 #include "widgets/GridOutput.h"
 #include "widgets/GroupBox.h"
+#include "widgets/ObjectNames.h"
 #include "widgets/PictureButton.h"
-#include "widgets/PrintPreview.h"
+#include "widgets/ReportPreview.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -25,118 +26,123 @@ ContactsSection::ContactsSection(const SectionContext& context, QueryObject& que
     , m_context(context)
     , m_query(query)
 {
-    setObjectName(QStringLiteral("ContactsSection"));
-    LMDGroupBox2 = addGroupBox(panel, "LMDGroupBox2", QStringLiteral(" KONTAKTY "),
-                               QRect(8, 10, 825, 353), GroupBox::Caption::LargeBoldGreen);
+    setObjectName(ObjectNames::ContactsSection);
+    m_contactsGroup = addGroupBox(panel, ObjectNames::LMDGroupBox2, QStringLiteral(" KONTAKTY "),
+                                  QRect(8, 10, 825, 353), GroupBox::Caption::LargeBoldGreen);
     buildSearchGroup();
 
-    GridKon = new DataGrid(&m_query,
-                           {{QStringLiteral("Příjmení"), 120},
-                            {QStringLiteral("Jméno"), 120},
-                            {QStringLiteral("Adresa"), 200},
-                            {QStringLiteral("E-mail"), 120},
-                            {QStringLiteral("Mobil"), 100},
-                            {QStringLiteral("Telefon"), 100}},
-                           LMDGroupBox2);
-    GridKon->setObjectName(QStringLiteral("GridKon"));
-    GridKon->setGeometry(11, 104, 798, 169);
-    GridKon->viewport()->setCursor(Qt::PointingHandCursor);
-    m_entry = new ContactEntry(m_context, m_query, *GridKon, LMDGroupBox2, this);
+    m_grid = new DataGrid(&m_query,
+                          {{QStringLiteral("Příjmení"), 120},
+                           {QStringLiteral("Jméno"), 120},
+                           {QStringLiteral("Adresa"), 200},
+                           {QStringLiteral("E-mail"), 120},
+                           {QStringLiteral("Mobil"), 100},
+                           {QStringLiteral("Telefon"), 100}},
+                          m_contactsGroup);
+    m_grid->setObjectName(ObjectNames::GridKon);
+    m_grid->setGeometry(11, 104, 798, 169);
+    m_grid->viewport()->setCursor(Qt::PointingHandCursor);
+    m_entry = new ContactEntry(m_context, m_query, *m_grid, m_contactsGroup, this);
     connect(m_entry, &ContactEntry::saved, this, &ContactsSection::showSavedContact);
-    connect(m_entry, &ContactEntry::removed, this, &ContactsSection::ListAllContacts);
-    ImgTisk =
-        addPictureButton(LMDGroupBox2, "ImgTisk", PictureButton::Icon::Printer,
+    connect(m_entry, &ContactEntry::removed, this, &ContactsSection::listAllContacts);
+    m_printPicture =
+        addPictureButton(m_contactsGroup, ObjectNames::ImgTisk, PictureButton::Icon::Printer,
                          QRect(58, 86, 14, 16), QStringLiteral("Tisknout zobrazené kontakty"));
 
     // The printer's Tab stop stands beside the pencil and the red cross, before the grid.
-    QWidget::setTabOrder(GridKon->previousInFocusChain(), ImgTisk);
-    QWidget::setTabOrder(ImgTisk, GridKon);
+    QWidget::setTabOrder(m_grid->previousInFocusChain(), m_printPicture);
+    QWidget::setTabOrder(m_printPicture, m_grid);
 
-    connect(&m_query, &QueryObject::currentRecordChanged, this,
-            &ContactsSection::DataKonDataChange);
-    connect(EditHledat, &QLineEdit::textChanged, this,
-            m_context.handler(this, &ContactsSection::EditHledatChange));
-    connect(ImgTisk, &PictureButton::clicked, this,
-            m_context.handler(this, &ContactsSection::ImgTiskClick));
-    connect(GridKon, &DataGrid::exportRequested, this, m_context.handler([this] {
-        exportGrid(m_context, *GridKon, QStringLiteral("Kontakty.xlsx"));
+    connect(&m_query, &QueryObject::currentRecordChanged, this, &ContactsSection::showCount);
+    connect(m_searchEdit, &QLineEdit::textChanged, this,
+            m_context.handler(this, &ContactsSection::search));
+    connect(m_printPicture, &PictureButton::clicked, this,
+            m_context.handler(this, &ContactsSection::printContacts));
+    connect(m_grid, &DataGrid::exportRequested, this, m_context.handler([this] {
+        exportGrid(m_context, *m_grid, QStringLiteral("Kontakty.xlsx"));
     }));
-    connect(GridKon, &DataGrid::printRequested, this,
-            m_context.handler(this, &ContactsSection::ImgTiskClick));
+    connect(m_grid, &DataGrid::printRequested, this,
+            m_context.handler(this, &ContactsSection::printContacts));
 }
 
 void ContactsSection::buildSearchGroup()
 {
-    GroupKonHled = addGroupBox(LMDGroupBox2, "GroupKonHled", QStringLiteral(" Hledat podle "),
-                               QRect(8, 22, 417, 57));
-    RadPrij = addRadio(GroupKonHled, "RadPrij", QStringLiteral("Příjmení"), 48, 16);
-    RadPrij->setChecked(true);
-    RadJmen = addRadio(GroupKonHled, "RadJmen", QStringLiteral("Jméno"), 48, 32);
-    RadAdres = addRadio(GroupKonHled, "RadAdres", QStringLiteral("Adresa"), 120, 16);
-    RadMail = addRadio(GroupKonHled, "RadMail", QStringLiteral("E-mail"), 120, 32);
-    RadMob = addRadio(GroupKonHled, "RadMob", QStringLiteral("Mobil"), 208, 16);
-    RadTel = addRadio(GroupKonHled, "RadTel", QStringLiteral("Telefon"), 208, 32);
-    Label7 = addLabel(GroupKonHled, QStringLiteral("Hledaný výraz"), 288, 14);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    EditHledat = addEdit(GroupKonHled, "EditHledat", 288, 28, 121);
-    for (QRadioButton* column : {RadPrij, RadJmen, RadAdres, RadMail, RadMob, RadTel}) {
+    m_searchGroup = addGroupBox(m_contactsGroup, ObjectNames::GroupKonHled,
+                                QStringLiteral(" Hledat podle "), QRect(8, 22, 417, 57));
+    m_surnameChoice =
+        addRadio(m_searchGroup, ObjectNames::RadPrij, QStringLiteral("Příjmení"), 48, 16);
+    m_surnameChoice->setChecked(true);
+    m_firstNameChoice =
+        addRadio(m_searchGroup, ObjectNames::RadJmen, QStringLiteral("Jméno"), 48, 32);
+    m_addressChoice =
+        addRadio(m_searchGroup, ObjectNames::RadAdres, QStringLiteral("Adresa"), 120, 16);
+    m_emailChoice =
+        addRadio(m_searchGroup, ObjectNames::RadMail, QStringLiteral("E-mail"), 120, 32);
+    m_mobileChoice = addRadio(m_searchGroup, ObjectNames::RadMob, QStringLiteral("Mobil"), 208, 16);
+    m_phoneChoice =
+        addRadio(m_searchGroup, ObjectNames::RadTel, QStringLiteral("Telefon"), 208, 32);
+    m_searchLabel = addLabel(m_searchGroup, QStringLiteral("Hledaný výraz"), 288, 14);
+    m_searchLabel->setObjectName(ObjectNames::Label7);
+    m_searchEdit = addEdit(m_searchGroup, ObjectNames::EditHledat, 288, 28, 121);
+    for (QRadioButton* column : {m_surnameChoice, m_firstNameChoice, m_addressChoice, m_emailChoice,
+                                 m_mobileChoice, m_phoneChoice}) {
         column->setCursor(Qt::PointingHandCursor);
-        connect(column, &QRadioButton::clicked, this, &ContactsSection::RadPrijClick);
+        connect(column, &QRadioButton::clicked, this, &ContactsSection::focusSearchText);
     }
 }
 
-void ContactsSection::ListAllContacts()
+void ContactsSection::listAllContacts()
 {
     m_query.openQuery(ContactQueries::listAll());
 }
 
 void ContactsSection::showSavedContact(qint64 id)
 {
-    ListAllContacts();
-    GridKon->showRowWithId(ContactQueries::Id, id);
+    listAllContacts();
+    m_grid->showRowWithId(ContactQueries::Id, id);
 }
 
-void ContactsSection::DataKonDataChange()
+void ContactsSection::showCount()
 {
     emit statusChanged(rowCountText(QStringLiteral("KONTAKTY"), m_query.recordCount()));
 }
 
 QString ContactsSection::searchedColumn() const
 {
-    return checkedColumn({{RadPrij, "Prijmeni"},
-                          {RadJmen, "Jmeno"},
-                          {RadAdres, "Adresa"},
-                          {RadMail, "Email"},
-                          {RadMob, "Mobil"}},
+    return checkedColumn({{m_surnameChoice, "Prijmeni"},
+                          {m_firstNameChoice, "Jmeno"},
+                          {m_addressChoice, "Adresa"},
+                          {m_emailChoice, "Email"},
+                          {m_mobileChoice, "Mobil"}},
                          "Telefon");
 }
 
-void ContactsSection::EditHledatChange()
+void ContactsSection::search()
 {
     // An emptied field shows the listing itself, rows without a value in the column included.
-    if (EditHledat->text().isEmpty()) {
-        ListAllContacts();
+    if (m_searchEdit->text().isEmpty()) {
+        listAllContacts();
         return;
     }
     m_query.openQuery(ContactQueries::search(searchedColumn()),
-                      {beginsWithPattern(EditHledat->text())});
+                      {beginsWithPattern(m_searchEdit->text())});
 }
 
-void ContactsSection::RadPrijClick()
+void ContactsSection::focusSearchText()
 {
-    EditHledat->setFocus();
+    m_searchEdit->setFocus();
 }
 
-void ContactsSection::ImgTiskClick()
+void ContactsSection::printContacts()
 {
     if (!m_query.isOpen() || m_query.recordCount() == 0)
         return;
     QList<ContactsReport::Line> lines;
     m_query.forEachRow([&lines](const TextRow& row) { lines.append(ContactsReport::lineOf(row)); });
-    QDialog* preview = PrintPreview::make(
-        ContactsReport::layOut(lines, m_context.clock.todayText()), ContactsReport::Title,
-        QStringLiteral("kontakty.pdf"), m_context.dialogs, LMDGroupBox2->window());
-    preview->setObjectName(QStringLiteral("ContactsPreview"));
+    auto* preview = new ReportPreview(ContactsReport::layOut(lines, m_context.clock.todayText()),
+                                      ContactsReport::Title, QStringLiteral("kontakty.pdf"),
+                                      m_context.dialogs, m_contactsGroup->window());
+    preview->setObjectName(ObjectNames::ContactsPreview);
     preview->installEventFilter(this);
     // Not modal: the main window stays usable while the preview is open.
     preview->show();

@@ -22,16 +22,16 @@ public:
     ContactsSection(const SectionContext& context, QueryObject& query, QWidget* panel);
 
     // Lists every contact, by surname in Czech alphabetical order.
-    void ListAllContacts();
+    void listAllContacts();
     // Lists every contact again, with the saved one as the current row.
     void showSavedContact(qint64 id);
-    void DataKonDataChange();
+    void showCount();
     // Lists the contacts whose chosen column begins with the search text.
-    void EditHledatChange();
+    void search();
     // Choosing a column moves the focus to the search text.
-    void RadPrijClick();
+    void focusSearchText();
     // Opens the print preview of the shown contacts; does nothing while none is shown.
-    void ImgTiskClick();
+    void printContacts();
 
 signals:
     // The text of the contacts' status panel.
@@ -49,17 +49,17 @@ private:
     const SectionContext m_context;
     QueryObject& m_query;
 
-    QGroupBox* LMDGroupBox2;
-    QGroupBox* GroupKonHled;
-    QRadioButton* RadPrij;
-    QRadioButton* RadJmen;
-    QRadioButton* RadAdres;
-    QRadioButton* RadMail;
-    QRadioButton* RadMob;
-    QRadioButton* RadTel;
-    QLabel* Label7;
-    QLineEdit* EditHledat;
-    PictureButton* ImgTisk;
-    DataGrid* GridKon;
+    QGroupBox* m_contactsGroup;
+    QGroupBox* m_searchGroup;
+    QRadioButton* m_surnameChoice;
+    QRadioButton* m_firstNameChoice;
+    QRadioButton* m_addressChoice;
+    QRadioButton* m_emailChoice;
+    QRadioButton* m_mobileChoice;
+    QRadioButton* m_phoneChoice;
+    QLabel* m_searchLabel;
+    QLineEdit* m_searchEdit;
+    PictureButton* m_printPicture;
+    DataGrid* m_grid;
     ContactEntry* m_entry;
 };

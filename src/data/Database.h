@@ -1,7 +1,11 @@
 #pragma once
 
+#include "data/FileIdentity.h"
+#include "data/SqliteHandles.h"
+#include "data/StatementCache.h"
 #include "data/TextTable.h"
 
+#include <QFuture>
 #include <QString>
 #include <functional>
 #include <future>
@@ -9,9 +13,6 @@
 #include <optional>
 #include <variant>
 #include <vector>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 // A value bound to a statement: every stored value is text, only the row key is a number; a
 // missing value (NULL) is the empty alternative.
@@ -23,12 +24,6 @@ using SqlParams = std::vector<SqlParam>;
 struct StoredRow {
     QStringList columns;
     SqlParams values;
-};
-
-// A statement with its parameters.
-struct SqlStatement {
-    QString sql;
-    SqlParams params;
 };
 
 // The one connection to data.mdb, an SQLite file. It opens on first use, or ahead of it on a thread
@@ -62,6 +57,17 @@ public:
     // The first row of a statement's result as stored; none when there is no row.
     std::optional<StoredRow> storedRow(const QString& sql, const SqlParams& params = {});
 
+    // What changes whenever anything is written to the file, by this connection or another, or
+    // another file is put in its place: two equal marks mean that nothing was written between.
+    struct ChangeMark {
+        qint64 connection = 0;
+        qint64 otherWriters = 0;
+        qint64 ownChanges = 0;
+        qint64 schema = 0;
+        bool operator==(const ChangeMark&) const = default;
+    };
+    ChangeMark changeMark();
+
     // Copies the whole database, as one consistent state, into a new file through SQLite's
     // online backup, while other connections may write; throws DbError.
     void copyTo(const QString& targetPath);
@@ -69,14 +75,13 @@ public:
     // another process sees the old or the new database, never a mix; throws DbError.
     void replaceWith(const QString& sourcePath);
 
-    // Opens the connection on a thread of its own while the caller goes on, makes there the
-    // indexes the file lacks (see isPreparing()) and runs the count that the caller expects to ask
-    // for first. The first use of the database waits for the opening, and throws what the opening
-    // threw.
-    void openAhead(std::optional<SqlStatement> expectedCount);
-    // Runs a count(*) statement: the count made ahead, while nothing has been written to the file
-    // since it was made, else counted now.
-    qint64 count(const QString& sql, const SqlParams& params = {});
+    // Opens the connection on a thread of its own while the caller goes on, and makes there the
+    // indexes the file lacks (see isPreparing()). The first use of the database waits for the
+    // opening, and throws what the opening threw.
+    void openAhead();
+    // Finishes when the opening ahead is done (at once when there is none): a window watches it
+    // instead of asking.
+    QFuture<void> opened() const;
 
     // Whether the opening ahead is making what the file lacks, the indexes of the listings (an
     // older or an imported file): for a large file that takes a while, which a window spends
@@ -93,13 +98,6 @@ public:
     void stopPreparing();
 
 private:
-    struct ConnectionCloser {
-        void operator()(sqlite3* db) const;
-    };
-    struct StatementFinalizer {
-        void operator()(sqlite3_stmt* statement) const;
-    };
-    using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
     // A statement in use; when the use ends it is reset and kept for the next use of its text.
     struct StatementReturner {
         Database* database;
@@ -107,62 +105,35 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
     using StatementLease = std::unique_ptr<sqlite3_stmt, StatementReturner>;
-    struct KeptStatement {
-        QString sql;
-        StatementPtr statement;
-    };
 
-    // What changes whenever anything is written to the file, by this connection or another.
-    struct FileVersion {
-        qint64 data;
-        qint64 schema;
-        qint64 ownChanges;
-        bool operator==(const FileVersion&) const = default;
-    };
-    struct CountAhead {
-        SqlStatement statement;
-        FileVersion version;
-        qint64 rows;
-    };
-    // Which file a path names: another file renamed into its place is another file.
-    struct FileIdentity {
-        quint64 device = 0;
-        quint64 inode = 0;
-        bool operator==(const FileIdentity&) const = default;
-    };
     // What the opening ahead has made of the missing indexes, shared with its thread.
     struct Preparation;
     // A connection opened on another thread, with what was made on it there.
     struct Opened {
-        std::unique_ptr<sqlite3, ConnectionCloser> db;
+        SqliteConnection db;
         FileIdentity identity;
-        std::vector<KeptStatement> kept;
-        std::optional<CountAhead> count;
+        StatementCache kept;
     };
 
     sqlite3* connection();
     sqlite3* open();
-    std::optional<FileIdentity> identityOfPath() const;
     bool fileWasReplaced() const;
     void closeConnection();
     void adoptOpened();
-    FileVersion fileVersion();
     void createDeliveredTablesIfEmpty();
     void createMissingIndexes();
     StatementLease prepare(const QString& sql, const SqlParams& params);
-    StatementPtr takeKept(const QString& sql);
-    void keep(const QString& sql, sqlite3_stmt* statement);
     int step(sqlite3_stmt* statement);
     [[noreturn]] void fail(sqlite3* db) const;
 
     QString m_filePath;
     Access m_access;
-    std::unique_ptr<sqlite3, ConnectionCloser> m_db;
-    // The file that the connection has open.
+    SqliteConnection m_db;
+    // The file that the connection has open, and how many connections were opened on it.
     FileIdentity m_identity;
-    // Prepared statements for reuse, the latest used first; they go before the connection.
-    std::vector<KeptStatement> m_kept;
-    std::optional<CountAhead> m_countAhead;
+    qint64 m_connectionsOpened = 0;
+    // Prepared statements for reuse; they go before the connection.
+    StatementCache m_kept;
     // The preparation of the opening ahead (on both threads' Database); none for an opening here.
     std::shared_ptr<Preparation> m_preparation;
     // The opening on another thread, until the first use takes it over; it goes first, waiting

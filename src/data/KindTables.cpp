@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "data/SqlIdentifier.h"
+#include "data/Transaction.h"
 
 #include <algorithm>
 #include <optional>
@@ -23,15 +24,10 @@ QStringList firstColumn(const TextTable& rows)
 // Drops and makes an index in one transaction, so that a failure keeps the old one.
 void remakeIndex(Database& database, const QString& name, const QString& statement)
 {
-    database.execute(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
-        database.execute(Schema::dropIndex(name));
-        database.execute(statement);
-        database.execute(QStringLiteral("COMMIT"));
-    } catch (const DbError&) {
-        database.execute(QStringLiteral("ROLLBACK"));
-        throw;
-    }
+    Transaction transaction(database);
+    database.execute(Schema::dropIndex(name));
+    database.execute(statement);
+    transaction.commit();
 }
 } // namespace
 

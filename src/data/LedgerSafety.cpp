@@ -1,9 +1,13 @@
 #include "data/LedgerSafety.h"
 
+#include "core/AppError.h"
+#include "core/Dialogs.h"
 #include "core/Settings.h"
 #include "data/Database.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 LedgerSafety::LedgerSafety(Database& database, Settings& settings)
     : m_database(database)
@@ -39,13 +43,24 @@ void LedgerSafety::startSession(const QDateTime& now)
         written > QFileInfo(made.first().folder + QStringLiteral("data.mdb")).lastModified();
     if (QFileInfo::exists(m_database.filePath()) && changed)
         backUp(now);
-    m_writtenAtStart = filesWritten();
+    m_atStart = currentState();
 }
 
 void LedgerSafety::endSession(const QDateTime& now)
 {
-    if (filesWritten() != m_writtenAtStart)
+    if (currentState() != m_atStart)
         backUp(now);
+}
+
+LedgerSafety::State LedgerSafety::currentState() const
+{
+    QFile settings(m_settings.filePath());
+    const QByteArray settingsBytes =
+        settings.open(QIODevice::ReadOnly) ? settings.readAll() : QByteArray();
+    const std::optional<Database::ChangeMark> mark = QFileInfo::exists(m_database.filePath())
+                                                         ? std::optional(m_database.changeMark())
+                                                         : std::nullopt;
+    return State{mark, settingsBytes};
 }
 
 void LedgerSafety::restore(const Backups::Entry& entry, const QDateTime& now)
@@ -53,4 +68,29 @@ void LedgerSafety::restore(const Backups::Entry& entry, const QDateTime& now)
     backUp(now);
     m_backups.restore(entry, m_database, m_settings);
     m_removals.clear();
+}
+
+void LedgerSafety::tellFailureOnce(const std::function<void()>& backup, Dialogs& dialogs)
+{
+    try {
+        backup();
+    } catch (const AppError& failure) {
+        if (!std::exchange(m_backupFailureTold, true))
+            dialogs.error(failure.message());
+    }
+}
+
+void LedgerSafety::backUpOrTell(const QDateTime& now, Dialogs& dialogs)
+{
+    tellFailureOnce([&] { backUp(now); }, dialogs);
+}
+
+void LedgerSafety::startSessionOrTell(const QDateTime& now, Dialogs& dialogs)
+{
+    tellFailureOnce([&] { startSession(now); }, dialogs);
+}
+
+void LedgerSafety::endSessionOrTell(const QDateTime& now, Dialogs& dialogs)
+{
+    tellFailureOnce([&] { endSession(now); }, dialogs);
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "data/Backups.h"
+#include "data/Database.h"
 #include "data/RemovalHistory.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
-#include <utility>
+#include <functional>
+#include <optional>
 
-class Database;
+class Dialogs;
 class Settings;
 
 // What keeps a breeder's work from being lost: backups at the start and the close of a session
@@ -31,10 +34,14 @@ public:
     // longer apply. Throws AppError.
     void restore(const Backups::Entry& entry, const QDateTime& now);
 
-    // Whether a failed backup is to be told: once a session.
-    bool tellBackupFailure() { return !std::exchange(m_backupFailureTold, true); }
+    // The same steps for a window: a backup that fails is told through the dialogs once a
+    // session, and does not stop what follows it.
+    void backUpOrTell(const QDateTime& now, Dialogs& dialogs);
+    void startSessionOrTell(const QDateTime& now, Dialogs& dialogs);
+    void endSessionOrTell(const QDateTime& now, Dialogs& dialogs);
 
 private:
+    void tellFailureOnce(const std::function<void()>& backup, Dialogs& dialogs);
     // When the ledger's files were last written, as a backup compares them.
     QDateTime filesWritten() const;
 
@@ -42,6 +49,13 @@ private:
     Settings& m_settings;
     Backups m_backups;
     RemovalHistory m_removals;
-    QDateTime m_writtenAtStart;
+    // What the ledger was at the start of the session: a close backs it up when it differs.
+    struct State {
+        std::optional<Database::ChangeMark> database;
+        QByteArray settings;
+        bool operator==(const State&) const = default;
+    };
+    State currentState() const;
+    State m_atStart;
     bool m_backupFailureTold = false;
 };

@@ -12,7 +12,7 @@ PagedRows::PagedRows(Database& database, Listing listing, SqlParams params)
     m_rowCount = first.rowCount();
     // A first page that is not full is the whole listing: nothing more to count.
     if (m_rowCount == kPageRows) {
-        const qint64 counted = m_database.count(m_listing.countStatement(), m_params);
+        const qint64 counted = m_database.integers(m_listing.countStatement(), m_params).at(0);
         m_rowCount = int(std::clamp<qint64>(counted, kPageRows, std::numeric_limits<int>::max()));
     }
     m_reads.push_front(Read{0, 1, std::move(first)});

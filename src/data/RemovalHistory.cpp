@@ -5,22 +5,9 @@
 #include "data/KindStore.h"
 #include "data/Schema.h"
 #include "data/SqlIdentifier.h"
+#include "data/Transaction.h"
 
 namespace {
-
-// Runs a step in one transaction: all of it is written, or nothing.
-template <typename Step> auto inTransaction(Database& database, Step step)
-{
-    database.execute(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
-        auto result = step();
-        database.execute(QStringLiteral("COMMIT"));
-        return result;
-    } catch (...) {
-        database.execute(QStringLiteral("ROLLBACK"));
-        throw;
-    }
-}
 
 QString kindColumns()
 {

@@ -28,7 +28,7 @@ template <typename TextColumns> QString columns(const TextColumns& textColumns)
 
 } // namespace
 
-QString deliveredTables()
+QStringList deliveredTables()
 {
     const TextColumn material[] = {{"Druh", FieldLimits::Text},
                                    {"Kc", FieldLimits::Text},
@@ -37,8 +37,8 @@ QString deliveredTables()
     const TextColumn contacts[] = {{"Prijmeni", FieldLimits::Text}, {"Jmeno", FieldLimits::Text},
                                    {"Adresa", FieldLimits::Long},   {"Telefon", FieldLimits::Text},
                                    {"Mobil", FieldLimits::Text},    {"Email", FieldLimits::Text}};
-    return QStringLiteral("CREATE TABLE Material") + columns(material) +
-           QStringLiteral("; CREATE TABLE Adresar") + columns(contacts) + QLatin1Char(';');
+    return {QStringLiteral("CREATE TABLE Material") + columns(material),
+            QStringLiteral("CREATE TABLE Adresar") + columns(contacts)};
 }
 
 namespace {

@@ -7,7 +7,7 @@ namespace Schema {
 
 // The statements that make the tables delivered with an empty data.mdb: the material expenses
 // and the address book.
-QString deliveredTables();
+QStringList deliveredTables();
 
 // The statement that creates the table of one animal kind.
 QString createKindTable(const QString& kindName);

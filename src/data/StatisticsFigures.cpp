@@ -104,7 +104,7 @@ qint64 materialSum(Database& database, const QString& year)
 
 } // namespace
 
-KindFigures ComputeKindFigures(Database& database, const QString& kindTable, const QString& year)
+KindFigures computeKindFigures(Database& database, const QString& kindTable, const QString& year)
 {
     // Both sums are read before either is converted; the sale total is converted first.
     const SumRow purchases = sectionSums(database, kindTable, "N", year);
@@ -120,7 +120,7 @@ KindFigures ComputeKindFigures(Database& database, const QString& kindTable, con
     return figures;
 }
 
-YearFigures ComputeYearFigures(Database& database, const QStringList& kindTables,
+YearFigures computeYearFigures(Database& database, const QStringList& kindTables,
                                const QString& year)
 {
     YearFigures figures;

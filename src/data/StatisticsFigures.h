@@ -31,7 +31,7 @@ struct YearFigures {
 };
 
 // The figures of the kind whose table is named, in a year.
-KindFigures ComputeKindFigures(Database& database, const QString& kindTable, const QString& year);
+KindFigures computeKindFigures(Database& database, const QString& kindTable, const QString& year);
 // The figures of every listed kind, in list order, then the material of the year and the totals.
-YearFigures ComputeYearFigures(Database& database, const QStringList& kindTables,
+YearFigures computeYearFigures(Database& database, const QStringList& kindTables,
                                const QString& year);

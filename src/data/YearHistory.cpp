@@ -92,7 +92,7 @@ QList<Line> compute(Database& database, const QStringList& kindTables, QStringLi
     if (!readGrouped(database, kindTables, years, lines)) {
         // Raises the statistics' own failure, which names the stored text and where it is.
         for (const QString& year : years)
-            ComputeYearFigures(database, kindTables, year);
+            computeYearFigures(database, kindTables, year);
     }
     for (int year = 0; year < years.size(); ++year) {
         YearRow& whole = lines[0].years[year];

@@ -15,6 +15,7 @@
 #include "widgets/DataGrid.h"
 #include "widgets/GridOutput.h"
 #include "widgets/GroupBox.h"
+#include "widgets/ObjectNames.h"
 #include "widgets/PictureButton.h"
 #include "widgets/RowChoice.h"
 
@@ -29,20 +30,21 @@ MaterialSection::MaterialSection(const SectionContext& context, QueryObject& que
     , m_context(context)
     , m_query(query)
 {
-    setObjectName(QStringLiteral("MaterialSection"));
-    GroupMat = addGroupBox(panel, "GroupMat", QStringLiteral("MATERIÁL"), QRect(560, 12, 273, 351),
-                           GroupBox::Caption::BoldGreen);
+    setObjectName(ObjectNames::MaterialSection);
+    m_materialGroup = addGroupBox(panel, ObjectNames::GroupMat, QStringLiteral("MATERIÁL"),
+                                  QRect(560, 12, 273, 351), GroupBox::Caption::BoldGreen);
 
     buildSearchGroup();
-    ImgMsmaz = addPictureButton(GroupMat, "ImgMsmaz", PictureButton::Icon::Cross,
-                                QRect(12, 84, 16, 16), QStringLiteral("Odstranit záznam"));
-    GridMat = new DataGrid(&query,
-                           {{QStringLiteral("Druh"), 60},
-                            {QStringLiteral("Cena"), 60, TableFile::Column::Kind::Amount},
-                            {QStringLiteral("Poznámka"), 100}},
-                           GroupMat);
-    GridMat->setObjectName(QStringLiteral("GridMat"));
-    GridMat->setGeometry(8, 102, 254, 169);
+    m_removePicture =
+        addPictureButton(m_materialGroup, ObjectNames::ImgMsmaz, PictureButton::Icon::Cross,
+                         QRect(12, 84, 16, 16), QStringLiteral("Odstranit záznam"));
+    m_grid = new DataGrid(&query,
+                          {{QStringLiteral("Druh"), 60},
+                           {QStringLiteral("Cena"), 60, TableFile::Column::Kind::Amount},
+                           {QStringLiteral("Poznámka"), 100}},
+                          m_materialGroup);
+    m_grid->setObjectName(ObjectNames::GridMat);
+    m_grid->setGeometry(8, 102, 254, 169);
     buildEntryGroup();
 
     connectHandlers();
@@ -50,58 +52,59 @@ MaterialSection::MaterialSection(const SectionContext& context, QueryObject& que
 
 void MaterialSection::connectHandlers()
 {
-    connect(&m_query, &QueryObject::currentRecordChanged, this,
-            &MaterialSection::DataMatDataChange);
-    onCommand({ImgMpridat, ButMpridat}, this,
-              m_context.handler(this, &MaterialSection::ButMpridatClick));
-    connect(ImgMsmaz, &PictureButton::clicked, this,
-            m_context.handler(this, &MaterialSection::ImgMsmazClick));
-    connect(EditMHled, &QLineEdit::textChanged, this,
-            m_context.handler(this, &MaterialSection::EditMHledChange));
-    connect(GridMat, &DataGrid::deleteRequested, this,
-            m_context.handler(this, &MaterialSection::ImgMsmazClick));
-    GridMat->setRowCommands({ImgMsmaz});
-    connect(GridMat, &DataGrid::exportRequested, this, m_context.handler([this] {
-        exportGrid(m_context, *GridMat, QStringLiteral("Material_%1.xlsx").arg(m_year));
+    connect(&m_query, &QueryObject::currentRecordChanged, this, &MaterialSection::showCount);
+    onCommand({m_addPicture, m_addButton}, this,
+              m_context.handler(this, &MaterialSection::addExpense));
+    connect(m_removePicture, &PictureButton::clicked, this,
+            m_context.handler(this, &MaterialSection::removeCurrentExpense));
+    connect(m_searchEdit, &QLineEdit::textChanged, this,
+            m_context.handler(this, &MaterialSection::search));
+    connect(m_grid, &DataGrid::deleteRequested, this,
+            m_context.handler(this, &MaterialSection::removeCurrentExpense));
+    m_grid->setRowCommands({m_removePicture});
+    connect(m_grid, &DataGrid::exportRequested, this, m_context.handler([this] {
+        exportGrid(m_context, *m_grid, QStringLiteral("Material_%1.xlsx").arg(m_year));
     }));
-    connect(GridMat, &DataGrid::printRequested, this, m_context.handler([this] {
-        printGrid(m_context, *GridMat, QStringLiteral("Materiál %1").arg(m_year),
+    connect(m_grid, &DataGrid::printRequested, this, m_context.handler([this] {
+        printGrid(m_context, *m_grid, QStringLiteral("Materiál %1").arg(m_year),
                   QStringLiteral("Material_%1").arg(m_year));
     }));
     // Enter in a field of the entry adds, as the button does.
-    for (QLineEdit* field : {EditMDruh, EditMcena, EditMpoz}) {
+    for (QLineEdit* field : {m_itemEdit, m_priceEdit, m_noteEdit}) {
         connect(field, &QLineEdit::returnPressed, this,
-                m_context.handler(this, &MaterialSection::ButMpridatClick));
+                m_context.handler(this, &MaterialSection::addExpense));
     }
 }
 
 void MaterialSection::buildSearchGroup()
 {
-    LMDGroupBox1 = addGroupBox(GroupMat, "LMDGroupBox1", QStringLiteral(" Hledat podle "),
-                               QRect(8, 22, 257, 59));
-    RadMdruh = addRadio(LMDGroupBox1, "RadMdruh", QStringLiteral("Druh"), 16, 16);
-    RadMdruh->setChecked(true);
-    RadMcena = addRadio(LMDGroupBox1, "RadMcena", QStringLiteral("Cena"), 72, 16);
-    RadMpoz = addRadio(LMDGroupBox1, "RadMpoz", QStringLiteral("Poznámka"), 16, 32);
-    addLabel(LMDGroupBox1, QStringLiteral("Hledaný výraz"), 143, 16);
-    EditMHled = addEdit(LMDGroupBox1, "EditMHled", 144, 30, 105);
+    m_searchGroup = addGroupBox(m_materialGroup, ObjectNames::LMDGroupBox1,
+                                QStringLiteral(" Hledat podle "), QRect(8, 22, 257, 59));
+    m_itemChoice = addRadio(m_searchGroup, ObjectNames::RadMdruh, QStringLiteral("Druh"), 16, 16);
+    m_itemChoice->setChecked(true);
+    m_priceChoice = addRadio(m_searchGroup, ObjectNames::RadMcena, QStringLiteral("Cena"), 72, 16);
+    m_noteChoice =
+        addRadio(m_searchGroup, ObjectNames::RadMpoz, QStringLiteral("Poznámka"), 16, 32);
+    addLabel(m_searchGroup, QStringLiteral("Hledaný výraz"), 143, 16);
+    m_searchEdit = addEdit(m_searchGroup, ObjectNames::EditMHled, 144, 30, 105);
 }
 
 void MaterialSection::buildEntryGroup()
 {
-    GroupMprid = addGroupBox(GroupMat, "GroupMprid", QStringLiteral(" Přidat záznam "),
-                             QRect(8, 286, 257, 57));
-    addLabel(GroupMprid, QStringLiteral("Druh"), 8, 16);
-    addLabel(GroupMprid, QStringLiteral("Cena"), 68, 16);
-    addLabel(GroupMprid, QStringLiteral("Poznámka"), 136, 16);
-    EditMDruh = addEdit(GroupMprid, "EditMDruh", 8, 30, 57, FieldLimits::Text);
-    EditMcena = addEdit(GroupMprid, "EditMcena", 68, 30, 65, FieldLimits::Text);
-    EditMpoz = addEdit(GroupMprid, "EditMpoz", 136, 30, 65, FieldLimits::Long);
+    m_entryGroup = addGroupBox(m_materialGroup, ObjectNames::GroupMprid,
+                               QStringLiteral(" Přidat záznam "), QRect(8, 286, 257, 57));
+    addLabel(m_entryGroup, QStringLiteral("Druh"), 8, 16);
+    addLabel(m_entryGroup, QStringLiteral("Cena"), 68, 16);
+    addLabel(m_entryGroup, QStringLiteral("Poznámka"), 136, 16);
+    m_itemEdit = addEdit(m_entryGroup, ObjectNames::EditMDruh, 8, 30, 57, FieldLimits::Text);
+    m_priceEdit = addEdit(m_entryGroup, ObjectNames::EditMcena, 68, 30, 65, FieldLimits::Text);
+    m_noteEdit = addEdit(m_entryGroup, ObjectNames::EditMpoz, 136, 30, 65, FieldLimits::Long);
     const QRect place(208, 30, 41, 21);
     const QString hint = QStringLiteral("Přidá záznam");
-    std::tie(ImgMpridat, ButMpridat) = addTextCommand(GroupMprid, "ImgMpridat", "ButMpridat",
-                                                      QStringLiteral("Přidat"), place, hint);
-    setTabChain({EditMDruh, EditMcena, EditMpoz, ImgMpridat});
+    std::tie(m_addPicture, m_addButton) =
+        addTextCommand(m_entryGroup, ObjectNames::ImgMpridat, ObjectNames::ButMpridat,
+                       QStringLiteral("Přidat"), place, hint);
+    setTabChain({m_itemEdit, m_priceEdit, m_noteEdit, m_addPicture});
 }
 
 void MaterialSection::listYear(const QString& year)
@@ -110,15 +113,15 @@ void MaterialSection::listYear(const QString& year)
     m_query.openQuery(MaterialQueries::list(), {year});
 }
 
-void MaterialSection::DataMatDataChange()
+void MaterialSection::showCount()
 {
     emit statusChanged(rowCountText(QStringLiteral("MATERIÁL"), m_query.recordCount()));
 }
 
-void MaterialSection::ButMpridatClick()
+void MaterialSection::addExpense()
 {
-    const QString material = EditMDruh->text();
-    const QString price = EditMcena->text();
+    const QString material = m_itemEdit->text();
+    const QString price = m_priceEdit->text();
     // The expense is filed under the listed year, so that it stays in view.
     const QString year = m_year.isEmpty() ? m_context.clock.todayYear() : m_year;
     if (material.isEmpty() || price.isEmpty()) {
@@ -130,16 +133,16 @@ void MaterialSection::ButMpridatClick()
     // The year joins the year list first: an expense is never stored under a year that no list
     // reaches.
     emit yearUsed(year);
-    m_query.execStatement(MaterialQueries::insert, {material, price, EditMpoz->text(), year});
-    for (QLineEdit* field : {EditMDruh, EditMcena, EditMpoz})
+    m_query.execStatement(MaterialQueries::insert, {material, price, m_noteEdit->text(), year});
+    for (QLineEdit* field : {m_itemEdit, m_priceEdit, m_noteEdit})
         field->clear();
-    GridMat->setFocus();
+    m_grid->setFocus();
     listYear(year);
 }
 
-void MaterialSection::ImgMsmazClick()
+void MaterialSection::removeCurrentExpense()
 {
-    const auto row = chosenRow(*GridMat, MaterialQueries::Id, m_context.dialogs);
+    const auto row = chosenRow(*m_grid, MaterialQueries::Id, m_context.dialogs);
     if (!row)
         return;
     if (!m_context.dialogs.confirm(Messages::ConfirmRemoval))
@@ -154,14 +157,15 @@ void MaterialSection::ImgMsmazClick()
     listYear(m_year);
 }
 
-void MaterialSection::EditMHledChange()
+void MaterialSection::search()
 {
     // An emptied field shows the listing itself, rows without a value in the column included.
-    if (EditMHled->text().isEmpty()) {
+    if (m_searchEdit->text().isEmpty()) {
         listYear(m_year);
         return;
     }
-    const QString column = checkedColumn({{RadMdruh, "Druh"}, {RadMcena, "Kc"}}, "Poznamka");
+    const QString column =
+        checkedColumn({{m_itemChoice, "Druh"}, {m_priceChoice, "Kc"}}, "Poznamka");
     m_query.openQuery(MaterialQueries::search(column),
-                      {beginsWithPattern(EditMHled->text()), m_year});
+                      {beginsWithPattern(m_searchEdit->text()), m_year});
 }

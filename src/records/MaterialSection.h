@@ -23,13 +23,13 @@ public:
     // The material listing: the expenses of a year in the order of entry.
     void listYear(const QString& year);
 
-    void DataMatDataChange();
+    void showCount();
     // Adds an expense under the listed year (today's year before anything is listed).
-    void ButMpridatClick();
+    void addExpense();
     // Removes the grid's current expense after a confirmation.
-    void ImgMsmazClick();
+    void removeCurrentExpense();
     // Lists the expenses of the year whose chosen column begins with the search text.
-    void EditMHledChange();
+    void search();
 
 signals:
     // The text of the material's status panel.
@@ -47,18 +47,18 @@ private:
     // The year that the list shows.
     QString m_year;
 
-    QGroupBox* GroupMat;
-    PictureButton* ImgMsmaz;
-    DataGrid* GridMat;
-    QGroupBox* LMDGroupBox1;
-    QRadioButton* RadMdruh;
-    QRadioButton* RadMcena;
-    QRadioButton* RadMpoz;
-    QLineEdit* EditMHled;
-    QGroupBox* GroupMprid;
-    QLineEdit* EditMDruh;
-    QLineEdit* EditMcena;
-    QLineEdit* EditMpoz;
-    PictureButton* ImgMpridat;
-    QPushButton* ButMpridat;
+    QGroupBox* m_materialGroup;
+    PictureButton* m_removePicture;
+    DataGrid* m_grid;
+    QGroupBox* m_searchGroup;
+    QRadioButton* m_itemChoice;
+    QRadioButton* m_priceChoice;
+    QRadioButton* m_noteChoice;
+    QLineEdit* m_searchEdit;
+    QGroupBox* m_entryGroup;
+    QLineEdit* m_itemEdit;
+    QLineEdit* m_priceEdit;
+    QLineEdit* m_noteEdit;
+    PictureButton* m_addPicture;
+    QPushButton* m_addButton;
 };

@@ -16,6 +16,7 @@
 #include "widgets/Controls.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GroupBox.h"
+#include "widgets/ObjectNames.h"
 #include "widgets/PictureButton.h"
 #include "widgets/RowChoice.h"
 
@@ -37,78 +38,78 @@ RecordEntry::RecordEntry(const SectionContext& context, QueryObject& query, Data
     , m_query(query)
     , m_grid(grid)
 {
-    setObjectName(QStringLiteral("RecordEntry"));
+    setObjectName(ObjectNames::RecordEntry);
     buildRowPictures(recordsGroup);
     buildEntryGroup(recordsGroup);
-    EditID = new QLineEdit(recordsGroup);
-    EditID->setObjectName(QStringLiteral("EditID"));
-    EditID->hide();
-    EditStav = new QLineEdit(recordsGroup);
-    EditStav->setObjectName(QStringLiteral("EditStav"));
-    EditStav->hide();
     connectHandlers();
 }
 
 void RecordEntry::buildEntryGroup(QGroupBox* recordsGroup)
 {
-    GroupPridat = addGroupBox(recordsGroup, "GroupPridat", QStringLiteral(" Přidat záznam "),
-                              QRect(8, 288, 529, 57));
-    GroupPridat->hide();
+    m_entryGroup = addGroupBox(recordsGroup, ObjectNames::GroupPridat,
+                               QStringLiteral(" Přidat záznam "), QRect(8, 288, 529, 57));
+    m_entryGroup->hide();
 
-    addLabel(GroupPridat, QStringLiteral("Datum"), 24, 16);
-    addLabel(GroupPridat, QStringLiteral("Ks"), 85, 16);
-    addLabel(GroupPridat, QStringLiteral("Cena/Ks"), 130, 16);
-    addLabel(GroupPridat, QStringLiteral("Cena celkem"), 196, 16);
-    addLabel(GroupPridat, QStringLiteral("Identifikace"), 269, 16);
-    addLabel(GroupPridat, QStringLiteral("Poznámka"), 357, 16);
-    EditDatum = addEdit(GroupPridat, "EditDatum", 24, 30, 57, FieldLimits::Text);
-    EditDatum->setReadOnly(true);
-    setCream(EditDatum);
+    addLabel(m_entryGroup, QStringLiteral("Datum"), 24, 16);
+    addLabel(m_entryGroup, QStringLiteral("Ks"), 85, 16);
+    addLabel(m_entryGroup, QStringLiteral("Cena/Ks"), 130, 16);
+    addLabel(m_entryGroup, QStringLiteral("Cena celkem"), 196, 16);
+    addLabel(m_entryGroup, QStringLiteral("Identifikace"), 269, 16);
+    addLabel(m_entryGroup, QStringLiteral("Poznámka"), 357, 16);
+    m_dateEdit = addEdit(m_entryGroup, ObjectNames::EditDatum, 24, 30, 57, FieldLimits::Text);
+    m_dateEdit->setReadOnly(true);
+    setCream(m_dateEdit);
     // The narrow face of the same font: the longest date (28.12.2026) fits the narrow field.
-    QFont narrow = EditDatum->font();
+    QFont narrow = m_dateEdit->font();
     narrow.setFamily(QStringLiteral("Liberation Sans Narrow"));
-    EditDatum->setFont(narrow);
-    EditKs = addEdit(GroupPridat, "EditKs", 85, 30, 41, FieldLimits::Text);
-    EditCena = addEdit(GroupPridat, "EditCena", 130, 30, 62, FieldLimits::Text);
-    EditCelkem = addEdit(GroupPridat, "EditCelkem", 196, 30, 69, FieldLimits::Text);
-    EditCelkem->setReadOnly(true);
-    setReadOnlyLook(EditCelkem);
-    EditKrouzek = addEdit(GroupPridat, "EditKrouzek", 269, 30, 84, FieldLimits::Text);
-    EditPoz = addEdit(GroupPridat, "EditPoz", 357, 30, 84, FieldLimits::Long);
+    m_dateEdit->setFont(narrow);
+    m_piecesEdit = addEdit(m_entryGroup, ObjectNames::EditKs, 85, 30, 41, FieldLimits::Text);
+    m_priceEdit = addEdit(m_entryGroup, ObjectNames::EditCena, 130, 30, 62, FieldLimits::Text);
+    m_totalEdit = addEdit(m_entryGroup, ObjectNames::EditCelkem, 196, 30, 69, FieldLimits::Text);
+    m_totalEdit->setReadOnly(true);
+    setReadOnlyLook(m_totalEdit);
+    m_identificationEdit =
+        addEdit(m_entryGroup, ObjectNames::EditKrouzek, 269, 30, 84, FieldLimits::Text);
+    m_noteEdit = addEdit(m_entryGroup, ObjectNames::EditPoz, 357, 30, 84, FieldLimits::Long);
 
-    ImgDat = addPictureButton(GroupPridat, "ImgDat", PictureButton::Icon::Edit,
-                              QRect(6, 33, 16, 16), QStringLiteral("Umožní změnit datum"));
+    m_datePicture = addPictureButton(m_entryGroup, ObjectNames::ImgDat, PictureButton::Icon::Edit,
+                                     QRect(6, 33, 16, 16), QStringLiteral("Umožní změnit datum"));
     const QRect savePlace(471, 30, 51, 21);
     const QString hint = QStringLiteral("Přidá záznam");
-    std::tie(ImgPridat, ButPridat) = addTextCommand(GroupPridat, "ImgPridat", "ButPridat",
-                                                    QStringLiteral("Přidat"), savePlace, hint);
-    ImgPridatUp =
-        addPictureButton(GroupPridat, "ImgPridatUp", QStringLiteral("Upravit"), savePlace);
-    ImgPridatUp->hide();
+    std::tie(m_addPicture, m_saveButton) =
+        addTextCommand(m_entryGroup, ObjectNames::ImgPridat, ObjectNames::ButPridat,
+                       QStringLiteral("Přidat"), savePlace, hint);
+    m_savePicture = addPictureButton(m_entryGroup, ObjectNames::ImgPridatUp,
+                                     QStringLiteral("Upravit"), savePlace);
+    m_savePicture->hide();
 
     // Tab walks the row pictures, the grid, then the entry from the date to its button.
-    setTabChain({ImgSmaz, ImgUpra, &m_grid, ImgDat, EditDatum, EditKs, EditCena, EditCelkem,
-                 EditKrouzek, EditPoz, ImgPridat, ImgPridatUp});
+    setTabChain({m_removePicture, m_editPicture, &m_grid, m_datePicture, m_dateEdit, m_piecesEdit,
+                 m_priceEdit, m_totalEdit, m_identificationEdit, m_noteEdit, m_addPicture,
+                 m_savePicture});
 }
 
 void RecordEntry::buildRowPictures(QGroupBox* recordsGroup)
 {
-    ImgSmaz = addPictureButton(recordsGroup, "ImgSmaz", PictureButton::Icon::Cross,
-                               QRect(14, 86, 16, 16), QStringLiteral("Odstranit záznam"));
-    ImgSmaz->hide();
-    ImgUpra = addPictureButton(recordsGroup, "ImgUpra", PictureButton::Icon::Edit,
-                               QRect(36, 86, 16, 16), QStringLiteral("Upravit záznam"));
-    ImgUpra->hide();
+    m_removePicture =
+        addPictureButton(recordsGroup, ObjectNames::ImgSmaz, PictureButton::Icon::Cross,
+                         QRect(14, 86, 16, 16), QStringLiteral("Odstranit záznam"));
+    m_removePicture->hide();
+    m_editPicture = addPictureButton(recordsGroup, ObjectNames::ImgUpra, PictureButton::Icon::Edit,
+                                     QRect(36, 86, 16, 16), QStringLiteral("Upravit záznam"));
+    m_editPicture->hide();
 }
 
-void RecordEntry::ClearRecordEntry()
+void RecordEntry::clearRecordEntry()
 {
-    EditDatum->setText(m_context.clock.todayText());
-    for (QLineEdit* field : {EditKs, EditCena, EditCelkem, EditKrouzek, EditPoz, EditID, EditStav})
+    m_dateEdit->setText(m_context.clock.todayText());
+    for (QLineEdit* field :
+         {m_piecesEdit, m_priceEdit, m_totalEdit, m_identificationEdit, m_noteEdit})
         field->clear();
-    ButPridat->setText(QStringLiteral("Přidat"));
-    ImgPridat->show();
-    ImgPridatUp->hide();
+    m_editedRow.reset();
+    m_saveButton->setText(QStringLiteral("Přidat"));
+    m_addPicture->show();
+    m_savePicture->hide();
 }
 
 void RecordEntry::setScope(const RecordScope& scope)
@@ -118,37 +119,38 @@ void RecordEntry::setScope(const RecordScope& scope)
 
 void RecordEntry::showControls()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{ImgUpra, ImgSmaz, GroupPridat})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_editPicture, m_removePicture, m_entryGroup})
         control->show();
 }
 
 bool RecordEntry::isEditing() const
 {
-    return EditStav->text() == QLatin1String("1");
+    return m_editedRow.has_value();
 }
 
 void RecordEntry::connectHandlers()
 {
-    connect(EditKs, &QLineEdit::textChanged, this, [this] { EditKsChange(); });
-    connect(EditCena, &QLineEdit::textChanged, this, [this] { EditKsChange(); });
-    const auto save = m_context.handler(this, &RecordEntry::ButPridatClick);
-    onCommand({ImgPridat, ButPridat}, this, save);
-    connect(ImgPridatUp, &PictureButton::clicked, this, save);
-    connect(ImgUpra, &PictureButton::clicked, this,
-            m_context.handler(this, &RecordEntry::ImgUpraClick));
-    connect(ImgSmaz, &PictureButton::clicked, this,
-            m_context.handler(this, &RecordEntry::ImgSmazClick));
-    connect(ImgDat, &PictureButton::clicked, this,
-            m_context.handler(this, &RecordEntry::ImgDatClick));
+    connect(m_piecesEdit, &QLineEdit::textChanged, this, [this] { updateTotal(); });
+    connect(m_priceEdit, &QLineEdit::textChanged, this, [this] { updateTotal(); });
+    const auto save = m_context.handler(this, &RecordEntry::saveRecord);
+    onCommand({m_addPicture, m_saveButton}, this, save);
+    connect(m_savePicture, &PictureButton::clicked, this, save);
+    connect(m_editPicture, &PictureButton::clicked, this,
+            m_context.handler(this, &RecordEntry::editCurrentRecord));
+    connect(m_removePicture, &PictureButton::clicked, this,
+            m_context.handler(this, &RecordEntry::removeCurrentRecord));
+    connect(m_datePicture, &PictureButton::clicked, this,
+            m_context.handler(this, &RecordEntry::unlockDate));
     connect(&m_grid, &DataGrid::deleteRequested, this,
-            m_context.handler(this, &RecordEntry::ImgSmazClick));
+            m_context.handler(this, &RecordEntry::removeCurrentRecord));
     // The keyboard reaches the row as the pictures do: Enter edits it, and the pictures reached
     // by Tab from the grid act on its current row.
-    m_grid.setRowCommands({ImgSmaz, ImgUpra});
+    m_grid.setRowCommands({m_removePicture, m_editPicture});
     connect(&m_grid, &DataGrid::editRequested, this, m_context.handler([this] {
-        ImgUpraClick();
+        editCurrentRecord();
         if (isEditing())
-            EditKs->setFocus();
+            m_piecesEdit->setFocus();
     }));
     // Enter in a field saves, as the button does; Escape ends an edit.
     for (QLineEdit* field : entryFields()) {
@@ -160,36 +162,36 @@ void RecordEntry::connectHandlers()
 
 QList<QLineEdit*> RecordEntry::entryFields() const
 {
-    return {EditDatum, EditKs, EditCena, EditCelkem, EditKrouzek, EditPoz};
+    return {m_dateEdit, m_piecesEdit, m_priceEdit, m_totalEdit, m_identificationEdit, m_noteEdit};
 }
 
 bool RecordEntry::eventFilter(QObject* watched, QEvent* event)
 {
     // The date locks again when the focus moves to another control, not while a message box
     // or a popup has it for a moment.
-    if (watched == EditDatum && event->type() == QEvent::FocusOut) {
+    if (watched == m_dateEdit && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            EditDatumExit();
+            lockDate();
     }
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && isEditing()) {
-        ClearRecordEntry();
+        clearRecordEntry();
         return true;
     }
     return QObject::eventFilter(watched, event);
 }
 
-void RecordEntry::EditKsChange()
+void RecordEntry::updateTotal()
 {
-    EditCelkem->setText(RecordTotal::totalText(EditKs->text(), EditCena->text()));
+    m_totalEdit->setText(RecordTotal::totalText(m_piecesEdit->text(), m_priceEdit->text()));
 }
 
-void RecordEntry::ButPridatClick()
+void RecordEntry::saveRecord()
 {
-    const QString date = EditDatum->text().trimmed();
-    const QString pieces = EditKs->text();
-    const QString price = EditCena->text();
+    const QString date = m_dateEdit->text().trimmed();
+    const QString pieces = m_piecesEdit->text();
+    const QString price = m_priceEdit->text();
     const QString year = ExtractField(date, QLatin1Char('.'), 2);
 
     if (pieces.isEmpty() || price.isEmpty()) {
@@ -202,7 +204,7 @@ void RecordEntry::ButPridatClick()
     }
     RecordTotal::requireNumber(pieces);
     RecordTotal::requireNumber(price);
-    const QString total = EditCelkem->text();
+    const QString total = m_totalEdit->text();
     if (total.isEmpty()) {
         m_context.dialogs.inform(Messages::FillEverything);
         return;
@@ -210,13 +212,14 @@ void RecordEntry::ButPridatClick()
 
     // The year is listed first: a record is never stored under a year that no list reaches.
     emit yearUsed(year);
-    SqlParams values{date,         pieces, price, total, EditKrouzek->text(), EditPoz->text(),
-                     m_scope.side, year};
+    SqlParams values{
+        date,         pieces, price, total, m_identificationEdit->text(), m_noteEdit->text(),
+        m_scope.side, year};
     if (isEditing()) {
-        const SqlParams found = m_editedRow.params();
+        const SqlParams found = m_editedRow->params();
         values.insert(values.end(), found.begin(), found.end());
         if (m_query.execStatement(RecordQueries::update(m_scope.table), values) == 0)
-            RowAsLoaded::failUnchanged(m_context.database, m_scope.table, m_editedRow.id,
+            RowAsLoaded::failUnchanged(m_context.database, m_scope.table, m_editedRow->id,
                                        Messages::EditedRowIsGone);
     } else {
         m_query.execStatement(RecordQueries::insert(m_scope.table), values);
@@ -225,26 +228,24 @@ void RecordEntry::ButPridatClick()
     emit saved(year);
 }
 
-void RecordEntry::ImgUpraClick()
+void RecordEntry::editCurrentRecord()
 {
     const auto row = chosenRow(m_grid, RecordQueries::Id, m_context.dialogs);
     if (!row)
         return;
-    m_editedRow = *row;
-    EditDatum->setText(row->texts[RecordQueries::Datum]);
-    EditKs->setText(row->texts[RecordQueries::Ks]);
-    EditCena->setText(row->texts[RecordQueries::CenaKs]);
-    EditCelkem->setText(row->texts[RecordQueries::CenaCelkem]);
-    EditKrouzek->setText(row->texts[RecordQueries::Identifikace]);
-    EditPoz->setText(row->texts[RecordQueries::Poznamka]);
-    EditID->setText(QString::number(row->id));
-    EditStav->setText(QStringLiteral("1"));
-    ButPridat->setText(QStringLiteral("Upravit"));
-    ImgPridat->hide();
-    ImgPridatUp->show();
+    m_editedRow = row;
+    m_dateEdit->setText(row->texts[RecordQueries::Datum]);
+    m_piecesEdit->setText(row->texts[RecordQueries::Ks]);
+    m_priceEdit->setText(row->texts[RecordQueries::CenaKs]);
+    m_totalEdit->setText(row->texts[RecordQueries::CenaCelkem]);
+    m_identificationEdit->setText(row->texts[RecordQueries::Identifikace]);
+    m_noteEdit->setText(row->texts[RecordQueries::Poznamka]);
+    m_saveButton->setText(QStringLiteral("Upravit"));
+    m_addPicture->hide();
+    m_savePicture->show();
 }
 
-void RecordEntry::ImgSmazClick()
+void RecordEntry::removeCurrentRecord()
 {
     const auto row = chosenRow(m_grid, RecordQueries::Id, m_context.dialogs);
     if (!row)
@@ -252,9 +253,7 @@ void RecordEntry::ImgSmazClick()
     if (!m_context.dialogs.confirm(Messages::ConfirmRemoval))
         return;
 
-    const bool removesEditedRow = isEditing() && m_editedRow.id == row->id;
-    if (!isEditing())
-        EditID->setText(QString::number(row->id));
+    const bool removesEditedRow = isEditing() && m_editedRow->id == row->id;
     const QString broughtBack =
         QStringLiteral("Obnoven záznam: %1, %2, %3")
             .arg(KindName::capitals(m_scope.table), RecordScope::sideName(m_scope.side),
@@ -266,22 +265,22 @@ void RecordEntry::ImgSmazClick()
                                    Messages::RemovedRowIsGone);
     // An edit of the removed row has nothing left to save.
     if (removesEditedRow)
-        ClearRecordEntry();
+        clearRecordEntry();
     emit removed();
 }
 
-void RecordEntry::ImgDatClick()
+void RecordEntry::unlockDate()
 {
     if (isEditing()) {
         m_context.dialogs.inform(QStringLiteral("Datum lze měnit pouze u nového záznamu."));
         return;
     }
-    EditDatum->setReadOnly(false);
-    EditDatum->selectAll();
-    EditDatum->setFocus();
+    m_dateEdit->setReadOnly(false);
+    m_dateEdit->selectAll();
+    m_dateEdit->setFocus();
 }
 
-void RecordEntry::EditDatumExit()
+void RecordEntry::lockDate()
 {
-    EditDatum->setReadOnly(true);
+    m_dateEdit->setReadOnly(true);
 }

@@ -5,6 +5,7 @@
 #include "widgets/SectionContext.h"
 
 #include <QObject>
+#include <optional>
 
 class DataGrid;
 class PictureButton;
@@ -33,19 +34,19 @@ public:
 
     // Empties the entry: today's date, empty fields, new-record mode. Escape does it during an
     // edit.
-    void ClearRecordEntry();
+    void clearRecordEntry();
 
     // The total follows pieces and price on every change.
-    void EditKsChange();
+    void updateTotal();
     // Saves the entry: a new record, or the changes of the row being edited.
-    void ButPridatClick();
+    void saveRecord();
     // Loads the grid's current row for editing.
-    void ImgUpraClick();
+    void editCurrentRecord();
     // Removes the grid's current row after a confirmation.
-    void ImgSmazClick();
+    void removeCurrentRecord();
     // Unlocks the date of a new record until the focus moves to another control.
-    void ImgDatClick();
-    void EditDatumExit();
+    void unlockDate();
+    void lockDate();
 
     bool isEditing() const;
 
@@ -71,22 +72,20 @@ private:
     QueryObject& m_query;
     RecordScope m_scope;
     // The row loaded for editing, as it was loaded.
-    LoadedRow m_editedRow;
+    std::optional<LoadedRow> m_editedRow;
     DataGrid& m_grid;
 
-    QGroupBox* GroupPridat;
-    QLineEdit* EditDatum;
-    PictureButton* ImgDat;
-    QLineEdit* EditKs;
-    QLineEdit* EditCena;
-    QLineEdit* EditCelkem;
-    QLineEdit* EditKrouzek;
-    QLineEdit* EditPoz;
-    PictureButton* ImgPridat;
-    PictureButton* ImgPridatUp;
-    QPushButton* ButPridat;
-    QLineEdit* EditID;
-    QLineEdit* EditStav;
-    PictureButton* ImgUpra;
-    PictureButton* ImgSmaz;
+    QGroupBox* m_entryGroup;
+    QLineEdit* m_dateEdit;
+    PictureButton* m_datePicture;
+    QLineEdit* m_piecesEdit;
+    QLineEdit* m_priceEdit;
+    QLineEdit* m_totalEdit;
+    QLineEdit* m_identificationEdit;
+    QLineEdit* m_noteEdit;
+    PictureButton* m_addPicture;
+    PictureButton* m_savePicture;
+    QPushButton* m_saveButton;
+    PictureButton* m_editPicture;
+    PictureButton* m_removePicture;
 };

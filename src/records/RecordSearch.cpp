@@ -5,6 +5,7 @@
 #include "data/RecordQueries.h"
 #include "widgets/Controls.h"
 #include "widgets/GroupBox.h"
+#include "widgets/ObjectNames.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -16,25 +17,30 @@ RecordSearch::RecordSearch(const SectionContext& context, QueryObject& query,
     , m_context(context)
     , m_query(query)
 {
-    setObjectName(QStringLiteral("RecordSearch"));
-    GroupHledat = addGroupBox(recordsGroup, "GroupHledat", QStringLiteral(" Hledat podle "),
-                              QRect(104, 24, 433, 57));
-    GroupHledat->hide();
+    setObjectName(ObjectNames::RecordSearch);
+    m_searchGroup = addGroupBox(recordsGroup, ObjectNames::GroupHledat,
+                                QStringLiteral(" Hledat podle "), QRect(104, 24, 433, 57));
+    m_searchGroup->hide();
 
-    RadDatum = addRadio(GroupHledat, "RadDatum", QStringLiteral("Datum"), 8, 16);
-    RadDatum->setChecked(true);
-    RadKs = addRadio(GroupHledat, "RadKs", QStringLiteral("Ks"), 8, 32);
-    RadCena = addRadio(GroupHledat, "RadCena", QStringLiteral("Cena/Ks"), 84, 16);
-    RadCelkem = addRadio(GroupHledat, "RadCelkem", QStringLiteral("Cena celkem"), 84, 32);
-    RadKrouzek = addRadio(GroupHledat, "RadKrouzek", QStringLiteral("Identifikace"), 192, 16);
-    RadPoznam = addRadio(GroupHledat, "RadPoznam", QStringLiteral("Poznámka"), 192, 32);
-    addLabel(GroupHledat, QStringLiteral("Hledaný výraz"), 302, 14);
-    EditZHled = addEdit(GroupHledat, "EditZHled", 303, 28, 122);
+    m_dateChoice = addRadio(m_searchGroup, ObjectNames::RadDatum, QStringLiteral("Datum"), 8, 16);
+    m_dateChoice->setChecked(true);
+    m_piecesChoice = addRadio(m_searchGroup, ObjectNames::RadKs, QStringLiteral("Ks"), 8, 32);
+    m_priceChoice =
+        addRadio(m_searchGroup, ObjectNames::RadCena, QStringLiteral("Cena/Ks"), 84, 16);
+    m_totalChoice =
+        addRadio(m_searchGroup, ObjectNames::RadCelkem, QStringLiteral("Cena celkem"), 84, 32);
+    m_identificationChoice =
+        addRadio(m_searchGroup, ObjectNames::RadKrouzek, QStringLiteral("Identifikace"), 192, 16);
+    m_noteChoice =
+        addRadio(m_searchGroup, ObjectNames::RadPoznam, QStringLiteral("Poznámka"), 192, 32);
+    addLabel(m_searchGroup, QStringLiteral("Hledaný výraz"), 302, 14);
+    m_searchEdit = addEdit(m_searchGroup, ObjectNames::EditZHled, 303, 28, 122);
 
-    connect(EditZHled, &QLineEdit::textChanged, this,
-            m_context.handler(this, &RecordSearch::EditZHledChange));
-    for (QRadioButton* column : {RadDatum, RadKs, RadCena, RadCelkem, RadKrouzek, RadPoznam})
-        connect(column, &QRadioButton::clicked, this, &RecordSearch::RadDatumClick);
+    connect(m_searchEdit, &QLineEdit::textChanged, this,
+            m_context.handler(this, &RecordSearch::search));
+    for (QRadioButton* column : {m_dateChoice, m_piecesChoice, m_priceChoice, m_totalChoice,
+                                 m_identificationChoice, m_noteChoice})
+        connect(column, &QRadioButton::clicked, this, &RecordSearch::focusSearchText);
 }
 
 void RecordSearch::setScope(const RecordScope& scope)
@@ -44,31 +50,32 @@ void RecordSearch::setScope(const RecordScope& scope)
 
 void RecordSearch::showControls()
 {
-    GroupHledat->show();
+    m_searchGroup->show();
 }
 
 QString RecordSearch::searchedColumn() const
 {
-    return checkedColumn({{RadDatum, "Datum"},
-                          {RadKs, "Ks"},
-                          {RadCena, "Cena_Ks"},
-                          {RadCelkem, "Cena_celkem"},
-                          {RadKrouzek, "Identifikace"}},
+    return checkedColumn({{m_dateChoice, "Datum"},
+                          {m_piecesChoice, "Ks"},
+                          {m_priceChoice, "Cena_Ks"},
+                          {m_totalChoice, "Cena_celkem"},
+                          {m_identificationChoice, "Identifikace"}},
                          "Poznamka");
 }
 
-void RecordSearch::EditZHledChange()
+void RecordSearch::search()
 {
     // An emptied field shows the listing itself, rows without a value in the column included.
-    if (EditZHled->text().isEmpty()) {
+    if (m_searchEdit->text().isEmpty()) {
         m_query.openQuery(RecordQueries::list(m_scope.table), RecordQueries::listParams(m_scope));
         return;
     }
-    m_query.openQuery(RecordQueries::search(m_scope.table, searchedColumn()),
-                      RecordQueries::searchParams(m_scope, beginsWithPattern(EditZHled->text())));
+    m_query.openQuery(
+        RecordQueries::search(m_scope.table, searchedColumn()),
+        RecordQueries::searchParams(m_scope, beginsWithPattern(m_searchEdit->text())));
 }
 
-void RecordSearch::RadDatumClick()
+void RecordSearch::focusSearchText()
 {
-    EditZHled->setFocus();
+    m_searchEdit->setFocus();
 }

@@ -25,9 +25,9 @@ public:
     // Shows the search, which stays hidden until a kind is shown.
     void showControls();
     // Lists the records whose chosen column begins with the search text.
-    void EditZHledChange();
+    void search();
     // Choosing a column moves the focus to the search text.
-    void RadDatumClick();
+    void focusSearchText();
 
 private:
     QString searchedColumn() const;
@@ -36,12 +36,12 @@ private:
     QueryObject& m_query;
     RecordScope m_scope;
 
-    QGroupBox* GroupHledat;
-    QRadioButton* RadDatum;
-    QRadioButton* RadKs;
-    QRadioButton* RadCena;
-    QRadioButton* RadCelkem;
-    QRadioButton* RadKrouzek;
-    QRadioButton* RadPoznam;
-    QLineEdit* EditZHled;
+    QGroupBox* m_searchGroup;
+    QRadioButton* m_dateChoice;
+    QRadioButton* m_piecesChoice;
+    QRadioButton* m_priceChoice;
+    QRadioButton* m_totalChoice;
+    QRadioButton* m_identificationChoice;
+    QRadioButton* m_noteChoice;
+    QLineEdit* m_searchEdit;
 };

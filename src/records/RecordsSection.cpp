@@ -6,7 +6,6 @@
 #include "core/KindName.h"
 #include "core/RowCountText.h"
 #include "core/Settings.h"
-#include "data/FirstListing.h"
 #include "data/KindTables.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
@@ -15,6 +14,7 @@
 #include "widgets/DataGrid.h"
 #include "widgets/GridOutput.h"
 #include "widgets/GroupBox.h"
+#include "widgets/ObjectNames.h"
 #include "widgets/PictureButton.h"
 
 #include <QComboBox>
@@ -29,86 +29,87 @@ RecordsSection::RecordsSection(const SectionContext& context, QueryObject& query
     , m_context(context)
     , m_query(query)
 {
-    setObjectName(QStringLiteral("RecordsSection"));
-    ListTlacDruh = new QListWidget(panel);
-    ListTlacDruh->setObjectName(QStringLiteral("ListTlacDruh"));
-    ListTlacDruh->hide();
+    setObjectName(ObjectNames::RecordsSection);
+    m_kindList = new QListWidget(panel);
+    m_kindList->setObjectName(ObjectNames::ListTlacDruh);
+    m_kindList->hide();
     buildYearGroup(topBar);
     buildRecordsGroup(panel);
 
-    connect(&m_query, &QueryObject::currentRecordChanged, this,
-            &RecordsSection::DataSourceDataChange);
-    connect(ComboRok, &QComboBox::currentTextChanged, this, &RecordsSection::publishScope);
-    connect(RadNakup, &QRadioButton::toggled, this, &RecordsSection::publishScope);
+    connect(&m_query, &QueryObject::currentRecordChanged, this, &RecordsSection::showCount);
+    connect(m_yearCombo, &QComboBox::currentTextChanged, this, &RecordsSection::publishScope);
+    connect(m_purchasesChoice, &QRadioButton::toggled, this, &RecordsSection::publishScope);
     publishScope();
 }
 
 void RecordsSection::buildYearGroup(QWidget* topBar)
 {
-    GroupRok = addGroupBox(topBar, "GroupRok", QStringLiteral(" Ročník "), QRect(8, 4, 81, 45));
-    GroupRok->hide();
-    ComboRok = new QComboBox(GroupRok);
-    ComboRok->setObjectName(QStringLiteral("ComboRok"));
-    ComboRok->setGeometry(8, 16, 65, 21);
-    connect(ComboRok, &QComboBox::activated, this,
-            m_context.handler(this, &RecordsSection::RadNakupClick));
+    m_yearGroup =
+        addGroupBox(topBar, ObjectNames::GroupRok, QStringLiteral(" Ročník "), QRect(8, 4, 81, 45));
+    m_yearGroup->hide();
+    m_yearCombo = new QComboBox(m_yearGroup);
+    m_yearCombo->setObjectName(ObjectNames::ComboRok);
+    m_yearCombo->setGeometry(8, 16, 65, 21);
+    connect(m_yearCombo, &QComboBox::activated, this,
+            m_context.handler(this, &RecordsSection::listRecords));
 }
 
 void RecordsSection::buildRecordsGroup(QWidget* panel)
 {
-    GroupZaz = addGroupBox(panel, "GroupZaz", QStringLiteral("ZÁZNAMY"), QRect(8, 10, 545, 353),
-                           GroupBox::Caption::BoldGreen);
+    m_recordsGroup = addGroupBox(panel, ObjectNames::GroupZaz, QStringLiteral("ZÁZNAMY"),
+                                 QRect(8, 10, 545, 353), GroupBox::Caption::BoldGreen);
 
     // The kind list stands on the records group's top edge, in place of its caption's tail.
-    ComboDruh = new QComboBox(panel);
-    ComboDruh->setObjectName(QStringLiteral("ComboDruh"));
-    ComboDruh->setGeometry(16, 10, 289, 21);
-    setGreenFont(ComboDruh);
-    connect(ComboDruh, &QComboBox::activated, this,
-            m_context.handler(this, &RecordsSection::ComboDruhChange));
+    m_kindCombo = new QComboBox(panel);
+    m_kindCombo->setObjectName(ObjectNames::ComboDruh);
+    m_kindCombo->setGeometry(16, 10, 289, 21);
+    setGreenFont(m_kindCombo);
+    connect(m_kindCombo, &QComboBox::activated, this,
+            m_context.handler(this, &RecordsSection::kindChosen));
 
     const QString hint = QStringLiteral("Umožní přidat/odebrat druh zvířat");
     const QRect place(424, 0, 113, 21);
-    const auto kinds = addTextCommand(GroupZaz, "ImgUpDruh", "ButUpDruh",
-                                      QStringLiteral("Upravit druhy"), place, hint);
-    std::tie(ImgUpDruh, ButUpDruh) = kinds;
+    const auto kinds =
+        addTextCommand(m_recordsGroup, ObjectNames::ImgUpDruh, ObjectNames::ButUpDruh,
+                       QStringLiteral("Upravit druhy"), place, hint);
+    std::tie(m_editKindsPicture, m_editKindsButton) = kinds;
     onCommand(kinds, this, [this] { emit kindsEditRequested(); });
 
-    GroupZobraz =
-        addGroupBox(GroupZaz, "GroupZobraz", QStringLiteral(" Zobrazit "), QRect(8, 24, 89, 57));
-    GroupZobraz->hide();
-    RadNakup = new QRadioButton(QStringLiteral("Nákup"), GroupZobraz);
-    RadNakup->setObjectName(QStringLiteral("RadNakup"));
-    RadNakup->move(24, 16);
-    RadNakup->setChecked(true);
-    RadProdej = new QRadioButton(QStringLiteral("Prodej"), GroupZobraz);
-    RadProdej->setObjectName(QStringLiteral("RadProdej"));
-    RadProdej->move(24, 32);
-    for (QRadioButton* side : {RadNakup, RadProdej}) {
+    m_sideGroup = addGroupBox(m_recordsGroup, ObjectNames::GroupZobraz,
+                              QStringLiteral(" Zobrazit "), QRect(8, 24, 89, 57));
+    m_sideGroup->hide();
+    m_purchasesChoice = new QRadioButton(QStringLiteral("Nákup"), m_sideGroup);
+    m_purchasesChoice->setObjectName(ObjectNames::RadNakup);
+    m_purchasesChoice->move(24, 16);
+    m_purchasesChoice->setChecked(true);
+    m_salesChoice = new QRadioButton(QStringLiteral("Prodej"), m_sideGroup);
+    m_salesChoice->setObjectName(ObjectNames::RadProdej);
+    m_salesChoice->move(24, 32);
+    for (QRadioButton* side : {m_purchasesChoice, m_salesChoice}) {
         connect(side, &QRadioButton::clicked, this,
-                m_context.handler(this, &RecordsSection::RadNakupClick));
+                m_context.handler(this, &RecordsSection::listRecords));
     }
 
     QList<GridColumn> columns;
     for (const RecordQueries::ListedColumn& column : RecordQueries::listedColumns())
         columns.append({column.title, column.width, column.kind});
-    GridZaz = new DataGrid(&m_query, columns, GroupZaz);
-    GridZaz->setObjectName(QStringLiteral("GridZaz"));
-    GridZaz->setGeometry(11, 104, 520, 169);
-    GridZaz->hide();
+    m_grid = new DataGrid(&m_query, columns, m_recordsGroup);
+    m_grid->setObjectName(ObjectNames::GridZaz);
+    m_grid->setGeometry(11, 104, 520, 169);
+    m_grid->hide();
 
-    m_search = new RecordSearch(m_context, m_query, GroupZaz, this);
-    m_entry = new RecordEntry(m_context, m_query, *GridZaz, GroupZaz, this);
-    ComboDruh->raise();
+    m_search = new RecordSearch(m_context, m_query, m_recordsGroup, this);
+    m_entry = new RecordEntry(m_context, m_query, *m_grid, m_recordsGroup, this);
+    m_kindCombo->raise();
     connect(m_entry, &RecordEntry::yearUsed, this, &RecordsSection::addYear);
     connect(m_entry, &RecordEntry::saved, this, &RecordsSection::showSavedYear);
     connect(m_entry, &RecordEntry::removed, this, &RecordsSection::listScope);
-    connect(GridZaz, &DataGrid::exportRequested, this, m_context.handler([this] {
-        exportGrid(m_context, *GridZaz, listingName() + QStringLiteral(".xlsx"));
+    connect(m_grid, &DataGrid::exportRequested, this, m_context.handler([this] {
+        exportGrid(m_context, *m_grid, listingName() + QStringLiteral(".xlsx"));
     }));
-    connect(GridZaz, &DataGrid::printRequested, this, m_context.handler([this] {
+    connect(m_grid, &DataGrid::printRequested, this, m_context.handler([this] {
         const RecordScope shown = scope();
-        printGrid(m_context, *GridZaz,
+        printGrid(m_context, *m_grid,
                   QStringLiteral("%1 - %2 %3")
                       .arg(KindName::capitals(shown.table), RecordScope::sideName(shown.side),
                            shown.year),
@@ -116,11 +117,11 @@ void RecordsSection::buildRecordsGroup(QWidget* panel)
     }));
 }
 
-void RecordsSection::LoadLists()
+void RecordsSection::loadLists()
 {
     readKindLists(0);
     fillYearCombo(m_context.clock.todayYear());
-    ShowKindRecords();
+    showKindRecords();
 }
 
 void RecordsSection::listAgain()
@@ -129,11 +130,11 @@ void RecordsSection::listAgain()
     readKindLists(0);
     const int position = int(listedKinds().indexOf(shown));
     if (shown.isEmpty() || position < 0) {
-        LoadLists();
+        loadLists();
         return;
     }
-    ComboDruh->setCurrentIndex(position);
-    fillYearCombo(ComboRok->currentText());
+    m_kindCombo->setCurrentIndex(position);
+    fillYearCombo(m_yearCombo->currentText());
     publishScope();
     listScope();
     emit yearListed(scope().year);
@@ -141,34 +142,36 @@ void RecordsSection::listAgain()
 
 void RecordsSection::syncKindLists()
 {
-    readKindLists(ComboDruh->currentIndex());
+    readKindLists(m_kindCombo->currentIndex());
 }
 
 void RecordsSection::readKindLists(int selected)
 {
-    ListTlacDruh->clear();
-    ListTlacDruh->addItems(m_context.settings.kinds());
-    ComboDruh->clear();
-    for (int i = 0; i < ListTlacDruh->count(); ++i)
-        ComboDruh->addItem(KindName::capitals(ListTlacDruh->item(i)->text()));
-    if (ComboDruh->count() > 0)
-        ComboDruh->setCurrentIndex(std::clamp(selected, 0, ComboDruh->count() - 1));
+    m_kindList->clear();
+    m_kindList->addItems(m_context.settings.kinds());
+    m_kindCombo->clear();
+    for (int i = 0; i < m_kindList->count(); ++i)
+        m_kindCombo->addItem(KindName::capitals(m_kindList->item(i)->text()));
+    if (m_kindCombo->count() > 0)
+        m_kindCombo->setCurrentIndex(std::clamp(selected, 0, m_kindCombo->count() - 1));
 }
 
 void RecordsSection::removeKindAt(int position)
 {
     // The lists hold the same kinds in the same order: remove the same position.
-    delete ListTlacDruh->takeItem(position);
-    ComboDruh->removeItem(position);
-    ShowKindRecords();
+    delete m_kindList->takeItem(position);
+    m_kindCombo->removeItem(position);
+    showKindRecords();
 }
 
 void RecordsSection::fillYearCombo(const QString& selected)
 {
     const QStringList years = m_context.settings.years();
-    ComboRok->clear();
-    ComboRok->addItems(years);
-    ComboRok->setCurrentIndex(years.isEmpty() ? -1 : FirstListing::yearPosition(years, selected));
+    m_yearCombo->clear();
+    m_yearCombo->addItems(years);
+    // The wanted year, else the first.
+    m_yearCombo->setCurrentIndex(years.isEmpty() ? -1
+                                                 : std::max<int>(0, int(years.indexOf(selected))));
 }
 
 void RecordsSection::selectYear(const QString& year)
@@ -179,34 +182,34 @@ void RecordsSection::selectYear(const QString& year)
 void RecordsSection::addYear(const QString& year)
 {
     m_context.settings.addYear(year);
-    fillYearCombo(ComboRok->currentText());
+    fillYearCombo(m_yearCombo->currentText());
 }
 
 void RecordsSection::setYearChoiceEnabled(bool enabled)
 {
-    GroupRok->setEnabled(enabled);
+    m_yearGroup->setEnabled(enabled);
 }
 
-void RecordsSection::ShowKindRecords()
+void RecordsSection::showKindRecords()
 {
-    const int selected = ComboDruh->currentIndex();
-    m_shownKind = selected < 0 ? QString() : ListTlacDruh->item(selected)->text();
+    const int selected = m_kindCombo->currentIndex();
+    m_shownKind = selected < 0 ? QString() : m_kindList->item(selected)->text();
     publishScope();
-    GroupZaz->setTitle(ComboDruh->currentText());
-    for (QWidget* control : std::initializer_list<QWidget*>{GroupZobraz, GroupRok, GridZaz})
+    m_recordsGroup->setTitle(m_kindCombo->currentText());
+    for (QWidget* control : std::initializer_list<QWidget*>{m_sideGroup, m_yearGroup, m_grid})
         control->show();
     m_search->showControls();
     m_entry->showControls();
     emit kindShown(m_shownKind);
-    ClearRecordEntry();
-    RadNakupClick();
+    clearRecordEntry();
+    listRecords();
 }
 
-void RecordsSection::RadNakupClick()
+void RecordsSection::listRecords()
 {
     // Today's year stands in for an empty year list: the scope follows the clock too.
     publishScope();
-    ClearRecordEntry();
+    clearRecordEntry();
     listScope();
     emit yearListed(scope().year);
 }
@@ -214,22 +217,22 @@ void RecordsSection::RadNakupClick()
 void RecordsSection::showSavedYear(const QString& year)
 {
     selectYear(year);
-    RadNakupClick();
+    listRecords();
 }
 
-void RecordsSection::ComboDruhChange()
+void RecordsSection::kindChosen()
 {
-    ShowKindRecords();
+    showKindRecords();
 }
 
-void RecordsSection::ClearRecordEntry()
+void RecordsSection::clearRecordEntry()
 {
-    m_entry->ClearRecordEntry();
+    m_entry->clearRecordEntry();
 }
 
-void RecordsSection::DataSourceDataChange()
+void RecordsSection::showCount()
 {
-    emit statusChanged(rowCountText(ComboDruh->currentText(), m_query.recordCount()));
+    emit statusChanged(rowCountText(m_kindCombo->currentText(), m_query.recordCount()));
 }
 
 QString RecordsSection::listingName() const
@@ -241,8 +244,9 @@ QString RecordsSection::listingName() const
 
 RecordScope RecordsSection::scope() const
 {
-    const QString year = ComboRok->currentText();
-    return {m_shownKind, RadNakup->isChecked() ? RecordScope::Purchases : RecordScope::Sales,
+    const QString year = m_yearCombo->currentText();
+    return {m_shownKind,
+            m_purchasesChoice->isChecked() ? RecordScope::Purchases : RecordScope::Sales,
             year.isEmpty() ? m_context.clock.todayYear() : year};
 }
 
@@ -255,15 +259,15 @@ void RecordsSection::publishScope()
 
 void RecordsSection::showFirstKindUnlessShown()
 {
-    if (m_shownKind.isEmpty() && ComboDruh->count() > 0)
-        LoadLists();
+    if (m_shownKind.isEmpty() && m_kindCombo->count() > 0)
+        loadLists();
 }
 
 QStringList RecordsSection::listedKinds() const
 {
     QStringList kinds;
-    for (int i = 0; i < ListTlacDruh->count(); ++i)
-        kinds.append(ListTlacDruh->item(i)->text());
+    for (int i = 0; i < m_kindList->count(); ++i)
+        kinds.append(m_kindList->item(i)->text());
     return kinds;
 }
 
@@ -280,6 +284,6 @@ void RecordsSection::listScope()
             throw;
         m_context.dialogs.inform(
             QStringLiteral("Druh [%1] mezitím odstranil jiný program.").arg(current.table));
-        LoadLists();
+        loadLists();
     }
 }

@@ -30,19 +30,19 @@ public:
     RecordsSection(const SectionContext& context, QueryObject& query, QWidget* panel,
                    QWidget* topBar);
 
-    // Reloads the kind and year lists and shows the first kind in today's year: the listing that
-    // FirstListing describes.
-    void LoadLists();
+    // Reloads the kind and year lists and shows the first kind's purchases in today's year, or in
+    // the first year listed when today's is not.
+    void loadLists();
     // Reads the kind lists and lists the shown kind again, as after data came back; the entry
     // keeps what it holds.
     void listAgain();
     // Relabels and shows the section for the selected kind and lists it.
-    void ShowKindRecords();
+    void showKindRecords();
     // Lists the records of the selected kind, side and year, and the material of the year.
-    void RadNakupClick();
-    void ComboDruhChange();
-    void ClearRecordEntry();
-    void DataSourceDataChange();
+    void listRecords();
+    void kindChosen();
+    void clearRecordEntry();
+    void showCount();
 
     // Brings the hidden kind list and the kind combo in step with the settings file, keeping
     // the selected position, without listing anything.
@@ -94,17 +94,17 @@ private:
     QueryObject& m_query;
     QString m_shownKind;
 
-    QComboBox* ComboDruh;
-    QListWidget* ListTlacDruh;
-    QGroupBox* GroupRok;
-    QComboBox* ComboRok;
-    QGroupBox* GroupZaz;
-    PictureButton* ImgUpDruh;
-    QPushButton* ButUpDruh;
-    QGroupBox* GroupZobraz;
-    QRadioButton* RadNakup;
-    QRadioButton* RadProdej;
-    DataGrid* GridZaz;
+    QComboBox* m_kindCombo;
+    QListWidget* m_kindList;
+    QGroupBox* m_yearGroup;
+    QComboBox* m_yearCombo;
+    QGroupBox* m_recordsGroup;
+    PictureButton* m_editKindsPicture;
+    QPushButton* m_editKindsButton;
+    QGroupBox* m_sideGroup;
+    QRadioButton* m_purchasesChoice;
+    QRadioButton* m_salesChoice;
+    DataGrid* m_grid;
     RecordSearch* m_search;
     RecordEntry* m_entry;
 };

@@ -2,7 +2,8 @@
 
 #include "core/Clock.h"
 #include "core/Guard.h"
-#include "widgets/PrintPreview.h"
+#include "widgets/ObjectNames.h"
+#include "widgets/ReportPreview.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -51,35 +52,35 @@ HistoryWindow::HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCap
     , m_lines(std::move(lines))
     , m_captions(std::move(kindCaptions))
 {
-    setObjectName(QStringLiteral("FormVyvoj"));
+    setObjectName(ObjectNames::FormVyvoj);
     setWindowTitle(QStringLiteral("Vývoj podle let"));
     setFixedSize(1000, 540);
 
-    ListVyvoj = new QTreeWidget(this);
-    ListVyvoj->setObjectName(QStringLiteral("ListVyvoj"));
-    ListVyvoj->setGeometry(8, 8, 560, 500);
-    ListVyvoj->setHeaderLabels(
+    m_table = new QTreeWidget(this);
+    m_table->setObjectName(ObjectNames::ListVyvoj);
+    m_table->setGeometry(8, 8, 560, 500);
+    m_table->setHeaderLabels(
         {QStringLiteral("Druh / rok"), QStringLiteral("Koupeno"), QStringLiteral("Prodáno"),
          QStringLiteral("Výdaje"), QStringLiteral("Příjmy"), QStringLiteral("Materiál"),
          QStringLiteral("Zisk"), QStringLiteral("Změna"), QStringLiteral("Změna %")});
-    ListVyvoj->header()->setDefaultSectionSize(49);
-    ListVyvoj->header()->resizeSection(0, 96);
-    ListVyvoj->header()->setStretchLastSection(false);
-    ListVyvoj->setUniformRowHeights(true);
+    m_table->header()->setDefaultSectionSize(49);
+    m_table->header()->resizeSection(0, 96);
+    m_table->header()->setStretchLastSection(false);
+    m_table->setUniformRowHeights(true);
 
-    ChartVyvoj = new QChartView(this);
-    ChartVyvoj->setObjectName(QStringLiteral("ChartVyvoj"));
-    ChartVyvoj->setGeometry(576, 8, 416, 500);
-    ChartVyvoj->setRenderHint(QPainter::Antialiasing);
+    m_chartView = new QChartView(this);
+    m_chartView->setObjectName(ObjectNames::ChartVyvoj);
+    m_chartView->setGeometry(576, 8, 416, 500);
+    m_chartView->setRenderHint(QPainter::Antialiasing);
     chart()->setLocalizeNumbers(true);
     chart()->setLocale(kCzech);
 
-    LabPozn = new QLabel(this);
-    LabPozn->setObjectName(QStringLiteral("LabPozn"));
-    LabPozn->setGeometry(576, 514, 416, 18);
+    m_noteLabel = new QLabel(this);
+    m_noteLabel->setObjectName(ObjectNames::LabPozn);
+    m_noteLabel->setGeometry(576, 514, 416, 18);
 
     fillTable();
-    connect(ListVyvoj, &QTreeWidget::currentItemChanged, this,
+    connect(m_table, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { lineChosen(item); });
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
             &HistoryWindow::askAndSavePng);
@@ -90,7 +91,7 @@ HistoryWindow::HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCap
 
 QChart* HistoryWindow::chart() const
 {
-    return ChartVyvoj->chart();
+    return m_chartView->chart();
 }
 
 void HistoryWindow::fillTable()
@@ -98,7 +99,7 @@ void HistoryWindow::fillTable()
     for (int line = 0; line < m_lines.size(); ++line) {
         const QString caption =
             line == 0 ? QStringLiteral("CELÝ CHOV") : m_captions.value(line - 1);
-        auto* kind = new QTreeWidgetItem(ListVyvoj, {caption});
+        auto* kind = new QTreeWidgetItem(m_table, {caption});
         kind->setData(0, Qt::UserRole, line);
         QFont bold = kind->font(0);
         bold.setBold(true);
@@ -111,7 +112,7 @@ void HistoryWindow::fillTable()
                  row.change ? money(*row.change) : kNoChange,
                  row.changePercent ? kCzech.toString(*row.changePercent, 'f', 1) : kNoChange});
             year->setData(0, Qt::UserRole, line);
-            for (int column = 1; column < ListVyvoj->columnCount(); ++column)
+            for (int column = 1; column < m_table->columnCount(); ++column)
                 year->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
             if (row.profit < 0)
                 year->setForeground(6, Qt::red);
@@ -149,23 +150,23 @@ void HistoryWindow::showProfitBars()
     QList<int> chosen;
     for (int line = 1; line < m_lines.size(); ++line)
         chosen.append(line);
-    LabPozn->clear();
+    m_noteLabel->clear();
     if (chosen.size() > kMostBarKinds) {
         std::stable_sort(chosen.begin(), chosen.end(), [this](int a, int b) {
             return m_lines[a].turnover() > m_lines[b].turnover();
         });
         chosen.resize(kMostBarKinds);
         std::sort(chosen.begin(), chosen.end());
-        LabPozn->setText(QStringLiteral("Zobrazeno %1 druhů s největším obratem z %2.")
-                             .arg(kMostBarKinds)
-                             .arg(m_lines.size() - 1));
+        m_noteLabel->setText(QStringLiteral("Zobrazeno %1 druhů s největším obratem z %2.")
+                                 .arg(kMostBarKinds)
+                                 .arg(m_lines.size() - 1));
     }
     const bool anyData = std::any_of(m_lines.begin(), m_lines.end(), [](const auto& line) {
         return std::any_of(line.years.begin(), line.years.end(),
                            [](const auto& row) { return row.hasData(); });
     });
     if (!anyData || chosen.isEmpty()) {
-        LabPozn->setText(QStringLiteral("V evidenci zatím nejsou žádné záznamy."));
+        m_noteLabel->setText(QStringLiteral("V evidenci zatím nejsou žádné záznamy."));
         return;
     }
     auto* series = new QBarSeries;
@@ -204,7 +205,7 @@ void HistoryWindow::showKindLines(int line)
     QChart* shown = chart();
     clearChart();
     shown->setTitle(m_captions.value(line - 1));
-    LabPozn->clear();
+    m_noteLabel->clear();
     const auto addSeries = [&](const QString& name, qint64 YearHistory::YearRow::*figure) {
         auto* series = new QLineSeries;
         series->setName(name);
@@ -241,7 +242,7 @@ void HistoryWindow::showKindLines(int line)
 
 bool HistoryWindow::saveChartPng(const QString& path) const
 {
-    return ChartVyvoj->grab().save(path, "PNG");
+    return m_chartView->grab().save(path, "PNG");
 }
 
 void HistoryWindow::askAndSavePng()
@@ -258,7 +259,7 @@ void HistoryWindow::askAndSavePng()
 QList<PagedReport::Page> HistoryWindow::chartPages() const
 {
     PagedReport::Layout layout;
-    layout.addPicture(windowTitle(), ChartVyvoj->grab().toImage());
+    layout.addPicture(windowTitle(), m_chartView->grab().toImage());
     return layout.finish(m_clock.todayText());
 }
 
@@ -266,8 +267,8 @@ void HistoryWindow::printChart()
 {
     // Modal over this modal window; it deletes itself when it closes.
     guard(m_dialogs, [this] {
-        PrintPreview::make(chartPages(), windowTitle(), QStringLiteral("vyvoj.pdf"), m_dialogs,
-                           this)
+        (new ReportPreview(chartPages(), windowTitle(), QStringLiteral("vyvoj.pdf"), m_dialogs,
+                           this))
             ->exec();
     });
 }

@@ -49,7 +49,7 @@ private:
     const Clock& m_clock;
     QList<YearHistory::Line> m_lines;
     QStringList m_captions;
-    QTreeWidget* ListVyvoj;
-    QChartView* ChartVyvoj;
-    QLabel* LabPozn;
+    QTreeWidget* m_table;
+    QChartView* m_chartView;
+    QLabel* m_noteLabel;
 };

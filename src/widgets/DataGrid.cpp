@@ -1,6 +1,7 @@
 #include "widgets/DataGrid.h"
 
 #include "data/QueryObject.h"
+#include "io/TableWriter.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -161,7 +162,7 @@ TableFile::Rows DataGrid::tableRows() const
 
 void DataGrid::exportTo(const QString& path) const
 {
-    TableFile::write(path, tableColumns(), tableRows());
+    TableWriter::write(path, tableColumns(), tableRows());
 }
 
 void DataGrid::contextMenuEvent(QContextMenuEvent* event)

@@ -4,11 +4,11 @@
 #include "core/Dialogs.h"
 #include "data/TableFile.h"
 #include "widgets/DataGrid.h"
+#include "widgets/ObjectNames.h"
 #include "widgets/PagedReport.h"
-#include "widgets/PrintPreview.h"
+#include "widgets/ReportPreview.h"
 #include "widgets/SectionContext.h"
 
-#include <QDialog>
 #include <QDir>
 
 void exportGrid(const SectionContext& context, const DataGrid& grid, const QString& suggestedName)
@@ -24,11 +24,10 @@ void printGrid(const SectionContext& context, const DataGrid& grid, const QStrin
 {
     PagedReport::Layout layout;
     layout.addTable(title, grid.tableColumns(), grid.columnWidths(), grid.tableRows());
-    QDialog* preview =
-        PrintPreview::make(layout.finish(context.clock.todayText()), title,
-                           TableFile::fileNameOf(suggestedName) + QStringLiteral(".pdf"),
-                           context.dialogs, grid.window());
-    preview->setObjectName(QStringLiteral("ListingPreview"));
+    auto* preview = new ReportPreview(layout.finish(context.clock.todayText()), title,
+                                      TableFile::fileNameOf(suggestedName) + QStringLiteral(".pdf"),
+                                      context.dialogs, grid.window());
+    preview->setObjectName(ObjectNames::ListingPreview);
     // Not modal: the main window stays usable while the preview is open.
     preview->show();
 }

@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/Messages.h"
+#include "widgets/ObjectNames.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ ReportPreview::ReportPreview(QList<PagedReport::Page> pages, QString title,
     // The preview owns its printer.
     printer()->setResolution(kPrinterDpi);
     PagedReport::setUpPage(*printer());
-    setObjectName(QStringLiteral("ReportPreview"));
+    setObjectName(ObjectNames::ReportPreview);
     setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* target) { PagedReport::paint(m_pages, *target); });
@@ -40,7 +41,7 @@ ReportPreview::ReportPreview(QList<PagedReport::Page> pages, QString title,
     if (m_tools) {
         m_tools->addSeparator();
         QAction* pdf = m_tools->addAction(QStringLiteral("Uložit jako PDF"));
-        pdf->setObjectName(QStringLiteral("SaveAsPdf"));
+        pdf->setObjectName(ObjectNames::SaveAsPdf);
         connect(pdf, &QAction::triggered, this, &ReportPreview::askAndSaveAsPdf);
         reachByKeyboard(*pdf, QKeySequence::Save);
         for (QAction* action : m_tools->actions()) {

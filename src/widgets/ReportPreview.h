@@ -21,9 +21,8 @@ public:
                   Dialogs& dialogs, QWidget* parent);
 
     // Writes the pages to a PDF file; ".pdf" is added to a name without it. False, after an
-    // error box, when the file cannot be written. Invokable on a preview that the printing module
-    // made, whose class the caller does not link.
-    Q_INVOKABLE bool saveAsPdf(QString fileName);
+    // error box, when the file cannot be written.
+    bool saveAsPdf(QString fileName);
 
 protected:
     void showEvent(QShowEvent* event) override;

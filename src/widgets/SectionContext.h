@@ -33,9 +33,4 @@ struct SectionContext {
     }
     // Runs a handler under the guard.
     void guarded(const std::function<void()>& handler) const { guard(dialogs, handler); }
-    // Backs up the ledger before a step that removes much. A backup that fails is told once a
-    // session and does not stop the step.
-    void backUp() const;
-    // Runs a step that backs up the ledger, telling its failure as backUp() does.
-    void runBackup(const std::function<void()>& backup) const;
 };

@@ -1,5 +1,7 @@
 #include "widgets/StatusPanels.h"
 
+#include "widgets/ObjectNames.h"
+
 #include <QLabel>
 
 namespace {
@@ -12,7 +14,8 @@ StatusPanels::StatusPanels(QWidget* parent)
 {
     for (int index = 0; index < kPanelCount; ++index) {
         auto* panel = new QLabel(this);
-        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(index));
+        panel->setObjectName(QLatin1String(ObjectNames::StatusPanelPrefix) +
+                             QString::number(index));
         panel->setAlignment(Qt::AlignCenter);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_panels[index] = panel;

@@ -13,8 +13,9 @@ installed=(
     usr/share/applications/cz.stadovar.Stadovar.desktop
     usr/share/metainfo/cz.stadovar.Stadovar.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/cz.stadovar.Stadovar.svg
-    usr/lib/stadovar/libstadovar-print.so
-    usr/lib/stadovar/libstadovar-history.so
+    usr/share/man/man1/stadovar.1.gz
+    usr/share/doc/stadovar/copyright
+    usr/share/doc/stadovar/changelog.gz
 )
 for size in 16 24 32 48 64 128 256; do
     installed+=("usr/share/icons/hicolor/${size}x${size}/apps/cz.stadovar.Stadovar.png")
@@ -41,4 +42,15 @@ for needed in libqt6widgets6 libqt6printsupport6 libqt6charts6 libsqlite3-0 libx
     qt6-translations-l10n fonts-liberation; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+# The manual page reads without a warning of man's own.
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$work/root/usr/share/man/man1/stadovar.1.gz" 2>&1 >/dev/null) ||
+    fail "man page"
+[ -z "$man_warnings" ] || fail "man page: $man_warnings"
+# Debian's own checker of packages, when it is installed: no error.
+if command -v lintian >/dev/null; then
+    findings=$(lintian --no-tag-display-limit "$package" 2>&1 || true)
+    ! grep -q '^E:' <<<"$findings" || fail "lintian: $findings"
+else
+    echo "SKIP: lintian is not installed"
+fi
 echo "install and package: 1 passed, 0 failed"

@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "app/TFormDefault.h"
+#include "app/MainWindow.h"
 #include "core/ExtractField.h"
 #include "core/Guard.h"
 #include "data/KindStore.h"
@@ -33,12 +33,12 @@ AppFixture::~AppFixture()
     m_modelTesters.clear();
 }
 
-TFormDefault& AppFixture::form()
+MainWindow& AppFixture::form()
 {
     if (!m_form) {
         m_files = std::make_unique<ProgramFiles>(folder.path());
-        m_files->openAhead(clock);
-        m_form = std::make_unique<TFormDefault>(*m_files, clock, dialogs);
+        m_files->openAhead();
+        m_form = std::make_unique<MainWindow>(*m_files, clock, dialogs);
         for (QueryObject* query : m_form->findChildren<QueryObject*>()) {
             m_modelTesters.push_back(std::make_unique<QAbstractItemModelTester>(
                 query, QAbstractItemModelTester::FailureReportingMode::QtTest));
@@ -95,7 +95,7 @@ void AppFixture::guarded(const std::function<void()>& handler)
 
 void AppFixture::activate()
 {
-    guarded([this] { form().FormShow(); });
+    guarded([this] { form().activate(); });
 }
 
 void AppFixture::start()

@@ -14,7 +14,7 @@
 class DataGrid;
 class QAbstractItemModelTester;
 class QueryObject;
-class TFormDefault;
+class MainWindow;
 struct ProgramFiles;
 
 // A main window in a fresh program folder, with a fixed clock (5.3.2006 unless told) and
@@ -27,7 +27,7 @@ public:
 
     // The main window, made on first use; every query object it holds is checked by a model
     // tester from then on.
-    TFormDefault& form();
+    MainWindow& form();
 
     // A kind with its table and its settings key, as the kinds dialog leaves it.
     void createKind(const QString& name);
@@ -63,6 +63,6 @@ public:
 private:
     // The window's own files, opened ahead as a start opens them.
     std::unique_ptr<ProgramFiles> m_files;
-    std::unique_ptr<TFormDefault> m_form;
+    std::unique_ptr<MainWindow> m_form;
     std::vector<std::unique_ptr<QAbstractItemModelTester>> m_modelTesters;
 };

@@ -7,7 +7,6 @@
 // Acts inside the next modal loop: as soon as a modal window of type T with the object name (any
 // name when it is empty) is shown, runs the action on it. The action must close the window, or
 // the loop goes on. A watch that may find no window is given a context object: it ends with it.
-// A window that a module of the program made is found by a type of Qt and its name.
 template <typename T>
 void whenModalNamed(const QString& name, std::function<void(T&)> action, QObject* context = nullptr)
 {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+// Throws the failure that a connection reports as a DbError: in Czech where it tells of the file
+// (full disk, read-only, damaged or foreign, a table or column missing), else in the engine's own
+// words. The file is named as the user knows it.
+[[noreturn]] void throwSqliteFailure(sqlite3* db, const QString& filePath);

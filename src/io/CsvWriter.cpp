@@ -1,0 +1,88 @@
+#include "io/CsvWriter.h"
+
+#include "io/WholeNumber.h"
+#include "io/WriteFailure.h"
+
+#include <QSaveFile>
+#include <algorithm>
+
+namespace CsvWriter {
+
+namespace {
+
+using TableFile::Column;
+using TableFile::Row;
+
+bool looksLikeAFormula(QByteArrayView text)
+{
+    return !text.isEmpty() && QByteArrayView("=+-@\t\r").contains(text.front());
+}
+
+// A whole number already written as CSV writes it: digits without a leading zero.
+bool plainNumber(QByteArrayView text)
+{
+    return !text.isEmpty() && text.size() <= 18 && text.front() != '0' &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Appends a field as CSV has it to a line being made.
+void appendField(QByteArray& line, QByteArrayView text, Column::Kind kind)
+{
+    if (kind != Column::Kind::Text && plainNumber(text)) {
+        line += text;
+        return;
+    }
+    if (kind != Column::Kind::Text) {
+        if (const auto number = wholeNumber(text)) {
+            line += QByteArray::number(*number);
+            return;
+        }
+    }
+    const bool quoted = std::any_of(text.begin(), text.end(), [](char c) {
+        return c == ';' || c == '"' || c == '\n' || c == '\r';
+    });
+    if (quoted)
+        line += '"';
+    if (looksLikeAFormula(text))
+        line += '\'';
+    if (quoted)
+        line += text.toByteArray().replace('"', "\"\"");
+    else
+        line += text;
+    if (quoted)
+        line += '"';
+}
+
+} // namespace
+
+void write(const QString& path, const QList<Column>& columns, const TableFile::Rows& rows)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        failToWrite(path);
+    // Lines are gathered and written a block at a time.
+    constexpr qsizetype kBlock = 1 << 16;
+    QByteArray block("\xEF\xBB\xBF");
+    const auto appendLine = [&](const Row& texts, const auto& kindOf) {
+        for (int i = 0; i < columns.size(); ++i) {
+            if (i > 0)
+                block += ';';
+            appendField(block, texts.value(i), kindOf(i));
+        }
+        block += "\r\n";
+        if (block.size() >= kBlock)
+            file.write(std::exchange(block, {}));
+    };
+    QStringList titles;
+    for (const Column& column : columns)
+        titles.append(column.title);
+    TableFile::sendTexts(
+        [&](const Row& header) { appendLine(header, [](int) { return Column::Kind::Text; }); },
+        titles);
+    rows([&](const Row& texts) { appendLine(texts, [&](int i) { return columns[i].kind; }); });
+    file.write(block);
+    if (!file.commit())
+        failToWrite(path);
+}
+
+} // namespace CsvWriter

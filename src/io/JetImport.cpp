@@ -1,0 +1,203 @@
+#include "io/JetImport.h"
+
+#include "core/AppError.h"
+#include "core/Settings.h"
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "data/SqlIdentifier.h"
+#include "data/Transaction.h"
+#include "io/JetSource.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace JetImport {
+
+namespace {
+
+const QStringList kMaterialColumns{QStringLiteral("Druh"), QStringLiteral("Kc"),
+                                   QStringLiteral("Poznamka"), QStringLiteral("Rok")};
+const QStringList kContactColumns{QStringLiteral("Prijmeni"), QStringLiteral("Jmeno"),
+                                  QStringLiteral("Adresa"),   QStringLiteral("Telefon"),
+                                  QStringLiteral("Mobil"),    QStringLiteral("Email")};
+
+bool hasColumns(const QStringList& columns, const QStringList& wanted)
+{
+    return std::all_of(wanted.begin(), wanted.end(), [&](const QString& name) {
+        return columns.contains(name, Qt::CaseInsensitive);
+    });
+}
+
+// Copies the rows of a source table into a target table, the ID and the known columns that the
+// source has; answers how many rows went over.
+// Rows a progress report is given after.
+constexpr qint64 kRowsBetweenReports = 1000;
+
+qint64 copyRows(JetSource& source, const QString& from, Database& target, const QString& to,
+                QStringList known, const std::function<void(qint64)>& copiedSoFar)
+{
+    known.prepend(QStringLiteral("ID"));
+    const QStringList sourceColumns = source.columns(from);
+    QList<int> positions;
+    QStringList names, places;
+    for (const QString& column : known) {
+        const qsizetype at = sourceColumns.indexOf(column, 0);
+        const qsizetype folded =
+            at >= 0 ? at
+                    : std::distance(sourceColumns.begin(),
+                                    std::find_if(sourceColumns.begin(), sourceColumns.end(),
+                                                 [&](const QString& name) {
+                                                     return sameIdentifier(name, column);
+                                                 }));
+        if (folded >= sourceColumns.size())
+            continue;
+        positions.append(int(folded));
+        names.append(quoteIdentifier(column));
+        places.append(QStringLiteral("?%1").arg(places.size() + 1));
+    }
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(quoteIdentifier(to), names.join(QStringLiteral(", ")),
+                                    places.join(QStringLiteral(", ")));
+    qint64 rows = 0;
+    source.readRows(from, [&](const QStringList& values) {
+        SqlParams params;
+        for (int position : positions) {
+            const QString& value = values.value(position);
+            if (value.isEmpty())
+                params.emplace_back(std::monostate());
+            else
+                params.emplace_back(value);
+        }
+        target.execute(insert, params);
+        if (++rows % kRowsBetweenReports == 0)
+            copiedSoFar(rows);
+    });
+    const qint64 expected = source.rowCount(from);
+    if (rows != expected || target.integers(Schema::countRows(to)).at(0) != expected) {
+        throw AppError(QStringLiteral("Import zastaven: tabulka %1 má v databázi Jet %2 řádků, "
+                                      "převedeno jich bylo %3. Původní databáze zůstala na místě.")
+                           .arg(from)
+                           .arg(expected)
+                           .arg(rows));
+    }
+    return rows;
+}
+
+// data.mdb.jet, or data.mdb.2.jet and on when an earlier import kept one already.
+QString freeNameForTheOriginal(const QString& dataFolder)
+{
+    QString name = dataFolder + QStringLiteral("data.mdb.jet");
+    for (int again = 2; QFileInfo::exists(name); ++again)
+        name = dataFolder + QStringLiteral("data.mdb.%1.jet").arg(again);
+    return name;
+}
+
+} // namespace
+
+namespace {
+
+Summary importInto(JetSource& source, const QString& dataFolder, Settings& settings,
+                   const QString& external, const Progress& progress)
+{
+    qint64 total = 0;
+    for (const QString& table : source.tables())
+        total += source.rowCount(table);
+    qint64 copiedBefore = 0;
+    const auto report = [&](const QString& table, qint64 copied) {
+        if (progress && !progress(table, copiedBefore + copied, total))
+            throw AppError(QStringLiteral("Import byl zrušen, původní databáze zůstala na místě."));
+    };
+    const QString live = dataFolder + QStringLiteral("data.mdb");
+    const QString made = dataFolder + QStringLiteral("data.mdb.importovana");
+    QFile::remove(made);
+    Summary summary;
+    QStringList addedKinds;
+    try {
+        Database target(made);
+        const QStringList kinds = settings.kinds();
+        Transaction transaction(target, Transaction::Lock::Deferred);
+        for (const QString& table : source.tables()) {
+            const QStringList columns = source.columns(table);
+            QString to;
+            QStringList known;
+            if (sameIdentifier(table, QStringLiteral("Material"))) {
+                to = QStringLiteral("Material");
+                known = kMaterialColumns;
+            } else if (sameIdentifier(table, QStringLiteral("Adresar"))) {
+                to = QStringLiteral("Adresar");
+                known = kContactColumns;
+            } else if (kinds.contains(table, Qt::CaseInsensitive) ||
+                       hasColumns(columns, Schema::kindColumnNames())) {
+                to = table;
+                known = Schema::kindColumnNames();
+                target.execute(Schema::createKindTable(table));
+                target.execute(Schema::createKindIndex(table));
+                if (!kinds.contains(table, Qt::CaseInsensitive))
+                    addedKinds.append(table);
+            } else {
+                summary.leftOut.append(table);
+                continue;
+            }
+            report(table, 0);
+            const qint64 rows = copyRows(source, table, target, to, known,
+                                         [&](qint64 copied) { report(table, copied); });
+            summary.copied.append({table, rows});
+            copiedBefore += rows;
+        }
+        transaction.commit();
+    } catch (const AppError&) {
+        QFile::remove(made);
+        throw;
+    }
+    summary.original = freeNameForTheOriginal(dataFolder);
+    const bool kept = external.isEmpty() ? QFile::rename(live, summary.original)
+                                         : QFile::copy(external, summary.original);
+    if (!kept) {
+        QFile::remove(made);
+        throw AppError(QStringLiteral("Import zastaven: databázi Jet nelze uložit jako %1.")
+                           .arg(QDir::toNativeSeparators(summary.original)));
+    }
+    if (!external.isEmpty())
+        QFile::remove(live);
+    if (!QFile::rename(made, live)) {
+        if (external.isEmpty())
+            QFile::rename(summary.original, live);
+        QFile::remove(made);
+        throw AppError(QStringLiteral("Import zastaven: novou databázi nelze uložit jako %1.")
+                           .arg(QDir::toNativeSeparators(live)));
+    }
+    for (const QString& kind : addedKinds)
+        settings.addKind(kind);
+    return summary;
+}
+
+} // namespace
+
+Summary importFolder(JetSource& source, const QString& dataFolder, Settings& settings,
+                     const Progress& progress)
+{
+    return importInto(source, dataFolder, settings, QString(), progress);
+}
+
+Summary importFile(JetSource& source, const QString& jetPath, const QString& dataFolder,
+                   Settings& settings)
+{
+    return importInto(source, dataFolder, settings, jetPath, {});
+}
+
+QString describe(const Summary& summary)
+{
+    QStringList lines{QStringLiteral("Databáze ve formátu Jet byla převedena.")};
+    for (const auto& [table, rows] : summary.copied)
+        lines.append(QStringLiteral("Tabulka %1: %2 řádků.").arg(table).arg(rows));
+    if (!summary.leftOut.isEmpty()) {
+        lines.append(QStringLiteral("Nepřevedené tabulky, které program nezná: %1.")
+                         .arg(summary.leftOut.join(QStringLiteral(", "))));
+    }
+    lines.append(QStringLiteral("Původní soubor je uložen jako %1.")
+                     .arg(QDir::toNativeSeparators(summary.original)));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace JetImport

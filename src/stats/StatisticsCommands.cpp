@@ -1,0 +1,63 @@
+// What the statistics window does with the figures it shows: export, printouts, the year in one
+// document and the years compared.
+#include "stats/StatisticsWindow.h"
+
+#include "core/Clock.h"
+#include "core/Dialogs.h"
+#include "core/Settings.h"
+#include "data/StatisticsTable.h"
+#include "data/TableFile.h"
+#include "data/YearHistory.h"
+#include "io/TableWriter.h"
+#include "stats/HistoryWindow.h"
+#include "stats/YearReport.h"
+#include "widgets/ReportPreview.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+void StatisticsWindow::exportFigures()
+{
+    const QString path = m_context.dialogs.saveTableFile(
+        QDir::home().filePath(TableFile::fileNameOf(m_suggestedName)));
+    if (!path.isEmpty())
+        TableWriter::write(path, StatisticsTable::columns(),
+                           StatisticsTable::rows(m_captions, m_figures), TableFile::SumRow::None);
+}
+
+void StatisticsWindow::printFigures()
+{
+    PagedReport::Layout layout;
+    const QString title = windowTitle();
+    layout.addTable(title, StatisticsTable::columns(), StatisticsTable::printedWidths(),
+                    StatisticsTable::rows(m_captions, m_figures), PagedReport::Layout::Sums::None);
+    showPreview(layout.finish(m_context.clock.todayText()), title,
+                QFileInfo(m_suggestedName).completeBaseName() + QStringLiteral(".pdf"));
+}
+
+void StatisticsWindow::printYearReport()
+{
+    if (!m_wholeYear)
+        return;
+    const QString title = YearReport::title(m_year);
+    showPreview(YearReport::layOut(m_context.database, m_kinds, m_captions, m_year, m_figures,
+                                   m_context.clock.todayText()),
+                title, TableFile::fileNameOf(title) + QStringLiteral(".pdf"));
+}
+
+void StatisticsWindow::showHistory()
+{
+    if (!m_wholeYear)
+        return;
+    HistoryWindow history(
+        YearHistory::compute(m_context.database, m_kinds, m_context.settings.years()), m_captions,
+        m_context.dialogs, m_context.clock, this);
+    history.exec();
+}
+
+void StatisticsWindow::showPreview(const QList<PagedReport::Page>& pages, const QString& title,
+                                   const QString& pdfName)
+{
+    // Modal over this modal window; it deletes itself when it closes.
+    (new ReportPreview(pages, title, pdfName, m_context.dialogs, this))->exec();
+}

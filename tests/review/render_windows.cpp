@@ -1,0 +1,136 @@
+// Saves pictures of the windows, to look at after a change of a window: not a test, so not in
+// the test run. RENDER_DIR names the folder:
+//   RENDER_DIR=/tmp/pictures QT_QPA_PLATFORM=offscreen build/test/tests/render_windows
+#include "AppFixture.h"
+#include "ModalHelper.h"
+#include "Named.h"
+#include "app/MainWindow.h"
+#include "data/YearHistory.h"
+#include "kinds/KindsDialog.h"
+#include "records/RecordEntry.h"
+#include "stats/HistoryWindow.h"
+#include "stats/StatisticsWindow.h"
+#include "widgets/DataGrid.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+QString renderFolder()
+{
+    const QString folder = qEnvironmentVariable("RENDER_DIR");
+    if (folder.isEmpty())
+        qFatal("RENDER_DIR names the folder for the pictures");
+    return folder;
+}
+
+// Opens a statistics window with a handler of the main window and saves it before it closes.
+void look(AppFixture& app, void (MainWindow::*opening)(),
+          const std::function<void(StatisticsWindow&)>& save)
+{
+    whenModal<StatisticsWindow>([&](StatisticsWindow& window) {
+        save(window);
+        window.closeDialog();
+    });
+    app.guarded([&] { (app.form().*opening)(); });
+}
+
+} // namespace
+
+class RenderWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mainWindow();
+    void statisticsWindows();
+    // With 3 kinds over 4 years and with 50 kinds over 20.
+    void historyWindows();
+};
+
+void RenderWindows::mainWindow()
+{
+    const QString target = renderFolder();
+    AppFixture app;
+    app.form().grab().save(target + "/main-first-start.png");
+    app.prepare({"Holub", QStringLiteral("Králík")}, {"2006"});
+    for (int day = 1; day <= 12; ++day)
+        app.insertRecord("Holub", QString("%1.1.2006").arg(day), "N", QString::number(day), "120",
+                         QString("K-%1").arg(day), day % 3 ? QString() : QStringLiteral("mláďata"));
+    app.insertMaterial("seno", "1500", "2006", QStringLiteral("zimní zásoba"));
+    app.insertMaterial("oves", "800", "2006");
+    app.start();
+    app.form().grab().save(target + "/main-listing.png");
+    AppFixture::clickRow(*named<DataGrid>("GridZaz"), 2);
+    named<RecordEntry>("RecordEntry")->editCurrentRecord();
+    app.form().grab().save(target + "/main-edit.png");
+    named<QRadioButton>("RadKrouzek")->click();
+    QTest::keyClicks(named<QLineEdit>("EditZHled"), "K-1");
+    QCoreApplication::processEvents();
+    app.form().grab().save(target + "/main-search.png");
+    for (const char* surname : {"Novák", "Čermák", "Adámek", "Zeman"}) {
+        app.database.execute("INSERT INTO Adresar (Prijmeni, Jmeno, Adresa, Telefon, Mobil, Email)"
+                             " VALUES (?1, 'Jan', 'Dolní 5, Brno', '541 000 111', '---',"
+                             " 'jan@example.cz')",
+                             {QString::fromUtf8(surname)});
+    }
+    named<QRadioButton>("RadKontakty")->click();
+    app.form().grab().save(target + "/main-contacts.png");
+    named<QRadioButton>("RadZaznamy")->click();
+    const auto kindsDialog = app.form().makeKindsDialog();
+    KindsDialog& dialog = *kindsDialog;
+    dialog.grab().save(target + "/kinds-dialog.png");
+}
+
+void RenderWindows::statisticsWindows()
+{
+    const QString target = renderFolder();
+    AppFixture app;
+    const QStringList kinds{QStringLiteral("Králíci"),        "Holub", "Koza",  "Ovce",
+                            QStringLiteral("Morčata_domácí"), "Husa",  "Kachna"};
+    app.prepare(kinds, {"2006"});
+    for (int i = 0; i < kinds.size(); ++i) {
+        app.insertRecord(kinds[i], "1.1.2006", "N", QString::number(i + 2), "150");
+        app.insertRecord(kinds[i], "2.1.2006", "P", "1", QString::number(100 * i));
+    }
+    // A ten-digit loss, the longest figure a box shows.
+    app.insertRecord(kinds[0], "3.1.2006", "N", "2000000000", "1");
+    app.insertMaterial("seno", "1200", "2006");
+    app.activate();
+    look(app, &MainWindow::showKindStatistics,
+                [&](StatisticsWindow& window) { window.grab().save(target + "/stats-kind.png"); });
+    look(app, &MainWindow::showYearStatistics,
+                [&](StatisticsWindow& window) { window.grab().save(target + "/stats-year.png"); });
+}
+
+void RenderWindows::historyWindows()
+{
+    const QString target = renderFolder();
+    for (const auto& [kindCount, yearCount] : {std::pair{3, 4}, std::pair{50, 20}}) {
+        AppFixture app;
+        QStringList kinds, years;
+        for (int year = 0; year < yearCount; ++year)
+            years.append(QString::number(2007 + year));
+        for (int kind = 0; kind < kindCount; ++kind) {
+            kinds.append(QStringLiteral("Druh%1").arg(kind + 1));
+            app.createKind(kinds.last());
+            for (int year = 0; year < yearCount; ++year) {
+                const QString date = "1.1." + years[year];
+                app.insertRecord(kinds.last(), date, "N", "2", QString::number(100 + 37 * kind));
+                app.insertRecord(kinds.last(), date, "P", "1",
+                                 QString::number((year * 97 + kind * 53) % 500));
+            }
+        }
+        HistoryWindow window(YearHistory::compute(app.database, kinds, years), kinds, app.dialogs,
+                             app.clock, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+        window.grab().save(target +
+                           QStringLiteral("/history-%1x%2.png").arg(kindCount).arg(yearCount));
+    }
+}
+
+QTEST_MAIN(RenderWindows)
+#include "render_windows.moc"
