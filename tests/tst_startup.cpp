@@ -277,8 +277,8 @@ void TestStartup::copiedProgramLinksWhatItNeeds()
     QVERIFY(loader.waitForFinished(30000));
     const QString mapped = QString::fromLocal8Bit(loader.readAllStandardOutput());
     QVERIFY2(!mapped.contains("not found"), qPrintable(mapped));
-    for (const char* library : {"libQt6Widgets", "libQt6PrintSupport", "libQt6Charts",
-                                "libxlsxwriter", "libmdb"})
+    for (const char* library :
+         {"libQt6Widgets", "libQt6PrintSupport", "libQt6Charts", "libxlsxwriter", "libmdb"})
         QVERIFY2(mapped.contains(library), qPrintable(mapped));
 }
 

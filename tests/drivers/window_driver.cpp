@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -28,8 +29,20 @@ void tell(const char* line)
     std::fflush(stdout);
 }
 
-// What the driver has done so far.
-enum class Step { WaitForTheWindow, StatisticsAsked, HistorySeen, PreviewSeen };
+// Acts after the driver's tick has returned: an action that opens a modal window runs that
+// window's loop, and a timer does not fire again while its own tick is still running.
+void later(const std::function<void()>& action)
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), action);
+}
+
+// What the driver has asked for so far; each is asked once and waited for.
+enum class Step { WaitForTheWindow, StatisticsAsked, HistoryAsked, PreviewAsked, Closing };
+
+bool isModal(const QWidget* modal, const char* name)
+{
+    return modal && modal->objectName() == QLatin1String(name);
+}
 
 void drive()
 {
@@ -42,29 +55,33 @@ void drive()
         if (modal || !statistics || !statistics->isEnabled() || !statistics->isVisible())
             return;
         step = Step::StatisticsAsked;
-        QTest::mouseClick(statistics, Qt::LeftButton);
+        later([statistics] { QTest::mouseClick(statistics, Qt::LeftButton); });
         return;
     }
     case Step::StatisticsAsked:
-        if (modal && modal->objectName() == QLatin1String("FormSouc")) {
-            QTest::keyClick(modal, Qt::Key_G, Qt::ControlModifier);
-        } else if (modal && modal->objectName() == QLatin1String("FormVyvoj")) {
+        if (isModal(modal, "FormSouc")) {
+            step = Step::HistoryAsked;
+            later([modal] { QTest::keyClick(modal, Qt::Key_G, Qt::ControlModifier); });
+        }
+        return;
+    case Step::HistoryAsked:
+        if (isModal(modal, "FormVyvoj")) {
             tell("history window opened");
-            step = Step::HistorySeen;
             modal->close();
+        } else if (isModal(modal, "FormSouc")) {
+            step = Step::PreviewAsked;
+            later([modal] { QTest::keyClick(modal, Qt::Key_P, Qt::ControlModifier); });
         }
         return;
-    case Step::HistorySeen:
-        if (modal && modal->objectName() == QLatin1String("FormSouc")) {
-            QTest::keyClick(modal, Qt::Key_P, Qt::ControlModifier);
-        } else if (modal && modal->inherits("QPrintPreviewDialog")) {
+    case Step::PreviewAsked:
+        if (modal && modal->inherits("QPrintPreviewDialog")) {
             tell("print preview opened");
-            step = Step::PreviewSeen;
+            step = Step::Closing;
             modal->close();
         }
         return;
-    case Step::PreviewSeen:
-        if (modal && modal->objectName() == QLatin1String("FormSouc"))
+    case Step::Closing:
+        if (isModal(modal, "FormSouc"))
             modal->close();
         else if (QWidget* main = topLevelNamed(QStringLiteral("FormDefault")); main && !modal)
             main->close();

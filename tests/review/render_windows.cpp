@@ -99,9 +99,9 @@ void RenderWindows::statisticsWindows()
     app.insertMaterial("seno", "1200", "2006");
     app.activate();
     look(app, &MainWindow::showKindStatistics,
-                [&](StatisticsWindow& window) { window.grab().save(target + "/stats-kind.png"); });
+         [&](StatisticsWindow& window) { window.grab().save(target + "/stats-kind.png"); });
     look(app, &MainWindow::showYearStatistics,
-                [&](StatisticsWindow& window) { window.grab().save(target + "/stats-year.png"); });
+         [&](StatisticsWindow& window) { window.grab().save(target + "/stats-year.png"); });
 }
 
 void RenderWindows::historyWindows()
