@@ -34,7 +34,7 @@ void generate()
     static BenchDatabase generated;
     book = &generated;
     // The first use of the database makes the delivered tables.
-    generated.database().count(QStringLiteral("SELECT count(*) FROM Adresar"));
+    generated.database().integers(QStringLiteral("SELECT count(*) FROM Adresar"));
     sqlite3* db = BenchSqlite::open(generated.path());
     BenchSqlite::insertMany(db, ContactQueries::insert, kContacts, [](sqlite3_stmt* row, int i) {
         BenchSqlite::bindText(row, 1, kSurnames[i % kSurnames.size()]);
