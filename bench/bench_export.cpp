@@ -11,7 +11,7 @@
 #include "data/StatisticsFigures.h"
 #include "data/TableFile.h"
 #include "io/CsvWriter.h"
-#include "io/TableWriter.h"
+#include "io/XlsxWriter.h"
 #include "stats/YearReport.h"
 
 #include <QApplication>
@@ -50,22 +50,28 @@ const QList<TableFile::Column> kColumns{
     {QStringLiteral("Identifikace"), TableFile::Column::Kind::Text},
     {QStringLiteral("Poznámka"), TableFile::Column::Kind::Text}};
 
+using Writer = void (*)(const QString&, const QList<TableFile::Column>&, const TableFile::Rows&);
+
+// As a grid exports its listing: opened as shown, walked row by row.
+void exportListing(Writer write, const QString& target)
+{
+    QueryObject query(ledger->database());
+    query.openQuery(RecordQueries::list(kKind), {QStringLiteral("N"), QStringLiteral("2006")});
+    write(target, kColumns, [&](const TableFile::RowSink& sink) {
+        TableFile::Row texts(kColumns.size());
+        query.forEachRow([&](const TextRow& row) {
+            for (int column = 0; column < kColumns.size(); ++column)
+                texts[column] = row.utf8(column);
+            sink(texts);
+        });
+    });
+}
+
 void csv_export_program(benchmark::State& state)
 {
     const QString target = ledger->folder() + QStringLiteral("program.csv");
-    for (auto _ : state) {
-        // As a grid exports its listing: opened as shown, walked row by row.
-        QueryObject query(ledger->database());
-        query.openQuery(RecordQueries::list(kKind), {QStringLiteral("N"), QStringLiteral("2006")});
-        CsvWriter::write(target, kColumns, [&](const TableFile::RowSink& sink) {
-            TableFile::Row texts(kColumns.size());
-            query.forEachRow([&](const TextRow& row) {
-                for (int column = 0; column < kColumns.size(); ++column)
-                    texts[column] = row.utf8(column);
-                sink(texts);
-            });
-        });
-    }
+    for (auto _ : state)
+        exportListing(&CsvWriter::write, target);
 }
 
 void csv_export_bare_sqlite(benchmark::State& state)
@@ -122,17 +128,9 @@ void workbook_export_memory_kept(benchmark::State& state)
     double after = 0;
     for (auto _ : state) {
         before = residentMiB();
-        QueryObject query(ledger->database());
-        query.openQuery(RecordQueries::list(kKind), {QStringLiteral("N"), QStringLiteral("2006")});
-        TableWriter::write(target, kColumns, [&](const TableFile::RowSink& sink) {
-            TableFile::Row texts(kColumns.size());
-            query.forEachRow([&](const TextRow& row) {
-                for (int column = 0; column < kColumns.size(); ++column)
-                    texts[column] = row.utf8(column);
-                sink(texts);
-            });
-        });
-        query.close();
+        exportListing([](const QString& path, const QList<TableFile::Column>& columns,
+                         const TableFile::Rows& rows) { XlsxWriter::write(path, columns, rows); },
+                      target);
         after = residentMiB();
     }
     state.counters["resident_before_MiB"] = before;

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <sqlite3.h>
 
 using Kind = RecordingDialogs::Kind;
 
@@ -64,6 +65,13 @@ private slots:
     void failedBackupLeavesNothing();
     void restoreCanBeTakenBack();
     void killedRestoreIsFinishedAtTheNextStart();
+    void failedRestoreChangesNothingNowOrLater();
+    void chosenBackupIsNeverPruned();
+    void onlyWholeBackupsAreListed_data();
+    void onlyWholeBackupsAreListed();
+    void firstBackupHoldsTheSettingsToo();
+    void leftoversAreClearedAtStart();
+    void backupsOfOneSecondKeepTheirOwnFolders();
     void startAndCloseBackUpAChangedLedger();
     void damagedBackupIsListedAndNotRestored();
     void undoBringsBackEachRemoval_data();
@@ -200,12 +208,137 @@ void TestBackups::killedRestoreIsFinishedAtTheNextStart()
     const Backups::Entry first = safety.backUp(app.clock.now());
     const QStringList firstState = contents(app.database);
     app.createKind("Ovce");
-    // A kill after the marker was written, before the data were replaced.
+    // A kill after the backup was staged and the marker written, before the data were replaced.
+    const QString staged = safety.backups().folder() + ".obnovovana/";
+    QVERIFY(QDir().mkpath(staged));
+    for (const char* file : {"data.mdb", "data.ini"})
+        QVERIFY(QFile::copy(first.folder + file, staged + file));
     QVERIFY(writeAtomically(safety.backups().folder() + "obnova", first.name.toUtf8()));
     LedgerSafety(app.database, app.settings).startSession(app.clock.now());
     QCOMPARE(contents(app.database), firstState);
     QCOMPARE(app.settings.kinds(), QStringList{"Koza"});
     QVERIFY(!QFile::exists(safety.backups().folder() + "obnova"));
+    QVERIFY(!QFile::exists(staged));
+}
+
+void TestBackups::failedRestoreChangesNothingNowOrLater()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "N");
+    LedgerSafety safety(app.database, app.settings);
+    const Backups::Entry first = safety.backUp(app.clock.now());
+    app.createKind("Ovce");
+    app.insertRecord("Ovce", "2.1.2006", "N");
+    const QStringList state = contents(app.database);
+    const QByteArray ini = app.folder.iniBytes();
+    // The settings file cannot be replaced: a folder stands where its new copy is written.
+    QVERIFY(QDir().mkpath(app.folder.iniPath() + ".tmp"));
+    QVERIFY_THROWS_EXCEPTION(AppError, safety.restore(first, app.clock.now().addSecs(1)));
+    QCOMPARE(contents(app.database), state);
+    QCOMPARE(app.folder.iniBytes(), ini);
+    QVERIFY(!QFile::exists(safety.backups().folder() + "obnova"));
+    // A record entered after the failure is kept by the next start.
+    app.insertRecord("Ovce", "3.1.2006", "N");
+    QVERIFY(QDir().rmdir(app.folder.iniPath() + ".tmp"));
+    const QStringList later = contents(app.database);
+    LedgerSafety(app.database, app.settings).startSession(app.clock.now().addSecs(2));
+    QCOMPARE(contents(app.database), later);
+}
+
+void TestBackups::chosenBackupIsNeverPruned()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    LedgerSafety safety(app.database, app.settings);
+    QDateTime when = app.clock.now();
+    for (int i = 0; i < Backups::kKeptNewest; ++i) {
+        app.insertRecord("Koza", "1.1.2006", "N", QString::number(i + 1));
+        safety.backUp(when = when.addSecs(1));
+    }
+    // The oldest of a full list: the backup made before the restore would push it out.
+    const Backups::Entry oldest = safety.backups().list().last();
+    safety.restore(oldest, when.addSecs(1));
+    QCOMPARE(app.database.query("SELECT Ks FROM Koza").cell(0, 0), "1");
+    QVERIFY(safety.backups().list().contains(oldest));
+}
+
+void TestBackups::onlyWholeBackupsAreListed_data()
+{
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QByteArray>("database");
+    QTest::newRow("whole") << QString() << QByteArray();
+    QTest::newRow("without its settings") << "data.ini" << QByteArray();
+    QTest::newRow("without its database") << "data.mdb" << QByteArray();
+    QTest::newRow("an empty database") << QString() << QByteArray("");
+    QTest::newRow("a database without tables") << QString() << QByteArray("tables");
+}
+
+void TestBackups::onlyWholeBackupsAreListed()
+{
+    QFETCH(QString, removed);
+    QFETCH(QByteArray, database);
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    LedgerSafety safety(app.database, app.settings);
+    const Backups::Entry made = safety.backUp(app.clock.now());
+    if (!removed.isEmpty())
+        QVERIFY(QFile::remove(made.folder + removed));
+    if (database == "tables") {
+        // Another program's database: no table of a ledger.
+        QVERIFY(QFile::remove(made.folder + "data.mdb"));
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open((made.folder + "data.mdb").toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "CREATE TABLE Other (x)", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(other);
+    } else if (database.isEmpty() && !database.isNull()) {
+        QFile file(made.folder + "data.mdb");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    const bool whole = removed.isEmpty() && database.isNull();
+    QCOMPARE(safety.backups().list().size(), whole ? 1 : 0);
+}
+
+void TestBackups::firstBackupHoldsTheSettingsToo()
+{
+    AppFixture app;
+    // A new ledger: a database and no settings file yet.
+    app.database.query("SELECT 1");
+    QVERIFY(!QFile::exists(app.folder.iniPath()));
+    LedgerSafety safety(app.database, app.settings);
+    const Backups::Entry made = safety.backUp(app.clock.now());
+    QVERIFY(QFile::exists(made.folder + "data.ini"));
+    QCOMPARE(safety.backups().list(), QList<Backups::Entry>{made});
+}
+
+void TestBackups::leftoversAreClearedAtStart()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    LedgerSafety safety(app.database, app.settings);
+    safety.backUp(app.clock.now());
+    const QString folder = safety.backups().folder();
+    // An empty folder of a pruning killed half-way, and an unfinished one of an ended process.
+    QVERIFY(QDir().mkpath(folder + "2006-01-01_10-00-00"));
+    QVERIFY(QDir().mkpath(folder + ".rozpracovana-999999999-2006-01-01_10-00-01/x"));
+    LedgerSafety(app.database, app.settings).startSession(app.clock.now());
+    QVERIFY(!QFile::exists(folder + "2006-01-01_10-00-00"));
+    QVERIFY(!QFile::exists(folder + ".rozpracovana-999999999-2006-01-01_10-00-01"));
+    QCOMPARE(safety.backups().list().size(), 1);
+}
+
+void TestBackups::backupsOfOneSecondKeepTheirOwnFolders()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    // Two windows closed within one second: each backup keeps a folder of its own.
+    const Backups::Entry first =
+        Backups(app.folder.path()).make(app.database, app.folder.iniPath(), app.clock.now());
+    const Backups::Entry second =
+        Backups(app.folder.path()).make(app.database, app.folder.iniPath(), app.clock.now());
+    QVERIFY(first.name != second.name);
+    QCOMPARE(Backups(app.folder.path()).list().size(), 2);
 }
 
 void TestBackups::startAndCloseBackUpAChangedLedger()
@@ -332,7 +465,7 @@ void TestBackups::undoOfAKindPutsItBackInItsPlace()
     QCOMPARE(app.settings.kinds(), (QStringList{"Koza", "Ovce", "Prase"}));
     QCOMPARE(contents(app.database), before);
     QCOMPARE(named<StatusPanels>("Status")->panelText(0),
-             QStringLiteral("Obnoven druh OVCE se všemi záznamy"));
+             QStringLiteral("Obnoven druh OVCE s 2 záznamy"));
     QCOMPARE(named<QComboBox>("ComboDruh")->itemText(1), "OVCE");
 }
 

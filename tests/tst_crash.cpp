@@ -4,6 +4,8 @@
 #include "data/Backups.h"
 #include "data/Database.h"
 #include "data/KindStore.h"
+#include "data/KindTables.h"
+#include "data/LedgerSafety.h"
 #include "data/RecordQueries.h"
 #include "data/Schema.h"
 
@@ -59,6 +61,8 @@ private slots:
     void killedAtRandomLosesNothing();
     void twoInstancesKeepEachOthersChanges();
     void killedRestoreOpensOneStateOrTheOther();
+    void killedSafetyStepLeavesAWholeLedger_data();
+    void killedSafetyStepLeavesAWholeLedger();
 
 private:
     // The checks after a kill; false after a failed QVERIFY/QCOMPARE.
@@ -226,6 +230,58 @@ void TestCrash::killedRestoreOpensOneStateOrTheOther()
             column(database.query("SELECT name FROM sqlite_master ORDER BY name")),
             folder.iniBytes()};
         QVERIFY2(states.contains(now), qPrintable(QStringLiteral("after kill %1").arg(kill + 1)));
+    }
+}
+
+void TestCrash::killedSafetyStepLeavesAWholeLedger_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("backups at close, pruning and restores") << "safety";
+    QTest::newRow("conversions of a Jet ledger") << "convert";
+}
+
+void TestCrash::killedSafetyStepLeavesAWholeLedger()
+{
+    QFETCH(QString, mode);
+    ProgramFolder folder;
+    {
+        Settings settings(folder.iniPath());
+        Database database(folder.file("data.mdb"));
+        KindStore(database, settings).add("Koza");
+        settings.addYear("2006");
+        QFile jet(folder.file("evidence.mdb"));
+        QVERIFY(jet.open(QIODevice::WriteOnly));
+        jet.write("jet bytes");
+    }
+    QRandomGenerator random(20061217);
+    const int kills = std::max(10, killCount() / 3);
+    for (int kill = 0; kill < kills; ++kill) {
+        QProcess driver;
+        driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        driver.start(QStringLiteral(STORAGE_DRIVER),
+                     mode == "safety" ? QStringList{mode, folder.path(), QString::number(kill)}
+                                      : QStringList{mode, folder.path()});
+        QVERIFY(driver.waitForStarted());
+        QTest::qSleep(int(30 + random.bounded(250)));
+        ::kill(pid_t(driver.processId()), SIGKILL);
+        QVERIFY(driver.waitForFinished());
+        const QString after = QStringLiteral("after kill %1").arg(kill + 1);
+        // The next start: an interrupted restore is finished, leftovers are cleared.
+        QVERIFY2(QFile::exists(folder.file("data.mdb")), qPrintable(after));
+        Settings settings(folder.iniPath());
+        Database database(folder.file("data.mdb"));
+        LedgerSafety(database, settings).startSession(QDateTime::currentDateTime());
+        QCOMPARE(database.query("PRAGMA quick_check").cell(0, 0), "ok");
+        QVERIFY2(KindTables::exists(database, "Material"), qPrintable(after));
+        QCOMPARE(KindTables::withTables(database, settings.kinds()), settings.kinds());
+        // Every backup listed restores: both files, a sound database with the kinds it lists.
+        for (const Backups::Entry& entry : Backups(folder.path()).list()) {
+            const QString which = after + QStringLiteral(", backup ") + entry.name;
+            Database copy(entry.folder + "data.mdb", Database::Access::ReadOnly);
+            QVERIFY2(copy.query("PRAGMA quick_check").cell(0, 0) == "ok", qPrintable(which));
+            const QStringList kinds = Settings(entry.folder + "data.ini").kinds();
+            QVERIFY2(KindTables::withTables(copy, kinds) == kinds, qPrintable(which));
+        }
     }
 }
 

@@ -255,7 +255,7 @@ void TestDatabase::engineFailuresAboutTheFileAreCzech_data()
     QTest::newRow("missing table") << "SELECT * FROM Holub" << "V databázi %1 chybí tabulka Holub.";
     QTest::newRow("missing column") << "SELECT Vaha FROM Material" << "V databázi %1 chybí sloupec Vaha.";
     QTest::newRow("full disk") << "INSERT INTO Material (Poznamka) SELECT printf('%.200c', 'x') FROM generate" << "Na disku není místo, změna nebyla uložena.";
-    QTest::newRow("other refusals keep the engine's words") << "SELECT 1 +" << "incomplete input";
+    QTest::newRow("other refusals give the engine's number") << "SELECT 1 +" << "Databáze %1 příkaz odmítla (chyba SQLite 1).";
     // clang-format on
 }
 
@@ -398,9 +398,9 @@ void TestDatabase::tableNamedLikeAnExistingOneFails_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("delivered table") << "Material" << "table \"Material\" already exists";
-    QTest::newRow("delivered table in another case") << "adresar" << "table \"adresar\" already exists";
-    QTest::newRow("kind in another case") << "HOLUB" << "table \"HOLUB\" already exists";
+    QTest::newRow("delivered table") << "Material" << "Tabulka Material už v databázi %1 je.";
+    QTest::newRow("delivered table in another case") << "adresar" << "Tabulka adresar už v databázi %1 je.";
+    QTest::newRow("kind in another case") << "HOLUB" << "Tabulka HOLUB už v databázi %1 je.";
     // clang-format on
 }
 
@@ -416,7 +416,7 @@ void TestDatabase::tableNamedLikeAnExistingOneFails()
         db.execute(Schema::createKindTable(name));
         QFAIL("the table should have been refused");
     } catch (const DbError& failure) {
-        QCOMPARE(failure.message(), message);
+        QCOMPARE(failure.message(), message.arg(QDir::toNativeSeparators(folder.file("data.mdb"))));
     }
     QCOMPARE(db.query(RecordQueries::list("holub").statement(), {"N", "2006"}).rowCount(), 1);
 }
@@ -462,7 +462,8 @@ void TestDatabase::columnLengthsAreChecked()
         QVERIFY(stored);
     } catch (const DbError& failure) {
         QVERIFY2(!stored, qPrintable(failure.message()));
-        QVERIFY(failure.message().startsWith("CHECK constraint failed"));
+        QVERIFY2(failure.message().startsWith(QStringLiteral("Text je pro databázi příliš dlouhý")),
+                 qPrintable(failure.message()));
     }
 }
 

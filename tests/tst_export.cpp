@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "FileSizeLimit.h"
 #include "ModalHelper.h"
 #include "app/MainWindow.h"
 #include "core/AppError.h"
@@ -158,6 +159,7 @@ private slots:
     void emptyListingWritesTheHeader();
     void fileThatCannotBeWrittenIsNamed_data();
     void fileThatCannotBeWrittenIsNamed();
+    void fullDiskKeepsTheOldCsv();
     void gridExportsWhatItShows();
     void cancelledExportWritesNothing();
     void statisticsExportTheirFigures_data();
@@ -256,6 +258,27 @@ void TestExport::fileThatCannotBeWrittenIsNamed()
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"slozka"});
+}
+
+void TestExport::fullDiskKeepsTheOldCsv()
+{
+    ProgramFolder folder;
+    const QString path = folder.file("a.csv");
+    const QByteArray old("the export of yesterday");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    // Rows enough to fill more than the disk has room for.
+    QList<QStringList> many;
+    for (int i = 0; i < 20000; ++i)
+        many.append({QStringLiteral("Dvořák %1").arg(i), "20", "2000"});
+    {
+        const FileSizeLimit fullDisk(16 * 1024);
+        QVERIFY_THROWS_EXCEPTION(AppError, TableWriter::write(path, kColumns, rowsOf(many)));
+    }
+    QCOMPARE(readAll(path), old);
 }
 
 void TestExport::gridExportsWhatItShows()

@@ -1,3 +1,4 @@
+#include "MemoryJetSource.h"
 #include "ProgramFolder.h"
 #include "core/AppError.h"
 #include "core/Settings.h"
@@ -41,37 +42,6 @@ QStringList mdbTool(const QString& tool, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
-// Tables held in memory, each with its columns and rows; a count can be made to lie.
-class MemorySource final : public JetSource {
-public:
-    struct Table {
-        QStringList columns;
-        QList<QStringList> rows;
-        qint64 claimedCount = -1;
-    };
-    QMap<QString, Table> tablesByName;
-    QStringList order;
-
-    void add(const QString& name, const Table& table)
-    {
-        order.append(name);
-        tablesByName[name] = table;
-    }
-    QStringList tables() override { return order; }
-    QStringList columns(const QString& table) override { return tablesByName[table].columns; }
-    qint64 rowCount(const QString& table) override
-    {
-        const Table& held = tablesByName[table];
-        return held.claimedCount >= 0 ? held.claimedCount : held.rows.size();
-    }
-    void readRows(const QString& table,
-                  const std::function<void(const QStringList&)>& reader) override
-    {
-        for (const QStringList& row : tablesByName[table].rows)
-            reader(row);
-    }
-};
-
 const QStringList kKindColumns{"ID",           "Datum",    "Ks",    "Cena_Ks", "Cena_celkem",
                                "Identifikace", "Poznamka", "Sekce", "Rok"};
 
@@ -108,7 +78,9 @@ private slots:
     void countThatDiffersStopsWithTheOriginalInPlace();
     void laterImportKeepsTheFirstOriginal();
     void progressIsToldAndCancelLeavesTheFolder();
-    void publicFileImportsWhole();
+    void publicFileWithoutALedgerIsRefused();
+    void kindOfTheSettingsMustBeWhole_data();
+    void kindOfTheSettingsMustBeWhole();
 };
 
 void TestJet::readerAgreesWithMdbtools_data()
@@ -154,7 +126,8 @@ void TestJet::headerTellsTheFormat()
     QCOMPARE(JetReader::kindOf(kJetFolder + "nwind.mdb"), JetReader::Kind::Jet);
     QCOMPARE(JetReader::kindOf(folder.file("access2007.accdb")), JetReader::Kind::Access2007);
     Database(folder.file("data.mdb")).query("SELECT 1");
-    QCOMPARE(JetReader::kindOf(folder.file("data.mdb")), JetReader::Kind::NotJet);
+    QCOMPARE(JetReader::kindOf(folder.file("data.mdb")), JetReader::Kind::Sqlite);
+    QCOMPARE(JetReader::kindOf(folder.file("chybi.mdb")), JetReader::Kind::Missing);
 }
 
 void TestJet::unreadableFilesAreNamed_data()
@@ -164,6 +137,8 @@ void TestJet::unreadableFilesAreNamed_data()
     QTest::addColumn<QString>("why");
     QTest::newRow("truncated") << readAll(kJetFolder + "nwind.mdb").left(2048) << QStringLiteral("soubor je poškozený nebo neúplný.");
     QTest::newRow("Access 2007") << QByteArray("\0\1\0\0Standard ACE DB", 19) + QByteArray(4096, '\0') << QStringLiteral("je to soubor Access 2007 a novějších (.accdb), který program neumí číst.");
+    QTest::newRow("SQLite") << QByteArray("SQLite format 3\0", 16) + QByteArray(4096, '\0') << QStringLiteral("je to databáze SQLite, ne Jet.");
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("soubor neexistuje.");
     // clang-format on
 }
 
@@ -172,7 +147,8 @@ void TestJet::unreadableFilesAreNamed()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, why);
     ProgramFolder folder;
-    writeFile(folder.file("data.mdb"), bytes);
+    if (!bytes.isNull())
+        writeFile(folder.file("data.mdb"), bytes);
     try {
         JetReader jet(folder.file("data.mdb"));
         QFAIL("the file was read");
@@ -181,7 +157,9 @@ void TestJet::unreadableFilesAreNamed()
                  QStringLiteral("Databázi Jet %1 nelze přečíst: %2")
                      .arg(QDir::toNativeSeparators(folder.file("data.mdb")), why));
     }
-    QCOMPARE(readAll(folder.file("data.mdb")), bytes);
+    QCOMPARE(QFile::exists(folder.file("data.mdb")), !bytes.isNull());
+    if (!bytes.isNull())
+        QCOMPARE(readAll(folder.file("data.mdb")), bytes);
 }
 
 void TestJet::importKeepsEveryRowAndId()
@@ -270,19 +248,58 @@ void TestJet::progressIsToldAndCancelLeavesTheFolder()
     QCOMPARE(readAll(folder.file("data.mdb")), "jet bytes");
 }
 
-void TestJet::publicFileImportsWhole()
+void TestJet::publicFileWithoutALedgerIsRefused()
 {
     ProgramFolder folder;
     const QByteArray original = readAll(kJetFolder + "nwind.mdb");
     writeFile(folder.file("data.mdb"), original);
     Settings settings(folder.iniPath());
     JetReader jet(folder.file("data.mdb"));
-    const JetImport::Summary summary = JetImport::importFolder(jet, folder.path(), settings);
-    QVERIFY(summary.copied.isEmpty());
-    QCOMPARE(summary.leftOut, jet.tables());
-    QCOMPARE(readAll(summary.original), original);
-    QCOMPARE(Database(folder.file("data.mdb")).query("SELECT count(*) FROM Material").cell(0, 0),
-             "0");
+    try {
+        JetImport::importFolder(jet, folder.path(), settings);
+        QFAIL("a file without a ledger was converted");
+    } catch (const AppError& failure) {
+        QCOMPARE(
+            failure.message(),
+            QStringLiteral("Soubor %1 neobsahuje data evidence (nalezeny tabulky: %2).")
+                .arg(QDir::toNativeSeparators(folder.file("data.mdb")), jet.tables().join(", ")));
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"data.mdb"});
+    QCOMPARE(readAll(folder.file("data.mdb")), original);
+}
+
+void TestJet::kindOfTheSettingsMustBeWhole_data()
+{
+    QTest::addColumn<QStringList>("kindColumns");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the kind's table is missing") << QStringList()
+                                                 << "V databázi Jet %1 chybí tabulka druhu Koza, "
+                                                    "který je v nastavení. Nic nebylo převedeno.";
+    QTest::newRow("the kind's table has other columns")
+        << QStringList{"ID", "Jmeno"}
+        << "Tabulka Koza v databázi Jet %1 nemá sloupce druhu zvířat. Nic nebylo převedeno.";
+}
+
+void TestJet::kindOfTheSettingsMustBeWhole()
+{
+    QFETCH(QStringList, kindColumns);
+    QFETCH(QString, message);
+    ProgramFolder folder;
+    writeFile(folder.file("data.mdb"), "jet bytes");
+    Settings settings(folder.iniPath());
+    settings.addKind("Koza");
+    MemorySource source;
+    source.add("Material", {{"ID", "Druh", "Kc", "Poznamka", "Rok"}, {}});
+    if (!kindColumns.isEmpty())
+        source.add("Koza", {kindColumns, {}});
+    try {
+        JetImport::importFolder(source, folder.path(), settings);
+        QFAIL("a ledger without its kind was converted");
+    } catch (const AppError& failure) {
+        QCOMPARE(failure.message(), message.arg(QDir::toNativeSeparators(folder.file("data.mdb"))));
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"data.ini", "data.mdb"}));
+    QCOMPARE(readAll(folder.file("data.mdb")), "jet bytes");
 }
 
 QTEST_GUILESS_MAIN(TestJet)

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <sys/resource.h>
 
 #ifndef STADOVAR_EXECUTABLE
 #error "STADOVAR_EXECUTABLE names the program"
@@ -38,6 +39,7 @@ private slots:
     void programAnswersWithoutAWindow_data();
     void programAnswersWithoutAWindow();
     void jetImportFromTheCommandLine();
+    void fileSizeLimitIsAFailureNotAKill();
     void copiedProgramLinksWhatItNeeds();
     void copiedProgramPrintsAndDrawsTheChart();
 };
@@ -212,25 +214,45 @@ void TestStartup::jetImportFromTheCommandLine()
         program.start(STADOVAR_EXECUTABLE, QStringList{"--data", data, "--import-jet", jet} + more);
         program.waitForFinished(60000);
         return std::tuple{program.exitCode(),
-                          QString::fromLocal8Bit(program.readAllStandardOutput()),
                           QString::fromLocal8Bit(program.readAllStandardError())};
     };
     // A ledger with records is not replaced without --force.
-    const auto [refused, refusedOut, refusedErr] = run({});
+    const auto [refused, refusedErr] = run({});
     QCOMPARE(refused, 1);
     QVERIFY2(refusedErr.contains(QStringLiteral("už obsahuje záznamy")), qPrintable(refusedErr));
+    // A Jet file that holds no ledger is refused, --force or not: the ledger stays as it was.
+    const auto [foreign, foreignErr] = run({"--force"});
+    QCOMPARE(foreign, 1);
+    QVERIFY2(foreignErr.contains(QStringLiteral("neobsahuje data evidence")),
+             qPrintable(foreignErr));
     QVERIFY(!QFile::exists(data + "/data.mdb.jet"));
     QCOMPARE(Database(data + "/data.mdb").query("SELECT count(*) FROM Material").cell(0, 0), "1");
-    // With --force it is backed up first, then replaced; the Jet file is kept byte for byte.
-    const auto [done, doneOut, doneErr] = run({"--force"});
-    QCOMPARE(done, 0);
-    QVERIFY2(doneOut.contains(QStringLiteral("Nepřevedené tabulky")),
-             qPrintable(doneOut + doneErr));
-    QCOMPARE(Database(data + "/data.mdb").query("SELECT count(*) FROM Material").cell(0, 0), "0");
-    QFile kept(data + "/data.mdb.jet"), original(jet);
-    QVERIFY(kept.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), original.readAll());
-    QCOMPARE(Backups(data).list().size(), 1);
+}
+
+void TestStartup::fileSizeLimitIsAFailureNotAKill()
+{
+    ProgramFolder home;
+    const QString data = home.file("evidence");
+    QVERIFY(QDir().mkpath(data));
+    {
+        Database ledger(data + "/data.mdb");
+        for (int i = 0; i < 200; ++i)
+            ledger.execute("INSERT INTO Material (Druh, Kc, Rok) VALUES ('seno', '10', '2006')");
+    }
+    // The backup that --force makes first cannot grow past the limit.
+    QProcess program;
+    program.setChildProcessModifier([] {
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    program.start(STADOVAR_EXECUTABLE,
+                  {"--data", data, "--import-jet",
+                   QStringLiteral(STADOVAR_SOURCE_DIR "/tests/data/jet/nwind.mdb"), "--force"});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString told = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(told.contains(QStringLiteral("Zálohu dat nelze vytvořit")), qPrintable(told));
 }
 
 namespace {

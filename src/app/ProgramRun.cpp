@@ -13,6 +13,7 @@
 #include "widgets/MessageBoxDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QProgressDialog>
 #include <cstdio>
 #include <cstdlib>
@@ -66,8 +67,17 @@ int runProgram(QApplication& application, const DataFolder& folder,
         return EXIT_FAILURE;
     }
     MessageBoxDialogs dialogs;
-    const bool jet =
-        JetReader::kindOf(folder.path + QStringLiteral("data.mdb")) != JetReader::Kind::NotJet;
+    const QString database = folder.path + QStringLiteral("data.mdb");
+    const JetReader::Kind kind = JetReader::kindOf(database);
+    // A file of a newer Access is told before anything is asked: it cannot be converted.
+    if (kind == JetReader::Kind::Access2007) {
+        setUpApplication(application);
+        dialogs.error(QStringLiteral("Databáze %1 je ve formátu Access 2007 a novějších (.accdb), "
+                                     "který program neumí převést.")
+                          .arg(QDir::toNativeSeparators(database)));
+        return EXIT_FAILURE;
+    }
+    const bool jet = kind == JetReader::Kind::Jet;
     if (jet) {
         setUpApplication(application);
         if (!convertJetDatabase(folder, dialogs))

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -26,6 +27,9 @@ void print(FILE* stream, const QString& text)
 
 int main(int argc, char* argv[])
 {
+    // A file that reaches the size limit of the process fails its write, which the program
+    // reports, instead of ending the program in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The command line is read before Qt sets up a display: --help and --version need none.
     const QString programFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     const CommandLine line = CommandLine::parse(argumentsOf(argc, argv), programFolder);

@@ -18,10 +18,19 @@ private:
     QString m_message;
 };
 
-// The database engine refused a statement; the message is the engine's own.
+// The database engine refused a statement: the message tells it in Czech; the engine's own words,
+// in English, are kept for the code that tells one refusal from another.
 class DbError : public AppError {
 public:
-    using AppError::AppError;
+    explicit DbError(const QString& message, const QString& engineWords = {})
+        : AppError(message)
+        , m_engineWords(engineWords)
+    {
+    }
+    const QString& engineWords() const { return m_engineWords; }
+
+private:
+    QString m_engineWords;
 };
 
 // The settings file could not be written.

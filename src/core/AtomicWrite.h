@@ -10,6 +10,10 @@
 // removed. One writer at a time: the caller holds the file's lock.
 bool writeAtomically(const QString& path, const QByteArray& bytes);
 
+// Flushes a file or a folder to the disk, so that what is reported done stays done after a
+// power cut: a file before it is renamed into place, a folder after a rename in it.
+bool flushToDisk(const QString& path);
+
 // The temporary files that writes of this file left behind when they were killed: its own, and
 // those of earlier versions (the file's name, a full stop and six random letters and digits).
 // Remove them only while no other writer of the file is at work.

@@ -13,13 +13,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
 const QString kNameFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
+// A folder being made or being removed: ".rozpracovana-", the id of the process at work on it,
+// "-" and the backup's name. A folder of a process that has ended is a leftover.
 const QString kUnfinishedPrefix = QStringLiteral(".rozpracovana-");
+// The copy of a backup that a restore applies; the marker names its backup while it is applied.
+const QString kStaged = QStringLiteral(".obnovovana");
 const QString kDatabase = QStringLiteral("data.mdb");
 const QString kSettings = QStringLiteral("data.ini");
 
@@ -33,17 +40,6 @@ bool passesCheck(const QString& databasePath)
                .cell(0, 0) == QLatin1String("ok");
 }
 
-// Flushes a file or a folder to the disk, so that a rename after it publishes whole data.
-bool flushToDisk(const QString& path)
-{
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (descriptor < 0)
-        return false;
-    const bool flushed = ::fsync(descriptor) == 0;
-    ::close(descriptor);
-    return flushed;
-}
-
 QString withSeparator(const QString& folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -51,13 +47,62 @@ QString withSeparator(const QString& folder)
 
 [[noreturn]] void failBackup(const QString& why)
 {
-    throw AppError(QStringLiteral("Zálohu dat nelze vytvořit: %1").arg(why));
+    throw BackupError(why);
 }
 
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString unfinishedName(const QString& name)
+{
+    return kUnfinishedPrefix + QString::number(::getpid()) + QLatin1Char('-') + name;
+}
+
+// Whether the process that named an unfinished folder has ended, or is this one.
+bool isLeftover(const QString& unfinished)
+{
+    bool ok = false;
+    const qint64 pid =
+        unfinished.mid(kUnfinishedPrefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&ok);
+    if (!ok || pid <= 0)
+        return true;
+    return pid == ::getpid() || (::kill(pid_t(pid), 0) != 0 && errno == ESRCH);
+}
+
+// Renames a folder to a name that nothing holds yet; false when the name is taken or the rename
+// fails. Another process's backup of the same second never takes the place of this one.
+bool renameToFree(const QString& from, const QString& to)
+{
+    return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
+                       QFile::encodeName(to).constData(), RENAME_NOREPLACE) == 0;
+}
+
+// Whether a database file holds the delivered tables of a ledger: an empty or foreign file
+// restores nothing.
+bool holdsALedger(const QString& databasePath)
+{
+    if (QFileInfo(databasePath).size() == 0)
+        return false;
+    try {
+        return Database(databasePath, Database::Access::ReadOnly)
+                   .integers(
+                       QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"
+                                      " AND name COLLATE NOCASE IN ('Material', 'Adresar')"))
+                   .at(0) > 0;
+    } catch (const DbError&) {
+        // A damaged file is listed as damaged by its check.
+        return true;
+    }
+}
+
+// Copies a file and flushes the copy to the disk.
+bool copyWhole(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    return QFile::copy(from, to) && flushToDisk(to);
 }
 
 } // namespace
@@ -67,16 +112,21 @@ Backups::Backups(const QString& dataFolder)
 {
 }
 
-Backups::Entry Backups::make(Database& database, const QString& iniPath, const QDateTime& now)
+Backups::Entry Backups::make(Database& database, const QString& iniPath, const QDateTime& now,
+                             const std::optional<Entry>& keep)
 {
     if (!QDir().mkpath(m_folder))
         failBackup(
             QStringLiteral("složku %1 nelze vytvořit.").arg(QDir::toNativeSeparators(m_folder)));
     removeUnfinished();
-    QString name = now.toString(kNameFormat);
-    for (int again = 2; QFileInfo::exists(m_folder + name); ++again)
-        name = now.toString(kNameFormat) + QStringLiteral("_%1").arg(again);
-    const QString unfinished = m_folder + kUnfinishedPrefix + name + QLatin1Char('/');
+    // A ledger without its settings file yet gets an empty one, which the backup holds as well:
+    // a backup is both files or none.
+    if (!QFileInfo::exists(iniPath) && !writeAtomically(iniPath, QByteArray()))
+        failBackup(
+            QStringLiteral("soubor %1 nelze vytvořit.").arg(QDir::toNativeSeparators(iniPath)));
+    const QString stamp = now.toString(kNameFormat);
+    const QString unfinished = m_folder + unfinishedName(stamp) + QLatin1Char('/');
+    QString name = stamp;
     try {
         if (!QDir().mkpath(unfinished))
             failBackup(QStringLiteral("do složky %1 nelze zapisovat.")
@@ -84,10 +134,16 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
         database.copyTo(unfinished + kDatabase);
         if (!passesCheck(unfinished + kDatabase))
             failBackup(QStringLiteral("kopie databáze neprošla kontrolou."));
-        const bool settingsCopied = !QFileInfo::exists(iniPath) ||
-                                    writeAtomically(unfinished + kSettings, readFile(iniPath));
-        if (!settingsCopied || !flushToDisk(unfinished + kDatabase) || !flushToDisk(unfinished) ||
-            !QDir().rename(unfinished, m_folder + name) || !flushToDisk(m_folder))
+        const bool settingsCopied = writeAtomically(unfinished + kSettings, readFile(iniPath));
+        if (!settingsCopied || !flushToDisk(unfinished + kDatabase) || !flushToDisk(unfinished))
+            failBackup(QStringLiteral("soubory nelze zapsat do složky %1.")
+                           .arg(QDir::toNativeSeparators(m_folder)));
+        bool renamed = renameToFree(unfinished, m_folder + name);
+        for (int again = 2; !renamed && errno == EEXIST && again < 100; ++again) {
+            name = stamp + QStringLiteral("_%1").arg(again);
+            renamed = renameToFree(unfinished, m_folder + name);
+        }
+        if (!renamed || !flushToDisk(m_folder))
             failBackup(QStringLiteral("soubory nelze zapsat do složky %1.")
                            .arg(QDir::toNativeSeparators(m_folder)));
     } catch (const DbError& failure) {
@@ -99,18 +155,39 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
     }
     const Entry made{name, now, m_folder + name + QLatin1Char('/')};
     for (const Entry& old : toRemove(list(), now.date())) {
-        if (!QDir(old.folder).removeRecursively())
-            qCWarning(lcData) << "An old backup stays:" << old.folder;
+        if (old != keep)
+            remove(old);
     }
     return made;
+}
+
+void Backups::remove(const Entry& entry) const
+{
+    // Out of the list in one rename, then deleted: a kill half-way leaves a leftover, never a
+    // backup with one of its files.
+    const QString leaving = m_folder + unfinishedName(entry.name);
+    if (!QDir().rename(entry.folder, leaving) || !QDir(leaving).removeRecursively())
+        qCWarning(lcData) << "An old backup stays:" << entry.folder;
+}
+
+void Backups::clearLeftovers() const
+{
+    removeUnfinished();
+    const QDir folder(m_folder);
+    for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (QDir(folder.filePath(name)).isEmpty())
+            folder.rmdir(name);
+    }
 }
 
 void Backups::removeUnfinished() const
 {
     const QDir folder(m_folder);
     for (const QString& name : folder.entryList({kUnfinishedPrefix + QLatin1Char('*')},
-                                                QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
-        QDir(folder.filePath(name)).removeRecursively();
+                                                QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (isLeftover(name))
+            QDir(folder.filePath(name)).removeRecursively();
+    }
 }
 
 QList<Backups::Entry> Backups::list() const
@@ -118,8 +195,11 @@ QList<Backups::Entry> Backups::list() const
     QList<Entry> entries;
     for (const QString& name : QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QDateTime taken = QDateTime::fromString(name.left(kNameFormat.size()), kNameFormat);
-        if (taken.isValid() && QFileInfo::exists(m_folder + name + QLatin1Char('/') + kDatabase))
-            entries.append({name, taken, m_folder + name + QLatin1Char('/')});
+        const QString folder = m_folder + name + QLatin1Char('/');
+        // Only a whole backup is listed: both files, and a database that holds a ledger.
+        if (taken.isValid() && QFileInfo::exists(folder + kSettings) &&
+            QFileInfo::exists(folder + kDatabase) && holdsALedger(folder + kDatabase))
+            entries.append({name, taken, folder});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.taken != b.taken ? a.taken > b.taken : a.name > b.name;
@@ -168,31 +248,60 @@ QString Backups::markerPath() const
     return m_folder + QStringLiteral("obnova");
 }
 
-void Backups::restore(const Entry& entry, Database& database, Settings& settings) const
+void Backups::restore(const Entry& entry, Database& database, Settings& settings,
+                      const QString& undoPath) const
 {
-    if (!passesCheck(entry.folder + kDatabase))
+    if (!passesCheck(entry.folder + kDatabase) || !holdsALedger(entry.folder + kDatabase))
         throw AppError(
             QStringLiteral("Záloha %1 je poškozená a nelze ji obnovit.").arg(entry.name));
-    if (!writeAtomically(markerPath(), entry.name.toUtf8()))
+    // The backup is copied whole before the marker is written: a start after a kill finishes the
+    // restore from that copy, which nothing prunes.
+    const QString staged = m_folder + kStaged + QLatin1Char('/');
+    const QString staging = m_folder + unfinishedName(kStaged) + QLatin1Char('/');
+    QDir(staging).removeRecursively();
+    QDir(staged).removeRecursively();
+    if (!QDir().mkpath(staging) || !copyWhole(entry.folder + kDatabase, staging + kDatabase) ||
+        !copyWhole(entry.folder + kSettings, staging + kSettings) || !flushToDisk(staging) ||
+        !QDir().rename(staging, staged) || !flushToDisk(m_folder) ||
+        !writeAtomically(markerPath(), entry.name.toUtf8())) {
+        QDir(staging).removeRecursively();
+        QDir(staged).removeRecursively();
         throw AppError(QStringLiteral("Zálohu nelze obnovit: do složky %1 nelze zapisovat.")
                            .arg(QDir::toNativeSeparators(m_folder)));
-    apply(entry, database, settings);
+    }
+    try {
+        apply(staged, database, settings, undoPath);
+    } catch (const AppError&) {
+        // Nothing was changed: the next start has nothing to finish.
+        QFile::remove(markerPath());
+        QDir(staged).removeRecursively();
+        throw;
+    }
     QFile::remove(markerPath());
+    QDir(staged).removeRecursively();
 }
 
 void Backups::finishInterruptedRestore(Database& database, Settings& settings) const
 {
-    const QString name = QString::fromUtf8(readFile(markerPath())).trimmed();
-    if (name.isEmpty())
+    if (!QFileInfo::exists(markerPath()))
         return;
-    const Entry entry{name, {}, m_folder + name + QLatin1Char('/')};
-    if (QFileInfo::exists(entry.folder + kDatabase))
-        apply(entry, database, settings);
+    const QString staged = m_folder + kStaged + QLatin1Char('/');
+    if (QFileInfo::exists(staged + kDatabase) && QFileInfo::exists(staged + kSettings))
+        apply(staged, database, settings, QString());
     QFile::remove(markerPath());
+    QDir(staged).removeRecursively();
 }
 
-void Backups::apply(const Entry& entry, Database& database, Settings& settings) const
+void Backups::apply(const QString& staged, Database& database, Settings& settings,
+                    const QString& undoPath) const
 {
-    database.replaceWith(entry.folder + kDatabase);
-    settings.replaceFile(readFile(entry.folder + kSettings));
+    database.replaceWith(staged + kDatabase);
+    try {
+        settings.replaceFile(readFile(staged + kSettings));
+    } catch (const AppError&) {
+        // The settings could not follow: the database goes back to what it was before.
+        if (!undoPath.isEmpty())
+            database.replaceWith(undoPath);
+        throw;
+    }
 }

@@ -112,7 +112,7 @@ bool Database::isPreparing()
 {
     if (!m_opening.valid() || !m_preparation || m_preparation->told.get() == 0)
         return false;
-    return m_opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    return !m_preparation->done.future().isFinished();
 }
 
 Database::Preparing Database::preparing() const

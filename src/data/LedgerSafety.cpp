@@ -32,9 +32,22 @@ Backups::Entry LedgerSafety::backUp(const QDateTime& now)
     return m_backups.make(m_database, m_settings.filePath(), now);
 }
 
+std::optional<QString> LedgerSafety::tryBackUp(const QDateTime& now)
+{
+    try {
+        backUp(now);
+        return std::nullopt;
+    } catch (const BackupError& failure) {
+        return failure.reason();
+    } catch (const AppError& failure) {
+        return failure.message();
+    }
+}
+
 void LedgerSafety::startSession(const QDateTime& now)
 {
     m_backups.finishInterruptedRestore(m_database, m_settings);
+    m_backups.clearLeftovers();
     const QList<Backups::Entry> made = m_backups.list();
     // The files of a backup are written when it is made: a ledger written later changed since.
     const QDateTime written = filesWritten();
@@ -65,8 +78,8 @@ LedgerSafety::State LedgerSafety::currentState() const
 
 void LedgerSafety::restore(const Backups::Entry& entry, const QDateTime& now)
 {
-    backUp(now);
-    m_backups.restore(entry, m_database, m_settings);
+    const Backups::Entry before = m_backups.make(m_database, m_settings.filePath(), now, entry);
+    m_backups.restore(entry, m_database, m_settings, before.folder + QStringLiteral("data.mdb"));
     m_removals.clear();
 }
 
@@ -78,11 +91,6 @@ void LedgerSafety::tellFailureOnce(const std::function<void()>& backup, Dialogs&
         if (!std::exchange(m_backupFailureTold, true))
             dialogs.error(failure.message());
     }
-}
-
-void LedgerSafety::backUpOrTell(const QDateTime& now, Dialogs& dialogs)
-{
-    tellFailureOnce([&] { backUp(now); }, dialogs);
 }
 
 void LedgerSafety::startSessionOrTell(const QDateTime& now, Dialogs& dialogs)

@@ -34,9 +34,11 @@ public:
     // longer apply. Throws AppError.
     void restore(const Backups::Entry& entry, const QDateTime& now);
 
-    // The same steps for a window: a backup that fails is told through the dialogs once a
-    // session, and does not stop what follows it.
-    void backUpOrTell(const QDateTime& now, Dialogs& dialogs);
+    // Backs up the ledger before a removal of much; the reason, as a clause, when no backup could
+    // be made.
+    std::optional<QString> tryBackUp(const QDateTime& now);
+    // The steps of a session for a window: a backup that fails is told through the dialogs once
+    // a session, and does not stop what follows it.
     void startSessionOrTell(const QDateTime& now, Dialogs& dialogs);
     void endSessionOrTell(const QDateTime& now, Dialogs& dialogs);
 

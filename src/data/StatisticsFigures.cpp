@@ -26,7 +26,7 @@ SumRow readSums(Database& database, const QString& sql, const SqlParams& params)
         row = database.query(sql, params);
     } catch (const DbError& failure) {
         // sum() refuses to leave 64 bits.
-        if (failure.message() == QLatin1String("integer overflow"))
+        if (failure.engineWords() == QLatin1String("integer overflow"))
             throw AppError(kTooLarge);
         throw;
     }

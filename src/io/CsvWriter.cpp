@@ -60,6 +60,13 @@ void write(const QString& path, const QList<Column>& columns, const TableFile::R
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         failToWrite(path);
+    // Every write is checked: a disk that fills half-way must not publish a shortened file.
+    const auto writeBlock = [&](const QByteArray& bytes) {
+        if (file.write(bytes) != bytes.size()) {
+            file.cancelWriting();
+            failToWrite(path);
+        }
+    };
     // Lines are gathered and written a block at a time.
     constexpr qsizetype kBlock = 1 << 16;
     QByteArray block("\xEF\xBB\xBF");
@@ -71,7 +78,7 @@ void write(const QString& path, const QList<Column>& columns, const TableFile::R
         }
         block += "\r\n";
         if (block.size() >= kBlock)
-            file.write(std::exchange(block, {}));
+            writeBlock(std::exchange(block, {}));
     };
     QStringList titles;
     for (const Column& column : columns)
@@ -80,8 +87,8 @@ void write(const QString& path, const QList<Column>& columns, const TableFile::R
         [&](const Row& header) { appendLine(header, [](int) { return Column::Kind::Text; }); },
         titles);
     rows([&](const Row& texts) { appendLine(texts, [&](int i) { return columns[i].kind; }); });
-    file.write(block);
-    if (!file.commit())
+    writeBlock(block);
+    if (!file.flush() || !file.commit())
         failToWrite(path);
 }
 

@@ -1,6 +1,7 @@
 #include "io/JetImport.h"
 
 #include "core/AppError.h"
+#include "core/AtomicWrite.h"
 #include "core/Settings.h"
 #include "data/Database.h"
 #include "data/Schema.h"
@@ -11,6 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
 
 namespace JetImport {
 
@@ -97,9 +101,56 @@ QString freeNameForTheOriginal(const QString& dataFolder)
 
 namespace {
 
-Summary importInto(JetSource& source, const QString& dataFolder, Settings& settings,
-                   const QString& external, const Progress& progress)
+// Refuses a source that is not a ledger, and one that lacks a kind the settings list: nothing
+// is written for either.
+void checkIsALedger(JetSource& source, const QString& sourcePath, const QStringList& kinds)
 {
+    const QStringList tables = source.tables();
+    const auto tableNamed = [&](const QString& name) {
+        return std::find_if(tables.begin(), tables.end(),
+                            [&](const QString& table) { return sameIdentifier(table, name); });
+    };
+    const bool ledger = tableNamed(QStringLiteral("Material")) != tables.end() ||
+                        tableNamed(QStringLiteral("Adresar")) != tables.end() ||
+                        std::any_of(tables.begin(), tables.end(), [&](const QString& table) {
+                            return hasColumns(source.columns(table), Schema::kindColumnNames());
+                        });
+    const QString file = QDir::toNativeSeparators(sourcePath);
+    if (!ledger) {
+        throw AppError(QStringLiteral("Soubor %1 neobsahuje data evidence (nalezeny tabulky: %2).")
+                           .arg(file, tables.isEmpty() ? QStringLiteral("žádné")
+                                                       : tables.join(QStringLiteral(", "))));
+    }
+    for (const QString& kind : kinds) {
+        const auto table = tableNamed(kind);
+        if (table == tables.end()) {
+            throw AppError(QStringLiteral("V databázi Jet %1 chybí tabulka druhu %2, který je v "
+                                          "nastavení. Nic nebylo převedeno.")
+                               .arg(file, kind));
+        }
+        if (!hasColumns(source.columns(*table), Schema::kindColumnNames())) {
+            throw AppError(QStringLiteral("Tabulka %2 v databázi Jet %1 nemá sloupce druhu "
+                                          "zvířat. Nic nebylo převedeno.")
+                               .arg(file, *table));
+        }
+    }
+}
+
+// Keeps the Jet file under the name of the original before anything replaces it: a second name
+// of the same file where the disk allows it, else a copy.
+bool keepOriginal(const QString& jetPath, const QString& original)
+{
+    const bool kept = ::link(QFile::encodeName(jetPath).constData(),
+                             QFile::encodeName(original).constData()) == 0 ||
+                      QFile::copy(jetPath, original);
+    return kept && flushToDisk(original);
+}
+
+Summary importInto(JetSource& source, const QString& jetPath, const QString& dataFolder,
+                   Settings& settings, const Progress& progress)
+{
+    const QStringList kinds = settings.kinds();
+    checkIsALedger(source, jetPath, kinds);
     qint64 total = 0;
     for (const QString& table : source.tables())
         total += source.rowCount(table);
@@ -115,7 +166,6 @@ Summary importInto(JetSource& source, const QString& dataFolder, Settings& setti
     QStringList addedKinds;
     try {
         Database target(made);
-        const QStringList kinds = settings.kinds();
         Transaction transaction(target, Transaction::Lock::Deferred);
         for (const QString& table : source.tables()) {
             const QStringList columns = source.columns(table);
@@ -127,8 +177,7 @@ Summary importInto(JetSource& source, const QString& dataFolder, Settings& setti
             } else if (sameIdentifier(table, QStringLiteral("Adresar"))) {
                 to = QStringLiteral("Adresar");
                 known = kContactColumns;
-            } else if (kinds.contains(table, Qt::CaseInsensitive) ||
-                       hasColumns(columns, Schema::kindColumnNames())) {
+            } else if (hasColumns(columns, Schema::kindColumnNames())) {
                 to = table;
                 known = Schema::kindColumnNames();
                 target.execute(Schema::createKindTable(table));
@@ -150,19 +199,16 @@ Summary importInto(JetSource& source, const QString& dataFolder, Settings& setti
         QFile::remove(made);
         throw;
     }
+    // The original is kept first; then the new database takes the place of data.mdb in one
+    // rename, so that a kill at any step leaves a data.mdb, the old one or the new one.
     summary.original = freeNameForTheOriginal(dataFolder);
-    const bool kept = external.isEmpty() ? QFile::rename(live, summary.original)
-                                         : QFile::copy(external, summary.original);
-    if (!kept) {
+    if (!flushToDisk(made) || !keepOriginal(jetPath, summary.original)) {
         QFile::remove(made);
         throw AppError(QStringLiteral("Import zastaven: databázi Jet nelze uložit jako %1.")
                            .arg(QDir::toNativeSeparators(summary.original)));
     }
-    if (!external.isEmpty())
-        QFile::remove(live);
-    if (!QFile::rename(made, live)) {
-        if (external.isEmpty())
-            QFile::rename(summary.original, live);
+    if (::rename(QFile::encodeName(made).constData(), QFile::encodeName(live).constData()) != 0 ||
+        !flushToDisk(dataFolder)) {
         QFile::remove(made);
         throw AppError(QStringLiteral("Import zastaven: novou databázi nelze uložit jako %1.")
                            .arg(QDir::toNativeSeparators(live)));
@@ -177,13 +223,14 @@ Summary importInto(JetSource& source, const QString& dataFolder, Settings& setti
 Summary importFolder(JetSource& source, const QString& dataFolder, Settings& settings,
                      const Progress& progress)
 {
-    return importInto(source, dataFolder, settings, QString(), progress);
+    return importInto(source, dataFolder + QStringLiteral("data.mdb"), dataFolder, settings,
+                      progress);
 }
 
 Summary importFile(JetSource& source, const QString& jetPath, const QString& dataFolder,
                    Settings& settings)
 {
-    return importInto(source, dataFolder, settings, jetPath, {});
+    return importInto(source, jetPath, dataFolder, settings, {});
 }
 
 QString describe(const Summary& summary)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <mdbtools.h>
 #include <vector>
 
@@ -27,8 +28,10 @@ JetReader::Kind JetReader::kindOf(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Kind::NotJet;
+        return QFileInfo::exists(path) ? Kind::NotJet : Kind::Missing;
     const QByteArray header = file.read(32);
+    if (header.startsWith("SQLite format 3"))
+        return Kind::Sqlite;
     if (header.mid(4, 15) == "Standard Jet DB")
         return Kind::Jet;
     if (header.mid(4, 15) == "Standard ACE DB")
@@ -46,9 +49,18 @@ JetReader::JetReader(const QString& path)
         delete m_handle;
         failToRead(m_path, why);
     };
-    if (kindOf(path) == Kind::Access2007)
+    switch (kindOf(path)) {
+    case Kind::Missing:
+        fail(QStringLiteral("soubor neexistuje."));
+    case Kind::Access2007:
         fail(QStringLiteral("je to soubor Access 2007 a novějších (.accdb), který program neumí "
                             "číst."));
+    case Kind::Sqlite:
+        fail(QStringLiteral("je to databáze SQLite, ne Jet."));
+    case Kind::NotJet:
+    case Kind::Jet:
+        break;
+    }
     // Text of Jet 3 files is in the code page of the Windows that wrote them.
     qputenv("MDB_JET3_CHARSET", "CP1250");
     m_handle->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);

@@ -7,7 +7,7 @@
 class JetReader final : public JetSource {
 public:
     // What the first bytes of a file say it is.
-    enum class Kind { NotJet, Jet, Access2007 };
+    enum class Kind { Missing, NotJet, Sqlite, Jet, Access2007 };
     static Kind kindOf(const QString& path);
 
     // Opens the file; throws AppError, in Czech, when it cannot be read as a Jet database.

@@ -4,7 +4,9 @@
 #include "core/Dialogs.h"
 #include "core/KindName.h"
 #include "core/Settings.h"
+#include "data/KindTables.h"
 #include "data/LedgerSafety.h"
+#include "data/Schema.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/ObjectNames.h"
 #include "widgets/PictureButton.h"
@@ -13,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -131,11 +134,22 @@ void KindsDialog::removeKind()
         return;
 
     // The kind's records go with it: the ledger is backed up first, and the removal can be
-    // taken back during the session.
-    m_context.safety.backUpOrTell(m_context.clock.now(), m_context.dialogs);
-    m_context.safety.removals().removeKind(
-        m_context.database, m_context.settings, kindName,
-        QStringLiteral("Obnoven druh %1 se všemi záznamy").arg(KindName::capitals(kindName)));
+    // taken back during the session. Without a backup, the user decides again.
+    if (const auto failure = m_context.safety.tryBackUp(m_context.clock.now())) {
+        const qint64 records = KindTables::exists(m_context.database, kindName)
+                                   ? m_context.database.integers(Schema::countRows(kindName)).at(0)
+                                   : 0;
+        QString reason = *failure;
+        if (reason.endsWith(QLatin1Char('.')))
+            reason.chop(1);
+        if (!m_context.dialogs.confirm(
+                QStringLiteral("Zálohu nelze vytvořit (%1). Přesto odstranit druh %2 se všemi %3 "
+                               "záznamy?")
+                    .arg(reason, KindName::capitals(kindName),
+                         QLocale(QLocale::Czech).toString(records))))
+            return;
+    }
+    m_context.safety.removals().removeKind(m_context.database, m_context.settings, kindName);
     // The main window's kind lists hold the same kinds in the same order.
     delete m_kindList->takeTopLevelItem(index);
     m_kindList->clearSelection();

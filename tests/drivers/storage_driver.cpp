@@ -7,13 +7,22 @@
 //                                             and backs the folder up now and then
 //   storage_driver restore FOLDER A B         restores the backups A and B in turn until it is
 //                                             killed
+//   storage_driver safety FOLDER SEED         saves a record of the kind Koza, then backs the
+//                                             ledger up as a close does, a day later each time
+//                                             (so that old backups are pruned), or restores one
+//                                             of the listed backups, until it is killed
+//   storage_driver convert FOLDER             converts a Jet ledger of the kind Koza into the
+//                                             folder again and again, until it is killed
+#include "MemoryJetSource.h"
 #include "core/AppError.h"
 #include "core/Settings.h"
 #include "data/Backups.h"
 #include "data/Database.h"
 #include "data/KindStore.h"
+#include "data/LedgerSafety.h"
 #include "data/MaterialQueries.h"
 #include "data/RecordQueries.h"
+#include "io/JetImport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -109,7 +118,61 @@ void addYears(const QString& folder, int first, int count)
     const Backups backups(folder);
     for (qint64 turn = 0;; ++turn) {
         const QString name = names[int(turn % names.size())];
-        backups.restore({name, {}, backups.folder() + name + QLatin1Char('/')}, database, settings);
+        backups.restore({name, {}, backups.folder() + name + QLatin1Char('/')}, database, settings,
+                        QString());
+    }
+}
+
+[[noreturn]] void keepSafe(const QString& folder, quint32 seed)
+{
+    Database database(folder + QStringLiteral("/data.mdb"));
+    Settings settings(folder + QStringLiteral("/data.ini"));
+    LedgerSafety safety(database, settings);
+    QRandomGenerator random(seed);
+    QDateTime now(QDate(2006, 1, 1).addDays(qint64(seed) * 400), QTime(12, 0));
+    for (qint64 step = 0;; ++step) {
+        try {
+            database.execute(RecordQueries::insert(QStringLiteral("Koza")),
+                             {QStringLiteral("1.1.2006"), QStringLiteral("1"), QStringLiteral("10"),
+                              QStringLiteral("10"), QString::number(step), QString(),
+                              QStringLiteral("N"), QStringLiteral("2006")});
+            now = now.addDays(1);
+            const QList<Backups::Entry> made = safety.backups().list();
+            if (!made.isEmpty() && random.bounded(4) == 0)
+                safety.restore(made[int(random.bounded(qsizetype(made.size())))], now);
+            else
+                safety.backUp(now);
+        } catch (const AppError& failure) {
+            std::fprintf(stderr, "%s\n", qPrintable(failure.message()));
+        }
+    }
+}
+
+[[noreturn]] void convertAgain(const QString& folder)
+{
+    Settings settings(folder + QStringLiteral("/data.ini"));
+    const QStringList columns{
+        QStringLiteral("ID"),       QStringLiteral("Datum"),       QStringLiteral("Ks"),
+        QStringLiteral("Cena_Ks"),  QStringLiteral("Cena_celkem"), QStringLiteral("Identifikace"),
+        QStringLiteral("Poznamka"), QStringLiteral("Sekce"),       QStringLiteral("Rok")};
+    for (qint64 turn = 0;; ++turn) {
+        MemorySource source;
+        source.add(QStringLiteral("Material"),
+                   {{QStringLiteral("ID"), QStringLiteral("Druh"), QStringLiteral("Kc"),
+                     QStringLiteral("Poznamka"), QStringLiteral("Rok")},
+                    {}});
+        MemorySource::Table koza{columns, {}};
+        for (int row = 1; row <= 500; ++row)
+            koza.rows.append({QString::number(row), QStringLiteral("1.1.2006"), QStringLiteral("1"),
+                              QStringLiteral("10"), QStringLiteral("10"), QString::number(turn),
+                              QString(), QStringLiteral("N"), QStringLiteral("2006")});
+        source.add(QStringLiteral("Koza"), koza);
+        try {
+            JetImport::importFile(source, folder + QStringLiteral("/evidence.mdb"),
+                                  folder + QLatin1Char('/'), settings);
+        } catch (const AppError& failure) {
+            std::fprintf(stderr, "%s\n", qPrintable(failure.message()));
+        }
     }
 }
 
@@ -127,7 +190,11 @@ int main(int argc, char* argv[])
         churn(arguments[2], arguments[3].toUInt());
     if (arguments.size() == 5 && arguments[1] == QLatin1String("restore"))
         restoreInTurn(arguments[2], arguments.mid(3));
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("safety"))
+        keepSafe(arguments[2], arguments[3].toUInt());
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("convert"))
+        convertAgain(arguments[2]);
     std::fprintf(stderr, "usage: storage_driver years FOLDER FIRST COUNT | churn FOLDER SEED"
-                         " | restore FOLDER A B\n");
+                         " | restore FOLDER A B | safety FOLDER SEED | convert FOLDER\n");
     return 2;
 }
