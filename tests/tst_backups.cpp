@@ -10,6 +10,7 @@
 #include "data/LedgerSafety.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
+#include "data/RemovalHistory.h"
 #include "kinds/KindsDialog.h"
 #include "widgets/DataGrid.h"
 #include "widgets/StatusPanels.h"
@@ -77,6 +78,10 @@ private slots:
     void undoBringsBackEachRemoval_data();
     void undoBringsBackEachRemoval();
     void undoOfAKindPutsItBackInItsPlace();
+    void kindComesBackUnderAFreeNameWithItsCounter();
+    void rowWhoseIdWasTakenComesBackUnderANewOne();
+    void removalWithoutABackupAsksAgain_data();
+    void removalWithoutABackupAsksAgain();
     void undoInATextFieldUndoesTheTyping();
     void windowListsAndRestores();
 };
@@ -467,6 +472,82 @@ void TestBackups::undoOfAKindPutsItBackInItsPlace()
     QCOMPARE(named<StatusPanels>("Status")->panelText(0),
              QStringLiteral("Obnoven druh OVCE s 2 záznamy"));
     QCOMPARE(named<QComboBox>("ComboDruh")->itemText(1), "OVCE");
+}
+
+void TestBackups::kindComesBackUnderAFreeNameWithItsCounter()
+{
+    AppFixture app;
+    app.prepare({"Kozy"}, {"2006"});
+    for (int i = 0; i < 3; ++i)
+        app.insertRecord("Kozy", "1.1.2006", "N");
+    // The row of the highest ID goes first: the table's counter is ahead of its rows.
+    RemovalHistory removals;
+    QCOMPARE(removals.removeRow(app.database, "Kozy", "DELETE FROM Kozy WHERE ID = ?1", {qint64(3)},
+                                3, "Obnoven záznam"),
+             1);
+    removals.removeKind(app.database, app.settings, "Kozy");
+    // Another kind takes the name meanwhile.
+    app.createKind("kozy");
+    QCOMPARE(removals.undo(app.database, app.settings),
+             QStringLiteral("Obnoven druh KOZY s 2 záznamy, pod názvem KOZY (OBNOVENO), protože "
+                            "název KOZY mezitím dostal jiný druh"));
+    QCOMPARE(app.settings.kinds(), (QStringList{"Kozy (obnoveno)", "kozy"}));
+    QCOMPARE(app.database.query("SELECT count(*) FROM \"Kozy (obnoveno)\"").cell(0, 0), "2");
+    // A record added now does not take the ID of the removed row.
+    app.insertRecord("Kozy (obnoveno)", "2.1.2006", "N");
+    QCOMPARE(app.database.query("SELECT max(ID) FROM \"Kozy (obnoveno)\"").cell(0, 0), "4");
+}
+
+void TestBackups::rowWhoseIdWasTakenComesBackUnderANewOne()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "N", "7");
+    RemovalHistory removals;
+    removals.removeRow(app.database, "Koza", "DELETE FROM Koza WHERE ID = ?1", {qint64(1)}, 1,
+                       "Obnoven záznam KOZA");
+    // Another program puts a row under the same ID.
+    app.database.execute("INSERT INTO Koza (ID, Ks, Sekce, Rok) VALUES (1, '9', 'N', '2006')");
+    QCOMPARE(removals.undo(app.database, app.settings),
+             QStringLiteral("Obnoven záznam KOZA (jeho číslo mezitím dostal jiný záznam, má nové "
+                            "číslo 2)"));
+    QCOMPARE(app.database.query("SELECT Ks FROM Koza ORDER BY ID").cell(1, 0), "7");
+    QVERIFY(removals.isEmpty());
+}
+
+void TestBackups::removalWithoutABackupAsksAgain_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Ne: the kind stays") << false;
+    QTest::newRow("Ano: removed all the same") << true;
+}
+
+void TestBackups::removalWithoutABackupAsksAgain()
+{
+    QFETCH(bool, yes);
+    AppFixture app;
+    app.prepare({"Koza", "Ovce"}, {"2006"});
+    app.insertRecord("Ovce", "1.1.2006", "N");
+    app.insertRecord("Ovce", "2.1.2006", "N");
+    // No backup can be made: a file stands where the backups' folder should be.
+    {
+        QFile blocker(app.folder.file("zalohy"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    app.activate();
+    const auto dialog = app.form().makeKindsDialog();
+    auto* list = dialog->findChild<QTreeWidget*>("ListDruh");
+    list->setCurrentItem(list->topLevelItem(1));
+    app.dialogs.answerNext(true);
+    app.dialogs.answerNext(yes);
+    app.guarded([&] { dialog->removeKind(); });
+    const QStringList asked = app.dialogs.take(Kind::Confirm);
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked[1],
+             QStringLiteral("Zálohu nelze vytvořit (složku %1 nelze vytvořit). Přesto odstranit "
+                            "druh OVCE se všemi 2 záznamy?")
+                 .arg(QDir::toNativeSeparators(app.folder.file("zalohy/"))));
+    QCOMPARE(app.settings.kinds(), yes ? QStringList{"Koza"} : (QStringList{"Koza", "Ovce"}));
 }
 
 void TestBackups::undoInATextFieldUndoesTheTyping()
