@@ -11,6 +11,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -110,6 +111,7 @@ private slots:
     void indexNameHeldByATableLeavesTheOtherKindsTheirs();
     void contactsSortInCzechOrder();
     void secondProcessIsWaitedFor();
+    void copyGivesUpOnAWriterAfterFiveSeconds();
     void queryObjectKeepsTheCountOfItsOpening();
     void refusedStatementLeavesTheQueryObjectClosed();
     void execStatementThatChangesNothingKeepsTheListing();
@@ -745,6 +747,33 @@ void TestDatabase::secondProcessIsWaitedFor()
     release.join();
     sqlite3_close(other);
     QCOMPARE(db.query(RecordQueries::list("Koza").statement(), {"N", "2006"}).rowCount(), 1);
+}
+
+void TestDatabase::copyGivesUpOnAWriterAfterFiveSeconds()
+{
+    ProgramFolder folder;
+    const QString path = folder.file("data.mdb");
+    Database db(path);
+    db.execute(MaterialQueries::insert, {"seno", "10", "", "2006"});
+    db.copyTo(folder.file("kopie.mdb"));
+    // Another program holds the file's write lock and does not let it go.
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        db.replaceWith(folder.file("kopie.mdb"));
+        QFAIL("the database was replaced under another program's lock");
+    } catch (const DbError& failure) {
+        QCOMPARE(failure.message(),
+                 QStringLiteral("Databázi %1 právě používá jiný program. Zkuste to prosím znovu "
+                                "za chvíli.")
+                     .arg(QDir::toNativeSeparators(path)));
+    }
+    QVERIFY2(waited.elapsed() < 9000, qPrintable(QString::number(waited.elapsed())));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
 }
 
 void TestDatabase::queryObjectKeepsTheCountOfItsOpening()
