@@ -208,7 +208,6 @@ void TestCrash::killedRestoreOpensOneStateOrTheOther()
                 backups.make(database, folder.iniPath(), QDateTime::currentDateTime()).name);
             states.append({column(database.query("SELECT name FROM sqlite_master ORDER BY name")),
                            folder.iniBytes()});
-            QTest::qWait(1000);
         }
     }
     QRandomGenerator random(20061216);

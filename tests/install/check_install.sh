@@ -48,7 +48,7 @@ man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$work/root/usr/shar
 [ -z "$man_warnings" ] || fail "man page: $man_warnings"
 # Debian's own checker of packages, when it is installed: no error.
 if command -v lintian >/dev/null; then
-    findings=$(lintian --no-tag-display-limit "$package" 2>&1 || true)
+    findings=$(lintian --tag-display-limit 0 "$package" 2>&1 || true)
     ! grep -q '^E:' <<<"$findings" || fail "lintian: $findings"
 else
     echo "SKIP: lintian is not installed"
