@@ -62,6 +62,7 @@ private slots:
     void backupOfALiveDatabaseEqualsItsSource();
     void keepingRule_data();
     void keepingRule();
+    void yearOfRestoresKeepsItsDaysAndMonths();
     void failedBackupLeavesNothing_data();
     void failedBackupLeavesNothing();
     void restoreCanBeTakenBack();
@@ -74,7 +75,7 @@ private slots:
     void leftoversAreClearedAtStart();
     void backupsOfOneSecondKeepTheirOwnFolders();
     void startAndCloseBackUpAChangedLedger();
-    void damagedBackupIsListedAndNotRestored();
+    void changedBackupIsRefused();
     void undoBringsBackEachRemoval_data();
     void undoBringsBackEachRemoval();
     void undoOfAKindPutsItBackInItsPlace();
@@ -110,14 +111,14 @@ void TestBackups::backupOfALiveDatabaseEqualsItsSource()
 
 void TestBackups::keepingRule_data()
 {
+    // Newest first; "r" marks a backup made before a restore. Today is 15.12.2026.
     // clang-format off
-    QTest::addColumn<QStringList>("taken"); // newest first, yyyy-MM-dd
+    QTest::addColumn<QStringList>("taken");
     QTest::addColumn<QStringList>("removed");
-    QTest::newRow("ten kept") << QStringList{"2026-12-10", "2026-12-09", "2026-12-08", "2026-12-07", "2026-12-06", "2026-12-05", "2026-12-04", "2026-12-03", "2026-12-02", "2026-12-01"} << QStringList{};
-    QTest::newRow("eleventh of the month goes") << QStringList{"2026-12-11", "2026-12-10", "2026-12-09", "2026-12-08", "2026-12-07", "2026-12-06", "2026-12-05", "2026-12-04", "2026-12-03", "2026-12-02", "2026-12-01"} << QStringList{"2026-12-01"};
-    QTest::newRow("newest of an older month stays") << QStringList{"2026-12-11", "2026-12-10", "2026-12-09", "2026-12-08", "2026-12-07", "2026-12-06", "2026-12-05", "2026-12-04", "2026-12-03", "2026-12-02", "2026-11-20", "2026-11-10", "2026-03-01", "2026-02-28", "2026-02-01"} << QStringList{"2026-11-10", "2026-02-01"};
-    QTest::newRow("a month beyond the twelve goes") << QStringList{"2026-12-11", "2026-12-10", "2026-12-09", "2026-12-08", "2026-12-07", "2026-12-06", "2026-12-05", "2026-12-04", "2026-12-03", "2026-12-02", "2026-01-05", "2025-12-31"} << QStringList{"2025-12-31"};
-    QTest::newRow("old backups within the newest ten stay") << QStringList{"2026-12-11", "2020-01-01", "2019-01-01"} << QStringList{};
+    QTest::newRow("ten kept") << QStringList{"2026-12-11T12:00", "2026-12-10T12:00", "2026-12-09T12:00", "2026-12-08T12:00", "2026-12-07T12:00", "2026-12-06T12:00", "2026-12-05T12:00", "2026-12-04T12:00", "2026-12-03T12:00", "2026-12-02T12:00"} << QStringList{};
+    QTest::newRow("beyond the ten, the first of its day stays") << QStringList{"2026-12-11T12:00", "2026-12-10T12:00", "2026-12-09T12:00", "2026-12-08T12:00", "2026-12-07T12:00", "2026-12-06T12:00", "2026-12-05T12:00", "2026-12-04T12:00", "2026-12-03T12:00", "2026-12-02T12:00", "2026-12-02T10:00", "2026-12-02T08:00"} << QStringList{"2026-12-02T10:00"};
+    QTest::newRow("a round of restores pushes nothing out") << QStringList{"2026-12-15T14:12r", "2026-12-15T14:11r", "2026-12-15T14:10r", "2026-12-15T14:09r", "2026-12-15T14:08r", "2026-12-15T14:07r", "2026-12-15T14:06r", "2026-12-15T14:05r", "2026-12-15T14:04r", "2026-12-15T14:03r", "2026-12-15T14:02r", "2026-12-15T14:01r", "2026-12-14T12:00", "2026-12-13T12:00", "2026-12-12T12:00", "2026-12-11T12:00", "2026-12-10T12:00", "2026-12-09T12:00", "2026-12-08T12:00", "2026-12-07T12:00", "2026-12-06T12:00", "2026-12-05T12:00"} << QStringList{"2026-12-15T14:02r"};
+    QTest::newRow("the first of a month and of a year stay") << QStringList{"2026-12-11T12:00", "2026-12-10T12:00", "2026-12-09T12:00", "2026-12-08T12:00", "2026-12-07T12:00", "2026-12-06T12:00", "2026-12-05T12:00", "2026-12-04T12:00", "2026-12-03T12:00", "2026-12-02T12:00", "2026-11-20T12:00", "2026-11-10T12:00", "2025-06-01T12:00", "2025-03-01T12:00"} << QStringList{"2026-11-20T12:00", "2025-06-01T12:00"};
     // clang-format on
 }
 
@@ -126,14 +127,46 @@ void TestBackups::keepingRule()
     QFETCH(QStringList, taken);
     QFETCH(QStringList, removed);
     QList<Backups::Entry> entries;
-    for (const QString& day : taken) {
-        const QDateTime when(QDate::fromString(day, Qt::ISODate), QTime(8, 0));
-        entries.append({day, when, day + "/"});
+    for (const QString& name : taken) {
+        BackupManifest manifest;
+        manifest.reason = name.endsWith('r') ? BackupManifest::Reason::BeforeRestore
+                                             : BackupManifest::Reason::AtClose;
+        const QDateTime when = QDateTime::fromString(name.left(16), "yyyy-MM-ddTHH:mm");
+        entries.append({name, when, name + "/", manifest});
     }
     QStringList gone;
     for (const Backups::Entry& entry : Backups::toRemove(entries, QDate(2026, 12, 15)))
         gone.append(entry.name);
     QCOMPARE(gone, removed);
+}
+
+void TestBackups::yearOfRestoresKeepsItsDaysAndMonths()
+{
+    // A year of daily closes with 50 restores among them, pruned as they are made.
+    QList<Backups::Entry> kept;
+    QDateTime now(QDate(2026, 1, 1), QTime(18, 0));
+    for (int day = 0; day < 365; ++day, now = now.addDays(1)) {
+        const int restores = day % 7 == 0 && day / 7 < 50 ? 1 : 0;
+        for (int made = 0; made < 1 + restores; ++made) {
+            BackupManifest manifest;
+            manifest.reason = made == 0 ? BackupManifest::Reason::AtClose
+                                        : BackupManifest::Reason::BeforeRestore;
+            const QDateTime when = now.addSecs(made * 60);
+            kept.prepend({when.toString(Qt::ISODate), when, QString(), manifest});
+            for (const Backups::Entry& gone : Backups::toRemove(kept, when.date()))
+                kept.removeAll(gone);
+        }
+    }
+    const QDate today = now.addDays(-1).date();
+    QSet<int> months;
+    int lastFortnight = 0;
+    for (const Backups::Entry& entry : kept) {
+        months.insert(entry.taken.date().month());
+        if (entry.taken.date() > today.addDays(-Backups::kKeptDays) && !entry.madeBeforeARestore())
+            ++lastFortnight;
+    }
+    QCOMPARE(months.size(), 12);
+    QCOMPARE(lastFortnight, Backups::kKeptDays);
 }
 
 void TestBackups::failedBackupLeavesNothing_data()
@@ -340,6 +373,7 @@ void TestBackups::backupsOfOneSecondKeepTheirOwnFolders()
     // Two windows closed within one second: each backup keeps a folder of its own.
     const Backups::Entry first =
         Backups(app.folder.path()).make(app.database, app.folder.iniPath(), app.clock.now());
+    app.insertRecord("Koza", "1.1.2006", "N");
     const Backups::Entry second =
         Backups(app.folder.path()).make(app.database, app.folder.iniPath(), app.clock.now());
     QVERIFY(first.name != second.name);
@@ -370,22 +404,38 @@ void TestBackups::startAndCloseBackUpAChangedLedger()
     QVERIFY(app.dialogs.take(Kind::Error).isEmpty());
 }
 
-void TestBackups::damagedBackupIsListedAndNotRestored()
+void TestBackups::changedBackupIsRefused()
 {
     AppFixture app;
     app.prepare({"Koza"}, {"2006"});
-    app.insertRecord("Koza", "1.1.2006", "N");
+    app.insertRecord("Koza", "1.1.2006", "N", "1", "10", "ZMENA-A");
     LedgerSafety safety(app.database, app.settings);
     const Backups::Entry made = safety.backUp(app.clock.now());
+    app.insertRecord("Koza", "2.1.2006", "N");
+    const QStringList state = contents(app.database);
+    // One byte inside a row changes: the database's own check still passes.
     {
         QFile copy(made.folder + "data.mdb");
         QVERIFY(copy.open(QIODevice::ReadWrite));
-        QVERIFY(copy.seek(copy.size() / 2));
-        copy.write(QByteArray(4096, '\xAB'));
+        QByteArray bytes = copy.readAll();
+        const qsizetype at = bytes.indexOf("ZMENA-A");
+        QVERIFY(at > 0);
+        bytes[at + 6] = 'B';
+        QVERIFY(copy.seek(0));
+        copy.write(bytes);
     }
-    QVERIFY(Backups::summarize(made).damaged);
-    QVERIFY_THROWS_EXCEPTION(AppError, safety.restore(made, app.clock.now()));
-    QCOMPARE(app.database.query("SELECT count(*) FROM Koza").cell(0, 0), "1");
+    QCOMPARE(Database(made.folder + "data.mdb", Database::Access::ReadOnly)
+                 .query("PRAGMA quick_check")
+                 .cell(0, 0),
+             "ok");
+    try {
+        safety.restore(safety.backups().list().last(), app.clock.now().addSecs(1));
+        QFAIL("a changed backup was restored");
+    } catch (const AppError& failure) {
+        QVERIFY2(failure.message().contains(QStringLiteral("se od zálohování změnil")),
+                 qPrintable(failure.message()));
+    }
+    QCOMPARE(contents(app.database), state);
 }
 
 void TestBackups::undoBringsBackEachRemoval_data()
@@ -458,8 +508,9 @@ void TestBackups::undoOfAKindPutsItBackInItsPlace()
     });
     app.form().editKinds();
     QCOMPARE(app.settings.kinds(), (QStringList{"Koza", "Prase"}));
-    // The removal was backed up first.
-    QCOMPARE(Backups(app.folder.path()).list().size(), 2);
+    // The removal was backed up first: the state that the start's backup holds is not stored
+    // twice.
+    QCOMPARE(Backups(app.folder.path()).list().size(), 1);
 
     // The offscreen platform gives the focus back to no window after the dialog.
     app.form().activateWindow();
@@ -575,33 +626,39 @@ void TestBackups::windowListsAndRestores()
     app.insertRecord("Koza", "1.1.2006", "N");
     app.insertRecord("Ovce", "1.1.2006", "N");
     app.database.execute(ContactQueries::insert, {"Adam", "---", "---", "---", "---", "---"});
+    // The start backs the ledger up; a backup by hand follows a change, and is damaged later.
     app.start();
     LedgerSafety safety(app.database, app.settings);
-    safety.backUp(app.clock.now());
     app.insertRecord("Koza", "2.1.2006", "N");
-    const Backups::Entry damaged = safety.backUp(app.clock.now());
+    const Backups::Entry damaged = safety.backUp(app.clock.now().addSecs(1));
     QFile(damaged.folder + "data.mdb").resize(1000);
 
     bool seen = false;
     whenModal<BackupsDialog>([&](BackupsDialog& dialog) {
         seen = true;
         auto* list = dialog.findChild<QTreeWidget*>("ListZal");
-        // Newest first: the damaged one, then the one that holds two records and a contact.
-        QCOMPARE(list->topLevelItemCount(), 3);
-        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("poškozená, nelze obnovit"));
-        QCOMPARE(list->topLevelItem(1)->text(1), "KOZA, OVCE");
-        QCOMPARE(list->topLevelItem(1)->text(2), "2");
-        QCOMPARE(list->topLevelItem(1)->text(3), "1");
-        const QString target = qEnvironmentVariable("STADOVAR_RENDER_DIR");
-        if (!target.isEmpty())
-            dialog.grab().save(target + "/backups.png");
+        // Newest first, as their manifests tell, without opening them.
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("ručně"));
+        QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("při spuštění"));
+        QStringList counts;
+        for (int column = 2; column < 6; ++column)
+            counts.append(list->topLevelItem(1)->text(column));
+        QCOMPARE(counts, (QStringList{"2", "2", "0", "1"}));
+        // The damaged one is refused when it is chosen, after the one question.
         list->setCurrentItem(list->topLevelItem(0));
-        dialog.restoreChosen();
-        QCOMPARE(app.dialogs.take(Kind::Inform),
-                 QStringList{QStringLiteral("Záloha je poškozená a nelze ji obnovit.")});
+        app.dialogs.answerNext(true);
+        app.guarded([&] { dialog.restoreChosen(); });
+        const QStringList refused = app.dialogs.take(Kind::Error);
+        QCOMPARE(refused.size(), 1);
+        QVERIFY2(refused[0].contains(QStringLiteral("se od zálohování změnil")),
+                 qPrintable(refused[0]));
         list->setCurrentItem(list->topLevelItem(1));
         app.dialogs.answerNext(true);
         dialog.restoreChosen();
+        QCOMPARE(app.dialogs.take(Kind::Confirm).last(),
+                 QStringLiteral("Obnovit data ze zálohy z 5.3.2006 12:00:00 (při spuštění)? "
+                                "Současná data se nejprve zálohují, obnovu lze tak vrátit."));
         dialog.reject();
     });
     QTest::keyClick(&app.form(), Qt::Key_B, Qt::ControlModifier);

@@ -115,7 +115,11 @@ bool TestCrash::checkAfterKill(const ProgramFolder& folder, int kill)
     [&] { QCOMPARE(database.query("PRAGMA integrity_check").cell(0, 0), "ok"); }();
     // Every backup made is whole; one killed half-way is not among them.
     for (const Backups::Entry& backup : Backups(folder.path()).list())
-        [&] { QVERIFY2(!Backups::summarize(backup).damaged, qPrintable(backup.name)); }();
+        [&] {
+            QVERIFY2(backup.manifest && BackupManifest::sha256Of(backup.folder + "data.mdb") ==
+                                            backup.manifest->databaseSha256,
+                     qPrintable(backup.name));
+        }();
     const QStringList kinds = settings.kinds();
     QStringList kindTables = column(database.query(Schema::userTables));
     kindTables.removeAll("Material");

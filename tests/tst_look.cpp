@@ -49,6 +49,7 @@ namespace {
 
 // The buttons of the next confirmation box, and presses Enter in it.
 struct ConfirmationSeen {
+    QString title;
     QString yes;
     QString no;
     bool noIsDefault = false;
@@ -58,6 +59,7 @@ ConfirmationSeen confirmWithEnter(bool& answer)
 {
     ConfirmationSeen seen;
     whenModal<QMessageBox>([&seen](QMessageBox& box) {
+        seen.title = box.windowTitle();
         seen.yes = box.button(QMessageBox::Yes)->text();
         seen.no = box.button(QMessageBox::No)->text();
         seen.noIsDefault = box.defaultButton() == box.button(QMessageBox::No);
@@ -77,6 +79,7 @@ void TestLook::confirmationDefaultsToNo()
     const ConfirmationSeen seen = confirmWithEnter(answer);
     QVERIFY(seen.noIsDefault);
     QVERIFY(!answer);
+    QCOMPARE(seen.title, QStringLiteral("Potvrzení"));
 }
 
 void TestLook::boxesAreWideEnoughForTheirTitle_data()

@@ -53,7 +53,8 @@ int importJetFromCommandLine(const CommandLine& line, const DataFolder& folder)
                 return EXIT_FAILURE;
             }
             Database current(live);
-            Backups(folder.path).make(current, settings.filePath(), QDateTime::currentDateTime());
+            Backups(folder.path).make(current, settings.filePath(), QDateTime::currentDateTime(),
+                                      {BackupManifest::Reason::BeforeConversion, {}});
         }
         JetReader jet(line.jetFile);
         print(stdout,

@@ -277,6 +277,8 @@ void MainWindow::listAgain()
 void MainWindow::showBackups()
 {
     BackupsDialog dialog(m_context, this);
+    connect(&dialog, &BackupsDialog::statusChanged, this,
+            [this](const QString& text) { m_statusBar->setPanelText(SectionCount, text); });
     connect(&dialog, &BackupsDialog::restored, this, [this] {
         listAgain();
         m_statusBar->setPanelText(SectionCount, QStringLiteral("Data obnovena ze zálohy"));
@@ -356,6 +358,8 @@ void MainWindow::waitForPreparation()
     auto* opening = new QFutureWatcher<void>(this);
     connect(opening, &QFutureWatcher<void>::finished, this,
             m_context.handler([this, progress, opening] {
+                // Stopped at once: a tick still due would write over what the listing says.
+                progress->stop();
                 progress->deleteLater();
                 opening->deleteLater();
                 m_preparing = false;

@@ -2,11 +2,11 @@
 
 #include "core/Clock.h"
 #include "core/Dialogs.h"
-#include "core/KindName.h"
 #include "data/LedgerSafety.h"
 #include "widgets/ObjectNames.h"
 
 #include <QHeaderView>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -16,58 +16,87 @@ BackupsDialog::BackupsDialog(const SectionContext& context, QWidget* parent)
 {
     setObjectName(ObjectNames::FormZalohy);
     setWindowTitle(QStringLiteral("Zálohy"));
-    setFixedSize(560, 300);
+    setFixedSize(720, 300);
 
     m_backupList = new QTreeWidget(this);
     m_backupList->setObjectName(ObjectNames::ListZal);
-    m_backupList->setGeometry(8, 8, 544, 248);
+    m_backupList->setGeometry(8, 8, 704, 248);
     m_backupList->setRootIsDecorated(false);
-    m_backupList->setHeaderLabels({QStringLiteral("Datum a čas"), QStringLiteral("Druhy"),
-                                   QStringLiteral("Záznamů"), QStringLiteral("Kontaktů")});
+    m_backupList->setHeaderLabels({QStringLiteral("Datum a čas"), QStringLiteral("Důvod"),
+                                   QStringLiteral("Druhů"), QStringLiteral("Záznamů"),
+                                   QStringLiteral("Materiál"), QStringLiteral("Kontaktů")});
     m_backupList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_backupList->header()->resizeSection(0, 130);
-    m_backupList->header()->resizeSection(1, 240);
-    m_backupList->header()->resizeSection(2, 80);
+    for (const auto& [column, width] : {std::pair{0, 130}, {1, 250}, {2, 60}, {3, 90}, {4, 70}})
+        m_backupList->header()->resizeSection(column, width);
 
     m_restoreButton = new QPushButton(QStringLiteral("Obnovit"), this);
     m_restoreButton->setObjectName(ObjectNames::ButObnovit);
     m_restoreButton->setGeometry(8, 266, 90, 25);
+    m_backUpButton = new QPushButton(QStringLiteral("Zálohovat teď"), this);
+    m_backUpButton->setObjectName(ObjectNames::ButZalohovat);
+    m_backUpButton->setGeometry(106, 266, 110, 25);
     m_closeButton = new QPushButton(QStringLiteral("Zavřít"), this);
     m_closeButton->setObjectName(ObjectNames::ButZavrit);
-    m_closeButton->setGeometry(462, 266, 90, 25);
+    m_closeButton->setGeometry(622, 266, 90, 25);
     connect(m_restoreButton, &QPushButton::clicked, this,
             m_context.handler(this, &BackupsDialog::restoreChosen));
+    connect(m_backUpButton, &QPushButton::clicked, this,
+            m_context.handler(this, &BackupsDialog::backUpNow));
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
     m_context.guarded([this] { listBackups(); });
 }
 
+namespace {
+
+QString whenTaken(const Backups::Entry& entry)
+{
+    return entry.taken.toString(QStringLiteral("d.M.yyyy H:mm:ss"));
+}
+
+// A count with a thousands space, as the windows show numbers.
+QString counted(qint64 count)
+{
+    return QLocale(QLocale::Czech).toString(count);
+}
+
+} // namespace
+
 void BackupsDialog::listBackups()
 {
     m_backupList->clear();
     m_entries = m_context.safety.backups().list();
-    m_damaged.clear();
-    for (const Backups::Entry& entry : m_entries) {
-        const Backups::Summary summary = Backups::summarize(entry);
-        m_damaged.append(summary.damaged);
-        QStringList kinds;
-        for (const QString& kind : summary.kinds)
-            kinds.append(KindName::capitals(kind));
+    // The state before the last restore: the newest backup made before one.
+    const auto beforeLastRestore =
+        std::find_if(m_entries.cbegin(), m_entries.cend(),
+                     [](const Backups::Entry& entry) { return entry.madeBeforeARestore(); });
+    for (auto entry = m_entries.cbegin(); entry != m_entries.cend(); ++entry) {
         auto* item = new QTreeWidgetItem(m_backupList);
-        item->setText(0, entry.taken.toString(QStringLiteral("d.M.yyyy H:mm:ss")));
-        if (summary.damaged) {
-            item->setText(1, QStringLiteral("poškozená, nelze obnovit"));
-            item->setForeground(1, Qt::red);
+        item->setText(0, whenTaken(*entry));
+        const BackupManifest manifest = entry->manifest.value_or(BackupManifest{});
+        QString reason = manifest.reasonText();
+        if (entry == beforeLastRestore)
+            reason += QStringLiteral(" (stav před poslední obnovou)");
+        item->setText(1, reason);
+        if (!entry->manifest)
             continue;
+        const qint64 counts[] = {manifest.kinds, manifest.records, manifest.material,
+                                 manifest.contacts};
+        for (int column = 2; column < 6; ++column) {
+            item->setText(column, counted(counts[column - 2]));
+            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         }
-        item->setText(1, kinds.join(QStringLiteral(", ")));
-        item->setText(2, QString::number(summary.records));
-        item->setText(3, QString::number(summary.contacts));
-        item->setTextAlignment(2, Qt::AlignCenter);
-        item->setTextAlignment(3, Qt::AlignCenter);
     }
     if (m_backupList->topLevelItemCount() > 0)
         m_backupList->setCurrentItem(m_backupList->topLevelItem(0));
+}
+
+void BackupsDialog::backUpNow()
+{
+    const Backups::Entry made = m_context.safety.backUp(m_context.clock.now(),
+                                                        {BackupManifest::Reason::ByHand, {}});
+    listBackups();
+    emit statusChanged(QStringLiteral("Záloha z %1 je uložena").arg(whenTaken(made)));
 }
 
 void BackupsDialog::restoreChosen()
@@ -77,15 +106,11 @@ void BackupsDialog::restoreChosen()
         m_context.dialogs.inform(QStringLiteral("Vyberte zálohu!"));
         return;
     }
-    if (m_damaged[chosen]) {
-        m_context.dialogs.inform(QStringLiteral("Záloha je poškozená a nelze ji obnovit."));
-        return;
-    }
     const Backups::Entry entry = m_entries[chosen];
     if (!m_context.dialogs.confirm(
-            QStringLiteral("Opravdu chcete obnovit data ze zálohy z %1? Současná data se "
-                           "nejprve zálohují, obnovu lze tak vrátit.")
-                .arg(entry.taken.toString(QStringLiteral("d.M.yyyy H:mm:ss")))))
+            QStringLiteral("Obnovit data ze zálohy z %1 (%2)? Současná data se nejprve zálohují, "
+                           "obnovu lze tak vrátit.")
+                .arg(whenTaken(entry), entry.manifest.value_or(BackupManifest{}).reasonText())))
         return;
     m_context.safety.restore(entry, m_context.clock.now());
     emit restored();

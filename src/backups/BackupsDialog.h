@@ -8,9 +8,9 @@
 class QPushButton;
 class QTreeWidget;
 
-// The window "Zálohy": the backups of the ledger, newest first, with what each holds; "Obnovit"
-// replaces the ledger by the chosen one after backing up the ledger as it is, so that a restore
-// can itself be taken back. A damaged backup is listed as such and cannot be restored.
+// The window "Zálohy": the backups of the ledger, newest first, with why each was made and what it
+// holds, as their manifests say; "Obnovit" replaces the ledger by the chosen one after backing up
+// the ledger as it is, so that a restore can itself be taken back; "Zálohovat teď" makes one.
 class BackupsDialog : public QDialog {
     Q_OBJECT
 
@@ -18,19 +18,22 @@ public:
     BackupsDialog(const SectionContext& context, QWidget* parent);
 
     void restoreChosen();
+    void backUpNow();
 
 signals:
     // The ledger was replaced by a backup: every listing is out of date.
     void restored();
+    // A text for the status bar.
+    void statusChanged(const QString& text);
 
 private:
     void listBackups();
 
     const SectionContext m_context;
     QList<Backups::Entry> m_entries;
-    QList<bool> m_damaged;
 
     QTreeWidget* m_backupList;
     QPushButton* m_restoreButton;
+    QPushButton* m_backUpButton;
     QPushButton* m_closeButton;
 };

@@ -8,7 +8,8 @@ public:
     virtual ~Dialogs() = default;
     // A plain message box: the application's title, the text, one OK button.
     virtual void inform(const QString& text) = 0;
-    // A confirmation box: caption "Confirm", a question icon, Yes and No. True for Yes.
+    // A confirmation box: caption "Potvrzení", a question icon, Ano and Ne, Ne the default. True
+    // for Ano.
     virtual bool confirm(const QString& text) = 0;
     // The error box: the application's title, an error icon, the text, one OK button.
     virtual void error(const QString& text) = 0;

@@ -29,6 +29,7 @@ const QString kUnfinishedPrefix = QStringLiteral(".rozpracovana-");
 const QString kStaged = QStringLiteral(".obnovovana");
 const QString kDatabase = QStringLiteral("data.mdb");
 const QString kSettings = QStringLiteral("data.ini");
+const QString kManifest = QStringLiteral("manifest.json");
 
 // The check of a copy: every page of every table and index is read and its structure checked.
 // The full integrity check also recomputes every entry of the listings' date-key indexes, which
@@ -98,6 +99,35 @@ bool holdsALedger(const QString& databasePath)
     }
 }
 
+// The manifest of the files in a backup's folder: what they hold and their checksums.
+BackupManifest describe(const QString& folder, const Backups::Occasion& occasion,
+                        const QDateTime& now)
+{
+    BackupManifest manifest;
+    manifest.reason = occasion.reason;
+    manifest.kind = occasion.kind;
+    manifest.taken = now;
+    Database copy(folder + kDatabase, Database::Access::ReadOnly);
+    const QStringList kinds = Settings(folder + kSettings).kinds();
+    manifest.kinds = kinds.size();
+    for (const QString& kind : KindTables::withTables(copy, kinds))
+        manifest.records += copy.integers(Schema::countRows(kind)).at(0);
+    const auto rowsOf = [&](const QString& table) {
+        return KindTables::exists(copy, table) ? copy.integers(Schema::countRows(table)).at(0) : 0;
+    };
+    manifest.material = rowsOf(QStringLiteral("Material"));
+    manifest.contacts = rowsOf(QStringLiteral("Adresar"));
+    manifest.databaseSha256 = BackupManifest::sha256Of(folder + kDatabase);
+    manifest.settingsSha256 = BackupManifest::sha256Of(folder + kSettings);
+    return manifest;
+}
+
+std::optional<BackupManifest> readManifest(const QString& folder)
+{
+    const QByteArray json = readFile(folder + kManifest);
+    return json.isEmpty() ? std::nullopt : BackupManifest::fromJson(json);
+}
+
 // Copies a file and flushes the copy to the disk.
 bool copyWhole(const QString& from, const QString& to)
 {
@@ -113,7 +143,7 @@ Backups::Backups(const QString& dataFolder)
 }
 
 Backups::Entry Backups::make(Database& database, const QString& iniPath, const QDateTime& now,
-                             const std::optional<Entry>& keep)
+                             const Occasion& occasion, const std::optional<Entry>& keep)
 {
     if (!QDir().mkpath(m_folder))
         failBackup(
@@ -134,8 +164,18 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
         database.copyTo(unfinished + kDatabase);
         if (!passesCheck(unfinished + kDatabase))
             failBackup(QStringLiteral("kopie databáze neprošla kontrolou."));
-        const bool settingsCopied = writeAtomically(unfinished + kSettings, readFile(iniPath));
-        if (!settingsCopied || !flushToDisk(unfinished + kDatabase) || !flushToDisk(unfinished))
+        if (!writeAtomically(unfinished + kSettings, readFile(iniPath)))
+            failBackup(QStringLiteral("soubory nelze zapsat do složky %1.")
+                           .arg(QDir::toNativeSeparators(m_folder)));
+        const BackupManifest manifest = describe(unfinished, occasion, now);
+        // The state that the newest backup holds already is not stored twice.
+        const QList<Entry> made = list();
+        if (!made.isEmpty() && made.first().manifest && made.first().manifest->sameStateAs(manifest)) {
+            QDir(unfinished).removeRecursively();
+            return made.first();
+        }
+        if (!writeAtomically(unfinished + kManifest, manifest.toJson()) ||
+            !flushToDisk(unfinished + kDatabase) || !flushToDisk(unfinished))
             failBackup(QStringLiteral("soubory nelze zapsat do složky %1.")
                            .arg(QDir::toNativeSeparators(m_folder)));
         bool renamed = renameToFree(unfinished, m_folder + name);
@@ -153,7 +193,8 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
         QDir(unfinished).removeRecursively();
         throw;
     }
-    const Entry made{name, now, m_folder + name + QLatin1Char('/')};
+    const Entry made{name, now, m_folder + name + QLatin1Char('/'),
+                     readManifest(m_folder + name + QLatin1Char('/'))};
     for (const Entry& old : toRemove(list(), now.date())) {
         if (old != keep)
             remove(old);
@@ -199,7 +240,7 @@ QList<Backups::Entry> Backups::list() const
         // Only a whole backup is listed: both files, and a database that holds a ledger.
         if (taken.isValid() && QFileInfo::exists(folder + kSettings) &&
             QFileInfo::exists(folder + kDatabase) && holdsALedger(folder + kDatabase))
-            entries.append({name, taken, folder});
+            entries.append({name, taken, folder, readManifest(folder)});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.taken != b.taken ? a.taken > b.taken : a.name > b.name;
@@ -207,38 +248,35 @@ QList<Backups::Entry> Backups::list() const
     return entries;
 }
 
-Backups::Summary Backups::summarize(const Entry& entry)
-{
-    Summary summary;
-    try {
-        if (!passesCheck(entry.folder + kDatabase)) {
-            summary.damaged = true;
-            return summary;
-        }
-        Database copy(entry.folder + kDatabase, Database::Access::ReadOnly);
-        summary.kinds = Settings(entry.folder + kSettings).kinds();
-        for (const QString& kind : KindTables::withTables(copy, summary.kinds))
-            summary.records += copy.integers(Schema::countRows(kind)).at(0);
-        if (KindTables::exists(copy, QStringLiteral("Adresar")))
-            summary.contacts = copy.integers(Schema::countRows(QStringLiteral("Adresar"))).at(0);
-    } catch (const AppError&) {
-        summary.damaged = true;
-    }
-    return summary;
-}
-
 QList<Backups::Entry> Backups::toRemove(const QList<Entry>& newestFirst, QDate today)
 {
-    const QDate firstKeptMonth = QDate(today.year(), today.month(), 1).addMonths(1 - kKeptMonths);
-    QSet<int> monthsSeen;
+    QSet<QString> kept;
+    int regular = 0;
+    int beforeRestores = 0;
+    for (const Entry& entry : newestFirst) {
+        int& counted = entry.madeBeforeARestore() ? beforeRestores : regular;
+        if (counted++ < kKeptNewest)
+            kept.insert(entry.name);
+    }
+    // The first of each day, month and year: the list is walked from its oldest end.
+    const QDate firstDay = today.addDays(1 - kKeptDays);
+    const QDate firstMonth = QDate(today.year(), today.month(), 1).addMonths(1 - kKeptMonths);
+    QSet<qint64> days, months, years;
+    for (auto entry = newestFirst.rbegin(); entry != newestFirst.rend(); ++entry) {
+        const QDate day = entry->taken.date();
+        const bool firstOfDay = day >= firstDay && !days.contains(day.toJulianDay());
+        const bool firstOfMonth = day >= firstMonth && !months.contains(day.year() * 12 + day.month());
+        const bool firstOfYear = !years.contains(day.year());
+        if (firstOfDay || firstOfMonth || firstOfYear)
+            kept.insert(entry->name);
+        days.insert(day.toJulianDay());
+        months.insert(day.year() * 12 + day.month());
+        years.insert(day.year());
+    }
     QList<Entry> removed;
-    for (int i = 0; i < newestFirst.size(); ++i) {
-        const QDate day = newestFirst[i].taken.date();
-        const int month = day.year() * 12 + day.month();
-        const bool newestOfItsMonth = day >= firstKeptMonth && !monthsSeen.contains(month);
-        monthsSeen.insert(month);
-        if (i >= kKeptNewest && !newestOfItsMonth)
-            removed.append(newestFirst[i]);
+    for (const Entry& entry : newestFirst) {
+        if (!kept.contains(entry.name))
+            removed.append(entry);
     }
     return removed;
 }
@@ -251,6 +289,16 @@ QString Backups::markerPath() const
 void Backups::restore(const Entry& entry, Database& database, Settings& settings,
                       const QString& undoPath) const
 {
+    if (entry.manifest) {
+        for (const auto& [file, sha256] : {std::pair{kDatabase, entry.manifest->databaseSha256},
+                                           std::pair{kSettings, entry.manifest->settingsSha256}}) {
+            if (BackupManifest::sha256Of(entry.folder + file) != sha256) {
+                throw AppError(QStringLiteral("Zálohu %1 nelze obnovit: soubor %2 se od zálohování "
+                                              "změnil, je poškozený. Obnovte jinou zálohu.")
+                                   .arg(entry.name, QDir::toNativeSeparators(entry.folder + file)));
+            }
+        }
+    }
     if (!passesCheck(entry.folder + kDatabase) || !holdsALedger(entry.folder + kDatabase))
         throw AppError(
             QStringLiteral("Záloha %1 je poškozená a nelze ji obnovit.").arg(entry.name));

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/AppError.h"
+#include "data/BackupManifest.h"
 
 class Database;
 class Settings;
@@ -26,10 +27,18 @@ private:
     QString m_reason;
 };
 
+// Why a backup is made, as its manifest keeps it.
+struct BackupOccasion {
+    BackupManifest::Reason reason = BackupManifest::Reason::ByHand;
+    // The kind about to be removed.
+    QString kind;
+};
+
 // The backups of a ledger: the folder "zalohy" in the data folder holds one folder a backup,
-// named by its date and time, with a copy of data.mdb and data.ini. A backup is made in a folder
-// of its own name that begins with a full stop, checked and flushed to the disk, and only then
-// renamed into place: a kill or a failure leaves no backup half-made among the others.
+// named by its date and time, with a copy of data.mdb and data.ini and its manifest. A backup is
+// made in a folder of its own name that begins with a full stop, checked and flushed to the disk,
+// and only then renamed into place: a kill or a failure leaves no backup half-made among the
+// others.
 class Backups {
 public:
     struct Entry {
@@ -37,16 +46,16 @@ public:
         QDateTime taken;
         // The backup's folder, with a path separator at its end.
         QString folder;
+        // None for a backup of an earlier version.
+        std::optional<BackupManifest> manifest;
         bool operator==(const Entry&) const = default;
+
+        bool madeBeforeARestore() const
+        {
+            return manifest && manifest->reason == BackupManifest::Reason::BeforeRestore;
+        }
     };
-    // What a backup holds, for the list the user restores from.
-    struct Summary {
-        QStringList kinds;
-        qint64 records = 0;
-        qint64 contacts = 0;
-        // The copy of the database fails its check: it cannot be restored.
-        bool damaged = false;
-    };
+    using Occasion = BackupOccasion;
 
     // The data folder ends with a path separator.
     explicit Backups(const QString& dataFolder);
@@ -54,23 +63,26 @@ public:
     const QString& folder() const { return m_folder; }
 
     // Copies the database, through SQLite's online backup, and the settings file (made empty
-    // first when there is none yet); then removes the backups that the keeping rule lets go, but
-    // never the one to keep. Throws AppError, in Czech, when the backup cannot be made; nothing of
-    // it is left then.
+    // first when there is none yet), and writes the manifest; then removes the backups that the
+    // keeping rule lets go, but never the one to keep. A state that the newest backup holds
+    // already is not stored again: that backup is answered. Throws AppError, in Czech, when the
+    // backup cannot be made; nothing of it is left then.
     Entry make(Database& database, const QString& iniPath, const QDateTime& now,
-               const std::optional<Entry>& keep = std::nullopt);
+               const Occasion& occasion = {}, const std::optional<Entry>& keep = std::nullopt);
     // The whole backups, newest first: a folder without either file, or whose database holds no
     // ledger, is not one.
     QList<Entry> list() const;
     // Clears what kills left: unfinished folders of processes that have ended, and empty folders.
     void clearLeftovers() const;
-    static Summary summarize(const Entry& entry);
 
-    // The backups to remove: all but the newest kKeptNewest and the newest of each of the twelve
-    // months up to today's. The list is newest first.
+    // The backups to remove, of a list newest first. Kept: the newest kKeptNewest of those not
+    // made before a restore, and the newest kKeptNewest of those made before one, so that no
+    // round of restores pushes the others out; and the first backup of each of the last kKeptDays
+    // days, of each of the last kKeptMonths months and of each year.
     static QList<Entry> toRemove(const QList<Entry>& newestFirst, QDate today);
 
-    // Replaces the ledger by a backup: the backup is copied whole first, then the database is
+    // Replaces the ledger by a backup: its files are checked against its manifest (a backup without
+    // one, by the database's check) and copied whole first, then the database is
     // replaced in one transaction, then the settings file. A marker names the backup meanwhile, so
     // that a start after a kill finishes the restore (finishInterruptedRestore) instead of opening
     // a mix of both. Throws AppError when the backup is damaged or cannot be read, and leaves the
@@ -81,6 +93,7 @@ public:
     void finishInterruptedRestore(Database& database, Settings& settings) const;
 
     static constexpr int kKeptNewest = 10;
+    static constexpr int kKeptDays = 14;
     static constexpr int kKeptMonths = 12;
 
 private:

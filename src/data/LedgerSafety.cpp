@@ -27,15 +27,16 @@ QDateTime LedgerSafety::filesWritten() const
     return newest;
 }
 
-Backups::Entry LedgerSafety::backUp(const QDateTime& now)
+Backups::Entry LedgerSafety::backUp(const QDateTime& now, const Backups::Occasion& occasion)
 {
-    return m_backups.make(m_database, m_settings.filePath(), now);
+    return m_backups.make(m_database, m_settings.filePath(), now, occasion);
 }
 
-std::optional<QString> LedgerSafety::tryBackUp(const QDateTime& now)
+std::optional<QString> LedgerSafety::tryBackUp(const QDateTime& now,
+                                               const Backups::Occasion& occasion)
 {
     try {
-        backUp(now);
+        backUp(now, occasion);
         return std::nullopt;
     } catch (const BackupError& failure) {
         return failure.reason();
@@ -55,14 +56,14 @@ void LedgerSafety::startSession(const QDateTime& now)
         made.isEmpty() ||
         written > QFileInfo(made.first().folder + QStringLiteral("data.mdb")).lastModified();
     if (QFileInfo::exists(m_database.filePath()) && changed)
-        backUp(now);
+        backUp(now, {BackupManifest::Reason::AtStart, {}});
     m_atStart = currentState();
 }
 
 void LedgerSafety::endSession(const QDateTime& now)
 {
     if (currentState() != m_atStart)
-        backUp(now);
+        backUp(now, {BackupManifest::Reason::AtClose, {}});
 }
 
 LedgerSafety::State LedgerSafety::currentState() const
@@ -78,7 +79,8 @@ LedgerSafety::State LedgerSafety::currentState() const
 
 void LedgerSafety::restore(const Backups::Entry& entry, const QDateTime& now)
 {
-    const Backups::Entry before = m_backups.make(m_database, m_settings.filePath(), now, entry);
+    const Backups::Entry before = m_backups.make(
+        m_database, m_settings.filePath(), now, {BackupManifest::Reason::BeforeRestore, {}}, entry);
     m_backups.restore(entry, m_database, m_settings, before.folder + QStringLiteral("data.mdb"));
     m_removals.clear();
 }

@@ -24,7 +24,7 @@ public:
     RemovalHistory& removals() { return m_removals; }
 
     // Backs up the ledger as it is now; throws AppError.
-    Backups::Entry backUp(const QDateTime& now);
+    Backups::Entry backUp(const QDateTime& now, const Backups::Occasion& occasion = {});
     // The start of a session: a restore that a kill interrupted is finished, and the ledger is
     // backed up when its files changed since the newest backup. Throws AppError.
     void startSession(const QDateTime& now);
@@ -36,7 +36,7 @@ public:
 
     // Backs up the ledger before a removal of much; the reason, as a clause, when no backup could
     // be made.
-    std::optional<QString> tryBackUp(const QDateTime& now);
+    std::optional<QString> tryBackUp(const QDateTime& now, const Backups::Occasion& occasion);
     // The steps of a session for a window: a backup that fails is told through the dialogs once
     // a session, and does not stop what follows it.
     void startSessionOrTell(const QDateTime& now, Dialogs& dialogs);

@@ -135,7 +135,8 @@ void KindsDialog::removeKind()
 
     // The kind's records go with it: the ledger is backed up first, and the removal can be
     // taken back during the session. Without a backup, the user decides again.
-    if (const auto failure = m_context.safety.tryBackUp(m_context.clock.now())) {
+    if (const auto failure = m_context.safety.tryBackUp(
+            m_context.clock.now(), {BackupManifest::Reason::BeforeKindRemoval, kindName})) {
         const qint64 records = KindTables::exists(m_context.database, kindName)
                                    ? m_context.database.integers(Schema::countRows(kindName)).at(0)
                                    : 0;

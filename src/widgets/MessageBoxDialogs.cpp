@@ -43,7 +43,8 @@ void MessageBoxDialogs::inform(const QString& text)
 
 bool MessageBoxDialogs::confirm(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text,
+    // The platform's caption of a confirmation, in Czech as its buttons are.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Potvrzení"), text,
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     // Every confirmation guards a removal: an Enter pressed by habit must not remove anything.
     box.setDefaultButton(QMessageBox::No);

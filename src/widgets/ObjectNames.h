@@ -31,6 +31,7 @@ inline constexpr char ImgInf[] = "ImgInf";
 inline constexpr char FormZalohy[] = "FormZalohy";
 inline constexpr char ListZal[] = "ListZal";
 inline constexpr char ButObnovit[] = "ButObnovit";
+inline constexpr char ButZalohovat[] = "ButZalohovat";
 inline constexpr char ButZavrit[] = "ButZavrit";
 
 // The contacts' entry.

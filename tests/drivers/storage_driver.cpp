@@ -116,11 +116,13 @@ void addYears(const QString& folder, int first, int count)
     Database database(folder + QStringLiteral("/data.mdb"));
     Settings settings(folder + QStringLiteral("/data.ini"));
     const Backups backups(folder);
-    for (qint64 turn = 0;; ++turn) {
-        const QString name = names[int(turn % names.size())];
-        backups.restore({name, {}, backups.folder() + name + QLatin1Char('/')}, database, settings,
-                        QString());
+    QList<Backups::Entry> chosen;
+    for (const Backups::Entry& entry : backups.list()) {
+        if (names.contains(entry.name))
+            chosen.append(entry);
     }
+    for (qint64 turn = 0;; ++turn)
+        backups.restore(chosen[int(turn % chosen.size())], database, settings, QString());
 }
 
 [[noreturn]] void keepSafe(const QString& folder, quint32 seed)
