@@ -1,6 +1,7 @@
 #include "ProgramFolder.h"
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/SingleInstance.h"
 #include "core/AppError.h"
 #include "core/Settings.h"
 #include "data/Backups.h"
@@ -9,6 +10,7 @@
 #include "data/RecordQueries.h"
 
 #include <QDir>
+#include <QLocalSocket>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -42,6 +44,7 @@ private slots:
     void fileSizeLimitIsAFailureNotAKill();
     void copiedProgramLinksWhatItNeeds();
     void copiedProgramPrintsAndDrawsTheChart();
+    void secondStartOnTheSameFolderRaisesTheFirst();
 };
 
 void TestStartup::folderIsChosenInItsOrder_data()
@@ -323,6 +326,48 @@ void TestStartup::copiedProgramPrintsAndDrawsTheChart()
     QVERIFY2(told.contains("print preview opened"), qPrintable(told + errors));
     QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
     QCOMPARE(copy.exitCode(), 0);
+}
+
+void TestStartup::secondStartOnTheSameFolderRaisesTheFirst()
+{
+    ProgramFolder home;
+    const QString program = copyTheProgramWithALedger(home);
+    const auto start = [&](QProcess& process, const QStringList& arguments) {
+        process.setProcessEnvironment(offscreen());
+        process.start(program, arguments);
+        return process.waitForStarted();
+    };
+    const auto listening = [&] {
+        QLocalSocket probe;
+        probe.connectToServer(SingleInstance::socketName(home.file("kopie/")));
+        return probe.waitForConnected(100);
+    };
+    QProcess first;
+    QVERIFY(start(first, {}));
+    QTRY_VERIFY_WITH_TIMEOUT(listening(), 30000);
+    // A second start on the same folder hands over and ends.
+    QProcess second;
+    QVERIFY(start(second, {"--data", home.file("kopie")}));
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY2(QString::fromLocal8Bit(second.readAllStandardOutput()).contains(QStringLiteral("už běží")),
+             "the second start did not hand over");
+    QCOMPARE(first.state(), QProcess::Running);
+    // Another folder opens another window.
+    QProcess other;
+    QVERIFY(start(other, {"--data", home.file("jina")}));
+    QVERIFY(!other.waitForFinished(2000));
+    other.kill();
+    other.waitForFinished();
+    // A program that was killed leaves its name behind: the next start takes it over.
+    first.kill();
+    QVERIFY(first.waitForFinished());
+    QProcess again;
+    QVERIFY(start(again, {}));
+    QTRY_VERIFY_WITH_TIMEOUT(listening(), 30000);
+    QCOMPARE(again.state(), QProcess::Running);
+    again.kill();
+    again.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

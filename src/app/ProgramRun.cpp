@@ -2,6 +2,7 @@
 
 #include "app/DataFolder.h"
 #include "app/MainWindow.h"
+#include "app/SingleInstance.h"
 #include "core/AppError.h"
 #include "core/AppTitle.h"
 #include "core/Clock.h"
@@ -66,6 +67,15 @@ int runProgram(QApplication& application, const DataFolder& folder,
         MessageBoxDialogs().error(failure.message());
         return EXIT_FAILURE;
     }
+    // A second start on the same ledger brings the running window to the front instead.
+    SingleInstance instance(folder.path);
+    if (instance.handOverToARunningOne()) {
+        std::printf("%s\n", QStringLiteral("Stadovar s touto složkou dat už běží, jeho okno je "
+                                            "v popředí.")
+                                .toLocal8Bit()
+                                .constData());
+        return EXIT_SUCCESS;
+    }
     MessageBoxDialogs dialogs;
     const QString database = folder.path + QStringLiteral("data.mdb");
     const JetReader::Kind kind = JetReader::kindOf(database);
@@ -93,6 +103,11 @@ int runProgram(QApplication& application, const DataFolder& folder,
     int exitCode = EXIT_FAILURE;
     guard(dialogs, [&] {
         MainWindow window(files, clock, dialogs);
+        QObject::connect(&instance, &SingleInstance::showRequested, &window, [&window] {
+            window.showNormal();
+            window.raise();
+            window.activateWindow();
+        });
         if (beforeShow)
             beforeShow(window);
         window.show();
