@@ -7,6 +7,7 @@
 #include "core/AtomicWrite.h"
 #include "core/IniFile.h"
 #include "data/ContactQueries.h"
+#include "data/KindTables.h"
 #include "data/LedgerSafety.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
@@ -81,6 +82,8 @@ private slots:
     void undoOfAKindPutsItBackInItsPlace();
     void kindComesBackUnderAFreeNameWithItsCounter();
     void rowWhoseIdWasTakenComesBackUnderANewOne();
+    void undoWorksAfterARestart();
+    void removalsLeaveAfterAYearOrWhenEmptied();
     void removalWithoutABackupAsksAgain_data();
     void removalWithoutABackupAsksAgain();
     void undoInATextFieldUndoesTheTyping();
@@ -149,8 +152,8 @@ void TestBackups::yearOfRestoresKeepsItsDaysAndMonths()
         const int restores = day % 7 == 0 && day / 7 < 50 ? 1 : 0;
         for (int made = 0; made < 1 + restores; ++made) {
             BackupManifest manifest;
-            manifest.reason = made == 0 ? BackupManifest::Reason::AtClose
-                                        : BackupManifest::Reason::BeforeRestore;
+            manifest.reason =
+                made == 0 ? BackupManifest::Reason::AtClose : BackupManifest::Reason::BeforeRestore;
             const QDateTime when = now.addSecs(made * 60);
             kept.prepend({when.toString(Qt::ISODate), when, QString(), manifest});
             for (const Backups::Entry& gone : Backups::toRemove(kept, when.date()))
@@ -539,7 +542,7 @@ void TestBackups::kindComesBackUnderAFreeNameWithItsCounter()
     removals.removeKind(app.database, app.settings, "Kozy");
     // Another kind takes the name meanwhile.
     app.createKind("kozy");
-    QCOMPARE(removals.undo(app.database, app.settings),
+    QCOMPARE(removals.undo(app.database, app.settings).value_or(QString()),
              QStringLiteral("Obnoven druh KOZY s 2 záznamy, pod názvem KOZY (OBNOVENO), protože "
                             "název KOZY mezitím dostal jiný druh"));
     QCOMPARE(app.settings.kinds(), (QStringList{"Kozy (obnoveno)", "kozy"}));
@@ -559,11 +562,63 @@ void TestBackups::rowWhoseIdWasTakenComesBackUnderANewOne()
                        "Obnoven záznam KOZA");
     // Another program puts a row under the same ID.
     app.database.execute("INSERT INTO Koza (ID, Ks, Sekce, Rok) VALUES (1, '9', 'N', '2006')");
-    QCOMPARE(removals.undo(app.database, app.settings),
+    QCOMPARE(removals.undo(app.database, app.settings).value_or(QString()),
              QStringLiteral("Obnoven záznam KOZA (jeho číslo mezitím dostal jiný záznam, má nové "
                             "číslo 2)"));
     QCOMPARE(app.database.query("SELECT Ks FROM Koza ORDER BY ID").cell(1, 0), "7");
-    QVERIFY(removals.isEmpty());
+    QCOMPARE(removals.count(app.database), 0);
+}
+
+void TestBackups::undoWorksAfterARestart()
+{
+    AppFixture app;
+    app.prepare({"Koza", "Ovce"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "N", "4");
+    app.insertRecord("Ovce", "1.1.2006", "N", "5");
+    app.insertMaterial("seno", "100", "2006");
+    const QStringList before = contents(app.database);
+    {
+        RemovalHistory session;
+        session.removeRow(app.database, "Material", "DELETE FROM Material WHERE ID = ?1",
+                          {qint64(1)}, 1, "Obnoven výdaj za materiál: seno");
+        session.removeKind(app.database, app.settings, "Ovce");
+    }
+    // A restart: another connection, another history, another settings object.
+    Database reopened(app.folder.file("data.mdb"));
+    Settings settings(app.folder.iniPath());
+    RemovalHistory next;
+    QCOMPARE(next.count(reopened), 2);
+    QCOMPARE(KindTables::withTables(reopened, settings.kinds()), QStringList{"Koza"});
+    QCOMPARE(next.undo(reopened, settings).value_or(QString()),
+             QStringLiteral("Obnoven druh OVCE s 1 záznamem"));
+    QCOMPARE(next.undo(reopened, settings).value_or(QString()),
+             QStringLiteral("Obnoven výdaj za materiál: seno"));
+    QCOMPARE(next.undo(reopened, settings), std::nullopt);
+    QCOMPARE(settings.kinds(), (QStringList{"Koza", "Ovce"}));
+    QCOMPARE(contents(reopened), before);
+}
+
+void TestBackups::removalsLeaveAfterAYearOrWhenEmptied()
+{
+    AppFixture app;
+    app.prepare({"Koza", "Ovce"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "N");
+    RemovalHistory removals;
+    removals.removeKind(app.database, app.settings, "Ovce");
+    removals.removeRow(app.database, "Koza", "DELETE FROM Koza WHERE ID = ?1", {qint64(1)}, 1,
+                       "Obnoven záznam");
+    // The kind was removed thirteen months ago.
+    app.database.execute("UPDATE \"=odstranene=\" SET Cas = '2005-02-01T10:00:00' WHERE"
+                         " Tabulka = 'Ovce'");
+    LedgerSafety(app.database, app.settings).startSession(app.clock.now());
+    QCOMPARE(removals.count(app.database), 1);
+    QCOMPARE(
+        app.database.query("SELECT count(*) FROM sqlite_master WHERE name GLOB '=odstraneno=*'")
+            .cell(0, 0),
+        "0");
+    removals.empty(app.database);
+    QCOMPARE(removals.count(app.database), 0);
+    QCOMPARE(removals.undo(app.database, app.settings), std::nullopt);
 }
 
 void TestBackups::removalWithoutABackupAsksAgain_data()

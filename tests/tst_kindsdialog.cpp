@@ -56,11 +56,12 @@ QSet<QString> asSet(const QStringList& names)
     return QSet<QString>(names.begin(), names.end());
 }
 
+// The kinds' tables; a removed kind's table is kept for undo under a name of its own.
 QStringList tables(AppFixture& app)
 {
     const TextTable rows = app.database.query(
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT GLOB 'sqlite_*' "
-        "AND name NOT IN ('Material', 'Adresar') ORDER BY rowid");
+        "AND name NOT GLOB '=*' AND name NOT IN ('Material', 'Adresar') ORDER BY rowid");
     QStringList names;
     for (int row = 0; row < rows.rowCount(); ++row)
         names.append(rows.cell(row, 0));
@@ -99,7 +100,7 @@ private slots:
     void adversarialNameIsAnOrdinaryKind();
     void settingsWriteFailureTakesTheTableBack();
     void afterAddingTheFirstKindIsShown();
-    void removingDropsTableKeyAndListEntries();
+    void removingTakesTableKeyAndListEntries();
     void innerNoBreakSpaceRoundTrips();
     void startBringsKindsAndTablesInStep_data();
     void startBringsKindsAndTablesInStep();
@@ -285,7 +286,7 @@ void TestKindsDialog::afterAddingTheFirstKindIsShown()
     QCOMPARE(named<QComboBox>("ComboDruh")->currentText(), "HOLUB");
 }
 
-void TestKindsDialog::removingDropsTableKeyAndListEntries()
+void TestKindsDialog::removingTakesTableKeyAndListEntries()
 {
     AppFixture app;
     app.prepare({"Holub", "Koza", "Ovce"}, {});

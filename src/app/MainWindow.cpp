@@ -260,11 +260,13 @@ void MainWindow::startSession()
 
 void MainWindow::undoRemoval()
 {
-    if (m_safety.removals().isEmpty())
+    const std::optional<QString> broughtBack = m_safety.removals().undo(m_database, m_settings);
+    if (!broughtBack) {
+        m_statusBar->setPanelText(SectionCount, QStringLiteral("Není co vrátit"));
         return;
-    const QString broughtBack = m_safety.removals().undo(m_database, m_settings);
+    }
     listAgain();
-    m_statusBar->setPanelText(SectionCount, broughtBack);
+    m_statusBar->setPanelText(SectionCount, *broughtBack);
 }
 
 void MainWindow::listAgain()

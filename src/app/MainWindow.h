@@ -46,7 +46,8 @@ public:
     void showYearStatistics();
     // The backups window "Zálohy" (Ctrl+B), which restores a backup.
     void showBackups();
-    // Takes back the newest removal of the session (Ctrl+Z outside a text field).
+    // Takes back the newest removal (Ctrl+Z outside a text field), of this session or an earlier
+    // one.
     void undoRemoval();
     // The start of a session, before the first activation: backups and an interrupted restore.
     void startSession();

@@ -35,6 +35,11 @@ BackupsDialog::BackupsDialog(const SectionContext& context, QWidget* parent)
     m_backUpButton = new QPushButton(QStringLiteral("Zálohovat teď"), this);
     m_backUpButton->setObjectName(ObjectNames::ButZalohovat);
     m_backUpButton->setGeometry(106, 266, 110, 25);
+    m_emptyButton = new QPushButton(QStringLiteral("Vysypat"), this);
+    m_emptyButton->setObjectName(ObjectNames::ButVysypat);
+    m_emptyButton->setGeometry(224, 266, 90, 25);
+    m_emptyButton->setToolTip(
+        QStringLiteral("Zapomene odstraněné záznamy a druhy, které by Ctrl+Z vrátilo"));
     m_closeButton = new QPushButton(QStringLiteral("Zavřít"), this);
     m_closeButton->setObjectName(ObjectNames::ButZavrit);
     m_closeButton->setGeometry(622, 266, 90, 25);
@@ -42,6 +47,8 @@ BackupsDialog::BackupsDialog(const SectionContext& context, QWidget* parent)
             m_context.handler(this, &BackupsDialog::restoreChosen));
     connect(m_backUpButton, &QPushButton::clicked, this,
             m_context.handler(this, &BackupsDialog::backUpNow));
+    connect(m_emptyButton, &QPushButton::clicked, this,
+            m_context.handler(this, &BackupsDialog::emptyRemovals));
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
     m_context.guarded([this] { listBackups(); });
@@ -93,8 +100,8 @@ void BackupsDialog::listBackups()
 
 void BackupsDialog::backUpNow()
 {
-    const Backups::Entry made = m_context.safety.backUp(m_context.clock.now(),
-                                                        {BackupManifest::Reason::ByHand, {}});
+    const Backups::Entry made =
+        m_context.safety.backUp(m_context.clock.now(), {BackupManifest::Reason::ByHand, {}});
     listBackups();
     emit statusChanged(QStringLiteral("Záloha z %1 je uložena").arg(whenTaken(made)));
 }
@@ -115,4 +122,20 @@ void BackupsDialog::restoreChosen()
     m_context.safety.restore(entry, m_context.clock.now());
     emit restored();
     listBackups();
+}
+
+void BackupsDialog::emptyRemovals()
+{
+    RemovalHistory& removals = m_context.safety.removals();
+    const qint64 kept = removals.count(m_context.database);
+    if (kept == 0) {
+        m_context.dialogs.inform(QStringLiteral("Není co vysypat: nic odstraněného se nevrací."));
+        return;
+    }
+    if (!m_context.dialogs.confirm(QStringLiteral("Vysypat %1 odstraněných položek? Ctrl+Z je pak "
+                                                  "už nevrátí; zálohy zůstanou.")
+                                       .arg(counted(kept))))
+        return;
+    removals.empty(m_context.database);
+    emit statusChanged(QStringLiteral("Odstraněné položky byly vysypány"));
 }

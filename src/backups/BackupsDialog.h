@@ -19,6 +19,8 @@ public:
 
     void restoreChosen();
     void backUpNow();
+    // Empties what undo could bring back, after a question.
+    void emptyRemovals();
 
 signals:
     // The ledger was replaced by a backup: every listing is out of date.
@@ -35,5 +37,6 @@ private:
     QTreeWidget* m_backupList;
     QPushButton* m_restoreButton;
     QPushButton* m_backUpButton;
+    QPushButton* m_emptyButton;
     QPushButton* m_closeButton;
 };

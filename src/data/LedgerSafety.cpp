@@ -49,6 +49,9 @@ void LedgerSafety::startSession(const QDateTime& now)
 {
     m_backups.finishInterruptedRestore(m_database, m_settings);
     m_backups.clearLeftovers();
+    // What was removed a year ago is not kept for undo any longer.
+    if (QFileInfo::exists(m_database.filePath()))
+        m_removals.forgetBefore(m_database, now.addMonths(-kMonthsOfUndo));
     const QList<Backups::Entry> made = m_backups.list();
     // The files of a backup are written when it is made: a ledger written later changed since.
     const QDateTime written = filesWritten();
@@ -82,7 +85,6 @@ void LedgerSafety::restore(const Backups::Entry& entry, const QDateTime& now)
     const Backups::Entry before = m_backups.make(
         m_database, m_settings.filePath(), now, {BackupManifest::Reason::BeforeRestore, {}}, entry);
     m_backups.restore(entry, m_database, m_settings, before.folder + QStringLiteral("data.mdb"));
-    m_removals.clear();
 }
 
 void LedgerSafety::tellFailureOnce(const std::function<void()>& backup, Dialogs& dialogs)

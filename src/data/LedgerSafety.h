@@ -15,13 +15,15 @@ class Settings;
 
 // What keeps a breeder's work from being lost: backups at the start and the close of a session
 // and before whatever removes much, a restore that can itself be taken back, and undo of the
-// session's removals.
+// removals of the last twelve months.
 class LedgerSafety {
 public:
     LedgerSafety(Database& database, Settings& settings);
 
     Backups& backups() { return m_backups; }
     RemovalHistory& removals() { return m_removals; }
+    // How long a removal can be taken back.
+    static constexpr int kMonthsOfUndo = 12;
 
     // Backs up the ledger as it is now; throws AppError.
     Backups::Entry backUp(const QDateTime& now, const Backups::Occasion& occasion = {});

@@ -3,20 +3,29 @@
 #include "core/AppError.h"
 #include "core/KindName.h"
 #include "core/Settings.h"
-#include "data/KindStore.h"
+#include "data/KindTables.h"
 #include "data/Schema.h"
 #include "data/SqlIdentifier.h"
 #include "data/Transaction.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 
 namespace {
 
-QString kindColumns()
-{
-    return QStringLiteral("ID, ") + Schema::kindColumnNames().join(QStringLiteral(", "));
-}
-
+// What undo can bring back, newest last: a row's values as JSON, or the table that holds a
+// removed kind's records, with the kind's position and its table's counter of IDs.
+const QString kCreateLog = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS \"=odstranene=\" (ID INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " Cas TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime')),"
+    " Tabulka TEXT NOT NULL, Hodnoty TEXT, Pozice INTEGER, PosledniID INTEGER, Popis TEXT)");
+const QString kLogExists =
+    QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '=odstranene='");
+const QString kNewest = QStringLiteral("SELECT ID, Tabulka, Hodnoty, Pozice, PosledniID, Popis"
+                                       " FROM \"=odstranene=\" ORDER BY ID DESC LIMIT 1");
+const QString kForgetOne = QStringLiteral("DELETE FROM \"=odstranene=\" WHERE ID = ?1");
 const QString kLastId = QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?1");
 // Sets the table's counter of IDs to at least ?2: SQLite keeps it in a table of its own.
 const QString kKeepLastId =
@@ -24,6 +33,45 @@ const QString kKeepLastId =
 const QString kSetLastId =
     QStringLiteral("INSERT INTO sqlite_sequence (name, seq) SELECT ?1, ?2"
                    " WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = ?1)");
+
+QString keptTable(qint64 removal)
+{
+    return QStringLiteral("=odstraneno=%1").arg(removal);
+}
+
+QByteArray rowAsJson(const StoredRow& row)
+{
+    QJsonArray values;
+    for (const SqlParam& value : row.values) {
+        if (const auto* number = std::get_if<qint64>(&value))
+            values.append(*number);
+        else if (const auto* text = std::get_if<QString>(&value))
+            values.append(*text);
+        else
+            values.append(QJsonValue::Null);
+    }
+    return QJsonDocument(
+               QJsonObject{{QStringLiteral("columns"), QJsonArray::fromStringList(row.columns)},
+                           {QStringLiteral("values"), values}})
+        .toJson(QJsonDocument::Compact);
+}
+
+StoredRow rowFromJson(const QString& json)
+{
+    const QJsonObject object = QJsonDocument::fromJson(json.toUtf8()).object();
+    StoredRow row;
+    for (const QJsonValue& column : object.value(QStringLiteral("columns")).toArray())
+        row.columns.append(column.toString());
+    for (const QJsonValue& value : object.value(QStringLiteral("values")).toArray()) {
+        if (value.isDouble())
+            row.values.emplace_back(qint64(value.toDouble()));
+        else if (value.isString())
+            row.values.emplace_back(value.toString());
+        else
+            row.values.emplace_back(std::monostate());
+    }
+    return row;
+}
 
 // A name for a kind that comes back when its own is taken: "Kozy (obnoveno)", then with a number.
 QString freeKindName(Database& database, const QStringList& kinds, const QString& taken)
@@ -38,7 +86,7 @@ QString freeKindName(Database& database, const QStringList& kinds, const QString
     }
 }
 
-// "1 záznamem", "2 záznamy", "5 záznamy": the records a kind came back with.
+// "1 záznamem", "2 záznamy": the records a kind came back with.
 QString recordsCount(qint64 count)
 {
     return count == 1 ? QStringLiteral("1 záznamem")
@@ -47,15 +95,29 @@ QString recordsCount(qint64 count)
 
 } // namespace
 
+struct RemovalHistory::Removal {
+    qint64 id = 0;
+    QString table;
+    // A row: its values. A kind: none, its records lie in keptTable(id).
+    std::optional<StoredRow> row;
+    qsizetype kindPosition = -1;
+    qint64 lastId = 0;
+    QString broughtBack;
+};
+
 qint64 RemovalHistory::removeRow(Database& database, const QString& table, const QString& removal,
                                  const SqlParams& params, qint64 id, const QString& broughtBack)
 {
+    database.execute(kCreateLog);
     return inTransaction(database, [&] {
-        std::optional<StoredRow> row = database.storedRow(
+        const std::optional<StoredRow> row = database.storedRow(
             QStringLiteral("SELECT * FROM %1 WHERE ID = ?1").arg(quoteIdentifier(table)), {id});
         const qint64 removed = database.execute(removal, params);
-        if (removed > 0 && row)
-            m_removals.push_back({table, std::move(row), {}, -1, 0, broughtBack});
+        if (removed > 0 && row) {
+            database.execute(QStringLiteral("INSERT INTO \"=odstranene=\" (Tabulka, Hodnoty, Popis)"
+                                            " VALUES (?1, ?2, ?3)"),
+                             {table, QString::fromUtf8(rowAsJson(*row)), broughtBack});
+        }
         return removed;
     });
 }
@@ -64,29 +126,44 @@ void RemovalHistory::removeKind(Database& database, Settings& settings, const QS
 {
     const auto held = settings.lock();
     const qsizetype position = settings.kinds().indexOf(kindName);
-    const std::vector<qint64> lastId = database.integers(kLastId, {kindName});
-    const QString kept = QStringLiteral("odstraneny_druh_%1").arg(++m_keptTables);
-    database.execute(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT %2 FROM main.%3")
-                         .arg(quoteIdentifier(kept), kindColumns(), quoteIdentifier(kindName)));
-    try {
-        KindStore(database, settings).remove(kindName);
-    } catch (const AppError&) {
-        database.execute(QStringLiteral("DROP TABLE temp.") + quoteIdentifier(kept));
-        throw;
-    }
-    m_removals.push_back(
-        {kindName, std::nullopt, kept, position, lastId.empty() ? 0 : lastId.front(), {}});
+    database.execute(kCreateLog);
+    const bool hasTable = KindTables::exists(database, kindName);
+    inTransaction(database, [&] {
+        const std::vector<qint64> lastId = database.integers(kLastId, {kindName});
+        database.execute(QStringLiteral("INSERT INTO \"=odstranene=\" (Tabulka, Pozice, PosledniID)"
+                                        " VALUES (?1, ?2, ?3)"),
+                         {kindName, qint64(position), lastId.empty() ? 0 : lastId.front()});
+        const qint64 removal =
+            database.integers(QStringLiteral("SELECT last_insert_rowid()")).at(0);
+        // The index goes with the name: a kind of the same name gets its own.
+        database.execute(Schema::dropIndex(Schema::kindIndexName(kindName)));
+        if (hasTable) {
+            database.execute(
+                QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                    .arg(quoteIdentifier(kindName), quoteIdentifier(keptTable(removal))));
+        } else {
+            database.execute(Schema::createKindTable(keptTable(removal)));
+        }
+    });
+    settings.removeKind(kindName);
 }
 
-QString RemovalHistory::undo(Database& database, Settings& settings)
+std::optional<QString> RemovalHistory::undo(Database& database, Settings& settings)
 {
-    if (m_removals.empty())
-        return {};
-    const Removal& newest = m_removals.back();
-    const QString broughtBack =
-        newest.row ? undoRow(database, newest) : undoKind(database, settings, newest);
-    m_removals.pop_back();
-    return broughtBack;
+    if (database.query(kLogExists).rowCount() == 0)
+        return std::nullopt;
+    const TextTable newest = database.query(kNewest);
+    if (newest.rowCount() == 0)
+        return std::nullopt;
+    Removal removal;
+    removal.id = newest.cell(0, 0).toLongLong();
+    removal.table = newest.cell(0, 1);
+    if (!newest.cell(0, 2).isEmpty())
+        removal.row = rowFromJson(newest.cell(0, 2));
+    removal.kindPosition = newest.cell(0, 3).toLongLong();
+    removal.lastId = newest.cell(0, 4).toLongLong();
+    removal.broughtBack = newest.cell(0, 5);
+    return removal.row ? undoRow(database, removal) : undoKind(database, settings, removal);
 }
 
 QString RemovalHistory::undoRow(Database& database, const Removal& removal)
@@ -108,13 +185,19 @@ QString RemovalHistory::undoRow(Database& database, const Removal& removal)
         places.append(QStringLiteral("?%1").arg(values.size() + 1));
         values.push_back(removal.row->values[size_t(i)]);
     }
-    database.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                         .arg(quoteIdentifier(removal.table), columns.join(QStringLiteral(", ")),
-                              places.join(QStringLiteral(", "))),
-                     values);
+    const qint64 newId = inTransaction(database, [&] {
+        database.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(quoteIdentifier(removal.table),
+                                  columns.join(QStringLiteral(", ")),
+                                  places.join(QStringLiteral(", "))),
+                         values);
+        const qint64 inserted =
+            database.integers(QStringLiteral("SELECT last_insert_rowid()")).at(0);
+        database.execute(kForgetOne, {removal.id});
+        return inserted;
+    });
     if (!idTaken)
         return removal.broughtBack;
-    const qint64 newId = database.integers(QStringLiteral("SELECT last_insert_rowid()")).at(0);
     return removal.broughtBack +
            QStringLiteral(" (jeho číslo mezitím dostal jiný záznam, má nové číslo %1)").arg(newId);
 }
@@ -123,27 +206,36 @@ QString RemovalHistory::undoKind(Database& database, Settings& settings, const R
 {
     const auto held = settings.lock();
     const QStringList kinds = settings.kinds();
-    const QString name = kinds.contains(removal.table, Qt::CaseInsensitive)
+    const QString name = kinds.contains(removal.table, Qt::CaseInsensitive) ||
+                                 KindTables::exists(database, removal.table)
                              ? freeKindName(database, kinds, removal.table)
                              : removal.table;
     const qint64 records = inTransaction(database, [&] {
-        database.execute(Schema::createKindTable(name));
-        const qint64 inserted = database.execute(
-            QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM temp.%3")
-                .arg(quoteIdentifier(name), kindColumns(), quoteIdentifier(removal.keptTable)));
+        database.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                             .arg(quoteIdentifier(keptTable(removal.id)), quoteIdentifier(name)));
         // IDs that were given once are not given again.
         database.execute(kKeepLastId, {name, removal.lastId});
         database.execute(kSetLastId, {name, removal.lastId});
         database.execute(Schema::createKindIndex(name));
-        return inserted;
+        database.execute(kForgetOne, {removal.id});
+        return database.integers(Schema::countRows(name)).at(0);
     });
     try {
         settings.insertKind(name, removal.kindPosition);
     } catch (const SettingsError&) {
-        database.execute(Schema::dropKindTable(name));
+        // The kind is taken back out, as it was before the undo.
+        inTransaction(database, [&] {
+            database.execute(Schema::dropIndex(Schema::kindIndexName(name)));
+            database.execute(
+                QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                    .arg(quoteIdentifier(name), quoteIdentifier(keptTable(removal.id))));
+            database.execute(
+                QStringLiteral("INSERT INTO \"=odstranene=\" (ID, Tabulka, Pozice,"
+                               " PosledniID) VALUES (?1, ?2, ?3, ?4)"),
+                {removal.id, removal.table, qint64(removal.kindPosition), removal.lastId});
+        });
         throw;
     }
-    database.execute(QStringLiteral("DROP TABLE temp.") + quoteIdentifier(removal.keptTable));
     const QString shown = KindName::capitals(removal.table);
     if (name == removal.table)
         return QStringLiteral("Obnoven druh %1 s %2").arg(shown, recordsCount(records));
@@ -152,7 +244,34 @@ QString RemovalHistory::undoKind(Database& database, Settings& settings, const R
         .arg(shown, recordsCount(records), KindName::capitals(name));
 }
 
-void RemovalHistory::clear()
+void RemovalHistory::empty(Database& database)
 {
-    m_removals.clear();
+    forget(database, QStringLiteral("1"), {});
+}
+
+void RemovalHistory::forgetBefore(Database& database, const QDateTime& time)
+{
+    forget(database, QStringLiteral("Cas < ?1"), {time.toString(Qt::ISODate)});
+}
+
+void RemovalHistory::forget(Database& database, const QString& condition, const SqlParams& params)
+{
+    if (database.query(kLogExists).rowCount() == 0)
+        return;
+    inTransaction(database, [&] {
+        const std::vector<qint64> kinds = database.integers(
+            QStringLiteral("SELECT ID FROM \"=odstranene=\" WHERE Hodnoty IS NULL AND ") +
+                condition,
+            params);
+        for (const qint64 removal : kinds)
+            database.execute(Schema::dropKindTable(keptTable(removal)));
+        database.execute(QStringLiteral("DELETE FROM \"=odstranene=\" WHERE ") + condition, params);
+    });
+}
+
+qint64 RemovalHistory::count(Database& database)
+{
+    if (database.query(kLogExists).rowCount() == 0)
+        return 0;
+    return database.integers(QStringLiteral("SELECT count(*) FROM \"=odstranene=\"")).at(0);
 }

@@ -45,9 +45,11 @@ inline const QString findOtherHolder =
     QStringLiteral("SELECT type FROM sqlite_master WHERE name = ?1 COLLATE NOCASE"
                    " AND NOT (type = 'index' AND tbl_name = ?2 COLLATE NOCASE)");
 // The names of the tables that are not SQLite's own, in the order they were made.
+// The removals kept for undo ("=odstranene=", "=odstraneno=N") are none of them: no kind's name
+// holds "=".
 inline const QString userTables = QStringLiteral(
     "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT GLOB 'sqlite_*'"
-    " ORDER BY rowid");
+    " AND name NOT GLOB '=*' ORDER BY rowid");
 // The statement that counts a table's rows.
 QString countRows(const QString& table);
 // The column names of a table (?1).

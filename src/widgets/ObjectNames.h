@@ -32,6 +32,7 @@ inline constexpr char FormZalohy[] = "FormZalohy";
 inline constexpr char ListZal[] = "ListZal";
 inline constexpr char ButObnovit[] = "ButObnovit";
 inline constexpr char ButZalohovat[] = "ButZalohovat";
+inline constexpr char ButVysypat[] = "ButVysypat";
 inline constexpr char ButZavrit[] = "ButZavrit";
 
 // The contacts' entry.
