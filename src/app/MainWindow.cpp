@@ -21,6 +21,7 @@
 #include "widgets/StatusPanels.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QGroupBox>
 #include <QLabel>
@@ -404,10 +405,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Closed while the data was prepared: nothing of the session to keep, and the preparation
     // is not waited for.
-    if (m_preparing)
+    if (m_preparing) {
         m_database.stopPreparing();
-    else
+    } else {
+        // The window goes at once; the process ends once the backup of the session is written.
+        hide();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         m_safety.endSessionOrTell(m_context.clock.now(), m_context.dialogs);
+    }
     closeQueries();
     event->accept();
 }

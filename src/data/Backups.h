@@ -16,7 +16,9 @@ class Settings;
 class BackupError : public AppError {
 public:
     explicit BackupError(const QString& reason)
-        : AppError(QStringLiteral("Zálohu dat nelze vytvořit: %1").arg(reason))
+        : AppError(QStringLiteral("Zálohu dat nelze vytvořit: %1 Zkontrolujte, že je disk "
+                                  "připojen a je na něm místo, pak zkuste Zálohovat teď.")
+                       .arg(reason))
         , m_reason(reason)
     {
     }
