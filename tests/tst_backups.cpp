@@ -84,6 +84,7 @@ private slots:
     void rowWhoseIdWasTakenComesBackUnderANewOne();
     void undoWorksAfterARestart();
     void removalsLeaveAfterAYearOrWhenEmptied();
+    void secondPlaceGetsEveryBackupUntilItIsGone();
     void removalWithoutABackupAsksAgain_data();
     void removalWithoutABackupAsksAgain();
     void undoInATextFieldUndoesTheTyping();
@@ -619,6 +620,36 @@ void TestBackups::removalsLeaveAfterAYearOrWhenEmptied()
     removals.empty(app.database);
     QCOMPARE(removals.count(app.database), 0);
     QCOMPARE(removals.undo(app.database, app.settings), std::nullopt);
+}
+
+void TestBackups::secondPlaceGetsEveryBackupUntilItIsGone()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "N");
+    const QString usb = app.folder.file("usb");
+    QVERIFY(QDir().mkpath(usb));
+    LedgerSafety safety(app.database, app.settings);
+    safety.backups().setSecondPlace(usb);
+    const Backups::Entry first = safety.backUp(app.clock.now());
+    // The copy there is whole: its files match the manifest.
+    const QList<Backups::Entry> there = Backups(usb).list();
+    QCOMPARE(there.size(), 1);
+    QCOMPARE(there.first().manifest, first.manifest);
+    QCOMPARE(BackupManifest::sha256Of(there.first().folder + "data.mdb"),
+             first.manifest->databaseSha256);
+    QCOMPARE(safety.takeSecondPlaceWarning(), std::nullopt);
+    // The disk is unplugged: the local backups still count, and it is told once.
+    QVERIFY(QDir(usb).removeRecursively());
+    for (int i = 0; i < 2; ++i) {
+        app.insertRecord("Koza", "2.1.2006", "N");
+        safety.backUp(app.clock.now());
+    }
+    QCOMPARE(safety.backups().list().size(), 3);
+    const std::optional<QString> warning = safety.takeSecondPlaceWarning();
+    QVERIFY(warning);
+    QVERIFY2(warning->contains(QDir::toNativeSeparators(usb)), qPrintable(*warning));
+    QCOMPARE(safety.takeSecondPlaceWarning(), std::nullopt);
 }
 
 void TestBackups::removalWithoutABackupAsksAgain_data()

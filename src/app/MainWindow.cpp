@@ -346,6 +346,9 @@ void MainWindow::startWithData()
 {
     startSession();
     activate();
+    // Told after the listing, which writes its count in the same panel.
+    if (const auto warning = m_safety.takeSecondPlaceWarning())
+        m_statusBar->setPanelText(SectionCount, *warning);
 }
 
 void MainWindow::waitForPreparation()

@@ -5,6 +5,7 @@
 #include "data/LedgerSafety.h"
 #include "widgets/ObjectNames.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
@@ -40,6 +41,11 @@ BackupsDialog::BackupsDialog(const SectionContext& context, QWidget* parent)
     m_emptyButton->setGeometry(224, 266, 90, 25);
     m_emptyButton->setToolTip(
         QStringLiteral("Zapomene odstraněné záznamy a druhy, které by Ctrl+Z vrátilo"));
+    m_secondPlaceButton = new QPushButton(QStringLiteral("Druhé místo…"), this);
+    m_secondPlaceButton->setObjectName(ObjectNames::ButDruheMisto);
+    m_secondPlaceButton->setGeometry(322, 266, 110, 25);
+    m_secondPlaceButton->setToolTip(QStringLiteral("Složka, kam se každá záloha zkopíruje také "
+                                                   "(USB disk, síťový disk)"));
     m_closeButton = new QPushButton(QStringLiteral("Zavřít"), this);
     m_closeButton->setObjectName(ObjectNames::ButZavrit);
     m_closeButton->setGeometry(622, 266, 90, 25);
@@ -49,6 +55,8 @@ BackupsDialog::BackupsDialog(const SectionContext& context, QWidget* parent)
             m_context.handler(this, &BackupsDialog::backUpNow));
     connect(m_emptyButton, &QPushButton::clicked, this,
             m_context.handler(this, &BackupsDialog::emptyRemovals));
+    connect(m_secondPlaceButton, &QPushButton::clicked, this,
+            m_context.handler(this, &BackupsDialog::chooseSecondPlace));
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
     m_context.guarded([this] { listBackups(); });
@@ -103,7 +111,36 @@ void BackupsDialog::backUpNow()
     const Backups::Entry made =
         m_context.safety.backUp(m_context.clock.now(), {BackupManifest::Reason::ByHand, {}});
     listBackups();
-    emit statusChanged(QStringLiteral("Záloha z %1 je uložena").arg(whenTaken(made)));
+    const std::optional<QString> warning = m_context.safety.takeSecondPlaceWarning();
+    emit statusChanged(
+        warning.value_or(QStringLiteral("Záloha z %1 je uložena").arg(whenTaken(made))));
+}
+
+void BackupsDialog::chooseSecondPlace()
+{
+    Backups& backups = m_context.safety.backups();
+    const QString current = backups.secondPlace();
+    const QString chosen = m_context.dialogs.chooseFolder(
+        QStringLiteral("Druhé místo záloh (USB disk, síťový disk)"), current);
+    if (chosen.isEmpty()) {
+        // Cancelled: a named place may be given up.
+        if (!current.isEmpty() &&
+            m_context.dialogs.confirm(QStringLiteral("Přestat kopírovat zálohy do složky %1?")
+                                          .arg(QDir::toNativeSeparators(current))))
+            backups.setSecondPlace(QString());
+        return;
+    }
+    backups.setSecondPlace(chosen);
+    // The newest backup goes there at once, so that the place is tried while the user is here.
+    const QList<Backups::Entry> made = backups.list();
+    if (made.isEmpty())
+        return;
+    if (const auto failure = backups.copyToSecondPlace(made.first(), m_context.clock.now().date()))
+        m_context.dialogs.error(
+            QStringLiteral("Zálohu nelze zkopírovat na druhé místo: %1.").arg(*failure));
+    else
+        emit statusChanged(QStringLiteral("Zálohy se kopírují také do složky %1")
+                               .arg(QDir::toNativeSeparators(chosen)));
 }
 
 void BackupsDialog::restoreChosen()

@@ -21,6 +21,8 @@ public:
     void backUpNow();
     // Empties what undo could bring back, after a question.
     void emptyRemovals();
+    // Names the second place that every backup is copied to; cancelling may give it up.
+    void chooseSecondPlace();
 
 signals:
     // The ledger was replaced by a backup: every listing is out of date.
@@ -38,5 +40,6 @@ private:
     QPushButton* m_restoreButton;
     QPushButton* m_backUpButton;
     QPushButton* m_emptyButton;
+    QPushButton* m_secondPlaceButton;
     QPushButton* m_closeButton;
 };

@@ -17,4 +17,6 @@ public:
     // chosen path, its suffix following the chosen filter when none was typed; empty when
     // cancelled.
     virtual QString saveTableFile(const QString& suggestedPath) = 0;
+    // Qt's dialog that picks a folder, starting from the given one; empty when cancelled.
+    virtual QString chooseFolder(const QString& title, const QString& start) = 0;
 };

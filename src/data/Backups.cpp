@@ -30,6 +30,8 @@ const QString kStaged = QStringLiteral(".obnovovana");
 const QString kDatabase = QStringLiteral("data.mdb");
 const QString kSettings = QStringLiteral("data.ini");
 const QString kManifest = QStringLiteral("manifest.json");
+// The second place's folder, as the user named it.
+const QString kSecondPlace = QStringLiteral("druhe-misto.txt");
 
 // The check of a copy: every page of every table and index is read and its structure checked.
 // The full integrity check also recomputes every entry of the listings' date-key indexes, which
@@ -170,7 +172,8 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
         const BackupManifest manifest = describe(unfinished, occasion, now);
         // The state that the newest backup holds already is not stored twice.
         const QList<Entry> made = list();
-        if (!made.isEmpty() && made.first().manifest && made.first().manifest->sameStateAs(manifest)) {
+        if (!made.isEmpty() && made.first().manifest &&
+            made.first().manifest->sameStateAs(manifest)) {
             QDir(unfinished).removeRecursively();
             return made.first();
         }
@@ -209,6 +212,46 @@ void Backups::remove(const Entry& entry) const
     const QString leaving = m_folder + unfinishedName(entry.name);
     if (!QDir().rename(entry.folder, leaving) || !QDir(leaving).removeRecursively())
         qCWarning(lcData) << "An old backup stays:" << entry.folder;
+}
+
+QString Backups::secondPlace() const
+{
+    return QString::fromUtf8(readFile(m_folder + kSecondPlace)).trimmed();
+}
+
+void Backups::setSecondPlace(const QString& folder) const
+{
+    if (!QDir().mkpath(m_folder) || !writeAtomically(m_folder + kSecondPlace, folder.toUtf8()))
+        throw AppError(QStringLiteral("Druhé místo záloh nelze uložit do složky %1.")
+                           .arg(QDir::toNativeSeparators(m_folder)));
+}
+
+std::optional<QString> Backups::copyToSecondPlace(const Entry& entry, QDate today) const
+{
+    const QString place = secondPlace();
+    if (!QFileInfo(place).isDir())
+        return QStringLiteral("složka %1 není dostupná").arg(QDir::toNativeSeparators(place));
+    const Backups there(place);
+    const QString target = there.folder() + entry.name + QLatin1Char('/');
+    if (QFileInfo::exists(target + kManifest))
+        return std::nullopt;
+    const QString unfinished = there.folder() + unfinishedName(entry.name) + QLatin1Char('/');
+    const auto copied = [&](const QString& file, const QByteArray& sha256) {
+        return copyWhole(entry.folder + file, unfinished + file) &&
+               (sha256.isEmpty() || BackupManifest::sha256Of(unfinished + file) == sha256);
+    };
+    const BackupManifest manifest = entry.manifest.value_or(BackupManifest{});
+    if (!QDir().mkpath(unfinished) || !copied(kDatabase, manifest.databaseSha256) ||
+        !copied(kSettings, manifest.settingsSha256) || !copied(kManifest, {}) ||
+        !flushToDisk(unfinished) || !renameToFree(unfinished, target) ||
+        !flushToDisk(there.folder())) {
+        QDir(unfinished).removeRecursively();
+        return QStringLiteral("do složky %1 nelze zálohu zapsat nebo ji ověřit")
+            .arg(QDir::toNativeSeparators(place));
+    }
+    for (const Entry& old : toRemove(there.list(), today))
+        there.remove(old);
+    return std::nullopt;
 }
 
 void Backups::clearLeftovers() const
@@ -265,7 +308,8 @@ QList<Backups::Entry> Backups::toRemove(const QList<Entry>& newestFirst, QDate t
     for (auto entry = newestFirst.rbegin(); entry != newestFirst.rend(); ++entry) {
         const QDate day = entry->taken.date();
         const bool firstOfDay = day >= firstDay && !days.contains(day.toJulianDay());
-        const bool firstOfMonth = day >= firstMonth && !months.contains(day.year() * 12 + day.month());
+        const bool firstOfMonth =
+            day >= firstMonth && !months.contains(day.year() * 12 + day.month());
         const bool firstOfYear = !years.contains(day.year());
         if (firstOfDay || firstOfMonth || firstOfYear)
             kept.insert(entry->name);

@@ -77,6 +77,15 @@ public:
     // Clears what kills left: unfinished folders of processes that have ended, and empty folders.
     void clearLeftovers() const;
 
+    // The second place that every backup is copied to as well (a USB disk, a network share),
+    // kept in the backups' folder, not in the ledger that a restore replaces; empty for none.
+    QString secondPlace() const;
+    // Names the second place, or none for an empty folder; throws AppError when it cannot be kept.
+    void setSecondPlace(const QString& folder) const;
+    // Copies a backup into the folder "zalohy" of the second place, checks the copy against the
+    // manifest and prunes the backups there by the same rule; the reason when it could not.
+    std::optional<QString> copyToSecondPlace(const Entry& entry, QDate today) const;
+
     // The backups to remove, of a list newest first. Kept: the newest kKeptNewest of those not
     // made before a restore, and the newest kKeptNewest of those made before one, so that no
     // round of restores pushes the others out; and the first backup of each of the last kKeptDays

@@ -29,7 +29,22 @@ QDateTime LedgerSafety::filesWritten() const
 
 Backups::Entry LedgerSafety::backUp(const QDateTime& now, const Backups::Occasion& occasion)
 {
-    return m_backups.make(m_database, m_settings.filePath(), now, occasion);
+    const Backups::Entry made = m_backups.make(m_database, m_settings.filePath(), now, occasion);
+    copyToSecondPlace(made, now);
+    return made;
+}
+
+void LedgerSafety::copyToSecondPlace(const Backups::Entry& entry, const QDateTime& now)
+{
+    if (m_backups.secondPlace().isEmpty())
+        return;
+    const std::optional<QString> failure = m_backups.copyToSecondPlace(entry, now.date());
+    // The local backup counts all the same; the user hears of it once a session.
+    if (failure && !std::exchange(m_secondPlaceFailed, true)) {
+        m_secondPlaceWarning = QStringLiteral("Záloha je jen ve složce dat: druhé místo záloh "
+                                              "nelze použít (%1)")
+                                   .arg(*failure);
+    }
 }
 
 std::optional<QString> LedgerSafety::tryBackUp(const QDateTime& now,
@@ -84,6 +99,7 @@ void LedgerSafety::restore(const Backups::Entry& entry, const QDateTime& now)
 {
     const Backups::Entry before = m_backups.make(
         m_database, m_settings.filePath(), now, {BackupManifest::Reason::BeforeRestore, {}}, entry);
+    copyToSecondPlace(before, now);
     m_backups.restore(entry, m_database, m_settings, before.folder + QStringLiteral("data.mdb"));
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class Dialogs;
 class Settings;
@@ -25,8 +26,15 @@ public:
     // How long a removal can be taken back.
     static constexpr int kMonthsOfUndo = 12;
 
-    // Backs up the ledger as it is now; throws AppError.
+    // Backs up the ledger as it is now, and copies the backup to the second place when one is
+    // named; throws AppError when the backup cannot be made (a second place that cannot be
+    // reached leaves a warning, see takeSecondPlaceWarning()).
     Backups::Entry backUp(const QDateTime& now, const Backups::Occasion& occasion = {});
+    // The warning that the second place could not be reached, once a session.
+    std::optional<QString> takeSecondPlaceWarning()
+    {
+        return std::exchange(m_secondPlaceWarning, {});
+    }
     // The start of a session: a restore that a kill interrupted is finished, and the ledger is
     // backed up when its files changed since the newest backup. Throws AppError.
     void startSession(const QDateTime& now);
@@ -46,6 +54,7 @@ public:
 
 private:
     void tellFailureOnce(const std::function<void()>& backup, Dialogs& dialogs);
+    void copyToSecondPlace(const Backups::Entry& entry, const QDateTime& now);
     // When the ledger's files were last written, as a backup compares them.
     QDateTime filesWritten() const;
 
@@ -62,4 +71,6 @@ private:
     State currentState() const;
     State m_atStart;
     bool m_backupFailureTold = false;
+    bool m_secondPlaceFailed = false;
+    std::optional<QString> m_secondPlaceWarning;
 };

@@ -69,6 +69,11 @@ QString MessageBoxDialogs::saveTableFile(const QString& suggestedPath)
     return path;
 }
 
+QString MessageBoxDialogs::chooseFolder(const QString& title, const QString& start)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, start);
+}
+
 void MessageBoxDialogs::error(const QString& text)
 {
     showBox(QMessageBox::Critical, text);

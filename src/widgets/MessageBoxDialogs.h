@@ -9,4 +9,5 @@ public:
     bool confirm(const QString& text) override;
     void error(const QString& text) override;
     QString saveTableFile(const QString& suggestedPath) override;
+    QString chooseFolder(const QString& title, const QString& start) override;
 };

@@ -33,6 +33,7 @@ inline constexpr char ListZal[] = "ListZal";
 inline constexpr char ButObnovit[] = "ButObnovit";
 inline constexpr char ButZalohovat[] = "ButZalohovat";
 inline constexpr char ButVysypat[] = "ButVysypat";
+inline constexpr char ButDruheMisto[] = "ButDruheMisto";
 inline constexpr char ButZavrit[] = "ButZavrit";
 
 // The contacts' entry.

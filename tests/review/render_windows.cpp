@@ -5,6 +5,8 @@
 #include "ModalHelper.h"
 #include "Named.h"
 #include "app/MainWindow.h"
+#include "backups/BackupsDialog.h"
+#include "data/LedgerSafety.h"
 #include "data/YearHistory.h"
 #include "kinds/KindsDialog.h"
 #include "records/RecordEntry.h"
@@ -47,6 +49,7 @@ private slots:
     void statisticsWindows();
     // With 3 kinds over 4 years and with 50 kinds over 20.
     void historyWindows();
+    void backupsWindow();
 };
 
 void RenderWindows::mainWindow()
@@ -130,6 +133,27 @@ void RenderWindows::historyWindows()
         window.grab().save(target +
                            QStringLiteral("/history-%1x%2.png").arg(kindCount).arg(yearCount));
     }
+}
+
+void RenderWindows::backupsWindow()
+{
+    const QString target = renderFolder();
+    AppFixture app;
+    app.prepare({"Koza", "Ovce"}, {"2006"});
+    LedgerSafety safety(app.database, app.settings);
+    for (int i = 0; i < 1200; ++i)
+        app.insertRecord(i % 2 ? "Koza" : "Ovce", "1.1.2006", "N");
+    safety.backUp(app.clock.now(), {BackupManifest::Reason::AtStart, {}});
+    app.insertMaterial("seno", "100", "2006");
+    safety.backUp(app.clock.now(), {BackupManifest::Reason::BeforeKindRemoval, "Ovce"});
+    const QList<Backups::Entry> made = safety.backups().list();
+    safety.restore(made.last(), app.clock.now());
+    app.activate();
+    BackupsDialog dialog(SectionContext{app.database, app.settings, app.clock, app.dialogs, safety},
+                         &app.form());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.grab().save(target + "/backups.png");
 }
 
 QTEST_MAIN(RenderWindows)

@@ -17,6 +17,11 @@ QString RecordingDialogs::saveTableFile(const QString& suggestedPath)
     return std::exchange(m_savePath, {});
 }
 
+QString RecordingDialogs::chooseFolder(const QString&, const QString&)
+{
+    return std::exchange(m_folder, {});
+}
+
 void RecordingDialogs::error(const QString& text)
 {
     m_shown.append({Kind::Error, text});

@@ -21,6 +21,9 @@ public:
     // The path scripted by saveWith(), or empty (cancelled); the suggested path is recorded.
     QString saveTableFile(const QString& suggestedPath) override;
     void saveWith(const QString& path) { m_savePath = path; }
+    // The folder scripted by chooseFolderNext(), or empty (cancelled).
+    QString chooseFolder(const QString& title, const QString& start) override;
+    void chooseFolderNext(const QString& folder) { m_folder = folder; }
     const QString& suggestedPath() const { return m_suggestedPath; }
 
     void answerNext(bool yes) { m_answers.append(yes); }
@@ -33,5 +36,6 @@ private:
     QList<Shown> m_shown;
     QList<bool> m_answers;
     QString m_savePath;
+    QString m_folder;
     QString m_suggestedPath;
 };
