@@ -41,6 +41,21 @@ QStringList column(const TextTable& rows)
     return cells;
 }
 
+// Starts the storage driver and kills it after a random while of at least shortestMs; false when
+// it did not start, or did not end by the kill.
+bool runDriverUntilKilled(const QStringList& arguments, QRandomGenerator& random, int shortestMs,
+                          int spreadMs)
+{
+    QProcess driver;
+    driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    driver.start(QStringLiteral(STORAGE_DRIVER), arguments);
+    if (!driver.waitForStarted())
+        return false;
+    QTest::qSleep(int(shortestMs + random.bounded(spreadMs)));
+    ::kill(pid_t(driver.processId()), SIGKILL);
+    return driver.waitForFinished() && driver.exitStatus() == QProcess::CrashExit;
+}
+
 QSet<QString> folded(const QStringList& names)
 {
     QSet<QString> set;
@@ -78,15 +93,8 @@ void TestCrash::killedAtRandomLosesNothing()
     clock.start();
     int steps = 0;
     for (int kill = 0; kill < kills; ++kill) {
-        QProcess driver;
-        driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        driver.start(QStringLiteral(STORAGE_DRIVER),
-                     {QStringLiteral("churn"), folder.path(), QString::number(kill + 1)});
-        QVERIFY(driver.waitForStarted());
-        QTest::qSleep(int(40 + random.bounded(200)));
-        ::kill(pid_t(driver.processId()), SIGKILL);
-        QVERIFY(driver.waitForFinished());
-        QCOMPARE(driver.exitStatus(), QProcess::CrashExit);
+        QVERIFY(runDriverUntilKilled(
+            {QStringLiteral("churn"), folder.path(), QString::number(kill + 1)}, random, 40, 200));
         if (!checkAfterKill(folder, kill))
             return;
         steps = int(QFile(folder.file("journal.txt")).size());
@@ -217,14 +225,8 @@ void TestCrash::killedRestoreOpensOneStateOrTheOther()
     QRandomGenerator random(20061216);
     const int kills = std::max(10, killCount() / 3);
     for (int kill = 0; kill < kills; ++kill) {
-        QProcess driver;
-        driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        driver.start(QStringLiteral(STORAGE_DRIVER),
-                     {QStringLiteral("restore"), folder.path(), names[0], names[1]});
-        QVERIFY(driver.waitForStarted());
-        QTest::qSleep(int(20 + random.bounded(150)));
-        ::kill(pid_t(driver.processId()), SIGKILL);
-        QVERIFY(driver.waitForFinished());
+        QVERIFY(runDriverUntilKilled({QStringLiteral("restore"), folder.path(), names[0], names[1]},
+                                     random, 20, 150));
         // The next start finishes a restore that was under way.
         Settings settings(folder.iniPath());
         Database database(folder.file("data.mdb"));
@@ -259,15 +261,10 @@ void TestCrash::killedSafetyStepLeavesAWholeLedger()
     QRandomGenerator random(20061217);
     const int kills = std::max(10, killCount() / 3);
     for (int kill = 0; kill < kills; ++kill) {
-        QProcess driver;
-        driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        driver.start(QStringLiteral(STORAGE_DRIVER),
-                     mode == "safety" ? QStringList{mode, folder.path(), QString::number(kill)}
-                                      : QStringList{mode, folder.path()});
-        QVERIFY(driver.waitForStarted());
-        QTest::qSleep(int(30 + random.bounded(250)));
-        ::kill(pid_t(driver.processId()), SIGKILL);
-        QVERIFY(driver.waitForFinished());
+        QVERIFY(runDriverUntilKilled(mode == "safety"
+                                         ? QStringList{mode, folder.path(), QString::number(kill)}
+                                         : QStringList{mode, folder.path()},
+                                     random, 30, 250));
         const QString after = QStringLiteral("after kill %1").arg(kill + 1);
         // The next start: an interrupted restore is finished, leftovers are cleared.
         QVERIFY2(QFile::exists(folder.file("data.mdb")), qPrintable(after));

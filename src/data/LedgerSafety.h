@@ -40,8 +40,8 @@ public:
     void startSession(const QDateTime& now);
     // The close of a session: a backup when the files changed during it. Throws AppError.
     void endSession(const QDateTime& now);
-    // Backs up the ledger as it is, then replaces it by a backup; the removals of the session no
-    // longer apply. Throws AppError.
+    // Backs up the ledger as it is, then replaces it by a backup, with the removals that undo
+    // can take back as the backup holds them. Throws AppError.
     void restore(const Backups::Entry& entry, const QDateTime& now);
 
     // Backs up the ledger before a removal of much; the reason, as a clause, when no backup could
