@@ -71,7 +71,7 @@ int runProgram(QApplication& application, const DataFolder& folder,
     SingleInstance instance(folder.path);
     if (instance.handOverToARunningOne()) {
         std::printf("%s\n", QStringLiteral("Stadovar s touto složkou dat už běží, jeho okno je "
-                                            "v popředí.")
+                                           "v popředí.")
                                 .toLocal8Bit()
                                 .constData());
         return EXIT_SUCCESS;
@@ -106,7 +106,12 @@ int runProgram(QApplication& application, const DataFolder& folder,
         QObject::connect(&instance, &SingleInstance::showRequested, &window, [&window] {
             window.showNormal();
             window.raise();
-            window.activateWindow();
+            // A dialog open over the window stays over it, and takes the keyboard.
+            QWidget* front = QApplication::activeModalWidget();
+            if (!front)
+                front = &window;
+            front->raise();
+            front->activateWindow();
         });
         if (beforeShow)
             beforeShow(window);
