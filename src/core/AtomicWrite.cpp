@@ -40,16 +40,6 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-// Makes the rename itself durable.
-void syncFolder(const QByteArray& folder)
-{
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 bool flushToDisk(const QString& path)
@@ -75,7 +65,8 @@ bool writeAtomically(const QString& path, const QByteArray& bytes)
         ::unlink(temporary.constData());
         return false;
     }
-    syncFolder(QFile::encodeName(QFileInfo(path).absolutePath()));
+    // The rename itself is made durable; it happened whether or not the folder can be flushed.
+    flushToDisk(QFileInfo(path).absolutePath());
     return true;
 }
 

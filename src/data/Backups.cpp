@@ -158,7 +158,12 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
             QStringLiteral("soubor %1 nelze vytvořit.").arg(QDir::toNativeSeparators(iniPath)));
     const QString stamp = now.toString(kNameFormat);
     const QString unfinished = m_folder + unfinishedName(stamp) + QLatin1Char('/');
+    const auto cannotWrite = [this] {
+        failBackup(QStringLiteral("soubory nelze zapsat do složky %1.")
+                       .arg(QDir::toNativeSeparators(m_folder)));
+    };
     QString name = stamp;
+    BackupManifest manifest;
     try {
         if (!QDir().mkpath(unfinished))
             failBackup(QStringLiteral("do složky %1 nelze zapisovat.")
@@ -167,9 +172,8 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
         if (!passesCheck(unfinished + kDatabase))
             failBackup(QStringLiteral("kopie databáze neprošla kontrolou."));
         if (!writeAtomically(unfinished + kSettings, readFile(iniPath)))
-            failBackup(QStringLiteral("soubory nelze zapsat do složky %1.")
-                           .arg(QDir::toNativeSeparators(m_folder)));
-        const BackupManifest manifest = describe(unfinished, occasion, now);
+            cannotWrite();
+        manifest = describe(unfinished, occasion, now);
         // The state that the newest backup holds already is not stored twice.
         const QList<Entry> made = list();
         if (!made.isEmpty() && made.first().manifest &&
@@ -179,16 +183,14 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
         }
         if (!writeAtomically(unfinished + kManifest, manifest.toJson()) ||
             !flushToDisk(unfinished + kDatabase) || !flushToDisk(unfinished))
-            failBackup(QStringLiteral("soubory nelze zapsat do složky %1.")
-                           .arg(QDir::toNativeSeparators(m_folder)));
+            cannotWrite();
         bool renamed = renameToFree(unfinished, m_folder + name);
         for (int again = 2; !renamed && errno == EEXIST && again < 100; ++again) {
             name = stamp + QStringLiteral("_%1").arg(again);
             renamed = renameToFree(unfinished, m_folder + name);
         }
         if (!renamed || !flushToDisk(m_folder))
-            failBackup(QStringLiteral("soubory nelze zapsat do složky %1.")
-                           .arg(QDir::toNativeSeparators(m_folder)));
+            cannotWrite();
     } catch (const DbError& failure) {
         QDir(unfinished).removeRecursively();
         failBackup(failure.message());
@@ -196,8 +198,7 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
         QDir(unfinished).removeRecursively();
         throw;
     }
-    const Entry made{name, now, m_folder + name + QLatin1Char('/'),
-                     readManifest(m_folder + name + QLatin1Char('/'))};
+    const Entry made{name, now, m_folder + name + QLatin1Char('/'), manifest};
     for (const Entry& old : toRemove(list(), now.date())) {
         if (old != keep)
             remove(old);
