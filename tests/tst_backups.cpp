@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 #include <sqlite3.h>
@@ -76,6 +77,7 @@ private slots:
     void leftoversAreClearedAtStart();
     void backupsOfOneSecondKeepTheirOwnFolders();
     void startAndCloseBackUpAChangedLedger();
+    void backupFailureOfTheSessionIsToldOnce();
     void changedBackupIsRefused();
     void undoBringsBackEachRemoval_data();
     void undoBringsBackEachRemoval();
@@ -327,7 +329,9 @@ void TestBackups::onlyWholeBackupsAreListed()
     if (!removed.isEmpty())
         QVERIFY(QFile::remove(made.folder + removed));
     if (database == "tables") {
-        // Another program's database: no table of a ledger.
+        // Another program's database in a backup of an earlier version, without a manifest that
+        // says what it holds: no table of a ledger.
+        QVERIFY(QFile::remove(made.folder + "manifest.json"));
         QVERIFY(QFile::remove(made.folder + "data.mdb"));
         sqlite3* other = nullptr;
         QCOMPARE(sqlite3_open((made.folder + "data.mdb").toUtf8().constData(), &other), SQLITE_OK);
@@ -390,7 +394,9 @@ void TestBackups::startAndCloseBackUpAChangedLedger()
     app.prepare({"Koza"}, {"2006"});
     app.insertRecord("Koza", "1.1.2006", "N");
     Backups backups(app.folder.path());
+    QSignalSpy backedUp(&app.form(), &MainWindow::startBackupDone);
     app.form().startSession();
+    QVERIFY(backedUp.wait());
     QCOMPARE(backups.list().size(), 1);
     // Nothing changed since: a start and a close make none.
     app.form().startSession();
@@ -406,6 +412,24 @@ void TestBackups::startAndCloseBackUpAChangedLedger()
     Database newest(made.first().folder + "data.mdb", Database::Access::ReadOnly);
     QCOMPARE(newest.query("SELECT count(*) FROM Koza").cell(0, 0), "2");
     QVERIFY(app.dialogs.take(Kind::Error).isEmpty());
+}
+
+void TestBackups::backupFailureOfTheSessionIsToldOnce()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "N");
+    // A file where the backups' folder should be: no backup can be made.
+    QFile blocker(app.folder.path() + "/zalohy");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSignalSpy backedUp(&app.form(), &MainWindow::startBackupDone);
+    app.form().startSession();
+    QVERIFY(backedUp.wait());
+    QCOMPARE(app.dialogs.take(Kind::Error).size(), 1);
+    app.insertRecord("Koza", "2.1.2006", "N");
+    app.form().close();
+    QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
 }
 
 void TestBackups::changedBackupIsRefused()

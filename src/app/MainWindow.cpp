@@ -2,6 +2,7 @@
 
 #include "backups/BackupsDialog.h"
 #include "contacts/ContactsSection.h"
+#include "core/AppError.h"
 #include "core/AppTitle.h"
 #include "core/Clock.h"
 #include "core/Dialogs.h"
@@ -22,6 +23,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFutureWatcher>
 #include <QGroupBox>
 #include <QLabel>
@@ -257,6 +259,22 @@ std::unique_ptr<KindsDialog> MainWindow::makeKindsDialog()
 void MainWindow::startSession()
 {
     m_safety.startSessionOrTell(m_context.clock.now(), m_context.dialogs);
+    // The backup of the start is told when it is written; the window does not wait for it.
+    auto* backup = new QFutureWatcher<std::optional<QString>>(this);
+    connect(backup, &QFutureWatcher<std::optional<QString>>::finished, this, [this, backup] {
+        backup->deleteLater();
+        tellBackupOutcome(backup->future());
+        emit startBackupDone();
+    });
+    backup->setFuture(m_safety.runningBackup());
+}
+
+void MainWindow::tellBackupOutcome(const QFuture<std::optional<QString>>& backup)
+{
+    if (backup.resultCount() > 0 && backup.result())
+        m_safety.tellFailureOnce(*backup.result(), m_context.dialogs);
+    if (const auto warning = m_safety.takeSecondPlaceWarning())
+        m_statusBar->setPanelText(SectionCount, *warning);
 }
 
 void MainWindow::undoRemoval()
@@ -346,9 +364,6 @@ void MainWindow::startWithData()
 {
     startSession();
     activate();
-    // Told after the listing, which writes its count in the same panel.
-    if (const auto warning = m_safety.takeSecondPlaceWarning())
-        m_statusBar->setPanelText(SectionCount, *warning);
 }
 
 void MainWindow::waitForPreparation()
@@ -413,11 +428,30 @@ void MainWindow::closeEvent(QCloseEvent* event)
     } else {
         // The window goes at once; the process ends once the backup of the session is written.
         hide();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        m_safety.endSessionOrTell(m_context.clock.now(), m_context.dialogs);
+        endSession();
     }
     closeQueries();
     event->accept();
+}
+
+void MainWindow::endSession()
+{
+    try {
+        m_safety.endSession(m_context.clock.now());
+    } catch (const AppError& failure) {
+        m_safety.tellFailureOnce(failure.message(), m_context.dialogs);
+        return;
+    }
+    // The backup runs off this thread, which goes on serving the windows meanwhile, but not the
+    // user: the window is gone.
+    QFutureWatcher<std::optional<QString>> backup;
+    QEventLoop written;
+    connect(&backup, &QFutureWatcher<std::optional<QString>>::finished, &written,
+            &QEventLoop::quit);
+    backup.setFuture(m_safety.runningBackup());
+    if (!backup.isFinished())
+        written.exec(QEventLoop::ExcludeUserInputEvents);
+    tellBackupOutcome(backup.future());
 }
 
 void MainWindow::closeQueries()

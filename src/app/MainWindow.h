@@ -55,6 +55,11 @@ public:
     // The kinds dialog over this window, its additions and removals followed by the kind lists.
     std::unique_ptr<KindsDialog> makeKindsDialog();
 
+signals:
+    // The backup of the session's start is written, or has failed and been told, or none was
+    // due: it runs off the window's thread, after the window has painted.
+    void startBackupDone();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -69,6 +74,10 @@ private:
     // shows.
     ContactsSection& contacts();
     void closeQueries();
+    // The close of the session: its backup, waited for with the window hidden.
+    void endSession();
+    // Tells a backup of the start or the close that failed, and a second place not reached.
+    void tellBackupOutcome(const QFuture<std::optional<QString>>& backup);
     // The session and the first activation, once the data is ready.
     void startWithData();
     // A file that the opening prepares first: the window says how far it has got, with every

@@ -281,10 +281,14 @@ QList<Backups::Entry> Backups::list() const
     for (const QString& name : QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QDateTime taken = QDateTime::fromString(name.left(kNameFormat.size()), kNameFormat);
         const QString folder = m_folder + name + QLatin1Char('/');
-        // Only a whole backup is listed: both files, and a database that holds a ledger.
-        if (taken.isValid() && QFileInfo::exists(folder + kSettings) &&
-            QFileInfo::exists(folder + kDatabase) && holdsALedger(folder + kDatabase))
-            entries.append({name, taken, folder, readManifest(folder)});
+        // Only a whole backup is listed: both files, and a database that holds a ledger. A
+        // manifest says what its database holds: only a backup without one is opened to see.
+        if (!taken.isValid() || !QFileInfo::exists(folder + kSettings) ||
+            QFileInfo(folder + kDatabase).size() == 0)
+            continue;
+        std::optional<BackupManifest> manifest = readManifest(folder);
+        if (manifest || holdsALedger(folder + kDatabase))
+            entries.append({name, taken, folder, std::move(manifest)});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.taken != b.taken ? a.taken > b.taken : a.name > b.name;

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
 #include <utility>
 
 LedgerSafety::LedgerSafety(Database& database, Settings& settings)
@@ -27,11 +28,44 @@ QDateTime LedgerSafety::filesWritten() const
     return newest;
 }
 
+LedgerSafety::~LedgerSafety()
+{
+    waitForBackup();
+}
+
 Backups::Entry LedgerSafety::backUp(const QDateTime& now, const Backups::Occasion& occasion)
 {
-    const Backups::Entry made = m_backups.make(m_database, m_settings.filePath(), now, occasion);
+    waitForBackup();
+    return backUpFrom(m_database, now, occasion);
+}
+
+Backups::Entry LedgerSafety::backUpFrom(Database& source, const QDateTime& now,
+                                        const Backups::Occasion& occasion)
+{
+    const Backups::Entry made = m_backups.make(source, m_settings.filePath(), now, occasion);
     copyToSecondPlace(made, now);
     return made;
+}
+
+void LedgerSafety::backUpOffThread(const QDateTime& now, const Backups::Occasion& occasion)
+{
+    // Nothing else of this object is touched until the backup is done: every other step waits
+    // for it first. The window's connection stays with the window.
+    m_running = QtConcurrent::run([this, now, occasion]() -> std::optional<QString> {
+        try {
+            Database source(m_database.filePath(), Database::Access::ReadOnly);
+            backUpFrom(source, now, occasion);
+            return std::nullopt;
+        } catch (const AppError& failure) {
+            return failure.message();
+        }
+    });
+}
+
+std::optional<QString> LedgerSafety::takeSecondPlaceWarning()
+{
+    waitForBackup();
+    return std::exchange(m_secondPlaceWarning, {});
 }
 
 void LedgerSafety::copyToSecondPlace(const Backups::Entry& entry, const QDateTime& now)
@@ -62,6 +96,7 @@ std::optional<QString> LedgerSafety::tryBackUp(const QDateTime& now,
 
 void LedgerSafety::startSession(const QDateTime& now)
 {
+    waitForBackup();
     m_backups.finishInterruptedRestore(m_database, m_settings);
     m_backups.clearLeftovers();
     // What was removed a year ago is not kept for undo any longer.
@@ -73,15 +108,16 @@ void LedgerSafety::startSession(const QDateTime& now)
     const bool changed =
         made.isEmpty() ||
         written > QFileInfo(made.first().folder + QStringLiteral("data.mdb")).lastModified();
-    if (QFileInfo::exists(m_database.filePath()) && changed)
-        backUp(now, {BackupManifest::Reason::AtStart, {}});
     m_atStart = currentState();
+    if (QFileInfo::exists(m_database.filePath()) && changed)
+        backUpOffThread(now, {BackupManifest::Reason::AtStart, {}});
 }
 
 void LedgerSafety::endSession(const QDateTime& now)
 {
+    waitForBackup();
     if (currentState() != m_atStart)
-        backUp(now, {BackupManifest::Reason::AtClose, {}});
+        backUpOffThread(now, {BackupManifest::Reason::AtClose, {}});
 }
 
 LedgerSafety::State LedgerSafety::currentState() const
@@ -97,28 +133,24 @@ LedgerSafety::State LedgerSafety::currentState() const
 
 void LedgerSafety::restore(const Backups::Entry& entry, const QDateTime& now)
 {
+    waitForBackup();
     const Backups::Entry before = m_backups.make(
         m_database, m_settings.filePath(), now, {BackupManifest::Reason::BeforeRestore, {}}, entry);
     copyToSecondPlace(before, now);
     m_backups.restore(entry, m_database, m_settings, before.folder + QStringLiteral("data.mdb"));
 }
 
-void LedgerSafety::tellFailureOnce(const std::function<void()>& backup, Dialogs& dialogs)
+void LedgerSafety::tellFailureOnce(const QString& failure, Dialogs& dialogs)
 {
-    try {
-        backup();
-    } catch (const AppError& failure) {
-        if (!std::exchange(m_backupFailureTold, true))
-            dialogs.error(failure.message());
-    }
+    if (!std::exchange(m_backupFailureTold, true))
+        dialogs.error(failure);
 }
 
 void LedgerSafety::startSessionOrTell(const QDateTime& now, Dialogs& dialogs)
 {
-    tellFailureOnce([&] { startSession(now); }, dialogs);
-}
-
-void LedgerSafety::endSessionOrTell(const QDateTime& now, Dialogs& dialogs)
-{
-    tellFailureOnce([&] { endSession(now); }, dialogs);
+    try {
+        startSession(now);
+    } catch (const AppError& failure) {
+        tellFailureOnce(failure.message(), dialogs);
+    }
 }

@@ -12,6 +12,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 AppFixture::AppFixture(QDate today)
@@ -100,11 +101,14 @@ void AppFixture::activate()
 
 void AppFixture::start()
 {
+    QSignalSpy backedUp(&form(), &MainWindow::startBackupDone);
     form().show();
     if (!QTest::qWaitForWindowActive(&form()))
         qFatal("the main window did not become active");
-    // The first activation runs from the event queue.
-    QCoreApplication::processEvents();
+    // The first activation runs from the event queue, the backup of the start off it: a test
+    // begins with both done.
+    if (backedUp.isEmpty() && !backedUp.wait())
+        qFatal("the backup of the start did not end");
 }
 
 void AppFixture::clickRow(DataGrid& grid, int row)
