@@ -10,22 +10,32 @@
 #include "BenchSqlite.h"
 
 #include "app/MainWindow.h"
+#include "backups/BackupsDialog.h"
 #include "core/Clock.h"
 #include "core/Settings.h"
+#include "data/Backups.h"
+#include "data/LedgerSafety.h"
 #include "data/RecordQueries.h"
 #include "data/Schema.h"
 #include "widgets/DataGrid.h"
 #include "widgets/MessageBoxDialogs.h"
+#include "widgets/SectionContext.h"
 #include "widgets/StatusPanels.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QTreeWidget>
+#include <QWindow>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -144,8 +154,8 @@ UnindexedFolder& unindexed()
     return generated;
 }
 
-// A whole start: its time, and the pages it touched for the first time (its page faults), which
-// on a virtual machine are a large part of a start.
+// A whole start up to the first paint: its time, and the pages it touched for the first time (its
+// page faults), which on a virtual machine are a large part of a start.
 struct Start {
     double milliseconds;
     double pageFaults;
@@ -158,14 +168,28 @@ long pageFaultsOfChildren()
     return usage.ru_minflt + usage.ru_majflt;
 }
 
+qint64 monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// From the launch to the first paint, as the probe prints it.
 Start timedStart(const QString& program, const QStringList& arguments)
 {
     const long faultsBefore = pageFaultsOfChildren();
-    QElapsedTimer timer;
-    timer.start();
-    if (QProcess::execute(program, arguments) != 0)
+    QProcess probe;
+    const qint64 launched = monotonicNs();
+    probe.start(program, arguments);
+    if (!probe.waitForFinished(-1) || probe.exitCode() != 0)
         return {-1, 0};
-    return {double(timer.nsecsElapsed()) / 1e6, double(pageFaultsOfChildren() - faultsBefore)};
+    const QByteArray painted = probe.readAllStandardOutput();
+    const qsizetype at = painted.lastIndexOf("painted ");
+    if (at < 0)
+        return {-1, 0};
+    const qint64 paintedNs = painted.mid(at + 8).trimmed().toLongLong();
+    return {double(paintedNs - launched) / 1e6, double(pageFaultsOfChildren() - faultsBefore)};
 }
 
 double median(std::vector<double> values)
@@ -221,6 +245,31 @@ void Startup_UnindexedPairedWithDaily(benchmark::State& state)
         [] { return timedStart(QStringLiteral(FIRST_PAINT_PROGRAM), {data().folder()}); });
 }
 
+// The first start of a copied ledger, whose backup is due, beside the daily start: the window
+// paints first, the backup runs behind it.
+void Startup_BackupDuePairedWithDaily(benchmark::State& state)
+{
+    const QString backups = data().folder() + QStringLiteral("zalohy");
+    const QString kept = data().folder() + QStringLiteral("zalohy-daily");
+    // A daily start finds the backup of an earlier one.
+    timedStart(QStringLiteral(FIRST_PAINT_PROGRAM), {data().folder()});
+    pairedStarts(
+        state,
+        [&] {
+            state.PauseTiming();
+            QDir(kept).removeRecursively();
+            QDir().rename(backups, kept);
+            state.ResumeTiming();
+            const Start due = timedStart(QStringLiteral(FIRST_PAINT_PROGRAM), {data().folder()});
+            state.PauseTiming();
+            QDir(backups).removeRecursively();
+            QDir().rename(kept, backups);
+            state.ResumeTiming();
+            return due;
+        },
+        [] { return timedStart(QStringLiteral(FIRST_PAINT_PROGRAM), {data().folder()}); });
+}
+
 void startProcess(benchmark::State& state, const QString& program, const QStringList& arguments)
 {
     for (auto _ : state) {
@@ -247,6 +296,143 @@ void Startup_ProgramWithoutRecords(benchmark::State& state)
 void Startup_WindowWithText(benchmark::State& state)
 {
     startProcess(state, QStringLiteral(FIRST_PAINT_TEXT), {});
+}
+
+// Notes when a window is gone from the screen: when the display server has taken it away
+// (on X11, Qt hears of the unmapping as an expose of nothing), or, on a platform without one,
+// when it is hidden.
+class GoneWatch : public QObject {
+public:
+    explicit GoneWatch(QWidget& window)
+        : m_window(window.windowHandle())
+    {
+        window.installEventFilter(this);
+        m_window->installEventFilter(this);
+    }
+    qint64 goneAt = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+        const bool gone = offscreen ? event->type() == QEvent::Hide
+                                    : watched == m_window && event->type() == QEvent::Expose &&
+                                          !m_window->isExposed();
+        if (gone && goneAt == 0)
+            goneAt = monotonicNs();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWindow* m_window;
+};
+
+struct Close {
+    double gone;
+    double ended;
+};
+
+// A session in the window over the large ledger, with one record saved by another connection
+// or none, then closed: from the close to the window gone, and to the end of the close, which
+// waits for the backup of the session.
+Close timedClose(bool changed)
+{
+    SystemClock clock;
+    MessageBoxDialogs dialogs;
+    ProgramFiles files(data().folder());
+    MainWindow window(files, clock, dialogs);
+    QEventLoop started;
+    QObject::connect(&window, &MainWindow::startBackupDone, &started, &QEventLoop::quit);
+    window.show();
+    started.exec();
+    if (changed) {
+        sqlite3* db = BenchSqlite::open(data().path());
+        BenchSqlite::insertRecords(db, QStringLiteral("Druh1"), 1, [](int i) {
+            return BenchSqlite::generatedRecord(i, "2006", "N");
+        });
+        sqlite3_close(db);
+    }
+    GoneWatch watch(window);
+    const qint64 closed = monotonicNs();
+    window.close();
+    const qint64 ended = monotonicNs();
+    QElapsedTimer waited;
+    waited.start();
+    while (watch.goneAt == 0 && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    return {double(watch.goneAt - closed) / 1e6, double(ended - closed) / 1e6};
+}
+
+// The close after one change beside a close without one, in pairs.
+void Close_AfterOneChangePairedWithoutChange(benchmark::State& state)
+{
+    std::vector<double> goneChanged, goneUnchanged, endedChanged, endedUnchanged, ratios;
+    for (auto _ : state) {
+        const Close afterChange = timedClose(true);
+        const Close withoutChange = timedClose(false);
+        goneChanged.push_back(afterChange.gone);
+        goneUnchanged.push_back(withoutChange.gone);
+        endedChanged.push_back(afterChange.ended);
+        endedUnchanged.push_back(withoutChange.ended);
+        ratios.push_back(afterChange.gone / withoutChange.gone);
+    }
+    state.counters["gone_after_change_ms"] = median(goneChanged);
+    state.counters["gone_without_change_ms"] = median(goneUnchanged);
+    state.counters["median_ratio"] = median(ratios);
+    state.counters["ended_after_change_ms"] = median(endedChanged);
+    state.counters["ended_without_change_ms"] = median(endedUnchanged);
+}
+
+// The large ledger with 22 backups: one made by the program, the others its hard links under the
+// names of the days before, as a ledger used daily for three weeks has them.
+class FolderWithBackups : public ProgramFolder {
+public:
+    FolderWithBackups()
+    {
+        QFile::copy(data().folder() + QStringLiteral("data.ini"),
+                    folder() + QStringLiteral("data.ini"));
+        QFile::remove(path());
+        ::link(QFile::encodeName(data().path()).constData(), QFile::encodeName(path()).constData());
+        Backups backups(folder());
+        const QDateTime now = QDateTime::currentDateTime();
+        const Backups::Entry made =
+            backups.make(database(), folder() + QStringLiteral("data.ini"), now);
+        for (int day = 1; day < kBackups; ++day) {
+            const QString copy = backups.folder() +
+                                 now.addDays(-day).toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) +
+                                 QLatin1Char('/');
+            QDir().mkpath(copy);
+            for (const char* file : {"data.mdb", "data.ini", "manifest.json"})
+                ::link(QFile::encodeName(made.folder + QLatin1String(file)).constData(),
+                       QFile::encodeName(copy + QLatin1String(file)).constData());
+        }
+    }
+    static constexpr int kBackups = 22;
+};
+
+FolderWithBackups& withBackups()
+{
+    static FolderWithBackups generated;
+    return generated;
+}
+
+// "Zálohy" opened over the 22 backups, up to its list painted.
+void BackupsWindow_Shown(benchmark::State& state)
+{
+    SystemClock clock;
+    MessageBoxDialogs dialogs;
+    ProgramFiles files(withBackups().folder());
+    LedgerSafety safety(files.database, files.settings);
+    const SectionContext context{files.database, files.settings, clock, dialogs, safety};
+    int listed = 0;
+    for (auto _ : state) {
+        BackupsDialog window(context, nullptr);
+        window.show();
+        auto* list = window.findChild<QTreeWidget*>(QStringLiteral("ListZal"));
+        benchmark::DoNotOptimize(list->viewport()->grab());
+        listed = list->topLevelItemCount();
+    }
+    state.counters["listed"] = listed;
 }
 
 // Chooses the other of the first kind's two years, as the year list does.
@@ -293,6 +479,9 @@ STADOVAR_BENCHMARK(Startup_ProgramWithoutRecords)->UseRealTime()->MinTime(2);
 STADOVAR_BENCHMARK(Startup_WindowWithText)->UseRealTime()->MinTime(2);
 STADOVAR_BENCHMARK(Startup_PairedWithEmptyWindow)->Iterations(21);
 STADOVAR_BENCHMARK(Startup_UnindexedPairedWithDaily)->Iterations(21);
+STADOVAR_BENCHMARK(Startup_BackupDuePairedWithDaily)->Iterations(21);
+STADOVAR_BENCHMARK(Close_AfterOneChangePairedWithoutChange)->Iterations(11);
+STADOVAR_BENCHMARK(BackupsWindow_Shown);
 STADOVAR_BENCHMARK(ChooseYear_Window);
 STADOVAR_BENCHMARK(ChooseYear_BareSqlite);
 
@@ -302,5 +491,6 @@ int main(int argc, char** argv)
         data();
         noRecords();
         unindexed();
+        withBackups();
     });
 }

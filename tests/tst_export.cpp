@@ -11,6 +11,7 @@
 #include "stats/StatisticsWindow.h"
 #include "stats/YearReport.h"
 #include "widgets/DataGrid.h"
+#include "widgets/PagedReport.h"
 #include "widgets/ReportPreview.h"
 
 #include <QDir>
@@ -165,6 +166,9 @@ private slots:
     void statisticsExportTheirFigures_data();
     void statisticsExportTheirFigures();
     void listingPrintoutHasItsTitleAndSums();
+    void sumsKeepTwoRowsOnTheirPage_data();
+    void sumsKeepTwoRowsOnTheirPage();
+    void longTextsWrapInsteadOfBeingCut();
     void yearReportHasContentsAndSections();
 };
 
@@ -394,10 +398,89 @@ void TestExport::listingPrintoutHasItsTitleAndSums()
     for (const QString& page : pages) {
         QVERIFY(simplified(page).contains(
             QStringLiteral("Datum Ks Cena/Ks Cena celkem Identifikace Poznámka")));
-        QVERIFY(simplified(page).contains("Strana"));
     }
-    QVERIFY(simplified(pages[0]).contains(QStringLiteral("1.1.2006 2 150 300 K-0 mláďata")));
-    QVERIFY2(simplified(pages[1]).contains("Celkem 21000"), qPrintable(pages[1]));
+    QVERIFY(simplified(pages[0]).contains(QStringLiteral("Strana 1 z 2")));
+    QVERIFY(simplified(pages[1]).contains(QStringLiteral("Strana 2 z 2")));
+    QVERIFY(simplified(pages[0]).contains(QStringLiteral("1.1.2006 2 150 Kč 300 Kč K-0 mláďata")));
+    // The pieces are summed beside the amounts.
+    QVERIFY2(simplified(pages[1]).contains(QStringLiteral("Celkem 140 21 000 Kč")),
+             qPrintable(pages[1]));
+}
+
+void TestExport::sumsKeepTwoRowsOnTheirPage_data()
+{
+    QTest::addColumn<int>("rows");
+    // 47 rows fill the first page: their sums would stand alone on the second.
+    QTest::newRow("one row short of a full page") << 46;
+    QTest::newRow("a full page") << 47;
+    QTest::newRow("one row over") << 48;
+    QTest::newRow("one row on its own page") << 1 + 47;
+    QTest::newRow("two full pages") << 47 + 51;
+}
+
+void TestExport::sumsKeepTwoRowsOnTheirPage()
+{
+    QFETCH(int, rows);
+    QList<QStringList> lines;
+    for (int i = 0; i < rows; ++i)
+        lines.append({QStringLiteral("Řádek %1").arg(i), "1", "10"});
+    PagedReport::Layout layout;
+    layout.addTable("Seznam", kColumns, {100, 30, 60}, rowsOf(lines));
+    const QList<PagedReport::Page> pages = layout.finish("5.3.2006");
+    int printed = 0;
+    for (const PagedReport::Page& page : pages) {
+        const auto details = std::count_if(page.begin(), page.end(), [](const auto& item) {
+            return item.style == PagedReport::Style::Detail;
+        });
+        const bool sums = std::any_of(page.begin(), page.end(), [](const auto& item) {
+            return item.style == PagedReport::Style::Sum;
+        });
+        printed += int(details / kColumns.size());
+        QVERIFY(details > 0);
+        if (sums)
+            QVERIFY2(details / kColumns.size() >= 2, qPrintable(QString::number(details)));
+        // Nothing runs into the footer.
+        for (const auto& item : page) {
+            if (item.style != PagedReport::Style::Footer)
+                QVERIFY(item.box.bottom() < 277 - 6.61 + 1e-6);
+        }
+    }
+    QCOMPARE(printed, rows);
+    QVERIFY(pages.last().last().text == QStringLiteral("Strana %1 z %1").arg(pages.size()));
+}
+
+void TestExport::longTextsWrapInsteadOfBeingCut()
+{
+    AppFixture app;
+    const QString note = QStringLiteral("+10 kusů zdarma od p. Ondřeje Nováka z Horní Lhoty, "
+                                        "převzato osobně, doklad v šanonu číslo dvanáct");
+    const QString word = QStringLiteral("Nejnepřezkoumatelnějšího%1").arg(QString(60, 'x'));
+    PagedReport::Layout layout;
+    layout.addTable("Seznam", kColumns, {100, 30, 60},
+                    rowsOf({{note, "1", "10"}, {word, "2", "20"}, {"krátký", "3", "30"}}));
+    const QList<PagedReport::Page> pages = layout.finish("5.3.2006");
+    QVERIFY(PagedReport::writePdf(pages, app.folder.file("dlouhe.pdf"), "Seznam"));
+    keepForReview(app.folder.file("dlouhe.pdf"));
+    // Every word of the note is on paper; the long word only is broken.
+    QProcess reader;
+    reader.start("pdftotext", {app.folder.file("dlouhe.pdf"), "-"});
+    QVERIFY(reader.waitForFinished(60000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    for (const QString& part : note.split(' '))
+        QVERIFY2(text.contains(part), qPrintable(part));
+    QVERIFY(!text.contains(QChar(0x2026)));
+    QVERIFY(text.contains(QStringLiteral("Nejnepřezkoumatelnějšího")));
+    QCOMPARE(text.count('x'), 60);
+    // The rows grew: the next row starts below the last line of the one before.
+    QList<QRectF> firstColumn;
+    for (const auto& item : pages[0]) {
+        if (item.style == PagedReport::Style::Detail && item.box.left() < 2)
+            firstColumn.append(item.box);
+    }
+    QCOMPARE(firstColumn.size(), 3);
+    QVERIFY(firstColumn[0].height() > 4.63 + 2);
+    QVERIFY(firstColumn[1].top() >= firstColumn[0].bottom());
+    QVERIFY(firstColumn[2].top() >= firstColumn[1].bottom());
 }
 
 void TestExport::yearReportHasContentsAndSections()
@@ -427,12 +510,13 @@ void TestExport::yearReportHasContentsAndSections()
     QVERIFY(contents.contains(QStringLiteral("KRÁLÍCI - Prodej 2006 5")));
     QVERIFY(contents.contains(QStringLiteral("KOZA - Prodej 2006 7")));
     QVERIFY(contents.contains(QStringLiteral("Materiál 2006 8")));
-    QVERIFY(simplified(pages[1]).contains(QStringLiteral("Celkem 6250 1500 -4750")));
-    QVERIFY(simplified(pages[3]).contains("Celkem 6000"));
-    QVERIFY(!simplified(pages[3]).contains("Celkem 6000 6000"));
-    QVERIFY(simplified(pages[6]).contains("2.2.2006 3 500 1500 Z-1"));
-    QVERIFY(simplified(pages[7]).contains(QStringLiteral("seno a sláma 250")));
-    QVERIFY(simplified(pages[7]).contains("Strana8"));
+    QVERIFY2(simplified(pages[1]).contains(QStringLiteral("Celkem 6 250 Kč 1 500 Kč -4 750 Kč")),
+             qPrintable(pages[1]));
+    QVERIFY2(simplified(pages[3]).contains(QStringLiteral("Celkem 60 6 000 Kč")),
+             qPrintable(pages[3]));
+    QVERIFY(simplified(pages[6]).contains(QStringLiteral("2.2.2006 3 500 Kč 1 500 Kč Z-1")));
+    QVERIFY(simplified(pages[7]).contains(QStringLiteral("seno a sláma 250 Kč")));
+    QVERIFY(simplified(pages[7]).contains(QStringLiteral("Strana 8 z 8")));
 }
 
 QTEST_MAIN(TestExport)

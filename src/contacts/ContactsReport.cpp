@@ -30,7 +30,7 @@ Line lineOf(const TextRow& row)
 
 QList<Page> layOut(const QList<Line>& lines, const QString& date)
 {
-    PagedReport::Layout layout;
+    PagedReport::Layout layout(PagedReport::Layout::Form::ContactList);
     layout.startSection(Title, columns());
     for (const Line& line : lines)
         layout.addLine(QStringList(line.begin(), line.end()));

@@ -3,13 +3,17 @@
 #include "core/AppTitle.h"
 #include "widgets/TextFit.h"
 
+#include <QFontMetricsF>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <numeric>
 #include <optional>
 
@@ -29,7 +33,15 @@ constexpr qreal kBoxHeight = 4.63;
 constexpr qreal kTitleHeightOfBox = 8.93;
 constexpr qreal kFooterTop = 1.98;
 constexpr qreal kFooterLeft = 0.99;
-constexpr qreal kColumnGap = 0.99;
+// The band's first column starts a little inside it; a column keeps a gap from the next, so
+// that a number aligned to its right edge never runs into the text beside it.
+constexpr qreal kBandInset = 0.99;
+constexpr qreal kColumnGap = 2.5;
+// Rows a sums line keeps with it on its page.
+constexpr int kRowsKeptWithSums = 2;
+// Texts are broken into lines for a width a little narrower than their box: the device that
+// paints them may set them a hair wider than the one that measured them.
+constexpr qreal kWrapReserve = 0.98;
 
 // Paints items one after another, setting the painter's font and pen only when an item's style
 // differs from the one before: a page of lines is then a run of texts in one state.
@@ -98,9 +110,12 @@ void ItemPainter::paint(const Item& item)
         m_painter.setClipRect(box);
         m_painter.drawText(box, int(item.alignment) | Qt::TextWordWrap, item.text);
         m_painter.restore();
+    } else if (item.text.contains(QLatin1Char('\n'))) {
+        // Broken into lines by the layout, which gave the box their height.
+        m_painter.drawText(box, int(item.alignment), item.text);
     } else {
-        // A value wider than its box ends with an ellipsis at the box's end: the line keeps its
-        // height, and no half line shows, without a clip of its own.
+        // A value that the layout found to fit: the ellipsis only guards against a device that
+        // sets it wider than measured.
         m_painter.drawText(box, int(item.alignment), elided(item.text, box.width()));
     }
     if (item.style == Style::Header)
@@ -143,24 +158,81 @@ QList<Column> columnsAcross(const QStringList& titles, const QList<int>& widths,
 {
     const qreal total = std::accumulate(widths.begin(), widths.end(), 0.0);
     QList<Column> columns;
-    qreal left = kColumnGap;
+    qreal left = kBandInset;
     for (int i = 0; i < titles.size(); ++i) {
-        const qreal right = left + (kBandWidth - kColumnGap) * widths[i] / total;
+        const qreal right = left + (kBandWidth - kBandInset + kColumnGap) * widths[i] / total;
         columns.append({titles[i], left, left, right - kColumnGap, alignments.value(i)});
         left = right;
     }
     return columns;
 }
 
+// Breaks the texts of the lines and sums into the lines a column holds, in millimetres, on an
+// image of a printer's resolution: the layout is done before any device is painted.
+class Layout::LineBreaker {
+public:
+    LineBreaker()
+        : m_device(1, 1, QImage::Format_Mono)
+    {
+        m_device.setDotsPerMeterX(int(kDotsPerMm * 1000));
+        m_device.setDotsPerMeterY(int(kDotsPerMm * 1000));
+        // Details and sums share their size; the bold face is the wider of the two.
+        m_font = fontOf(Style::Sum);
+        m_fit.emplace(m_font, &m_device);
+        m_lineSpacing = QFontMetricsF(m_font, &m_device).lineSpacing() / kDotsPerMm;
+    }
+    // The text's lines within the width: broken between words, and within a word only when the
+    // word alone is wider than the column.
+    QStringList lines(const QString& text, qreal width) const
+    {
+        const qreal dots = width * kWrapReserve * kDotsPerMm;
+        if (m_fit->surelyFits(text, dots))
+            return {text};
+        QString unbroken = text;
+        unbroken.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(unbroken, m_font, &m_device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(dots);
+            QString part = unbroken.mid(line.textStart(), line.textLength());
+            while (!part.isEmpty() && (part.back().isSpace()))
+                part.chop(1);
+            lines.append(part);
+        }
+        layout.endLayout();
+        return lines.isEmpty() ? QStringList{QString()} : lines;
+    }
+    qreal lineSpacing() const { return m_lineSpacing; }
+
+private:
+    static constexpr qreal kDotsPerMm = 1200 / 25.4;
+    QImage m_device;
+    QFont m_font;
+    std::optional<TextFit> m_fit;
+    qreal m_lineSpacing = 0;
+};
+
+Layout::Layout(Form form)
+    : m_form(form)
+    , m_breaker(form == Form::Listing ? std::make_shared<const LineBreaker>() : nullptr)
+{
+}
+
 void Layout::startSection(const QString& title, const QList<Column>& columns)
 {
     m_columns = columns;
+    m_rowsOnPreviousPage.clear();
     startPage(title);
 }
 
 void Layout::startPage(const QString& title)
 {
     m_pages.append(Page());
+    m_rowsOnPage.clear();
     m_top = 0;
     if (!title.isEmpty()) {
         m_pages.last().append({{0, kBoxTop, kBandWidth, kTitleHeightOfBox},
@@ -179,35 +251,124 @@ void Layout::startPage(const QString& title)
     m_top += kHeaderHeight;
 }
 
-bool Layout::lineFits() const
+bool Layout::fits(qreal height) const
 {
     // A small tolerance, so that rounding never drops a line that fits exactly.
-    return m_top + kDetailHeight <= kPrintableHeight - kFooterHeight + 1e-6;
+    return m_top + height <= kPrintableHeight - kFooterHeight + 1e-6;
+}
+
+Layout::Cells Layout::cellsOf(const QStringList& texts) const
+{
+    Cells cells;
+    qsizetype most = 1;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const Column& column = m_columns[i];
+        if (!m_breaker) {
+            cells.texts.append(texts.value(i));
+            continue;
+        }
+        const QStringList lines =
+            m_breaker->lines(texts.value(i), column.right - column.detailLeft);
+        most = std::max(most, lines.size());
+        cells.texts.append(lines.join(QLatin1Char('\n')));
+    }
+    cells.extra = m_breaker ? qreal(most - 1) * m_breaker->lineSpacing() : 0;
+    return cells;
 }
 
 void Layout::addLine(const QStringList& texts)
 {
-    addItems(texts, Style::Detail);
+    const Cells cells = cellsOf(texts);
+    if (!fits(kDetailHeight + cells.extra)) {
+        m_rowsOnPreviousPage = m_rowsOnPage;
+        m_previousPageBottom = m_top;
+        startPage(QString());
+    }
+    place(cells, Style::Detail);
 }
 
 void Layout::addSums(const QStringList& texts)
 {
-    addItems(texts, Style::Sum);
+    const Cells cells = cellsOf(texts);
+    // Never alone: the last rows of the table come along to a new page, or the rows before
+    // the page's first come over from the page before.
+    if (!fits(kDetailHeight + cells.extra))
+        carryRowsToANewPage();
+    else if (m_rowsOnPage.size() < kRowsKeptWithSums)
+        pullRowsFromThePreviousPage(kRowsKeptWithSums - m_rowsOnPage.size());
+    place(cells, Style::Sum);
 }
 
-void Layout::addItems(const QStringList& texts, Style style)
+void Layout::place(const Cells& cells, Style style)
 {
-    if (!lineFits())
-        startPage(QString());
+    m_rowsOnPage.append({m_pages.last().size(), m_top});
     for (int i = 0; i < m_columns.size(); ++i) {
         const Column& column = m_columns[i];
-        m_pages.last().append(
-            {{column.detailLeft, m_top + kBoxTop, column.right - column.detailLeft, kBoxHeight},
-             texts.value(i),
-             style,
-             column.alignment | Qt::AlignTop});
+        m_pages.last().append({{column.detailLeft, m_top + kBoxTop,
+                                column.right - column.detailLeft, kBoxHeight + cells.extra},
+                               cells.texts[i],
+                               style,
+                               column.alignment | Qt::AlignTop});
     }
-    m_top += kDetailHeight;
+    m_top += kDetailHeight + cells.extra;
+}
+
+void Layout::carryRowsToANewPage()
+{
+    const qsizetype carried = std::min<qsizetype>(kRowsKeptWithSums, m_rowsOnPage.size());
+    Page& full = m_pages.last();
+    QList<Item> rows;
+    qreal rowsTop = m_top;
+    if (carried > 0) {
+        const RowMark first = m_rowsOnPage[m_rowsOnPage.size() - carried];
+        rows = full.mid(first.firstItem);
+        full.resize(first.firstItem);
+        rowsTop = first.top;
+    }
+    const qreal rowsHeight = m_top - rowsTop;
+    startPage(QString());
+    for (Item& item : rows)
+        item.box.translate(0, m_top - rowsTop);
+    m_rowsOnPage.append({m_pages.last().size(), m_top});
+    m_pages.last().append(rows);
+    m_top += rowsHeight;
+}
+
+void Layout::pullRowsFromThePreviousPage(qsizetype wanted)
+{
+    // The page before keeps a row of its own: it never shows its header alone.
+    const qsizetype pulled = std::min(wanted, m_rowsOnPreviousPage.size() - 1);
+    if (pulled <= 0 || m_pages.size() < 2)
+        return;
+    const RowMark first = m_rowsOnPreviousPage[m_rowsOnPreviousPage.size() - pulled];
+    Page& before = m_pages[m_pages.size() - 2];
+    QList<Item> rows = before.mid(first.firstItem);
+    before.resize(first.firstItem);
+    const QList<RowMark> pulledMarks =
+        m_rowsOnPreviousPage.mid(m_rowsOnPreviousPage.size() - pulled);
+    m_rowsOnPreviousPage.resize(m_rowsOnPreviousPage.size() - pulled);
+    const qreal height = m_previousPageBottom - first.top;
+    m_previousPageBottom = first.top;
+
+    Page& page = m_pages.last();
+    const qsizetype at = m_rowsOnPage.isEmpty() ? page.size() : m_rowsOnPage.first().firstItem;
+    const qreal top = m_rowsOnPage.isEmpty() ? m_top : m_rowsOnPage.first().top;
+    for (qsizetype i = at; i < page.size(); ++i)
+        page[i].box.translate(0, height);
+    for (Item& item : rows)
+        item.box.translate(0, top - first.top);
+    page.insert(at, rows.size(), Item{});
+    std::copy(rows.begin(), rows.end(), page.begin() + at);
+    for (RowMark& mark : m_rowsOnPage) {
+        mark.firstItem += rows.size();
+        mark.top += height;
+    }
+    // The pulled rows keep their distances from the first of them.
+    for (qsizetype i = 0; i < pulledMarks.size(); ++i) {
+        m_rowsOnPage.insert(i, {at + pulledMarks[i].firstItem - first.firstItem,
+                                top + pulledMarks[i].top - first.top});
+    }
+    m_top += height;
 }
 
 void Layout::addPicture(const QString& title, const QImage& picture)
@@ -219,35 +380,52 @@ void Layout::addPicture(const QString& title, const QImage& picture)
     m_top += height;
 }
 
+namespace {
+
+QString moneyText(qint64 crowns)
+{
+    return QLocale(QLocale::Czech).toString(crowns) + QStringLiteral(" Kč");
+}
+
+} // namespace
+
 void Layout::addTable(const QString& title, const QList<TableFile::Column>& columns,
                       const QList<int>& widths, const TableFile::Rows& rows, Sums sums)
 {
+    using Kind = TableFile::Column::Kind;
     QStringList titles;
     QList<Qt::Alignment> alignments;
     for (const TableFile::Column& column : columns) {
         titles.append(column.title);
-        alignments.append(column.kind == TableFile::Column::Kind::Text ? Qt::AlignLeft
-                                                                       : Qt::AlignRight);
+        alignments.append(column.kind == Kind::Text ? Qt::AlignLeft : Qt::AlignRight);
     }
     startSection(title, columnsAcross(titles, widths, alignments));
+    const auto isMoney = [](Kind kind) { return kind == Kind::Amount || kind == Kind::Price; };
     QList<qint64> totals(columns.size(), 0);
     rows([&](const TableFile::Row& row) {
         QStringList texts;
         for (int i = 0; i < columns.size(); ++i) {
-            texts.append(QString::fromUtf8(row.value(i)));
-            totals[i] += row.value(i).trimmed().toLongLong();
+            const QString text = QString::fromUtf8(row.value(i));
+            bool number = false;
+            const qint64 value = text.trimmed().toLongLong(&number);
+            texts.append(number && isMoney(columns[i].kind) ? moneyText(value) : text);
+            totals[i] += value;
         }
         addLine(texts);
     });
-    const bool anyAmount = std::any_of(columns.begin(), columns.end(), [](const auto& column) {
-        return column.kind == TableFile::Column::Kind::Amount;
-    });
-    if (sums == Sums::None || !anyAmount)
+    const auto summed = [](const TableFile::Column& column) {
+        return column.kind == Kind::Amount || column.kind == Kind::Count;
+    };
+    if (sums == Sums::None || !std::any_of(columns.begin(), columns.end(), summed))
         return;
     QStringList line{QStringLiteral("Celkem")};
     for (int i = 1; i < columns.size(); ++i) {
-        line.append(columns[i].kind == TableFile::Column::Kind::Amount ? QString::number(totals[i])
-                                                                       : QString());
+        if (columns[i].kind == Kind::Amount)
+            line.append(moneyText(totals[i]));
+        else if (columns[i].kind == Kind::Count)
+            line.append(QLocale(QLocale::Czech).toString(totals[i]));
+        else
+            line.append(QString());
     }
     addSums(line);
 }
@@ -263,7 +441,9 @@ QList<Page> Layout::finish(const QString& date) const
                             Style::Footer,
                             Qt::AlignLeft | Qt::AlignTop});
         pages[page].append({{kFooterLeft, top, width, kBoxHeight},
-                            QStringLiteral("Strana") + QString::number(page + 1),
+                            m_form == Form::Listing
+                                ? QStringLiteral("Strana %1 z %2").arg(page + 1).arg(pages.size())
+                                : QStringLiteral("Strana%1").arg(page + 1),
                             Style::Footer,
                             Qt::AlignRight | Qt::AlignTop});
     }

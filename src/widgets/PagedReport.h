@@ -8,13 +8,15 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QPagedPaintDevice;
 
 // A printed listing: A4 portrait with 10 mm margins; a title where a section begins, the column
-// header on every page, one line a row and a footer with the print date and the page number on
-// every page. The layout is worked out in millimetres first, so that it can be read without
-// painting, and then painted on any paged device: the preview's printer, a printer, a PDF file.
+// header on every page, a line a row (more when a text needs them) and a footer with the print
+// date and "Strana 3 z 12" on every page. The layout is worked out in millimetres first, so that it
+// can be read without painting, and then painted on any paged device: the preview's printer, a
+// printer, a PDF file.
 namespace PagedReport {
 
 enum class Style { Title, Header, Detail, Sum, Footer, Picture };
@@ -48,9 +50,17 @@ inline constexpr qreal kBandWidth = 190.17;
 QList<Column> columnsAcross(const QStringList& titles, const QList<int>& widths,
                             const QList<Qt::Alignment>& alignments);
 
-// Lays out pages section by section.
+// Lays out pages section by section. A text too long for its column is broken into lines
+// there, and its row grows; a line of sums takes the last rows of its table along to a new page
+// rather than stand alone.
 class Layout {
 public:
+    // A listing's rows grow to hold their texts, and its footer says "Strana 3 z 12". The
+    // contact list keeps the form it has always had: rows of one height, which cut what does
+    // not fit, and "Strana3".
+    enum class Form { Listing, ContactList };
+    explicit Layout(Form form = Form::Listing);
+
     // A section starts on a new page under its title, with the columns' header.
     void startSection(const QString& title, const QList<Column>& columns);
     // A line of the section; a line that does not fit starts a new page with the header.
@@ -60,7 +70,8 @@ public:
     // A picture under a title, as wide as the page, on a page of its own.
     void addPicture(const QString& title, const QImage& picture);
     // A table as a section of its own: its title, its columns as wide as their shares of the
-    // widths (numbers to the right), a line a row, and, when asked, a line that sums the amounts.
+    // widths (numbers to the right, money with a thousands space and "Kč"), a line a row, and,
+    // when asked, a line that sums the amounts and the pieces.
     enum class Sums { Added, None };
     void addTable(const QString& title, const QList<TableFile::Column>& columns,
                   const QList<int>& widths, const TableFile::Rows& rows, Sums sums = Sums::Added);
@@ -69,12 +80,32 @@ public:
     int pageCount() const { return int(m_pages.size()); }
 
 private:
+    class LineBreaker;
+    // Where a row begins on the page: its first item and its top.
+    struct RowMark {
+        qsizetype firstItem;
+        qreal top;
+    };
+    // A row's texts as printed, broken into lines, and the height they add to a row of one line.
+    struct Cells {
+        QStringList texts;
+        qreal extra = 0;
+    };
     void startPage(const QString& title);
-    bool lineFits() const;
-    void addItems(const QStringList& texts, Style style);
+    bool fits(qreal height) const;
+    Cells cellsOf(const QStringList& texts) const;
+    void place(const Cells& cells, Style style);
+    void carryRowsToANewPage();
+    void pullRowsFromThePreviousPage(qsizetype wanted);
 
+    Form m_form;
+    std::shared_ptr<const LineBreaker> m_breaker;
     QList<Page> m_pages;
     QList<Column> m_columns;
+    QList<RowMark> m_rowsOnPage;
+    // The rows of the page before, of the same table, and where they ended.
+    QList<RowMark> m_rowsOnPreviousPage;
+    qreal m_previousPageBottom = 0;
     qreal m_top = 0;
 };
 
