@@ -3,6 +3,7 @@
 #include "ModalHelper.h"
 #include "app/MainWindow.h"
 #include "core/AppError.h"
+#include "data/ContactQueries.h"
 #include "data/StatisticsFigures.h"
 #include "data/TableFile.h"
 #include "io/CsvWriter.h"
@@ -19,9 +20,11 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <functional>
+#include <sys/stat.h>
 
 using Kind = RecordingDialogs::Kind;
 using Column = TableFile::Column;
@@ -162,6 +165,9 @@ private slots:
     void fileThatCannotBeWrittenIsNamed();
     void fullDiskKeepsTheOldCsv();
     void gridExportsWhatItShows();
+    void filteredListingPrintsUnderItsSearch();
+    void workbookIsReadyToPrintAndSort();
+    void contactsWorkbookHasNoEmptySumRow();
     void cancelledExportWritesNothing();
     void statisticsExportTheirFigures_data();
     void statisticsExportTheirFigures();
@@ -208,7 +214,8 @@ void TestExport::workbookHoldsNumbersAndSums()
     QCOMPARE(cells["C4"].second, "12,5");
     QCOMPARE(cells["A6"].second, "Celkem");
     QCOMPARE(cells["C6"].second, "f:SUM(C2:C5)");
-    QVERIFY(!cells.contains("B6"));
+    // The pieces are summed beside the amounts.
+    QCOMPARE(cells["B6"].second, "f:SUM(B2:B5)");
     QCOMPARE(cells["pane"].second, "1");
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.xlsx"});
 }
@@ -303,8 +310,9 @@ void TestExport::gridExportsWhatItShows()
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
+    // The name says that only the found rows are there.
     QCOMPARE(app.dialogs.suggestedPath(),
-             QDir::home().filePath(QStringLiteral("Králíci_Nákup_2006.xlsx")));
+             QDir::home().filePath(QStringLiteral("Králíci_Nákup_2006_hledani.xlsx")));
     const QList<QStringList> records = readCsv(QString::fromUtf8(readAll(target).mid(3)));
     QCOMPARE(records.size(), 3);
     QCOMPARE(records[0], (QStringList{"Datum", "Ks", "Cena/Ks", "Cena celkem", "Identifikace",
@@ -312,6 +320,100 @@ void TestExport::gridExportsWhatItShows()
     QCOMPARE(records[1],
              (QStringList{"1.1.2006", "2", "150", "300", "K-1", QStringLiteral("mláďata")}));
     QCOMPARE(records[2], (QStringList{"3.1.2006", "3", "100", "300", "K-3", ""}));
+}
+
+void TestExport::filteredListingPrintsUnderItsSearch()
+{
+    AppFixture app;
+    app.prepare({QStringLiteral("Králíci")}, {"2006"});
+    app.insertRecord(QStringLiteral("Králíci"), "1.1.2006", "N", "2", "150", "Kal-1");
+    app.insertRecord(QStringLiteral("Králíci"), "2.1.2006", "N", "1", "90", "X-2");
+    app.insertRecord(QStringLiteral("Králíci"), "3.1.2006", "N", "3", "1000", "Kal-3");
+    app.start();
+    named<QRadioButton>("RadKrouzek")->click();
+    named<QLineEdit>("EditZHled")->setText("Kal");
+    QTest::keyClick(named<QLineEdit>("EditZHled"), Qt::Key_P, Qt::ControlModifier);
+    auto* preview = app.form().findChild<ReportPreview*>("ListingPreview");
+    QVERIFY(preview);
+    QVERIFY(preview->saveAsPdf(app.folder.file("hledani")));
+    preview->close();
+    const QString page = simplified(pdfPages(app.folder.file("hledani.pdf")).value(0));
+    QVERIFY2(page.startsWith(QStringLiteral("KRÁLÍCI - Nákup 2006 hledáno: Identifikace začíná "
+                                            "na „Kal“ Datum")),
+             qPrintable(page));
+    // The sums are the found rows' sums.
+    QVERIFY2(page.contains(QStringLiteral("Celkem 5 3 300 Kč")), qPrintable(page));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // An emptied search lists the whole year under its own title again.
+    named<QLineEdit>("EditZHled")->clear();
+    QTest::keyClick(named<QLineEdit>("EditZHled"), Qt::Key_P, Qt::ControlModifier);
+    preview = app.form().findChild<ReportPreview*>("ListingPreview");
+    QVERIFY(preview);
+    QVERIFY(preview->saveAsPdf(app.folder.file("vse")));
+    preview->close();
+    QVERIFY(!simplified(pdfPages(app.folder.file("vse.pdf")).value(0)).contains("hledáno"));
+}
+
+void TestExport::workbookIsReadyToPrintAndSort()
+{
+    AppFixture app;
+    app.prepare({QStringLiteral("Králíci")}, {"2006"});
+    for (int i = 1; i <= 10; ++i)
+        app.insertRecord(QStringLiteral("Králíci"), QStringLiteral("%1.1.2006").arg(i), "N", "2",
+                         "150", QStringLiteral("K-%1").arg(i), QStringLiteral("poznámka"));
+    app.start();
+    const QString target = app.folder.file("kralici.xlsx");
+    app.dialogs.saveWith(target);
+    const mode_t previous = ::umask(022);
+    DataGrid* grid = named<DataGrid>("GridZaz");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
+    ::umask(previous);
+    QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
+    keepForReview(target);
+    QCOMPARE(QFileInfo(target).permissions() & 0x0777,
+             QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+
+    const auto part = [&](const QString& name) {
+        QProcess unzip;
+        unzip.start("unzip", {"-p", target, name});
+        unzip.waitForFinished();
+        return QString::fromUtf8(unzip.readAllStandardOutput());
+    };
+    const QString workbook = part("xl/workbook.xml");
+    QVERIFY2(workbook.contains(QStringLiteral("<sheet name=\"Králíci Nákup 2006\"")),
+             qPrintable(workbook));
+    // The header row is printed on every page.
+    QVERIFY(workbook.contains("_xlnm.Print_Titles"));
+    const QString sheet = part("xl/worksheets/sheet1.xml");
+    QVERIFY(sheet.contains("<pageSetUpPr fitToPage=\"1\"/>"));
+    QVERIFY(sheet.contains("paperSize=\"9\""));
+    QVERIFY(sheet.contains("fitToHeight=\"0\""));
+    QVERIFY(sheet.contains(QStringLiteral("Králíci - Nákup 2006").toUpper().left(7)));
+    // A date is a number of days with a date format: 1.1.2006 is day 38718.
+    const auto cells = sheetCells(target);
+    QCOMPARE(cells["A2"], (QPair<QString, QString>{"n", "38718"}));
+    const QRegularExpression dateStyle("<c r=\"A2\" s=\"(\\d+)\"");
+    QVERIFY(dateStyle.match(sheet).hasMatch());
+    QVERIFY(part("xl/styles.xml").contains("formatCode=\"d.m.yyyy\""));
+    QCOMPARE(cells["B12"].second, "f:SUM(B2:B11)");
+}
+
+void TestExport::contactsWorkbookHasNoEmptySumRow()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.database.execute(ContactQueries::insert, {"Adam", "---", "---", "---", "---", "---"});
+    app.start();
+    named<QRadioButton>("RadKontakty")->click();
+    const QString target = app.folder.file("kontakty.xlsx");
+    app.dialogs.saveWith(target);
+    DataGrid* grid = named<DataGrid>("GridKon");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
+    const auto cells = sheetCells(target);
+    QCOMPARE(cells["A2"].second, "Adam");
+    QVERIFY(!cells.contains("A3"));
 }
 
 void TestExport::cancelledExportWritesNothing()

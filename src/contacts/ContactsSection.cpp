@@ -59,10 +59,12 @@ ContactsSection::ContactsSection(const SectionContext& context, QueryObject& que
     connect(m_printPicture, &PictureButton::clicked, this,
             m_context.handler(this, &ContactsSection::printContacts));
     connect(m_grid, &DataGrid::exportRequested, this, m_context.handler([this] {
-        exportGrid(m_context, *m_grid, QStringLiteral("Kontakty.xlsx"));
+        exportGrid(m_context, *m_grid, QStringLiteral("Kontakty.xlsx"),
+                   {QStringLiteral("Kontakty"), QStringLiteral("Stadovar 2006 - Kontakty")});
     }));
     connect(m_grid, &DataGrid::printRequested, this,
             m_context.handler(this, &ContactsSection::printContacts));
+    m_grid->reachFrom(m_contactsGroup);
 }
 
 void ContactsSection::buildSearchGroup()

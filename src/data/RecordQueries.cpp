@@ -27,7 +27,7 @@ QString dayKey()
 QList<ListedColumn> listedColumns()
 {
     using Kind = TableFile::Column::Kind;
-    return {{QStringLiteral("Datum"), 80, Kind::Text},
+    return {{QStringLiteral("Datum"), 80, Kind::Date},
             {QStringLiteral("Ks"), 50, Kind::Count},
             {QStringLiteral("Cena/Ks"), 60, Kind::Price},
             {QStringLiteral("Cena celkem"), 90, Kind::Amount},

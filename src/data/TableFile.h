@@ -19,9 +19,14 @@ struct Column {
         Amount,
         // Whole numbers of crowns a piece: shown as money, never summed.
         Price,
+        // Days written "d.M.yyyy": a workbook stores them as dates.
+        Date,
     };
     QString title;
     Kind kind = Kind::Text;
+
+    // Whether the column holds whole numbers: pieces or money.
+    bool holdsNumbers() const { return kind != Kind::Text && kind != Kind::Date; }
 };
 
 // A row's texts in UTF-8, in column order: read where they lie, valid while the sink runs.
@@ -34,6 +39,13 @@ void sendTexts(const RowSink& sink, const QStringList& texts);
 
 // Whether a workbook ends with a row that sums the amounts: not for rows that hold their totals.
 enum class SumRow { Added, None };
+
+// What a workbook calls a listing: its sheet's name ("Králíci Nákup 2026") and the title printed
+// at the top of its pages, which names a search that found the rows.
+struct Sheet {
+    QString name;
+    QString title;
+};
 
 // A name a file may take: the characters that a file system refuses become "_".
 QString fileNameOf(const QString& text);

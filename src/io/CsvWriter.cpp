@@ -26,13 +26,13 @@ bool plainNumber(QByteArrayView text)
 }
 
 // Appends a field as CSV has it to a line being made.
-void appendField(QByteArray& line, QByteArrayView text, Column::Kind kind)
+void appendField(QByteArray& line, QByteArrayView text, bool numbers)
 {
-    if (kind != Column::Kind::Text && plainNumber(text)) {
+    if (numbers && plainNumber(text)) {
         line += text;
         return;
     }
-    if (kind != Column::Kind::Text) {
+    if (numbers) {
         if (const auto number = wholeNumber(text)) {
             line += QByteArray::number(*number);
             return;
@@ -70,11 +70,11 @@ void write(const QString& path, const QList<Column>& columns, const TableFile::R
     // Lines are gathered and written a block at a time.
     constexpr qsizetype kBlock = 1 << 16;
     QByteArray block("\xEF\xBB\xBF");
-    const auto appendLine = [&](const Row& texts, const auto& kindOf) {
+    const auto appendLine = [&](const Row& texts, bool header) {
         for (int i = 0; i < columns.size(); ++i) {
             if (i > 0)
                 block += ';';
-            appendField(block, texts.value(i), kindOf(i));
+            appendField(block, texts.value(i), !header && columns[i].holdsNumbers());
         }
         block += "\r\n";
         if (block.size() >= kBlock)
@@ -83,10 +83,8 @@ void write(const QString& path, const QList<Column>& columns, const TableFile::R
     QStringList titles;
     for (const Column& column : columns)
         titles.append(column.title);
-    TableFile::sendTexts(
-        [&](const Row& header) { appendLine(header, [](int) { return Column::Kind::Text; }); },
-        titles);
-    rows([&](const Row& texts) { appendLine(texts, [&](int i) { return columns[i].kind; }); });
+    TableFile::sendTexts([&](const Row& header) { appendLine(header, true); }, titles);
+    rows([&](const Row& texts) { appendLine(texts, false); });
     writeBlock(block);
     if (!file.flush() || !file.commit())
         failToWrite(path);

@@ -11,12 +11,12 @@ Format formatOf(const QString& path)
 }
 
 void write(const QString& path, const QList<TableFile::Column>& columns,
-           const TableFile::Rows& rows, TableFile::SumRow sumRow)
+           const TableFile::Rows& rows, TableFile::SumRow sumRow, const TableFile::Sheet& sheet)
 {
     if (formatOf(path) == Format::Csv)
         CsvWriter::write(path, columns, rows);
     else
-        XlsxWriter::write(path, columns, rows, sumRow);
+        XlsxWriter::write(path, columns, rows, sumRow, sheet);
 }
 
 } // namespace TableWriter

@@ -9,6 +9,7 @@ enum class Format { Csv, Xlsx };
 Format formatOf(const QString& path);
 
 void write(const QString& path, const QList<TableFile::Column>& columns,
-           const TableFile::Rows& rows, TableFile::SumRow sumRow = TableFile::SumRow::Added);
+           const TableFile::Rows& rows, TableFile::SumRow sumRow = TableFile::SumRow::Added,
+           const TableFile::Sheet& sheet = {});
 
 } // namespace TableWriter

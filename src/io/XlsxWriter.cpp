@@ -3,10 +3,13 @@
 #include "io/WholeNumber.h"
 #include "io/WriteFailure.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <optional>
+#include <sys/stat.h>
 #include <xlsxwriter.h>
 
 namespace XlsxWriter {
@@ -52,10 +55,57 @@ qsizetype characterCount(const QByteArray& utf8)
                          [](char c) { return (uchar(c) & 0xC0) != 0x80; });
 }
 
-void writeSheet(lxw_workbook* workbook, const QList<Column>& columns, const TableFile::Rows& rows,
-                TableFile::SumRow sumRow)
+// A sheet's name as a spreadsheet takes it: 31 characters at most, none of []:*?/\.
+QByteArray sheetNameOf(const QString& name)
 {
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+    QString allowed = name;
+    for (const QChar refused : QStringLiteral("[]:*?/\\"))
+        allowed.replace(refused, QLatin1Char(' '));
+    return allowed.simplified().left(31).toUtf8();
+}
+
+// The title over the printed pages: "&" is the header's own mark and is doubled.
+QByteArray printedHeaderOf(const QString& title)
+{
+    return "&C&\"-,Bold\"" +
+           QString(title).replace(QLatin1Char('&'), QStringLiteral("&&")).toUtf8();
+}
+
+std::optional<lxw_datetime> dateOf(const QByteArray& text)
+{
+    const QDate date =
+        QDate::fromString(QString::fromLatin1(text.trimmed()), QStringLiteral("d.M.yyyy"));
+    if (!date.isValid())
+        return std::nullopt;
+    return lxw_datetime{date.year(), date.month(), date.day(), 0, 0, 0};
+}
+
+bool isSummed(const Column& column)
+{
+    return column.kind == Column::Kind::Amount || column.kind == Column::Kind::Count;
+}
+
+void setUpPrinting(lxw_worksheet* sheet, const TableFile::Sheet& named, double width)
+{
+    constexpr uint8_t kA4 = 9;
+    // Characters across a portrait A4 page at the default font, within its margins.
+    constexpr double kPortraitWidth = 95;
+    worksheet_set_paper(sheet, kA4);
+    if (width > kPortraitWidth)
+        worksheet_set_landscape(sheet);
+    worksheet_fit_to_pages(sheet, 1, 0);
+    worksheet_repeat_rows(sheet, 0, 0);
+    if (!named.title.isEmpty())
+        worksheet_set_header(sheet, printedHeaderOf(named.title).constData());
+    worksheet_set_footer(sheet, "&CStrana &P z &N");
+}
+
+void writeSheet(lxw_workbook* workbook, const QList<Column>& columns, const TableFile::Rows& rows,
+                TableFile::SumRow sumRow, const TableFile::Sheet& named)
+{
+    const QByteArray name = sheetNameOf(named.name);
+    lxw_worksheet* sheet =
+        workbook_add_worksheet(workbook, name.isEmpty() ? nullptr : name.constData());
     lxw_format* bold = workbook_add_format(workbook);
     format_set_bold(bold);
     lxw_format* amount = workbook_add_format(workbook);
@@ -63,6 +113,12 @@ void writeSheet(lxw_workbook* workbook, const QList<Column>& columns, const Tabl
     lxw_format* boldAmount = workbook_add_format(workbook);
     format_set_num_format(boldAmount, "# ##0 \"Kč\"");
     format_set_bold(boldAmount);
+    lxw_format* boldCount = workbook_add_format(workbook);
+    format_set_bold(boldCount);
+    format_set_num_format(boldCount, "# ##0");
+    lxw_format* day = workbook_add_format(workbook);
+    format_set_num_format(day, "d.m.yyyy");
+    format_set_align(day, LXW_ALIGN_LEFT);
 
     QList<double> widths;
     // The sums, also kept as the formulas' results, for programs that show them as stored.
@@ -76,12 +132,15 @@ void writeSheet(lxw_workbook* workbook, const QList<Column>& columns, const Tabl
     rows([&](const TableFile::Row& texts) {
         for (int i = 0; i < columns.size(); ++i) {
             const QByteArray text = texts.value(i).toByteArray();
-            const auto number =
-                columns[i].kind == Column::Kind::Text ? std::nullopt : wholeNumber(text);
-            if (number) {
+            const Column::Kind kind = columns[i].kind;
+            const auto date = kind == Column::Kind::Date ? dateOf(text) : std::nullopt;
+            const auto number = columns[i].holdsNumbers() ? wholeNumber(text) : std::nullopt;
+            if (date) {
+                lxw_datetime when = *date;
+                worksheet_write_datetime(sheet, row, lxw_col_t(i), &when, day);
+            } else if (number) {
                 sums[i] += double(*number);
-                const bool money = columns[i].kind == Column::Kind::Amount ||
-                                   columns[i].kind == Column::Kind::Price;
+                const bool money = kind == Column::Kind::Amount || kind == Column::Kind::Price;
                 worksheet_write_number(sheet, row, lxw_col_t(i), double(*number),
                                        money ? amount : nullptr);
             } else if (!text.isEmpty()) {
@@ -91,29 +150,57 @@ void writeSheet(lxw_workbook* workbook, const QList<Column>& columns, const Tabl
         }
         ++row;
     });
-    // The sums of the amounts, by formula, under the rows.
-    if (sumRow == TableFile::SumRow::Added)
+    // The sums of the amounts and the pieces, by formula, under the rows; none where nothing is
+    // summed.
+    if (sumRow == TableFile::SumRow::Added &&
+        std::any_of(columns.begin(), columns.end(), isSummed)) {
         worksheet_write_string(sheet, row, 0, "Celkem", bold);
-    for (int i = 0; i < columns.size(); ++i) {
-        if (sumRow == TableFile::SumRow::None || columns[i].kind != Column::Kind::Amount)
-            continue;
-        char from[16], to[16];
-        lxw_rowcol_to_cell(from, 1, lxw_col_t(i));
-        lxw_rowcol_to_cell(to, row > 1 ? row - 1 : 1, lxw_col_t(i));
-        const QByteArray formula = QByteArrayLiteral("=SUM(") + from + ':' + to + ')';
-        worksheet_write_formula_num(sheet, row, lxw_col_t(i), formula.constData(), boldAmount,
-                                    sums[i]);
+        for (int i = 0; i < columns.size(); ++i) {
+            if (!isSummed(columns[i]))
+                continue;
+            char from[16], to[16];
+            lxw_rowcol_to_cell(from, 1, lxw_col_t(i));
+            lxw_rowcol_to_cell(to, row > 1 ? row - 1 : 1, lxw_col_t(i));
+            const QByteArray formula = QByteArrayLiteral("=SUM(") + from + ':' + to + ')';
+            worksheet_write_formula_num(
+                sheet, row, lxw_col_t(i), formula.constData(),
+                columns[i].kind == Column::Kind::Amount ? boldAmount : boldCount, sums[i]);
+        }
     }
+    double width = 0;
     for (int i = 0; i < columns.size(); ++i) {
-        worksheet_set_column(sheet, lxw_col_t(i), lxw_col_t(i),
-                             std::min(widths[i], kWidestColumn) + kWidthMargin, nullptr);
+        const double shown = std::min(widths[i], kWidestColumn) + kWidthMargin;
+        worksheet_set_column(sheet, lxw_col_t(i), lxw_col_t(i), shown, nullptr);
+        width += shown;
     }
+    setUpPrinting(sheet, named, width);
+}
+
+// The mode a new file of the user's takes: what the process's umask leaves of rw-rw-rw-.
+QFile::Permissions userFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    QFile::Permissions mode;
+    const std::pair<mode_t, QFile::Permission> bits[] = {
+        {S_IRUSR, QFile::ReadOwner},  {S_IWUSR, QFile::WriteOwner}, {S_IRGRP, QFile::ReadGroup},
+        {S_IWGRP, QFile::WriteGroup}, {S_IROTH, QFile::ReadOther},  {S_IWOTH, QFile::WriteOther}};
+    for (const auto& [bit, permission] : bits) {
+        if (!(mask & bit))
+            mode |= permission;
+    }
+    // Qt names the owner's rights twice: as the user's too.
+    if (mode & QFile::ReadOwner)
+        mode |= QFile::ReadUser;
+    if (mode & QFile::WriteOwner)
+        mode |= QFile::WriteUser;
+    return mode;
 }
 
 } // namespace
 
 void write(const QString& path, const QList<Column>& columns, const TableFile::Rows& rows,
-           TableFile::SumRow sumRow)
+           TableFile::SumRow sumRow, const TableFile::Sheet& sheet)
 {
     // A temporary file beside the target, renamed over it only when whole.
     QTemporaryFile temporary(QFileInfo(path).absolutePath() + QStringLiteral("/.stadovar-XXXXXX"));
@@ -124,10 +211,13 @@ void write(const QString& path, const QList<Column>& columns, const TableFile::R
         Workbook workbook(QFile::encodeName(temporary.fileName()));
         if (!workbook.get())
             failToWrite(path);
-        writeSheet(workbook.get(), columns, rows, sumRow);
+        writeSheet(workbook.get(), columns, rows, sumRow, sheet);
         if (!workbook.close())
             failToWrite(path);
     }
+    // A temporary file is the owner's alone; the workbook is as readable as any other file saved.
+    if (!QFile::setPermissions(temporary.fileName(), userFileMode()))
+        failToWrite(path);
     QFile::remove(path);
     if (!QFile::rename(temporary.fileName(), path))
         failToWrite(path);

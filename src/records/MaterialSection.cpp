@@ -46,6 +46,7 @@ MaterialSection::MaterialSection(const SectionContext& context, QueryObject& que
     m_grid->setObjectName(ObjectNames::GridMat);
     m_grid->setGeometry(8, 102, 254, 169);
     buildEntryGroup();
+    m_grid->reachFrom(m_materialGroup);
 
     connectHandlers();
 }
@@ -63,7 +64,9 @@ void MaterialSection::connectHandlers()
             m_context.handler(this, &MaterialSection::removeCurrentExpense));
     m_grid->setRowCommands({m_removePicture});
     connect(m_grid, &DataGrid::exportRequested, this, m_context.handler([this] {
-        exportGrid(m_context, *m_grid, QStringLiteral("Material_%1.xlsx").arg(m_year));
+        const QString title = QStringLiteral("Materiál %1").arg(m_year);
+        exportGrid(m_context, *m_grid, QStringLiteral("Material_%1.xlsx").arg(m_year),
+                   {title, title});
     }));
     connect(m_grid, &DataGrid::printRequested, this, m_context.handler([this] {
         printGrid(m_context, *m_grid, QStringLiteral("Materiál %1").arg(m_year),

@@ -46,6 +46,8 @@ RecordSearch::RecordSearch(const SectionContext& context, QueryObject& query,
 void RecordSearch::setScope(const RecordScope& scope)
 {
     m_scope = scope;
+    // The section lists the new scope whole.
+    m_shownSearch.clear();
 }
 
 void RecordSearch::showControls()
@@ -68,11 +70,24 @@ void RecordSearch::search()
     // An emptied field shows the listing itself, rows without a value in the column included.
     if (m_searchEdit->text().isEmpty()) {
         m_query.openQuery(RecordQueries::list(m_scope.table), RecordQueries::listParams(m_scope));
+        m_shownSearch.clear();
         return;
     }
     m_query.openQuery(
         RecordQueries::search(m_scope.table, searchedColumn()),
         RecordQueries::searchParams(m_scope, beginsWithPattern(m_searchEdit->text())));
+    m_shownSearch =
+        QStringLiteral("%1 začíná na „%2“").arg(searchedChoice()->text(), m_searchEdit->text());
+}
+
+const QRadioButton* RecordSearch::searchedChoice() const
+{
+    for (const QRadioButton* choice :
+         {m_dateChoice, m_piecesChoice, m_priceChoice, m_totalChoice, m_identificationChoice}) {
+        if (choice->isChecked())
+            return choice;
+    }
+    return m_noteChoice;
 }
 
 void RecordSearch::focusSearchText()

@@ -28,13 +28,18 @@ public:
     void search();
     // Choosing a column moves the focus to the search text.
     void focusSearchText();
+    // What the grid's rows were found by, as a printout or an export names it ("Identifikace
+    // začíná na „Kal“"); empty when the grid lists the whole scope.
+    const QString& shownSearch() const { return m_shownSearch; }
 
 private:
     QString searchedColumn() const;
+    const QRadioButton* searchedChoice() const;
 
     const SectionContext m_context;
     QueryObject& m_query;
     RecordScope m_scope;
+    QString m_shownSearch;
 
     QGroupBox* m_searchGroup;
     QRadioButton* m_dateChoice;

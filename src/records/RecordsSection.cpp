@@ -100,20 +100,22 @@ void RecordsSection::buildRecordsGroup(QWidget* panel)
 
     m_search = new RecordSearch(m_context, m_query, m_recordsGroup, this);
     m_entry = new RecordEntry(m_context, m_query, *m_grid, m_recordsGroup, this);
+    m_grid->reachFrom(m_recordsGroup);
     m_kindCombo->raise();
     connect(m_entry, &RecordEntry::yearUsed, this, &RecordsSection::addYear);
     connect(m_entry, &RecordEntry::saved, this, &RecordsSection::showSavedYear);
     connect(m_entry, &RecordEntry::removed, this, &RecordsSection::listScope);
     connect(m_grid, &DataGrid::exportRequested, this, m_context.handler([this] {
-        exportGrid(m_context, *m_grid, listingName() + QStringLiteral(".xlsx"));
+        const RecordScope shown = scope();
+        exportGrid(m_context, *m_grid, listingName() + QStringLiteral(".xlsx"),
+                   {QStringLiteral("%1 %2 %3")
+                        .arg(shown.table, RecordScope::sideName(shown.side), shown.year),
+                    listingSearch().isEmpty()
+                        ? listingTitle()
+                        : QStringLiteral("%1 (%2)").arg(listingTitle(), listingSearch())});
     }));
     connect(m_grid, &DataGrid::printRequested, this, m_context.handler([this] {
-        const RecordScope shown = scope();
-        printGrid(m_context, *m_grid,
-                  QStringLiteral("%1 - %2 %3")
-                      .arg(KindName::capitals(shown.table), RecordScope::sideName(shown.side),
-                           shown.year),
-                  listingName());
+        printGrid(m_context, *m_grid, listingTitle(), listingName(), listingSearch());
     }));
 }
 
@@ -238,8 +240,22 @@ void RecordsSection::showCount()
 QString RecordsSection::listingName() const
 {
     const RecordScope shown = scope();
-    return QStringLiteral("%1_%2_%3")
-        .arg(shown.table, RecordScope::sideName(shown.side), shown.year);
+    const QString name =
+        QStringLiteral("%1_%2_%3").arg(shown.table, RecordScope::sideName(shown.side), shown.year);
+    return m_search->shownSearch().isEmpty() ? name : name + QStringLiteral("_hledani");
+}
+
+QString RecordsSection::listingTitle() const
+{
+    const RecordScope shown = scope();
+    return QStringLiteral("%1 - %2 %3")
+        .arg(KindName::capitals(shown.table), RecordScope::sideName(shown.side), shown.year);
+}
+
+QString RecordsSection::listingSearch() const
+{
+    const QString& search = m_search->shownSearch();
+    return search.isEmpty() ? QString() : QStringLiteral("hledáno: ") + search;
 }
 
 RecordScope RecordsSection::scope() const

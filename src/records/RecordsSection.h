@@ -87,6 +87,10 @@ private:
     void listScope();
     // The name of a file of the listing shown, without its suffix: Králíci_Nákup_2026.
     QString listingName() const;
+    // The listing's title on paper and in a workbook, and the search that found its rows
+    // ("hledáno: Identifikace začíná na „Kal“"), empty for the whole listing.
+    QString listingTitle() const;
+    QString listingSearch() const;
     // A record was saved in a year: that year is selected and listed.
     void showSavedYear(const QString& year);
 

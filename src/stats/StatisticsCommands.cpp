@@ -22,7 +22,8 @@ void StatisticsWindow::exportFigures()
         QDir::home().filePath(TableFile::fileNameOf(m_suggestedName)));
     if (!path.isEmpty())
         TableWriter::write(path, StatisticsTable::columns(),
-                           StatisticsTable::rows(m_captions, m_figures), TableFile::SumRow::None);
+                           StatisticsTable::rows(m_captions, m_figures), TableFile::SumRow::None,
+                           {windowTitle(), windowTitle()});
 }
 
 void StatisticsWindow::printFigures()

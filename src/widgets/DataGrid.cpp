@@ -8,8 +8,10 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QShortcut>
 #include <QToolTip>
 #include <algorithm>
 
@@ -160,19 +162,19 @@ TableFile::Rows DataGrid::tableRows() const
     };
 }
 
-void DataGrid::exportTo(const QString& path) const
+void DataGrid::exportTo(const QString& path, const TableFile::Sheet& sheet) const
 {
-    TableWriter::write(path, tableColumns(), tableRows());
+    TableWriter::write(path, tableColumns(), tableRows(), TableFile::SumRow::Added, sheet);
 }
 
 void DataGrid::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
     QAction* exporting = menu.addAction(QStringLiteral("Exportovat…"));
-    exporting->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    exporting->setShortcut(kExportKey);
     connect(exporting, &QAction::triggered, this, &DataGrid::exportRequested);
     QAction* printing = menu.addAction(QStringLiteral("Tisk…"));
-    printing->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    printing->setShortcut(kPrintKey);
     connect(printing, &QAction::triggered, this, &DataGrid::printRequested);
     menu.exec(event->globalPos());
 }
@@ -193,17 +195,36 @@ void DataGrid::followFocus(QWidget*, QWidget* now)
         m_rowChosenForCommands = false;
 }
 
+void DataGrid::reachFrom(QWidget* area)
+{
+    const std::pair<QKeySequence, void (DataGrid::*)()> commands[] = {
+        {kExportKey, &DataGrid::exportRequested}, {kPrintKey, &DataGrid::printRequested}};
+    for (const auto& [key, signal] : commands) {
+        auto* shortcut = new QShortcut(key, area);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, signal);
+    }
+    // A text field would take Ctrl+E for the end of its line.
+    for (QLineEdit* field : area->findChildren<QLineEdit*>())
+        field->installEventFilter(this);
+}
+
+bool DataGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        if (pressed == kExportKey || pressed == kPrintKey) {
+            // Left to the shortcut.
+            event->ignore();
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
 void DataGrid::keyPressEvent(QKeyEvent* event)
 {
-    if (event->modifiers() == Qt::ControlModifier &&
-        (event->key() == Qt::Key_E || event->key() == Qt::Key_P)) {
-        event->accept();
-        if (event->key() == Qt::Key_E)
-            emit exportRequested();
-        else
-            emit printRequested();
-        return;
-    }
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         switch (event->key()) {
         case Qt::Key_Delete:

@@ -2,6 +2,7 @@
 
 #include "data/TableFile.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <QTableView>
@@ -41,10 +42,17 @@ public:
     QList<TableFile::Column> tableColumns() const;
     QList<int> columnWidths() const;
     TableFile::Rows tableRows() const;
-    // Writes the listing as it is shown, in its order, to a workbook or CSV file; throws AppError.
-    void exportTo(const QString& path) const;
+    // Writes the listing as it is shown, in its order, to a workbook (in a sheet so named) or CSV
+    // file; throws AppError.
+    void exportTo(const QString& path, const TableFile::Sheet& sheet = {}) const;
     // The controls that act on the current row (the edit and remove pictures).
     void setRowCommands(const QList<QWidget*>& commands);
+    // Ctrl+E and Ctrl+P reach the grid's export and print wherever the focus stands in the
+    // area (the grid's section), its text fields included; called once the area is built.
+    void reachFrom(QWidget* area);
+
+    static inline const QKeySequence kExportKey{Qt::CTRL | Qt::Key_E};
+    static inline const QKeySequence kPrintKey{Qt::CTRL | Qt::Key_P};
 
 signals:
     // Delete was pressed in the grid: the user asks to remove the current row.
@@ -58,6 +66,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // A cell whose text its column cuts shows the whole text as a tooltip.
     bool viewportEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -11,19 +11,21 @@
 
 #include <QDir>
 
-void exportGrid(const SectionContext& context, const DataGrid& grid, const QString& suggestedName)
+void exportGrid(const SectionContext& context, const DataGrid& grid, const QString& suggestedName,
+                const TableFile::Sheet& sheet)
 {
     const QString path =
         context.dialogs.saveTableFile(QDir::home().filePath(TableFile::fileNameOf(suggestedName)));
     if (!path.isEmpty())
-        grid.exportTo(path);
+        grid.exportTo(path, sheet);
 }
 
 void printGrid(const SectionContext& context, const DataGrid& grid, const QString& title,
-               const QString& suggestedName)
+               const QString& suggestedName, const QString& subtitle)
 {
     PagedReport::Layout layout;
-    layout.addTable(title, grid.tableColumns(), grid.columnWidths(), grid.tableRows());
+    layout.addTable(title, grid.tableColumns(), grid.columnWidths(), grid.tableRows(),
+                    PagedReport::Layout::Sums::Added, subtitle);
     auto* preview = new ReportPreview(layout.finish(context.clock.todayText()), title,
                                       TableFile::fileNameOf(suggestedName) + QStringLiteral(".pdf"),
                                       context.dialogs, grid.window());

@@ -31,6 +31,7 @@ constexpr qreal kFooterHeight = 6.61;
 constexpr qreal kBoxTop = 0.99;
 constexpr qreal kBoxHeight = 4.63;
 constexpr qreal kTitleHeightOfBox = 8.93;
+constexpr qreal kSubtitleHeight = 5.29;
 constexpr qreal kFooterTop = 1.98;
 constexpr qreal kFooterLeft = 0.99;
 // The band's first column starts a little inside it; a column keeps a gap from the next, so
@@ -84,7 +85,8 @@ void ItemPainter::setStyle(Style style)
         return;
     m_style = style;
     m_painter.setFont(fontOf(style));
-    m_painter.setPen(style == Style::Title ? QColor(0, 0, 128) : QColor(Qt::black));
+    const bool navy = style == Style::Title || style == Style::Subtitle;
+    m_painter.setPen(navy ? QColor(0, 0, 128) : QColor(Qt::black));
 }
 
 void ItemPainter::rule(const QLineF& line)
@@ -134,6 +136,10 @@ QFont fontOf(Style style)
     case Style::Title:
         font.setPointSize(20);
         font.setBold(true);
+        font.setItalic(true);
+        break;
+    case Style::Subtitle:
+        font.setPointSize(10);
         font.setItalic(true);
         break;
     case Style::Header:
@@ -222,14 +228,15 @@ Layout::Layout(Form form)
 {
 }
 
-void Layout::startSection(const QString& title, const QList<Column>& columns)
+void Layout::startSection(const QString& title, const QList<Column>& columns,
+                          const QString& subtitle)
 {
     m_columns = columns;
     m_rowsOnPreviousPage.clear();
-    startPage(title);
+    startPage(title, subtitle);
 }
 
-void Layout::startPage(const QString& title)
+void Layout::startPage(const QString& title, const QString& subtitle)
 {
     m_pages.append(Page());
     m_rowsOnPage.clear();
@@ -240,6 +247,13 @@ void Layout::startPage(const QString& title)
                                Style::Title,
                                Qt::AlignHCenter | Qt::AlignTop});
         m_top += kTitleHeight;
+    }
+    if (!subtitle.isEmpty()) {
+        m_pages.last().append({{0, m_top, kBandWidth, kSubtitleHeight},
+                               subtitle,
+                               Style::Subtitle,
+                               Qt::AlignHCenter | Qt::AlignTop});
+        m_top += kSubtitleHeight;
     }
     for (const Column& column : std::as_const(m_columns)) {
         m_pages.last().append(
@@ -390,16 +404,17 @@ QString moneyText(qint64 crowns)
 } // namespace
 
 void Layout::addTable(const QString& title, const QList<TableFile::Column>& columns,
-                      const QList<int>& widths, const TableFile::Rows& rows, Sums sums)
+                      const QList<int>& widths, const TableFile::Rows& rows, Sums sums,
+                      const QString& subtitle)
 {
     using Kind = TableFile::Column::Kind;
     QStringList titles;
     QList<Qt::Alignment> alignments;
     for (const TableFile::Column& column : columns) {
         titles.append(column.title);
-        alignments.append(column.kind == Kind::Text ? Qt::AlignLeft : Qt::AlignRight);
+        alignments.append(column.holdsNumbers() ? Qt::AlignRight : Qt::AlignLeft);
     }
-    startSection(title, columnsAcross(titles, widths, alignments));
+    startSection(title, columnsAcross(titles, widths, alignments), subtitle);
     const auto isMoney = [](Kind kind) { return kind == Kind::Amount || kind == Kind::Price; };
     QList<qint64> totals(columns.size(), 0);
     rows([&](const TableFile::Row& row) {

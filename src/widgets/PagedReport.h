@@ -19,7 +19,7 @@ class QPagedPaintDevice;
 // printer, a PDF file.
 namespace PagedReport {
 
-enum class Style { Title, Header, Detail, Sum, Footer, Picture };
+enum class Style { Title, Subtitle, Header, Detail, Sum, Footer, Picture };
 
 // A text in its box. The box is in millimetres from the top left corner of the printable area
 // (inside the margins); a text never grows its box.
@@ -62,7 +62,9 @@ public:
     explicit Layout(Form form = Form::Listing);
 
     // A section starts on a new page under its title, with the columns' header.
-    void startSection(const QString& title, const QList<Column>& columns);
+    // A subtitle under the title says what the rows are, as the search that found them.
+    void startSection(const QString& title, const QList<Column>& columns,
+                      const QString& subtitle = {});
     // A line of the section; a line that does not fit starts a new page with the header.
     void addLine(const QStringList& texts);
     // A line of sums, set apart from the lines above it.
@@ -74,7 +76,8 @@ public:
     // when asked, a line that sums the amounts and the pieces.
     enum class Sums { Added, None };
     void addTable(const QString& title, const QList<TableFile::Column>& columns,
-                  const QList<int>& widths, const TableFile::Rows& rows, Sums sums = Sums::Added);
+                  const QList<int>& widths, const TableFile::Rows& rows, Sums sums = Sums::Added,
+                  const QString& subtitle = {});
     // The pages so far, with the footers of the given print date.
     QList<Page> finish(const QString& date) const;
     int pageCount() const { return int(m_pages.size()); }
@@ -91,7 +94,7 @@ private:
         QStringList texts;
         qreal extra = 0;
     };
-    void startPage(const QString& title);
+    void startPage(const QString& title, const QString& subtitle = {});
     bool fits(qreal height) const;
     Cells cellsOf(const QStringList& texts) const;
     void place(const Cells& cells, Style style);
