@@ -168,6 +168,7 @@ private slots:
     void filteredListingPrintsUnderItsSearch();
     void workbookIsReadyToPrintAndSort();
     void contactsWorkbookHasNoEmptySumRow();
+    void lastFolderIsOfferedNextTime();
     void cancelledExportWritesNothing();
     void statisticsExportTheirFigures_data();
     void statisticsExportTheirFigures();
@@ -414,6 +415,23 @@ void TestExport::contactsWorkbookHasNoEmptySumRow()
     const auto cells = sheetCells(target);
     QCOMPARE(cells["A2"].second, "Adam");
     QVERIFY(!cells.contains("A3"));
+}
+
+void TestExport::lastFolderIsOfferedNextTime()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.start();
+    named<QRadioButton>("RadKontakty")->click();
+    DataGrid* grid = named<DataGrid>("GridKon");
+    QVERIFY(QDir().mkpath(app.folder.file("exporty")));
+    app.dialogs.saveWith(app.folder.file("exporty/k.xlsx"));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(app.dialogs.suggestedPath(), QDir::home().filePath("Kontakty.xlsx"));
+    app.dialogs.saveWith(QString());
+    QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(app.dialogs.suggestedPath(), app.folder.file("exporty/Kontakty.xlsx"));
 }
 
 void TestExport::cancelledExportWritesNothing()

@@ -34,6 +34,7 @@ private slots:
     void confirmationButtonsSpeakCzech();
     void missingTranslationSaysSoAndStartsInEnglish();
     void setUpInstalledTheTranslation();
+    void qtDialogsSpeakCzechWhateverTheMachinesLocale();
     void windowsCarryTheProgramsIcon();
     void windowTitlesAreTheirOwn();
     void kindsInCzechCapitals_data();
@@ -139,6 +140,18 @@ void TestLook::setUpInstalledTheTranslation()
     AppFixture app;
     QVERIFY(installCzechTranslation(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ano");
+}
+
+void TestLook::qtDialogsSpeakCzechWhateverTheMachinesLocale()
+{
+    const QLocale machine;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    setUpApplication(*qApp);
+    const QLocale shown;
+    QLocale::setDefault(machine);
+    QCOMPARE(shown.language(), QLocale::Czech);
+    QCOMPARE(shown.toString(QDate(2026, 1, 5), QLocale::LongFormat),
+             QStringLiteral("pondělí 5. ledna 2026"));
 }
 
 void TestLook::windowsCarryTheProgramsIcon()

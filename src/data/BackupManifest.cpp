@@ -2,10 +2,11 @@
 
 #include "core/KindName.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <memory>
+#include <openssl/evp.h>
 
 namespace {
 
@@ -94,9 +95,23 @@ std::optional<BackupManifest> BackupManifest::fromJson(const QByteArray& json)
 
 QByteArray BackupManifest::sha256Of(const QString& path)
 {
+    // OpenSSL's digest uses the processor's SHA instructions: a large ledger is read about as
+    // fast as the disk gives it.
     QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                          &EVP_MD_CTX_free);
+    if (!context || !file.open(QIODevice::ReadOnly) ||
+        !EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr))
         return {};
-    return hash.result().toHex();
+    constexpr qint64 kBlock = 1 << 20;
+    QByteArray block(kBlock, Qt::Uninitialized);
+    for (qint64 read = 0; (read = file.read(block.data(), kBlock)) != 0;) {
+        if (read < 0 || !EVP_DigestUpdate(context.get(), block.constData(), size_t(read)))
+            return {};
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!EVP_DigestFinal_ex(context.get(), digest, &length))
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
 }

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <future>
 #include <unistd.h>
 
 namespace {
@@ -169,11 +170,15 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
             failBackup(QStringLiteral("do složky %1 nelze zapisovat.")
                            .arg(QDir::toNativeSeparators(m_folder)));
         database.copyTo(unfinished + kDatabase);
-        if (!passesCheck(unfinished + kDatabase))
-            failBackup(QStringLiteral("kopie databáze neprošla kontrolou."));
         if (!writeAtomically(unfinished + kSettings, readFile(iniPath)))
             cannotWrite();
+        // The check of the copy and its description each read it whole: side by side, on a
+        // connection each. (A future of std::async waits for its thread on every way out.)
+        std::future<bool> checked =
+            std::async(std::launch::async, passesCheck, unfinished + kDatabase);
         manifest = describe(unfinished, occasion, now);
+        if (!checked.get())
+            failBackup(QStringLiteral("kopie databáze neprošla kontrolou."));
         // The state that the newest backup holds already is not stored twice.
         const QList<Entry> made = list();
         if (!made.isEmpty() && made.first().manifest &&

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Guard.h"
 #include "widgets/ObjectNames.h"
+#include "widgets/OutputFolder.h"
 #include "widgets/ReportPreview.h"
 
 #include <QBarCategoryAxis>
@@ -11,7 +12,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -249,11 +249,13 @@ void HistoryWindow::askAndSavePng()
 {
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Uložit graf jako PNG"),
-        QDir::home().filePath(QStringLiteral("vyvoj.png")), QStringLiteral("PNG (*.png)"));
-    if (!path.isEmpty())
-        saveChartPng(path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
-                         ? path
-                         : path + QStringLiteral(".png"));
+        OutputFolder::suggest(QStringLiteral("vyvoj.png")), QStringLiteral("PNG (*.png)"));
+    if (path.isEmpty())
+        return;
+    OutputFolder::remember(path);
+    saveChartPng(path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
+                     ? path
+                     : path + QStringLiteral(".png"));
 }
 
 QList<PagedReport::Page> HistoryWindow::chartPages() const

@@ -11,19 +11,21 @@
 #include "io/TableWriter.h"
 #include "stats/HistoryWindow.h"
 #include "stats/YearReport.h"
+#include "widgets/OutputFolder.h"
 #include "widgets/ReportPreview.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 void StatisticsWindow::exportFigures()
 {
     const QString path = m_context.dialogs.saveTableFile(
-        QDir::home().filePath(TableFile::fileNameOf(m_suggestedName)));
-    if (!path.isEmpty())
-        TableWriter::write(path, StatisticsTable::columns(),
-                           StatisticsTable::rows(m_captions, m_figures), TableFile::SumRow::None,
-                           {windowTitle(), windowTitle()});
+        OutputFolder::suggest(TableFile::fileNameOf(m_suggestedName)));
+    if (path.isEmpty())
+        return;
+    OutputFolder::remember(path);
+    TableWriter::write(path, StatisticsTable::columns(),
+                       StatisticsTable::rows(m_captions, m_figures), TableFile::SumRow::None,
+                       {windowTitle(), windowTitle()});
 }
 
 void StatisticsWindow::printFigures()

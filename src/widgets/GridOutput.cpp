@@ -5,19 +5,20 @@
 #include "data/TableFile.h"
 #include "widgets/DataGrid.h"
 #include "widgets/ObjectNames.h"
+#include "widgets/OutputFolder.h"
 #include "widgets/PagedReport.h"
 #include "widgets/ReportPreview.h"
 #include "widgets/SectionContext.h"
-
-#include <QDir>
 
 void exportGrid(const SectionContext& context, const DataGrid& grid, const QString& suggestedName,
                 const TableFile::Sheet& sheet)
 {
     const QString path =
-        context.dialogs.saveTableFile(QDir::home().filePath(TableFile::fileNameOf(suggestedName)));
-    if (!path.isEmpty())
-        grid.exportTo(path, sheet);
+        context.dialogs.saveTableFile(OutputFolder::suggest(TableFile::fileNameOf(suggestedName)));
+    if (path.isEmpty())
+        return;
+    OutputFolder::remember(path);
+    grid.exportTo(path, sheet);
 }
 
 void printGrid(const SectionContext& context, const DataGrid& grid, const QString& title,

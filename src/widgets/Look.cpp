@@ -40,6 +40,9 @@ void setUpApplication(QApplication& application)
 {
     application.setApplicationName(AppTitle);
     application.setApplicationVersion(QString::fromUtf8(Version::Full));
+    // Qt's own dialogs take their dates, numbers and file kinds from the default locale: Czech,
+    // as their translation, whatever the machine's locale.
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     installCzechTranslation(application, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     applyLook(application);
 }

@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/Messages.h"
 #include "widgets/ObjectNames.h"
+#include "widgets/OutputFolder.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -82,10 +83,12 @@ void ReportPreview::showEvent(QShowEvent* event)
 void ReportPreview::askAndSaveAsPdf()
 {
     const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit jako PDF"),
-                                                          QDir::home().filePath(m_suggestedPdfName),
+                                                          OutputFolder::suggest(m_suggestedPdfName),
                                                           QStringLiteral("PDF (*.pdf)"));
-    if (!fileName.isEmpty())
-        saveAsPdf(fileName);
+    if (fileName.isEmpty())
+        return;
+    OutputFolder::remember(fileName);
+    saveAsPdf(fileName);
 }
 
 bool ReportPreview::saveAsPdf(QString fileName)
