@@ -172,6 +172,7 @@ private slots:
     void cancelledExportWritesNothing();
     void statisticsExportTheirFigures_data();
     void statisticsExportTheirFigures();
+    void kindStatisticsExportNoMaterial();
     void listingPrintoutHasItsTitleAndSums();
     void sumsKeepTwoRowsOnTheirPage_data();
     void sumsKeepTwoRowsOnTheirPage();
@@ -337,6 +338,7 @@ void TestExport::filteredListingPrintsUnderItsSearch()
     auto* preview = app.form().findChild<ReportPreview*>("ListingPreview");
     QVERIFY(preview);
     QVERIFY(preview->saveAsPdf(app.folder.file("hledani")));
+    keepForReview(app.folder.file("hledani.pdf"));
     preview->close();
     const QString page = simplified(pdfPages(app.folder.file("hledani.pdf")).value(0));
     QVERIFY2(page.startsWith(QStringLiteral("KRÁLÍCI - Nákup 2006 hledáno: Identifikace začíná "
@@ -494,6 +496,30 @@ void TestExport::statisticsExportTheirFigures()
         QCOMPARE(cells["A5"].second, "Celkem");
         QVERIFY(!cells.contains("A6"));
     }
+}
+
+void TestExport::kindStatisticsExportNoMaterial()
+{
+    AppFixture app;
+    app.prepare({"A"}, {"2006"});
+    app.insertRecord("A", "1.1.2006", "N", "1", "100");
+    app.insertMaterial("seno", "44050", "2006");
+    app.start();
+    const QString target = app.folder.file("druh.csv");
+    bool seen = false;
+    whenModal<StatisticsWindow>([&](StatisticsWindow& window) {
+        seen = true;
+        app.dialogs.saveWith(target);
+        QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+        window.closeDialog();
+    });
+    app.guarded([&] { app.form().showKindStatistics(); });
+    QVERIFY(seen);
+    // The window of one kind shows no material: neither does its table, which said "0" before.
+    const QList<QStringList> records = readCsv(QString::fromUtf8(readAll(target).mid(3)));
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records[1], (QStringList{"A", "1", "100", "0", "0", "-100"}));
+    QCOMPARE(records[2].first(), "Celkem");
 }
 
 void TestExport::listingPrintoutHasItsTitleAndSums()

@@ -13,9 +13,9 @@ QList<TableFile::Column> columns()
             {QStringLiteral("Celkový zisk"), Kind::Amount}};
 }
 
-TableFile::Rows rows(const QStringList& kindCaptions, const YearFigures& figures)
+TableFile::Rows rows(const QStringList& kindCaptions, const YearFigures& figures, Scope scope)
 {
-    return [kindCaptions, figures](const TableFile::RowSink& sink) {
+    return [kindCaptions, figures, scope](const TableFile::RowSink& sink) {
         const auto number = [](qint64 value) { return QString::number(value); };
         for (int i = 0; i < figures.kinds.size(); ++i) {
             const KindFigures& kind = figures.kinds[i];
@@ -23,8 +23,11 @@ TableFile::Rows rows(const QStringList& kindCaptions, const YearFigures& figures
                                         number(kind.purchaseTotal), number(kind.soldPieces),
                                         number(kind.saleTotal), number(kind.profit)});
         }
-        TableFile::sendTexts(sink, {QStringLiteral("Materiál"), QString(), number(figures.material),
-                                    QString(), QString(), number(-figures.material)});
+        if (scope == Scope::WholeYear) {
+            TableFile::sendTexts(sink,
+                                 {QStringLiteral("Materiál"), QString(), number(figures.material),
+                                  QString(), QString(), number(-figures.material)});
+        }
         TableFile::sendTexts(sink,
                              {QStringLiteral("Celkem"), QString(), number(figures.totalExpenses),
                               QString(), number(figures.totalIncome), number(figures.totalProfit)});

@@ -24,8 +24,8 @@ void StatisticsWindow::exportFigures()
         return;
     OutputFolder::remember(path);
     TableWriter::write(path, StatisticsTable::columns(),
-                       StatisticsTable::rows(m_captions, m_figures), TableFile::SumRow::None,
-                       {windowTitle(), windowTitle()});
+                       StatisticsTable::rows(m_captions, m_figures, tableScope()),
+                       TableFile::SumRow::None, {windowTitle(), windowTitle()});
 }
 
 void StatisticsWindow::printFigures()
@@ -33,7 +33,8 @@ void StatisticsWindow::printFigures()
     PagedReport::Layout layout;
     const QString title = windowTitle();
     layout.addTable(title, StatisticsTable::columns(), StatisticsTable::printedWidths(),
-                    StatisticsTable::rows(m_captions, m_figures), PagedReport::Layout::Sums::None);
+                    StatisticsTable::rows(m_captions, m_figures, tableScope()),
+                    PagedReport::Layout::Sums::None);
     showPreview(layout.finish(m_context.clock.todayText()), title,
                 QFileInfo(m_suggestedName).completeBaseName() + QStringLiteral(".pdf"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/StatisticsFigures.h"
+#include "data/StatisticsTable.h"
 #include "widgets/PagedReport.h"
 #include "widgets/SectionContext.h"
 
@@ -56,6 +57,13 @@ public:
 public slots:
     // Every way of closing destroys the boxes and stops the blinking.
     void done(int result) override;
+
+private:
+    // The table of the figures shown: the material is the year's, not a kind's.
+    StatisticsTable::Scope tableScope() const
+    {
+        return m_wholeYear ? StatisticsTable::Scope::WholeYear : StatisticsTable::Scope::OneKind;
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
