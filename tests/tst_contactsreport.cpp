@@ -33,6 +33,14 @@ QList<ContactsReport::Line> contacts(int count)
     return lines;
 }
 
+// The report of the lines as the contacts section hands it to the preview.
+PagedReport::Report reportOf(const QList<ContactsReport::Line>& lines)
+{
+    return [lines](const PagedReport::PageFrame& frame) {
+        return ContactsReport::layOut(lines, "5.3.2006", frame);
+    };
+}
+
 QStringList textsOf(const ContactsReport::Page& page, Style style)
 {
     QStringList texts;
@@ -231,7 +239,7 @@ void TestContactsReport::saveAsPdfAddsTheSuffix()
     QFETCH(QString, typed);
     QFETCH(QString, written);
     AppFixture app;
-    ReportPreview preview(ContactsReport::layOut(contacts(3), "5.3.2006"), ContactsReport::Title,
+    ReportPreview preview(reportOf(contacts(3)), ContactsReport::Title,
                           "kontakty.pdf", app.dialogs, nullptr);
     QVERIFY(preview.saveAsPdf(app.folder.file(typed)));
     QVERIFY(QFile::exists(app.folder.file(written)));
@@ -272,7 +280,7 @@ void TestContactsReport::textSurelyFitsOnlyWhenItFits()
 void TestContactsReport::unwritablePdfSaysSo()
 {
     AppFixture app;
-    ReportPreview preview(ContactsReport::layOut(contacts(3), "5.3.2006"), ContactsReport::Title,
+    ReportPreview preview(reportOf(contacts(3)), ContactsReport::Title,
                           "kontakty.pdf", app.dialogs, nullptr);
     const QString fileName = app.folder.file("chybí/kontakty.pdf");
     QVERIFY(!preview.saveAsPdf(fileName));
@@ -287,7 +295,7 @@ void TestContactsReport::everyToolShowsWhenThePreviewOpens()
     // A tool that does not fit goes behind the tool bar's overflow button, where a user does not
     // look for saving as PDF.
     AppFixture app;
-    ReportPreview preview(ContactsReport::layOut(contacts(3), "5.3.2006"), ContactsReport::Title,
+    ReportPreview preview(reportOf(contacts(3)), ContactsReport::Title,
                           "kontakty.pdf", app.dialogs, nullptr);
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
@@ -308,7 +316,7 @@ void TestContactsReport::previewIsUsedByKeyboard()
 {
     AppFixture app;
     QPointer<ReportPreview> preview =
-        new ReportPreview(ContactsReport::layOut(contacts(3), "5.3.2006"), ContactsReport::Title,
+        new ReportPreview(reportOf(contacts(3)), ContactsReport::Title,
                           "kontakty.pdf", app.dialogs, nullptr);
     preview->show();
     QVERIFY(QTest::qWaitForWindowActive(preview));

@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPageSize>
+#include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -174,6 +176,8 @@ private slots:
     void statisticsExportTheirFigures();
     void kindStatisticsExportNoMaterial();
     void listingPrintoutHasItsTitleAndSums();
+    void chosenPageReachesThePdf_data();
+    void chosenPageReachesThePdf();
     void sumsKeepTwoRowsOnTheirPage_data();
     void sumsKeepTwoRowsOnTheirPage();
     void longTextsWrapInsteadOfBeingCut();
@@ -551,6 +555,57 @@ void TestExport::listingPrintoutHasItsTitleAndSums()
     // The pieces are summed beside the amounts.
     QVERIFY2(simplified(pages[1]).contains(QStringLiteral("Celkem 140 21 000 Kč")),
              qPrintable(pages[1]));
+}
+
+void TestExport::chosenPageReachesThePdf_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("pages");
+    // 70 rows: two pages of A4 portrait, more turned, fewer on A3.
+    QTest::newRow("A4 portrait") << int(QPageSize::A4) << false << "595 x 842" << 2;
+    QTest::newRow("A4 landscape") << int(QPageSize::A4) << true << "842 x 595" << 3;
+    QTest::newRow("A3 portrait") << int(QPageSize::A3) << false << "842 x 1191" << 1;
+}
+
+void TestExport::chosenPageReachesThePdf()
+{
+    QFETCH(int, paper);
+    QFETCH(bool, landscape);
+    QFETCH(QString, size);
+    QFETCH(int, pages);
+    AppFixture app;
+    app.prepare({QStringLiteral("Králíci")}, {"2006"});
+    for (int i = 0; i < 70; ++i)
+        app.insertRecord(QStringLiteral("Králíci"), "1.1.2006", "N", "2", "150",
+                         QStringLiteral("K-%1").arg(i), QStringLiteral("mláďata"));
+    app.start();
+    DataGrid* grid = named<DataGrid>("GridZaz");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_P, Qt::ControlModifier);
+    auto* preview = app.form().findChild<ReportPreview*>("ListingPreview");
+    QVERIFY(preview);
+    // As the preview's buttons and its page set-up do.
+    preview->printer()->setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
+    preview->printer()->setPageOrientation(landscape ? QPageLayout::Landscape
+                                                     : QPageLayout::Portrait);
+    QVERIFY(preview->saveAsPdf(app.folder.file("strana")));
+    preview->close();
+    QProcess info;
+    info.start("pdfinfo", {app.folder.file("strana.pdf")});
+    QVERIFY(info.waitForFinished(60000));
+    const QString told = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(told.contains(QStringLiteral("Page size:       %1 pts").arg(size)), qPrintable(told));
+    const QStringList printed = pdfPages(app.folder.file("strana.pdf"));
+    QCOMPARE(printed.size(), pages);
+    // Laid out for that page: every page has its footer, the last its sums.
+    for (int page = 0; page < pages; ++page) {
+        QVERIFY2(simplified(printed[page])
+                     .contains(QStringLiteral("Strana %1 z %2").arg(page + 1).arg(pages)),
+                 qPrintable(printed[page]));
+    }
+    QVERIFY(simplified(printed.last()).contains(QStringLiteral("Celkem 140 21 000 Kč")));
 }
 
 void TestExport::sumsKeepTwoRowsOnTheirPage_data()

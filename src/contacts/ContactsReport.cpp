@@ -28,9 +28,10 @@ Line lineOf(const TextRow& row)
             row.text(ContactQueries::Mobil),    row.text(ContactQueries::Email)};
 }
 
-QList<Page> layOut(const QList<Line>& lines, const QString& date)
+QList<Page> layOut(const QList<Line>& lines, const QString& date,
+                   const PagedReport::PageFrame& frame)
 {
-    PagedReport::Layout layout(PagedReport::Layout::Form::ContactList);
+    PagedReport::Layout layout(PagedReport::Layout::Form::ContactList, frame);
     layout.startSection(Title, columns());
     for (const Line& line : lines)
         layout.addLine(QStringList(line.begin(), line.end()));

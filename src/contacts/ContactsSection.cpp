@@ -141,8 +141,11 @@ void ContactsSection::printContacts()
         return;
     QList<ContactsReport::Line> lines;
     m_query.forEachRow([&lines](const TextRow& row) { lines.append(ContactsReport::lineOf(row)); });
-    auto* preview = new ReportPreview(ContactsReport::layOut(lines, m_context.clock.todayText()),
-                                      ContactsReport::Title, QStringLiteral("kontakty.pdf"),
+    const PagedReport::Report report =
+        [lines, date = m_context.clock.todayText()](const PagedReport::PageFrame& frame) {
+            return ContactsReport::layOut(lines, date, frame);
+        };
+    auto* preview = new ReportPreview(report, ContactsReport::Title, QStringLiteral("kontakty.pdf"),
                                       m_context.dialogs, m_contactsGroup->window());
     preview->setObjectName(ObjectNames::ContactsPreview);
     preview->installEventFilter(this);

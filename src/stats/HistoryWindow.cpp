@@ -258,9 +258,9 @@ void HistoryWindow::askAndSavePng()
                      : path + QStringLiteral(".png"));
 }
 
-QList<PagedReport::Page> HistoryWindow::chartPages() const
+QList<PagedReport::Page> HistoryWindow::chartPages(const PagedReport::PageFrame& frame) const
 {
-    PagedReport::Layout layout;
+    PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
     layout.addPicture(windowTitle(), m_chartView->grab().toImage());
     return layout.finish(m_clock.todayText());
 }
@@ -269,8 +269,10 @@ void HistoryWindow::printChart()
 {
     // Modal over this modal window; it deletes itself when it closes.
     guard(m_dialogs, [this] {
-        (new ReportPreview(chartPages(), windowTitle(), QStringLiteral("vyvoj.pdf"), m_dialogs,
-                           this))
+        const PagedReport::Report report = [this](const PagedReport::PageFrame& frame) {
+            return chartPages(frame);
+        };
+        (new ReportPreview(report, windowTitle(), QStringLiteral("vyvoj.pdf"), m_dialogs, this))
             ->exec();
     });
 }

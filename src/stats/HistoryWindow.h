@@ -30,8 +30,9 @@ public:
     QChart* chart() const;
     // Saves the chart as it is shown; false when the file cannot be written.
     bool saveChartPng(const QString& path) const;
-    // The chart as printed: a page of its own under the window's title.
-    QList<PagedReport::Page> chartPages() const;
+    // The chart as printed: a page of its own under the window's title, A4 portrait unless
+    // another page is given.
+    QList<PagedReport::Page> chartPages(const PagedReport::PageFrame& frame = {}) const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -30,12 +30,16 @@ void StatisticsWindow::exportFigures()
 
 void StatisticsWindow::printFigures()
 {
-    PagedReport::Layout layout;
     const QString title = windowTitle();
-    layout.addTable(title, StatisticsTable::columns(), StatisticsTable::printedWidths(),
-                    StatisticsTable::rows(m_captions, m_figures, tableScope()),
-                    PagedReport::Layout::Sums::None);
-    showPreview(layout.finish(m_context.clock.todayText()), title,
+    const PagedReport::Report report =
+        [title, rows = StatisticsTable::rows(m_captions, m_figures, tableScope()),
+         date = m_context.clock.todayText()](const PagedReport::PageFrame& frame) {
+            PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
+            layout.addTable(title, StatisticsTable::columns(), StatisticsTable::printedWidths(),
+                            rows, PagedReport::Layout::Sums::None);
+            return layout.finish(date);
+        };
+    showPreview(report, title,
                 QFileInfo(m_suggestedName).completeBaseName() + QStringLiteral(".pdf"));
 }
 
@@ -44,9 +48,13 @@ void StatisticsWindow::printYearReport()
     if (!m_wholeYear)
         return;
     const QString title = YearReport::title(m_year);
-    showPreview(YearReport::layOut(m_context.database, m_kinds, m_captions, m_year, m_figures,
-                                   m_context.clock.todayText()),
-                title, TableFile::fileNameOf(title) + QStringLiteral(".pdf"));
+    // Modal over this window: the database and the figures outlive the preview.
+    const PagedReport::Report report =
+        [this, date = m_context.clock.todayText()](const PagedReport::PageFrame& frame) {
+            return YearReport::layOut(m_context.database, m_kinds, m_captions, m_year, m_figures,
+                                      date, frame);
+        };
+    showPreview(report, title, TableFile::fileNameOf(title) + QStringLiteral(".pdf"));
 }
 
 void StatisticsWindow::showHistory()
@@ -59,9 +67,9 @@ void StatisticsWindow::showHistory()
     history.exec();
 }
 
-void StatisticsWindow::showPreview(const QList<PagedReport::Page>& pages, const QString& title,
+void StatisticsWindow::showPreview(const PagedReport::Report& report, const QString& title,
                                    const QString& pdfName)
 {
     // Modal over this modal window; it deletes itself when it closes.
-    (new ReportPreview(pages, title, pdfName, m_context.dialogs, this))->exec();
+    (new ReportPreview(report, title, pdfName, m_context.dialogs, this))->exec();
 }

@@ -78,7 +78,7 @@ private:
     void addKindBox(const QString& caption, const QString& boxName, const QString& suffix,
                     QPoint place, const KindFigures& figures);
     void clearBoxes();
-    void showPreview(const QList<PagedReport::Page>& pages, const QString& title,
+    void showPreview(const PagedReport::Report& report, const QString& title,
                      const QString& pdfName);
 
     const SectionContext m_context;

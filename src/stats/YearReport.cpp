@@ -69,7 +69,8 @@ QString title(const QString& year)
 
 QList<PagedReport::Page> layOut(Database& database, const QStringList& kindTables,
                                 const QStringList& kindCaptions, const QString& year,
-                                const YearFigures& figures, const QString& date)
+                                const YearFigures& figures, const QString& date,
+                                const PagedReport::PageFrame& frame)
 {
     QList<Section> sections;
     Section statistics{QStringLiteral("Statistika za rok %1").arg(year),
@@ -110,9 +111,9 @@ QList<PagedReport::Page> layOut(Database& database, const QStringList& kindTable
                      rowsOf(material, 3)});
 
     // The contents take as many pages with any page numbers: a first layout counts them.
-    PagedReport::Layout counting;
+    PagedReport::Layout counting(PagedReport::Layout::Form::Listing, frame);
     const QList<int> firstPages = layOutAll(counting, year, sections, {});
-    PagedReport::Layout layout;
+    PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
     layOutAll(layout, year, sections, firstPages);
     return layout.finish(date);
 }

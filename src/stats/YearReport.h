@@ -16,6 +16,7 @@ QString title(const QString& year);
 
 QList<PagedReport::Page> layOut(Database& database, const QStringList& kindTables,
                                 const QStringList& kindCaptions, const QString& year,
-                                const YearFigures& figures, const QString& date);
+                                const YearFigures& figures, const QString& date,
+                                const PagedReport::PageFrame& frame = {});
 
 } // namespace YearReport

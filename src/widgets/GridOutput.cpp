@@ -10,6 +10,8 @@
 #include "widgets/ReportPreview.h"
 #include "widgets/SectionContext.h"
 
+#include <memory>
+
 void exportGrid(const SectionContext& context, const DataGrid& grid, const QString& suggestedName,
                 const TableFile::Sheet& sheet)
 {
@@ -24,10 +26,34 @@ void exportGrid(const SectionContext& context, const DataGrid& grid, const QStri
 void printGrid(const SectionContext& context, const DataGrid& grid, const QString& title,
                const QString& suggestedName, const QString& subtitle)
 {
-    PagedReport::Layout layout;
-    layout.addTable(title, grid.tableColumns(), grid.columnWidths(), grid.tableRows(),
-                    PagedReport::Layout::Sums::Added, subtitle);
-    auto* preview = new ReportPreview(layout.finish(context.clock.todayText()), title,
+    // The rows as they are now: the preview lays them out again for another page, while the
+    // grid may list others by then.
+    auto rows = std::make_shared<QList<QByteArrayList>>();
+    grid.tableRows()([&rows](const TableFile::Row& row) {
+        QByteArrayList texts;
+        for (const QByteArrayView text : row)
+            texts.append(text.toByteArray());
+        rows->append(texts);
+    });
+    const PagedReport::Report report =
+        [=, columns = grid.tableColumns(), widths = grid.columnWidths(),
+         date = context.clock.todayText()](const PagedReport::PageFrame& frame) {
+            PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
+            layout.addTable(
+                title, columns, widths,
+                [&rows](const TableFile::RowSink& sink) {
+                    TableFile::Row row;
+                    for (const QByteArrayList& texts : std::as_const(*rows)) {
+                        row.clear();
+                        for (const QByteArray& text : texts)
+                            row.append(text);
+                        sink(row);
+                    }
+                },
+                PagedReport::Layout::Sums::Added, subtitle);
+            return layout.finish(date);
+        };
+    auto* preview = new ReportPreview(report, title,
                                       TableFile::fileNameOf(suggestedName) + QStringLiteral(".pdf"),
                                       context.dialogs, grid.window());
     preview->setObjectName(ObjectNames::ListingPreview);

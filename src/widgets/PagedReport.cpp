@@ -23,7 +23,6 @@ namespace {
 
 // The layout, in millimetres.
 constexpr qreal kMargin = 10.0;
-constexpr qreal kPrintableHeight = 297.0 - 2 * kMargin;
 constexpr qreal kTitleHeight = 10.58;
 constexpr qreal kHeaderHeight = 6.28;
 constexpr qreal kDetailHeight = 5.29;
@@ -159,14 +158,20 @@ QFont fontOf(Style style)
     return font;
 }
 
+PageFrame frameOf(const QPageLayout& layout)
+{
+    const QRectF area = layout.paintRect(QPageLayout::Millimeter);
+    return {area.width(), area.height()};
+}
+
 QList<Column> columnsAcross(const QStringList& titles, const QList<int>& widths,
-                            const QList<Qt::Alignment>& alignments)
+                            const QList<Qt::Alignment>& alignments, qreal bandWidth)
 {
     const qreal total = std::accumulate(widths.begin(), widths.end(), 0.0);
     QList<Column> columns;
     qreal left = kBandInset;
     for (int i = 0; i < titles.size(); ++i) {
-        const qreal right = left + (kBandWidth - kBandInset + kColumnGap) * widths[i] / total;
+        const qreal right = left + (bandWidth - kBandInset + kColumnGap) * widths[i] / total;
         columns.append({titles[i], left, left, right - kColumnGap, alignments.value(i)});
         left = right;
     }
@@ -222,8 +227,9 @@ private:
     qreal m_lineSpacing = 0;
 };
 
-Layout::Layout(Form form)
+Layout::Layout(Form form, PageFrame frame)
     : m_form(form)
+    , m_frame(frame)
     , m_breaker(form == Form::Listing ? std::make_shared<const LineBreaker>() : nullptr)
 {
 }
@@ -242,14 +248,14 @@ void Layout::startPage(const QString& title, const QString& subtitle)
     m_rowsOnPage.clear();
     m_top = 0;
     if (!title.isEmpty()) {
-        m_pages.last().append({{0, kBoxTop, kBandWidth, kTitleHeightOfBox},
+        m_pages.last().append({{0, kBoxTop, m_frame.width, kTitleHeightOfBox},
                                title,
                                Style::Title,
                                Qt::AlignHCenter | Qt::AlignTop});
         m_top += kTitleHeight;
     }
     if (!subtitle.isEmpty()) {
-        m_pages.last().append({{0, m_top, kBandWidth, kSubtitleHeight},
+        m_pages.last().append({{0, m_top, m_frame.width, kSubtitleHeight},
                                subtitle,
                                Style::Subtitle,
                                Qt::AlignHCenter | Qt::AlignTop});
@@ -268,7 +274,7 @@ void Layout::startPage(const QString& title, const QString& subtitle)
 bool Layout::fits(qreal height) const
 {
     // A small tolerance, so that rounding never drops a line that fits exactly.
-    return m_top + height <= kPrintableHeight - kFooterHeight + 1e-6;
+    return m_top + height <= m_frame.height - kFooterHeight + 1e-6;
 }
 
 Layout::Cells Layout::cellsOf(const QStringList& texts) const
@@ -388,9 +394,19 @@ void Layout::pullRowsFromThePreviousPage(qsizetype wanted)
 void Layout::addPicture(const QString& title, const QImage& picture)
 {
     startSection(title, {});
-    const qreal height = picture.isNull() ? 0 : kBandWidth * picture.height() / picture.width();
-    m_pages.last().append(
-        {{0, m_top, kBandWidth, height}, QString(), Style::Picture, Qt::AlignLeft, picture});
+    // As wide as the page, or as high as it leaves below the title.
+    qreal width = m_frame.width;
+    qreal height = picture.isNull() ? 0 : width * picture.height() / picture.width();
+    const qreal room = m_frame.height - kFooterHeight - m_top;
+    if (height > room && height > 0) {
+        width *= room / height;
+        height = room;
+    }
+    m_pages.last().append({{(m_frame.width - width) / 2, m_top, width, height},
+                           QString(),
+                           Style::Picture,
+                           Qt::AlignLeft,
+                           picture});
     m_top += height;
 }
 
@@ -414,7 +430,7 @@ void Layout::addTable(const QString& title, const QList<TableFile::Column>& colu
         titles.append(column.title);
         alignments.append(column.holdsNumbers() ? Qt::AlignRight : Qt::AlignLeft);
     }
-    startSection(title, columnsAcross(titles, widths, alignments), subtitle);
+    startSection(title, columnsAcross(titles, widths, alignments, m_frame.width), subtitle);
     const auto isMoney = [](Kind kind) { return kind == Kind::Amount || kind == Kind::Price; };
     QList<qint64> totals(columns.size(), 0);
     rows([&](const TableFile::Row& row) {
@@ -448,8 +464,8 @@ void Layout::addTable(const QString& title, const QList<TableFile::Column>& colu
 QList<Page> Layout::finish(const QString& date) const
 {
     QList<Page> pages = m_pages;
-    const qreal top = kPrintableHeight - kFooterHeight + kFooterTop;
-    const qreal width = kBandWidth - kFooterLeft;
+    const qreal top = m_frame.height - kFooterHeight + kFooterTop;
+    const qreal width = m_frame.width - kFooterLeft;
     for (int page = 0; page < pages.size(); ++page) {
         pages[page].append({{kFooterLeft, top, width, kBoxHeight},
                             QStringLiteral("Vytištěno: ") + date,
@@ -465,11 +481,15 @@ QList<Page> Layout::finish(const QString& date) const
     return pages;
 }
 
+QPageLayout defaultPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
+}
+
 void setUpPage(QPagedPaintDevice& device)
 {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMargin, kMargin, kMargin, kMargin),
-                                     QPageLayout::Millimeter));
+    device.setPageLayout(defaultPageLayout());
 }
 
 bool paint(const QList<Page>& pages, QPagedPaintDevice& device)
@@ -489,12 +509,13 @@ bool paint(const QList<Page>& pages, QPagedPaintDevice& device)
     return painter.end();
 }
 
-bool writePdf(const QList<Page>& pages, const QString& fileName, const QString& title)
+bool writePdf(const QList<Page>& pages, const QString& fileName, const QString& title,
+              const QPageLayout& pageLayout)
 {
     QPdfWriter writer(fileName);
     writer.setCreator(AppTitle);
     writer.setTitle(title);
-    setUpPage(writer);
+    writer.setPageLayout(pageLayout);
     return paint(pages, writer);
 }
 

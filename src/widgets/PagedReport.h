@@ -5,9 +5,11 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
+#include <QPageLayout>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QPagedPaintDevice;
@@ -43,12 +45,21 @@ struct Column {
     Qt::Alignment alignment = Qt::AlignLeft;
 };
 
-// The width of the printable area, in millimetres.
+// The width of the printable area of A4 portrait, in millimetres.
 inline constexpr qreal kBandWidth = 190.17;
 
-// Columns side by side across the page, each as wide as its share of the given widths.
+// The printable area of a page, in millimetres: A4 portrait within the report's margins, unless
+// the user turns the paper or chooses another in the preview.
+struct PageFrame {
+    qreal width = kBandWidth;
+    qreal height = 277.0;
+    bool operator==(const PageFrame&) const = default;
+};
+PageFrame frameOf(const QPageLayout& layout);
+
+// Columns side by side across a band of the width, each as wide as its share of the widths.
 QList<Column> columnsAcross(const QStringList& titles, const QList<int>& widths,
-                            const QList<Qt::Alignment>& alignments);
+                            const QList<Qt::Alignment>& alignments, qreal bandWidth = kBandWidth);
 
 // Lays out pages section by section. A text too long for its column is broken into lines
 // there, and its row grows; a line of sums takes the last rows of its table along to a new page
@@ -59,7 +70,7 @@ public:
     // contact list keeps the form it has always had: rows of one height, which cut what does
     // not fit, and "Strana3".
     enum class Form { Listing, ContactList };
-    explicit Layout(Form form = Form::Listing);
+    explicit Layout(Form form = Form::Listing, PageFrame frame = {});
 
     // A section starts on a new page under its title, with the columns' header.
     // A subtitle under the title says what the rows are, as the search that found them.
@@ -102,6 +113,7 @@ private:
     void pullRowsFromThePreviousPage(qsizetype wanted);
 
     Form m_form;
+    PageFrame m_frame;
     std::shared_ptr<const LineBreaker> m_breaker;
     QList<Page> m_pages;
     QList<Column> m_columns;
@@ -115,12 +127,19 @@ private:
 // The font a text of the style is printed in.
 QFont fontOf(Style style);
 
+// A report laid out for any page: laid out again when the user turns the paper or changes it.
+using Report = std::function<QList<Page>(const PageFrame&)>;
+
+// A4 portrait with the report's margins.
+QPageLayout defaultPageLayout();
 // Sets the device to A4 portrait with the report's margins.
 void setUpPage(QPagedPaintDevice& device);
 // Paints the pages on a device set up by setUpPage(); false when the device cannot be painted
 // on (a file that cannot be written, for instance).
 bool paint(const QList<Page>& pages, QPagedPaintDevice& device);
-// Writes the pages to a PDF file of that title; false when it cannot be written.
-bool writePdf(const QList<Page>& pages, const QString& fileName, const QString& title);
+// Writes the pages to a PDF file of that title, on pages of the layout they were laid out for;
+// false when it cannot be written.
+bool writePdf(const QList<Page>& pages, const QString& fileName, const QString& title,
+              const QPageLayout& pageLayout = defaultPageLayout());
 
 } // namespace PagedReport

@@ -23,10 +23,10 @@ namespace {
 constexpr int kPrinterDpi = 600;
 } // namespace
 
-ReportPreview::ReportPreview(QList<PagedReport::Page> pages, QString title,
-                             QString suggestedPdfName, Dialogs& dialogs, QWidget* parent)
+ReportPreview::ReportPreview(PagedReport::Report report, QString title, QString suggestedPdfName,
+                             Dialogs& dialogs, QWidget* parent)
     : QPrintPreviewDialog(parent)
-    , m_pages(std::move(pages))
+    , m_report(std::move(report))
     , m_title(std::move(title))
     , m_suggestedPdfName(std::move(suggestedPdfName))
     , m_dialogs(dialogs)
@@ -36,8 +36,10 @@ ReportPreview::ReportPreview(QList<PagedReport::Page> pages, QString title,
     PagedReport::setUpPage(*printer());
     setObjectName(ObjectNames::ReportPreview);
     setAttribute(Qt::WA_DeleteOnClose);
-    connect(this, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { PagedReport::paint(m_pages, *target); });
+    connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        // The page the user turned or changed decides the layout.
+        PagedReport::paint(pagesFor(target->pageLayout()), *target);
+    });
     m_tools = findChild<QToolBar*>();
     if (m_tools) {
         m_tools->addSeparator();
@@ -95,8 +97,23 @@ bool ReportPreview::saveAsPdf(QString fileName)
 {
     if (!fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         fileName += QLatin1String(".pdf");
-    if (PagedReport::writePdf(m_pages, fileName, m_title))
+    if (PagedReport::writePdf(pages(), fileName, m_title, printer()->pageLayout()))
         return true;
     m_dialogs.error(Messages::cannotWrite(QDir::toNativeSeparators(fileName)));
     return false;
+}
+
+const QList<PagedReport::Page>& ReportPreview::pages()
+{
+    return pagesFor(printer()->pageLayout());
+}
+
+const QList<PagedReport::Page>& ReportPreview::pagesFor(const QPageLayout& pageLayout)
+{
+    const PagedReport::PageFrame frame = PagedReport::frameOf(pageLayout);
+    if (m_frame != frame) {
+        m_pages = m_report(frame);
+        m_frame = frame;
+    }
+    return m_pages;
 }
