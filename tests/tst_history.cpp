@@ -9,10 +9,12 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
+#include <QProcess>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -45,7 +47,8 @@ private slots:
     void storedNonNumberStopsAsTheStatisticsDo();
     void changeRule_data();
     void changeRule();
-    void barsShowProfitsWithLossesInRed();
+    void barsShowLossesInTheirYearsColour();
+    void tableOfYearsIsExported();
     void chosenKindShowsItsLines();
     void manyKindsAreNarrowedWithANote();
     void emptyLedgerShowsZerosAndANote();
@@ -131,7 +134,7 @@ void TestHistory::changeRule()
     QCOMPARE(::profits(line), expected);
 }
 
-void TestHistory::barsShowProfitsWithLossesInRed()
+void TestHistory::barsShowLossesInTheirYearsColour()
 {
     AppFixture app;
     app.prepare({"A", "B"}, {"2005", "2006"});
@@ -145,15 +148,17 @@ void TestHistory::barsShowProfitsWithLossesInRed()
     auto* bars = qobject_cast<QBarSeries*>(series.first());
     QVERIFY(bars);
     QCOMPARE(bars->count(), 2);
-    const QBarSet* year2005 = bars->barSets()[0];
-    const QBarSet* year2006 = bars->barSets()[1];
+    QBarSet* year2005 = bars->barSets()[0];
+    QBarSet* year2006 = bars->barSets()[1];
     QCOMPARE(year2005->label(), "2005");
     QCOMPARE((QList<qreal>{year2005->at(0), year2005->at(1)}), (QList<qreal>{300, 0}));
     QCOMPARE((QList<qreal>{year2006->at(0), year2006->at(1)}), (QList<qreal>{-100, 700}));
     QVERIFY(year2006->isBarSelected(0));
     QVERIFY(!year2006->isBarSelected(1));
     QVERIFY(!year2005->isBarSelected(0));
-    QCOMPARE(year2006->selectedColor(), QColor(Qt::red));
+    // A loss is its year's colour, darker: the legend still tells the years apart.
+    QCOMPARE(year2006->selectedColor(), year2006->color().darker(HistoryWindow::kLossDarkness));
+    QVERIFY(year2006->color() != year2005->color());
     auto* kinds = qobject_cast<QBarCategoryAxis*>(window.chart()->axes(Qt::Horizontal).first());
     QCOMPARE(kinds->categories(), (QStringList{"A", "B"}));
 }
@@ -174,6 +179,11 @@ void TestHistory::chosenKindShowsItsLines()
     QCOMPARE(profit->name(), "Zisk");
     QCOMPARE(profit->points(), (QList<QPointF>{{2005, 300}, {2006, -200}}));
     QCOMPARE(table->topLevelItem(1)->child(1)->text(6), "-200");
+    // One label a year, written as a year.
+    auto* years = qobject_cast<QCategoryAxis*>(window.chart()->axes(Qt::Horizontal).first());
+    QVERIFY(years);
+    QCOMPARE(years->categoriesLabels(), (QStringList{"2005", "2006"}));
+    QCOMPARE(years->endValue("2005"), 2005.0);
 }
 
 void TestHistory::manyKindsAreNarrowedWithANote()
@@ -218,18 +228,52 @@ void TestHistory::chartIsSavedAsPng()
     QTest::qWait(50);
     QVERIFY(window.saveChartPng(app.folder.file("graf.png")));
     const QImage image(app.folder.file("graf.png"));
-    QCOMPARE(image.size(), QSize(416, 500) * window.devicePixelRatio());
-    // The chart as printed: one page, the picture under the title, as wide as the page.
-    const QList<PagedReport::Page> pages = window.chartPages();
-    QCOMPARE(pages.size(), 1);
-    const auto picture = std::find_if(pages[0].begin(), pages[0].end(), [](const auto& item) {
+    // Drawn for a document: twice the window's size.
+    QCOMPARE(image.size(), QSize(416, 500) * HistoryWindow::kPngScale);
+    // As printed: the table of years with its units, then the chart drawn for the paper.
+    const QList<PagedReport::Page> pages = window.printedPages();
+    QCOMPARE(pages.size(), 2);
+    const auto picture = std::find_if(pages[1].begin(), pages[1].end(), [](const auto& item) {
         return item.style == PagedReport::Style::Picture;
     });
-    QVERIFY(picture != pages[0].end());
-    QCOMPARE(picture->picture.size(), image.size());
+    QVERIFY(picture != pages[1].end());
+    QVERIFY(!picture->drawing.isNull());
     QVERIFY(PagedReport::writePdf(pages, app.folder.file("graf.pdf"), "graf"));
+    // The chart's texts are text in the PDF, not pixels.
+    QProcess reader;
+    reader.start("pdftotext", {"-f", "2", "-l", "2", app.folder.file("graf.pdf"), "-"});
+    QVERIFY(reader.waitForFinished(60000));
+    const QString chartText = QString::fromUtf8(reader.readAllStandardOutput());
+    QVERIFY2(chartText.contains(QStringLiteral("Zisk podle druhů a let")), qPrintable(chartText));
+    reader.start("pdftotext", {"-layout", "-f", "1", "-l", "1", app.folder.file("graf.pdf"), "-"});
+    QVERIFY(reader.waitForFinished(60000));
+    const QString tableText = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    QVERIFY2(tableText.contains(QStringLiteral("Zisk (Kč)")), qPrintable(tableText));
+    QVERIFY2(tableText.contains(QStringLiteral("2006 0 1 0 Kč 300 Kč")), qPrintable(tableText));
     if (const QString target = qEnvironmentVariable("STADOVAR_RENDER_DIR"); !target.isEmpty())
         window.grab().save(target + "/history.png");
+}
+
+void TestHistory::tableOfYearsIsExported()
+{
+    AppFixture app;
+    app.prepare({"A"}, {"2005", "2006"});
+    app.insertRecord("A", "1.1.2005", "P", "1", "300");
+    app.insertRecord("A", "1.1.2006", "N", "2", "100");
+    HistoryWindow window(YearHistory::compute(app.database, {"A"}, {"2005", "2006"}), {"A"},
+                         app.dialogs, app.clock, nullptr);
+    const QString target = app.folder.file("vyvoj.csv");
+    app.dialogs.saveWith(target);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.findChild<QTreeWidget*>("ListVyvoj"), Qt::Key_E, Qt::ControlModifier);
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split("\r\n");
+    QCOMPARE(lines[0], QStringLiteral("Druh / rok;Koupeno (ks);Prodáno (ks);Výdaje (Kč);Příjmy "
+                                      "(Kč);Materiál (Kč);Zisk (Kč);Změna (Kč);Změna (%)"));
+    QCOMPARE(lines[4], QStringLiteral("A;;;;;;;;"));
+    QCOMPARE(lines[6], QStringLiteral("2006;2;0;200;0;;-200;-500;-166,7"));
 }
 
 void TestHistory::opensFromTheYearsStatistics()

@@ -5,6 +5,7 @@
 
 #include <QSaveFile>
 #include <algorithm>
+#include <cctype>
 
 namespace CsvWriter {
 
@@ -15,7 +16,17 @@ using TableFile::Row;
 
 bool looksLikeAFormula(QByteArrayView text)
 {
-    return !text.isEmpty() && QByteArrayView("=+-@\t\r").contains(text.front());
+    if (text.isEmpty() || !QByteArrayView("=+-@\t\r").contains(text.front()))
+        return false;
+    // A signed number written the Czech way ("-166,7") is a number, not a formula.
+    const QByteArrayView rest = text.sliced(1);
+    const bool signedNumber = (text.front() == '-' || text.front() == '+') && !rest.isEmpty() &&
+                              std::isdigit(uchar(rest.front())) &&
+                              std::isdigit(uchar(rest.back())) && rest.count(',') <= 1 &&
+                              std::all_of(rest.begin(), rest.end(), [](char c) {
+                                  return std::isdigit(uchar(c)) || c == ',';
+                              });
+    return !signedNumber;
 }
 
 // A whole number already written as CSV writes it: digits without a leading zero.

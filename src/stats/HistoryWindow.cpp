@@ -6,9 +6,13 @@
 #include "widgets/OutputFolder.h"
 #include "widgets/ReportPreview.h"
 
+#include "io/TableWriter.h"
+#include "widgets/DataGrid.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
@@ -17,6 +21,8 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPainter>
+#include <QPicture>
 #include <QShortcut>
 #include <QTreeWidget>
 #include <QValueAxis>
@@ -59,10 +65,11 @@ HistoryWindow::HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCap
     m_table = new QTreeWidget(this);
     m_table->setObjectName(ObjectNames::ListVyvoj);
     m_table->setGeometry(8, 8, 560, 500);
+    // The units on a line of their own: the columns are narrow.
     m_table->setHeaderLabels(
-        {QStringLiteral("Druh / rok"), QStringLiteral("Koupeno"), QStringLiteral("Prodáno"),
-         QStringLiteral("Výdaje"), QStringLiteral("Příjmy"), QStringLiteral("Materiál"),
-         QStringLiteral("Zisk"), QStringLiteral("Změna"), QStringLiteral("Změna %")});
+        {QStringLiteral("Druh / rok"), QStringLiteral("Koupeno\nks"), QStringLiteral("Prodáno\nks"),
+         QStringLiteral("Výdaje\nKč"), QStringLiteral("Příjmy\nKč"), QStringLiteral("Materiál\nKč"),
+         QStringLiteral("Zisk\nKč"), QStringLiteral("Změna\nKč"), QStringLiteral("Změna\n%")});
     m_table->header()->setDefaultSectionSize(49);
     m_table->header()->resizeSection(0, 96);
     m_table->header()->setStretchLastSection(false);
@@ -85,7 +92,9 @@ HistoryWindow::HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCap
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
             &HistoryWindow::askAndSavePng);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
-            &HistoryWindow::printChart);
+            &HistoryWindow::printHistory);
+    connect(new QShortcut(DataGrid::kExportKey, this), &QShortcut::activated, this,
+            [this] { guard(m_dialogs, [this] { exportTable(); }); });
     showProfitBars();
 }
 
@@ -174,19 +183,26 @@ void HistoryWindow::showProfitBars()
     const int years = int(m_lines.first().years.size());
     for (int year = 0; year < years; ++year) {
         auto* set = new QBarSet(m_lines.first().years[year].year);
-        // A loss shows in red below the axis: the set marks its negative bars.
-        set->setSelectedColor(Qt::red);
+        // A loss shows below the axis, marked among the set's bars.
         for (int i = 0; i < chosen.size(); ++i) {
             const qreal profit = qreal(m_lines[chosen[i]].years[year].profit);
             set->append(profit);
-            if (profit < 0)
-                set->selectBar(i);
             least = std::min(least, profit);
             most = std::max(most, profit);
         }
         series->append(set);
     }
     shown->addSeries(series);
+    // A loss keeps its year's colour, darker, so that the legend still tells the years apart.
+    // The colours are the chart's once the series is in it; a bar takes the colour of its
+    // selection when it is selected.
+    for (QBarSet* set : series->barSets()) {
+        set->setSelectedColor(set->color().darker(kLossDarkness));
+        for (int i = 0; i < set->count(); ++i) {
+            if (set->at(i) < 0)
+                set->selectBar(i);
+        }
+    }
     QStringList categories;
     for (int line : chosen)
         categories.append(m_captions.value(line - 1));
@@ -227,10 +243,12 @@ void HistoryWindow::showKindLines(int line)
         first = m_lines[line].years.first().year.toInt();
         last = m_lines[line].years.last().year.toInt();
     }
-    auto* yearAxis = new QValueAxis;
-    yearAxis->setRange(first, std::max(last, first + 1));
-    yearAxis->setTickCount(int(std::min<qreal>(last - first + 1, 10)) + 1);
-    yearAxis->setLabelFormat(QStringLiteral("%.0f"));
+    // A label on each year, written as a year (the chart's numbers take a thousands space).
+    auto* yearAxis = new QCategoryAxis;
+    yearAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (const YearHistory::YearRow& row : m_lines[line].years)
+        yearAxis->append(row.year, row.year.toInt());
+    yearAxis->setRange(first - 0.5, last + 0.5);
     shown->addAxis(yearAxis, Qt::AlignBottom);
     QValueAxis* amounts = valueAxis(least, most);
     shown->addAxis(amounts, Qt::AlignLeft);
@@ -242,7 +260,59 @@ void HistoryWindow::showKindLines(int line)
 
 bool HistoryWindow::saveChartPng(const QString& path) const
 {
-    return m_chartView->grab().save(path, "PNG");
+    // Drawn anew at twice the window's size, sharp on paper and in a document.
+    QImage image(m_chartView->size() * kPngScale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_chartView->render(&painter, QRectF(QPointF(), image.size()), m_chartView->rect());
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+QList<TableFile::Column> HistoryWindow::tableColumns()
+{
+    using Kind = TableFile::Column::Kind;
+    return {{QStringLiteral("Druh / rok"), Kind::Text},
+            {QStringLiteral("Koupeno (ks)"), Kind::Count},
+            {QStringLiteral("Prodáno (ks)"), Kind::Count},
+            {QStringLiteral("Výdaje (Kč)"), Kind::Price},
+            {QStringLiteral("Příjmy (Kč)"), Kind::Price},
+            {QStringLiteral("Materiál (Kč)"), Kind::Price},
+            {QStringLiteral("Zisk (Kč)"), Kind::Price},
+            {QStringLiteral("Změna (Kč)"), Kind::Price},
+            {QStringLiteral("Změna (%)"), Kind::Text}};
+}
+
+TableFile::Rows HistoryWindow::tableRows() const
+{
+    return [this](const TableFile::RowSink& sink) {
+        const auto number = [](qint64 value) { return QString::number(value); };
+        for (int line = 0; line < m_lines.size(); ++line) {
+            TableFile::sendTexts(
+                sink, {line == 0 ? QStringLiteral("CELÝ CHOV") : m_captions.value(line - 1)});
+            for (const YearHistory::YearRow& row : m_lines[line].years) {
+                TableFile::sendTexts(
+                    sink,
+                    {row.year, number(row.bought), number(row.sold), number(row.spent),
+                     number(row.earned), line == 0 ? number(row.material) : QString(),
+                     number(row.profit), row.change ? number(*row.change) : QString(),
+                     row.changePercent ? kCzech.toString(*row.changePercent, 'f', 1) : QString()});
+            }
+        }
+    };
+}
+
+void HistoryWindow::exportTable()
+{
+    const QString path =
+        m_dialogs.saveTableFile(OutputFolder::suggest(QStringLiteral("Vyvoj_podle_let.xlsx")));
+    if (path.isEmpty())
+        return;
+    OutputFolder::remember(path);
+    // The rows hold their own totals: nothing is summed under them.
+    TableWriter::write(path, tableColumns(), tableRows(), TableFile::SumRow::None,
+                       {windowTitle(), windowTitle()});
 }
 
 void HistoryWindow::askAndSavePng()
@@ -258,19 +328,27 @@ void HistoryWindow::askAndSavePng()
                      : path + QStringLiteral(".png"));
 }
 
-QList<PagedReport::Page> HistoryWindow::chartPages(const PagedReport::PageFrame& frame) const
+QList<PagedReport::Page> HistoryWindow::printedPages(const PagedReport::PageFrame& frame) const
 {
     PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
-    layout.addPicture(windowTitle(), m_chartView->grab().toImage());
+    layout.addTable(windowTitle(), tableColumns(), {96, 49, 49, 60, 60, 60, 60, 60, 49},
+                    tableRows(), PagedReport::Layout::Sums::None);
+    // The chart as its painting commands: drawn for the paper, vector in a PDF.
+    QPicture drawing;
+    QPainter painter(&drawing);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_chartView->render(&painter, QRectF(QPointF(), m_chartView->size()), m_chartView->rect());
+    painter.end();
+    layout.addDrawing(chart()->title(), drawing, m_chartView->size());
     return layout.finish(m_clock.todayText());
 }
 
-void HistoryWindow::printChart()
+void HistoryWindow::printHistory()
 {
     // Modal over this modal window; it deletes itself when it closes.
     guard(m_dialogs, [this] {
         const PagedReport::Report report = [this](const PagedReport::PageFrame& frame) {
-            return chartPages(frame);
+            return printedPages(frame);
         };
         (new ReportPreview(report, windowTitle(), QStringLiteral("vyvoj.pdf"), m_dialogs, this))
             ->exec();
@@ -283,8 +361,12 @@ void HistoryWindow::contextMenuEvent(QContextMenuEvent* event)
     QAction* save = menu.addAction(QStringLiteral("Uložit graf jako PNG…"));
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, &HistoryWindow::askAndSavePng);
-    QAction* print = menu.addAction(QStringLiteral("Tisk grafu…"));
+    QAction* exporting = menu.addAction(QStringLiteral("Exportovat tabulku…"));
+    exporting->setShortcut(DataGrid::kExportKey);
+    connect(exporting, &QAction::triggered, this,
+            [this] { guard(m_dialogs, [this] { exportTable(); }); });
+    QAction* print = menu.addAction(QStringLiteral("Tisk tabulky a grafu…"));
     print->setShortcut(QKeySequence::Print);
-    connect(print, &QAction::triggered, this, &HistoryWindow::printChart);
+    connect(print, &QAction::triggered, this, &HistoryWindow::printHistory);
     menu.exec(event->globalPos());
 }

@@ -27,12 +27,21 @@ public:
     HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCaptions, Dialogs& dialogs,
                   const Clock& clock, QWidget* parent);
 
+    // A loss's bar is its year's colour, this much darker.
+    static constexpr int kLossDarkness = 170;
+    // A saved chart is drawn at this many times the window's size.
+    static constexpr int kPngScale = 2;
+
     QChart* chart() const;
-    // Saves the chart as it is shown; false when the file cannot be written.
+    // Saves the chart as it is shown, drawn at twice its size; false when the file cannot be
+    // written.
     bool saveChartPng(const QString& path) const;
-    // The chart as printed: a page of its own under the window's title, A4 portrait unless
-    // another page is given.
-    QList<PagedReport::Page> chartPages(const PagedReport::PageFrame& frame = {}) const;
+    // The window as printed (Ctrl+P): the table of years, then the chart on a page of its own,
+    // A4 portrait unless another page is given.
+    QList<PagedReport::Page> printedPages(const PagedReport::PageFrame& frame = {}) const;
+    // The table of years as it goes to a file, with its units.
+    static QList<TableFile::Column> tableColumns();
+    TableFile::Rows tableRows() const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -44,7 +53,9 @@ private:
     void showKindLines(int line);
     void lineChosen(QTreeWidgetItem* item);
     void askAndSavePng();
-    void printChart();
+    void printHistory();
+    // Saves the table of years as a workbook or CSV (Ctrl+E).
+    void exportTable();
 
     Dialogs& m_dialogs;
     const Clock& m_clock;

@@ -99,6 +99,16 @@ void ItemPainter::paint(const Item& item)
 {
     const QRectF box(item.box.x() * m_dotsPerMmX, item.box.y() * m_dotsPerMmY,
                      item.box.width() * m_dotsPerMmX, item.box.height() * m_dotsPerMmY);
+    if (item.style == Style::Picture && !item.drawing.isNull()) {
+        m_painter.save();
+        m_painter.translate(box.topLeft());
+        m_painter.scale(box.width() / item.drawingSize.width(),
+                        box.height() / item.drawingSize.height());
+        m_painter.drawPicture(0, 0, item.drawing);
+        m_painter.restore();
+        m_style.reset();
+        return;
+    }
     if (item.style == Style::Picture) {
         m_painter.drawImage(box, item.picture);
         return;
@@ -393,20 +403,29 @@ void Layout::pullRowsFromThePreviousPage(qsizetype wanted)
 
 void Layout::addPicture(const QString& title, const QImage& picture)
 {
+    placePicture(title, {QRectF(), QString(), Style::Picture, Qt::AlignLeft, picture},
+                 picture.size());
+}
+
+void Layout::addDrawing(const QString& title, const QPicture& drawing, QSizeF size)
+{
+    placePicture(title, {QRectF(), QString(), Style::Picture, Qt::AlignLeft, {}, drawing, size},
+                 size);
+}
+
+void Layout::placePicture(const QString& title, Item item, QSizeF size)
+{
     startSection(title, {});
     // As wide as the page, or as high as it leaves below the title.
     qreal width = m_frame.width;
-    qreal height = picture.isNull() ? 0 : width * picture.height() / picture.width();
+    qreal height = size.isEmpty() ? 0 : width * size.height() / size.width();
     const qreal room = m_frame.height - kFooterHeight - m_top;
     if (height > room && height > 0) {
         width *= room / height;
         height = room;
     }
-    m_pages.last().append({{(m_frame.width - width) / 2, m_top, width, height},
-                           QString(),
-                           Style::Picture,
-                           Qt::AlignLeft,
-                           picture});
+    item.box = QRectF((m_frame.width - width) / 2, m_top, width, height);
+    m_pages.last().append(item);
     m_top += height;
 }
 

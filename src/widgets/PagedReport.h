@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QPageLayout>
+#include <QPicture>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -30,8 +31,11 @@ struct Item {
     QString text;
     Style style;
     Qt::Alignment alignment;
-    // A picture fills its box (Style::Picture), keeping its proportions.
+    // A picture fills its box (Style::Picture), keeping its proportions: a drawing, kept as its
+    // painting commands (vector in a PDF), of the given size, or else an image.
     QImage picture = {};
+    QPicture drawing = QPicture();
+    QSizeF drawingSize = {};
 };
 
 using Page = QList<Item>;
@@ -80,8 +84,11 @@ public:
     void addLine(const QStringList& texts);
     // A line of sums, set apart from the lines above it.
     void addSums(const QStringList& texts);
-    // A picture under a title, as wide as the page, on a page of its own.
+    // A picture under a title, as wide as the page (or as high as it leaves), on a page of its
+    // own.
     void addPicture(const QString& title, const QImage& picture);
+    // The same for a drawing of the given size, printed as its painting commands.
+    void addDrawing(const QString& title, const QPicture& drawing, QSizeF size);
     // A table as a section of its own: its title, its columns as wide as their shares of the
     // widths (numbers to the right, money with a thousands space and "Kč"), a line a row, and,
     // when asked, a line that sums the amounts and the pieces.
@@ -111,6 +118,7 @@ private:
     void place(const Cells& cells, Style style);
     void carryRowsToANewPage();
     void pullRowsFromThePreviousPage(qsizetype wanted);
+    void placePicture(const QString& title, Item item, QSizeF size);
 
     Form m_form;
     PageFrame m_frame;
