@@ -10,8 +10,9 @@
 #include "data/RecordQueries.h"
 
 #include <QDir>
-#include <QLocalSocket>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTest>
 #include <sys/resource.h>
@@ -42,6 +43,8 @@ private slots:
     void programAnswersWithoutAWindow();
     void jetImportFromTheCommandLine();
     void fileSizeLimitIsAFailureNotAKill();
+    void yearIsExportedFromTheCommandLine_data();
+    void yearIsExportedFromTheCommandLine();
     void copiedProgramLinksWhatItNeeds();
     void copiedProgramPrintsAndDrawsTheChart();
     void secondStartOnTheSameFolderRaisesTheFirst();
@@ -171,7 +174,7 @@ void TestStartup::programAnswersWithoutAWindow_data()
     QTest::addColumn<QString>("err");
     QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: stadovar [options]" << "";
     QTest::newRow("version names the data folder") << QStringList{"--version"} << 0 << "Stadovar 2006 1.1.0.0\nData: %1/.local/share/Stadovar/\n" << "";
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << "stadovar: Unknown option 'bogus'.\nUsage: stadovar [--data DIR] [--import-jet FILE.mdb [--force]] [--help] [--version]\n";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << "stadovar: Unknown option 'bogus'.\nUsage: stadovar [--data DIR] [--import-jet FILE.mdb [--force]] [--export-year YEAR FILE.pdf|FILE.xlsx] [--help] [--version]\n";
     // clang-format on
 }
 
@@ -289,6 +292,70 @@ QProcessEnvironment offscreen()
 
 } // namespace
 
+void TestStartup::yearIsExportedFromTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("document") << QStringList{"--export-year", "2006", "rok.pdf"} << 0
+                              << QStringLiteral("Rok 2006 je uložen");
+    QTest::newRow("workbook") << QStringList{"--export-year", "2006", "rok.xlsx"} << 0
+                              << QStringLiteral("Rok 2006 je uložen");
+    QTest::newRow("a year not kept") << QStringList{"--export-year", "2031", "rok.pdf"} << 1
+                                     << QStringLiteral("Rok 2031 v evidenci není");
+    QTest::newRow("another kind of file")
+        << QStringList{"--export-year", "2006", "rok.txt"} << 1
+        << QStringLiteral("musí končit .pdf (dokument) nebo .xlsx (sešit)");
+    QTest::newRow("a folder that is not there")
+        << QStringList{"--export-year", "2006", "chybi/rok.pdf"} << 1
+        << QStringLiteral("nelze zapsat");
+    QTest::newRow("no file") << QStringList{"--export-year", "2006"} << 2
+                             << QStringLiteral("--export-year needs a file");
+}
+
+void TestStartup::yearIsExportedFromTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, told);
+    ProgramFolder home;
+    const QString program = copyTheProgramWithALedger(home);
+    QProcess exporting;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // For a scheduled job: no display at all.
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    exporting.setProcessEnvironment(environment);
+    exporting.setWorkingDirectory(home.path());
+    exporting.start(program, arguments);
+    QVERIFY(exporting.waitForFinished(60000));
+    const QString printed = QString::fromLocal8Bit(exporting.readAllStandardOutput() +
+                                                   exporting.readAllStandardError());
+    QCOMPARE(exporting.exitCode(), exitCode);
+    QVERIFY2(printed.contains(told), qPrintable(printed));
+    if (exitCode != 0)
+        return;
+    const QString written = home.file(arguments.last());
+    QVERIFY(QFileInfo(written).size() > 0);
+    QProcess reader;
+    if (written.endsWith(".pdf")) {
+        reader.start("pdftotext", {"-layout", written, "-"});
+        QVERIFY(reader.waitForFinished(60000));
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+        QVERIFY2(text.contains(QStringLiteral("Roční přehled 2006 - obsah")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("KOZA - Prodej 2006")));
+    } else {
+        reader.start("unzip", {"-p", written, "xl/workbook.xml"});
+        QVERIFY(reader.waitForFinished(60000));
+        const QString workbook = QString::fromUtf8(reader.readAllStandardOutput());
+        for (const QString& sheet :
+             {QStringLiteral("Statistika 2006"), QStringLiteral("Koza Nákup 2006"),
+              QStringLiteral("Koza Prodej 2006"), QStringLiteral("Materiál 2006")})
+            QVERIFY2(workbook.contains("name=\"" + sheet + "\""), qPrintable(workbook));
+    }
+}
+
 void TestStartup::copiedProgramLinksWhatItNeeds()
 {
     ProgramFolder home;
@@ -350,8 +417,9 @@ void TestStartup::secondStartOnTheSameFolderRaisesTheFirst()
     QVERIFY(start(second, {"--data", home.file("kopie")}));
     QVERIFY(second.waitForFinished(30000));
     QCOMPARE(second.exitCode(), 0);
-    QVERIFY2(QString::fromLocal8Bit(second.readAllStandardOutput()).contains(QStringLiteral("už běží")),
-             "the second start did not hand over");
+    QVERIFY2(
+        QString::fromLocal8Bit(second.readAllStandardOutput()).contains(QStringLiteral("už běží")),
+        "the second start did not hand over");
     QCOMPARE(first.state(), QProcess::Running);
     // Another folder opens another window.
     QProcess other;

@@ -8,8 +8,9 @@
 
 namespace {
 
-const QString kUsage = QStringLiteral(
-    "Usage: stadovar [--data DIR] [--import-jet FILE.mdb [--force]] [--help] [--version]");
+const QString kUsage =
+    QStringLiteral("Usage: stadovar [--data DIR] [--import-jet FILE.mdb [--force]] "
+                   "[--export-year YEAR FILE.pdf|FILE.xlsx] [--help] [--version]");
 
 } // namespace
 
@@ -38,15 +39,30 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& prog
         QStringLiteral("force"),
         QStringLiteral("Import nahradí i evidenci se záznamy, po její záloze. / The import "
                        "replaces a ledger that holds records, after backing it up."));
-    parser.addOptions({data, importJet, force, help, version});
+    const QCommandLineOption exportYear(
+        QStringLiteral("export-year"),
+        QStringLiteral("Uloží roční přehled roku do SOUBOR.pdf nebo sešit do SOUBOR.xlsx, bez "
+                       "okna. / Writes the year's document (FILE.pdf) or workbook (FILE.xlsx), "
+                       "without a window."),
+        QStringLiteral("YEAR"));
+    parser.addOptions({data, importJet, force, exportYear, help, version});
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("S --export-year: kam se rok uloží. / With "
+                                                "--export-year: the file to write."),
+                                 QStringLiteral("[FILE]"));
 
     CommandLine line;
-    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+    // Only --export-year takes a file after its year.
+    const qsizetype filesAllowed = parser.parse(arguments) && parser.isSet(exportYear) ? 1 : 0;
+    if (!parser.parse(arguments) || parser.positionalArguments().size() > filesAllowed ||
+        (filesAllowed == 1 && parser.positionalArguments().isEmpty())) {
         line.action = Action::Fail;
-        const QString why = parser.positionalArguments().isEmpty()
-                                ? parser.errorText()
-                                : QStringLiteral("Unexpected argument '%1'.")
-                                      .arg(parser.positionalArguments().first());
+        const QString why =
+            !parser.errorText().isEmpty() ? parser.errorText()
+            : parser.positionalArguments().size() > filesAllowed
+                ? QStringLiteral("Unexpected argument '%1'.")
+                      .arg(parser.positionalArguments().value(filesAllowed))
+                : QStringLiteral("--export-year needs a file: FILE.pdf or FILE.xlsx.");
         line.text = QStringLiteral("stadovar: %1\n%2\n").arg(why, kUsage);
         return line;
     }
@@ -56,6 +72,11 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& prog
     if (parser.isSet(importJet)) {
         line.action = Action::ImportJet;
         line.jetFile = parser.value(importJet);
+    }
+    if (parser.isSet(exportYear)) {
+        line.action = Action::ExportYear;
+        line.exportYear = parser.value(exportYear);
+        line.exportFile = parser.positionalArguments().value(0);
     }
     if (parser.isSet(help)) {
         line.action = Action::Help;

@@ -7,13 +7,16 @@
 // What the command line asks for: the options --data DIR, --help and --version, read before
 // anything of the window is set up, so that --help and --version need no display.
 struct CommandLine {
-    enum class Action { Run, Help, Version, ImportJet, Fail };
+    enum class Action { Run, Help, Version, ImportJet, ExportYear, Fail };
 
     Action action = Action::Run;
     std::optional<QString> dataFolder;
     // --import-jet FILE, and --force to replace a ledger that holds records.
     QString jetFile;
     bool force = false;
+    // --export-year YEAR FILE.
+    QString exportYear;
+    QString exportFile;
     // What --help or --version prints on standard output, or a failure on standard error.
     QString text;
 

@@ -53,8 +53,9 @@ int importJetFromCommandLine(const CommandLine& line, const DataFolder& folder)
                 return EXIT_FAILURE;
             }
             Database current(live);
-            Backups(folder.path).make(current, settings.filePath(), QDateTime::currentDateTime(),
-                                      {BackupManifest::Reason::BeforeConversion, {}});
+            Backups(folder.path)
+                .make(current, settings.filePath(), QDateTime::currentDateTime(),
+                      {BackupManifest::Reason::BeforeConversion, {}});
         }
         JetReader jet(line.jetFile);
         print(stdout,

@@ -2,6 +2,7 @@
 #include "app/DataFolder.h"
 #include "app/JetCommand.h"
 #include "app/ProgramRun.h"
+#include "app/YearCommand.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
         print(stderr, line.text);
         return 2;
     case CommandLine::Action::ImportJet:
+    case CommandLine::Action::ExportYear:
     case CommandLine::Action::Run:
         break;
     }
@@ -49,6 +51,8 @@ int main(int argc, char* argv[])
         DataFolder::choose(line.dataFolder, programFolder, DataFolder::userDataFolder());
     if (line.action == CommandLine::Action::ImportJet)
         return importJetFromCommandLine(line, folder);
+    if (line.action == CommandLine::Action::ExportYear)
+        return exportYearFromCommandLine(line, folder, argc, argv);
     QApplication application(argc, argv);
     return runProgram(application, folder);
 }

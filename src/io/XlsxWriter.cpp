@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <optional>
@@ -56,12 +57,13 @@ qsizetype characterCount(const QByteArray& utf8)
 }
 
 // A sheet's name as a spreadsheet takes it: 31 characters at most, none of []:*?/\.
+constexpr int kSheetNameLength = 31;
 QByteArray sheetNameOf(const QString& name)
 {
     QString allowed = name;
     for (const QChar refused : QStringLiteral("[]:*?/\\"))
         allowed.replace(refused, QLatin1Char(' '));
-    return allowed.simplified().left(31).toUtf8();
+    return allowed.simplified().left(kSheetNameLength).toUtf8();
 }
 
 // The title over the printed pages: "&" is the header's own mark and is doubled.
@@ -101,9 +103,8 @@ void setUpPrinting(lxw_worksheet* sheet, const TableFile::Sheet& named, double w
 }
 
 void writeSheet(lxw_workbook* workbook, const QList<Column>& columns, const TableFile::Rows& rows,
-                TableFile::SumRow sumRow, const TableFile::Sheet& named)
+                TableFile::SumRow sumRow, const TableFile::Sheet& named, const QByteArray& name)
 {
-    const QByteArray name = sheetNameOf(named.name);
     lxw_worksheet* sheet =
         workbook_add_worksheet(workbook, name.isEmpty() ? nullptr : name.constData());
     lxw_format* bold = workbook_add_format(workbook);
@@ -202,6 +203,11 @@ QFile::Permissions userFileMode()
 void write(const QString& path, const QList<Column>& columns, const TableFile::Rows& rows,
            TableFile::SumRow sumRow, const TableFile::Sheet& sheet)
 {
+    writeSheets(path, {{columns, rows, sumRow, sheet}});
+}
+
+void writeSheets(const QString& path, const QList<Sheet>& sheets)
+{
     // A temporary file beside the target, renamed over it only when whole.
     QTemporaryFile temporary(QFileInfo(path).absolutePath() + QStringLiteral("/.stadovar-XXXXXX"));
     if (!temporary.open())
@@ -211,7 +217,17 @@ void write(const QString& path, const QList<Column>& columns, const TableFile::R
         Workbook workbook(QFile::encodeName(temporary.fileName()));
         if (!workbook.get())
             failToWrite(path);
-        writeSheet(workbook.get(), columns, rows, sumRow, sheet);
+        QSet<QByteArray> taken;
+        for (const Sheet& sheet : sheets) {
+            QByteArray name = sheetNameOf(sheet.named.name);
+            for (int again = 2; !name.isEmpty() && taken.contains(name.toLower()); ++again) {
+                const QByteArray number = " (" + QByteArray::number(again) + ')';
+                name = sheetNameOf(sheet.named.name.left(kSheetNameLength - int(number.size()))) +
+                       number;
+            }
+            taken.insert(name.toLower());
+            writeSheet(workbook.get(), sheet.columns, sheet.rows, sheet.sumRow, sheet.named, name);
+        }
         if (!workbook.close())
             failToWrite(path);
     }

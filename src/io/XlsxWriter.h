@@ -15,4 +15,15 @@ void write(const QString& path, const QList<TableFile::Column>& columns,
            const TableFile::Rows& rows, TableFile::SumRow sumRow = TableFile::SumRow::Added,
            const TableFile::Sheet& sheet = {});
 
+// A sheet of a workbook of several.
+struct Sheet {
+    QList<TableFile::Column> columns;
+    TableFile::Rows rows;
+    TableFile::SumRow sumRow = TableFile::SumRow::Added;
+    TableFile::Sheet named;
+};
+// A workbook of several sheets, each as write() writes its one; sheets of the same name (after
+// the spreadsheet's limits) are told apart by a number.
+void writeSheets(const QString& path, const QList<Sheet>& sheets);
+
 } // namespace XlsxWriter

@@ -57,6 +57,21 @@ void StatisticsWindow::printYearReport()
     showPreview(report, title, TableFile::fileNameOf(title) + QStringLiteral(".pdf"));
 }
 
+void StatisticsWindow::exportYearWorkbook()
+{
+    if (!m_wholeYear)
+        return;
+    QString path = m_context.dialogs.saveTableFile(OutputFolder::suggest(
+        TableFile::fileNameOf(YearReport::title(m_year)) + QStringLiteral(".xlsx")));
+    if (path.isEmpty())
+        return;
+    // The year's sheets make a workbook only.
+    if (TableWriter::formatOf(path) == TableWriter::Format::Csv)
+        path = path.chopped(4) + QStringLiteral(".xlsx");
+    OutputFolder::remember(path);
+    YearReport::writeWorkbook(path, m_context.database, m_kinds, m_captions, m_year, m_figures);
+}
+
 void StatisticsWindow::showHistory()
 {
     if (!m_wholeYear)

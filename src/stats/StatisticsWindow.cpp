@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -304,24 +305,33 @@ void StatisticsWindow::blinkProfit()
                   m_profitLabel->palette().color(QPalette::WindowText) == kSilver ? kRed : kSilver);
 }
 
+QList<StatisticsWindow::Command> StatisticsWindow::commands() const
+{
+    QList<Command> listed{{QStringLiteral("Exportovat…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                           &StatisticsWindow::exportFigures},
+                          {QStringLiteral("Tisk…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                           &StatisticsWindow::printFigures}};
+    if (m_wholeYear) {
+        listed.append({{QStringLiteral("Roční přehled…"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                        &StatisticsWindow::printYearReport},
+                       {QStringLiteral("Roční přehled jako sešit…"),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
+                        &StatisticsWindow::exportYearWorkbook},
+                       {QStringLiteral("Vývoj podle let…"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                        &StatisticsWindow::showHistory}});
+    }
+    return listed;
+}
+
 void StatisticsWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->modifiers() == Qt::ControlModifier) {
-        switch (event->key()) {
-        case Qt::Key_E:
-            m_context.guarded([this] { exportFigures(); });
+    // Every key the window's controls leave comes here, wherever the focus stands.
+    const QKeySequence pressed(event->keyCombination());
+    for (const Command& command : commands()) {
+        if (command.key == pressed) {
+            event->accept();
+            m_context.guarded([this, run = command.run] { (this->*run)(); });
             return;
-        case Qt::Key_P:
-            m_context.guarded([this] { printFigures(); });
-            return;
-        case Qt::Key_R:
-            m_context.guarded([this] { printYearReport(); });
-            return;
-        case Qt::Key_G:
-            m_context.guarded([this] { showHistory(); });
-            return;
-        default:
-            break;
         }
     }
     QDialog::keyPressEvent(event);
@@ -330,16 +340,10 @@ void StatisticsWindow::keyPressEvent(QKeyEvent* event)
 void StatisticsWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    const auto add = [&](const QString& text, int key, void (StatisticsWindow::*command)()) {
-        QAction* action = menu.addAction(text);
-        action->setShortcut(QKeySequence(Qt::CTRL | key));
-        connect(action, &QAction::triggered, this, m_context.handler(this, command));
-    };
-    add(QStringLiteral("Exportovat…"), Qt::Key_E, &StatisticsWindow::exportFigures);
-    add(QStringLiteral("Tisk…"), Qt::Key_P, &StatisticsWindow::printFigures);
-    if (m_wholeYear) {
-        add(QStringLiteral("Roční přehled…"), Qt::Key_R, &StatisticsWindow::printYearReport);
-        add(QStringLiteral("Vývoj podle let…"), Qt::Key_G, &StatisticsWindow::showHistory);
+    for (const Command& command : commands()) {
+        QAction* action = menu.addAction(command.text);
+        action->setShortcut(command.key);
+        connect(action, &QAction::triggered, this, m_context.handler(this, command.run));
     }
     menu.exec(event->globalPos());
 }

@@ -49,6 +49,8 @@ public:
     void printFigures();
     // The print preview of the year in one document; the year's window only.
     void printYearReport();
+    // The same contents saved as one workbook (Ctrl+Shift+R); the year's window only.
+    void exportYearWorkbook();
     // The window "Vývoj podle let"; the year's window only.
     void showHistory();
     // Turns the total profit silver, or red again when it is silver.
@@ -59,6 +61,13 @@ public slots:
     void done(int result) override;
 
 private:
+    // A command of the window: its menu text, its keys and what it does.
+    struct Command {
+        QString text;
+        QKeySequence key;
+        void (StatisticsWindow::*run)();
+    };
+    QList<Command> commands() const;
     // The table of the figures shown: the material is the year's, not a kind's.
     StatisticsTable::Scope tableScope() const
     {

@@ -4,6 +4,7 @@
 #include "data/MaterialQueries.h"
 #include "data/RecordQueries.h"
 #include "data/StatisticsTable.h"
+#include "io/XlsxWriter.h"
 
 namespace YearReport {
 
@@ -18,6 +19,8 @@ struct Section {
     QList<int> widths;
     QList<QStringList> rows;
     PagedReport::Layout::Sums sums = PagedReport::Layout::Sums::Added;
+    // Its sheet in the year's workbook.
+    QString sheetName = {};
 };
 
 QList<QStringList> rowsOf(const TextTable& table, int columns)
@@ -60,24 +63,18 @@ QList<int> layOutAll(PagedReport::Layout& layout, const QString& year,
     return starts;
 }
 
-} // namespace
-
-QString title(const QString& year)
-{
-    return QStringLiteral("Roční přehled %1").arg(year);
-}
-
-QList<PagedReport::Page> layOut(Database& database, const QStringList& kindTables,
-                                const QStringList& kindCaptions, const QString& year,
-                                const YearFigures& figures, const QString& date,
-                                const PagedReport::PageFrame& frame)
+// The year's sections, read whole: the statistics, each kind's purchases and sales, the material.
+QList<Section> sectionsOf(Database& database, const QStringList& kindTables,
+                          const QStringList& kindCaptions, const QString& year,
+                          const YearFigures& figures)
 {
     QList<Section> sections;
     Section statistics{QStringLiteral("Statistika za rok %1").arg(year),
                        StatisticsTable::columns(),
                        StatisticsTable::printedWidths(),
                        {},
-                       PagedReport::Layout::Sums::None};
+                       PagedReport::Layout::Sums::None,
+                       QStringLiteral("Statistika %1").arg(year)};
     StatisticsTable::rows(kindCaptions, figures)([&](const TableFile::Row& row) {
         QStringList texts;
         for (const QByteArrayView text : row)
@@ -97,9 +94,12 @@ QList<PagedReport::Page> layOut(Database& database, const QStringList& kindTable
             const TextTable rows =
                 database.query(RecordQueries::list(kindTables[i]).statement(),
                                RecordQueries::listParams({kindTables[i], side, year}));
-            sections.append({QStringLiteral("%1 - %2 %3")
-                                 .arg(kindCaptions.value(i), RecordScope::sideName(side), year),
-                             recordColumns, recordWidths, rowsOf(rows, int(recordColumns.size()))});
+            const QString sideName = RecordScope::sideName(side);
+            sections.append(
+                {QStringLiteral("%1 - %2 %3").arg(kindCaptions.value(i), sideName, year),
+                 recordColumns, recordWidths, rowsOf(rows, int(recordColumns.size())),
+                 PagedReport::Layout::Sums::Added,
+                 QStringLiteral("%1 %2 %3").arg(kindTables[i], sideName, year)});
         }
     }
     const TextTable material = database.query(MaterialQueries::list().statement(), {year});
@@ -108,14 +108,47 @@ QList<PagedReport::Page> layOut(Database& database, const QStringList& kindTable
                       {QStringLiteral("Cena"), Kind::Amount},
                       {QStringLiteral("Poznámka"), Kind::Text}},
                      {120, 60, 200},
-                     rowsOf(material, 3)});
+                     rowsOf(material, 3),
+                     PagedReport::Layout::Sums::Added,
+                     QStringLiteral("Materiál %1").arg(year)});
 
+    return sections;
+}
+
+} // namespace
+
+QString title(const QString& year)
+{
+    return QStringLiteral("Roční přehled %1").arg(year);
+}
+
+QList<PagedReport::Page> layOut(Database& database, const QStringList& kindTables,
+                                const QStringList& kindCaptions, const QString& year,
+                                const YearFigures& figures, const QString& date,
+                                const PagedReport::PageFrame& frame)
+{
+    const QList<Section> sections = sectionsOf(database, kindTables, kindCaptions, year, figures);
     // The contents take as many pages with any page numbers: a first layout counts them.
     PagedReport::Layout counting(PagedReport::Layout::Form::Listing, frame);
     const QList<int> firstPages = layOutAll(counting, year, sections, {});
     PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
     layOutAll(layout, year, sections, firstPages);
     return layout.finish(date);
+}
+
+void writeWorkbook(const QString& path, Database& database, const QStringList& kindTables,
+                   const QStringList& kindCaptions, const QString& year, const YearFigures& figures)
+{
+    const QList<Section> sections = sectionsOf(database, kindTables, kindCaptions, year, figures);
+    QList<XlsxWriter::Sheet> sheets;
+    for (const Section& section : sections) {
+        sheets.append({section.columns,
+                       rowsFrom(section.rows),
+                       section.sums == PagedReport::Layout::Sums::Added ? TableFile::SumRow::Added
+                                                                        : TableFile::SumRow::None,
+                       {section.sheetName, section.title}});
+    }
+    XlsxWriter::writeSheets(path, sheets);
 }
 
 } // namespace YearReport

@@ -19,4 +19,10 @@ QList<PagedReport::Page> layOut(Database& database, const QStringList& kindTable
                                 const YearFigures& figures, const QString& date,
                                 const PagedReport::PageFrame& frame = {});
 
+// The same contents as one workbook: a sheet for the statistics, one for each kind and side and
+// one for the material, each with its sums. Throws AppError when the file cannot be written.
+void writeWorkbook(const QString& path, Database& database, const QStringList& kindTables,
+                   const QStringList& kindCaptions, const QString& year,
+                   const YearFigures& figures);
+
 } // namespace YearReport

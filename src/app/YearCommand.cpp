@@ -1,0 +1,77 @@
+#include "app/YearCommand.h"
+
+#include "app/CommandLine.h"
+#include "app/DataFolder.h"
+#include "core/AppError.h"
+#include "core/Clock.h"
+#include "core/KindName.h"
+#include "core/Messages.h"
+#include "core/Settings.h"
+#include "data/Database.h"
+#include "data/KindTables.h"
+#include "data/StatisticsFigures.h"
+#include "stats/YearReport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void print(FILE* stream, const QString& text)
+{
+    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stream);
+}
+
+void writeYear(const CommandLine& line, const DataFolder& folder)
+{
+    const QString database = folder.path + QStringLiteral("data.mdb");
+    if (!QFileInfo::exists(database))
+        throw AppError(QStringLiteral("Ve složce %1 není evidence (data.mdb).")
+                           .arg(QDir::toNativeSeparators(folder.path)));
+    Settings settings(folder.path + QStringLiteral("data.ini"));
+    if (!settings.years().contains(line.exportYear))
+        throw AppError(QStringLiteral("Rok %1 v evidenci není; roky evidence: %2.")
+                           .arg(line.exportYear, settings.years().join(QStringLiteral(", "))));
+    Database ledger(database, Database::Access::ReadOnly);
+    const QStringList kinds = KindTables::withTables(ledger, settings.kinds());
+    QStringList captions;
+    for (const QString& kind : kinds)
+        captions.append(KindName::capitals(kind));
+    const YearFigures figures = computeYearFigures(ledger, kinds, line.exportYear);
+    const QString& target = line.exportFile;
+    if (!target.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) &&
+        !target.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        throw AppError(QStringLiteral("Soubor %1 musí končit .pdf (dokument) nebo .xlsx (sešit).")
+                           .arg(QDir::toNativeSeparators(target)));
+    if (target.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
+        YearReport::writeWorkbook(target, ledger, kinds, captions, line.exportYear, figures);
+        return;
+    }
+    const QList<PagedReport::Page> pages = YearReport::layOut(
+        ledger, kinds, captions, line.exportYear, figures, SystemClock().todayText());
+    if (!PagedReport::writePdf(pages, target, YearReport::title(line.exportYear)))
+        throw AppError(Messages::cannotWrite(QDir::toNativeSeparators(target)));
+}
+
+} // namespace
+
+int exportYearFromCommandLine(const CommandLine& line, const DataFolder& folder, int argc,
+                              char* argv[])
+{
+    // The document's fonts need Qt's graphics, but no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    try {
+        writeYear(line, folder);
+    } catch (const AppError& failure) {
+        print(stderr, QStringLiteral("stadovar: ") + failure.message());
+        return EXIT_FAILURE;
+    }
+    print(stdout, QStringLiteral("Rok %1 je uložen do souboru %2.")
+                      .arg(line.exportYear, QDir::toNativeSeparators(line.exportFile)));
+    return EXIT_SUCCESS;
+}
