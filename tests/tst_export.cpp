@@ -6,6 +6,7 @@
 #include "data/ContactQueries.h"
 #include "data/StatisticsFigures.h"
 #include "data/TableFile.h"
+#include "data/Transaction.h"
 #include "io/CsvWriter.h"
 #include "io/TableWriter.h"
 #include "io/XlsxWriter.h"
@@ -21,9 +22,11 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <functional>
 #include <sys/stat.h>
@@ -171,6 +174,8 @@ private slots:
     void workbookIsReadyToPrintAndSort();
     void contactsWorkbookHasNoEmptySumRow();
     void lastFolderIsOfferedNextTime();
+    void exportCancelledMidwayLeavesNoFile_data();
+    void exportCancelledMidwayLeavesNoFile();
     void cancelledExportWritesNothing();
     void statisticsExportTheirFigures_data();
     void statisticsExportTheirFigures();
@@ -438,6 +443,46 @@ void TestExport::lastFolderIsOfferedNextTime()
     app.dialogs.saveWith(QString());
     QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(app.dialogs.suggestedPath(), app.folder.file("exporty/Kontakty.xlsx"));
+}
+
+void TestExport::exportCancelledMidwayLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("csv") << "velky.csv";
+    QTest::newRow("workbook") << "velky.xlsx";
+}
+
+void TestExport::exportCancelledMidwayLeavesNoFile()
+{
+    QFETCH(QString, name);
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    {
+        Transaction transaction(app.database);
+        for (int i = 0; i < 9000; ++i)
+            app.insertRecord("Koza", "1.1.2006", "N", "1", "10", QStringLiteral("K-%1").arg(i));
+        transaction.commit();
+    }
+    app.start();
+    const QString target = app.folder.file(name);
+    app.dialogs.saveWith(target);
+    // "Zrušit" as soon as the progress dialog is there.
+    QTimer canceller;
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+        if (auto* progress = app.form().findChild<QProgressDialog*>())
+            progress->cancel();
+    });
+    canceller.start(0);
+    DataGrid* grid = named<DataGrid>("GridZaz");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
+    canceller.stop();
+    QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
+    QVERIFY(!QFile::exists(target));
+    // Nor a temporary file of it.
+    QCOMPARE(QDir(app.folder.path())
+                 .entryList({"*.xlsx", "*.csv", ".stadovar-*"}, QDir::Files | QDir::Hidden),
+             QStringList());
 }
 
 void TestExport::cancelledExportWritesNothing()

@@ -1,7 +1,6 @@
 #include "widgets/DataGrid.h"
 
 #include "data/QueryObject.h"
-#include "io/TableWriter.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -162,9 +161,9 @@ TableFile::Rows DataGrid::tableRows() const
     };
 }
 
-void DataGrid::exportTo(const QString& path, const TableFile::Sheet& sheet) const
+int DataGrid::listedRowCount() const
 {
-    TableWriter::write(path, tableColumns(), tableRows(), TableFile::SumRow::Added, sheet);
+    return m_query->recordCount();
 }
 
 void DataGrid::contextMenuEvent(QContextMenuEvent* event)

@@ -42,9 +42,8 @@ public:
     QList<TableFile::Column> tableColumns() const;
     QList<int> columnWidths() const;
     TableFile::Rows tableRows() const;
-    // Writes the listing as it is shown, in its order, to a workbook (in a sheet so named) or CSV
-    // file; throws AppError.
-    void exportTo(const QString& path, const TableFile::Sheet& sheet = {}) const;
+    // How many rows the listing holds, those not yet shown included.
+    int listedRowCount() const;
     // The controls that act on the current row (the edit and remove pictures).
     void setRowCommands(const QList<QWidget*>& commands);
     // Ctrl+E and Ctrl+P reach the grid's export and print wherever the focus stands in the

@@ -1,15 +1,21 @@
 #include "widgets/GridOutput.h"
 
+#include "core/AppTitle.h"
+#include "core/Cancelled.h"
 #include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "data/TableFile.h"
+#include "io/TableWriter.h"
 #include "widgets/DataGrid.h"
 #include "widgets/ObjectNames.h"
 #include "widgets/OutputFolder.h"
 #include "widgets/PagedReport.h"
+#include "widgets/ProgressRows.h"
 #include "widgets/ReportPreview.h"
 #include "widgets/SectionContext.h"
 
+#include <QFileInfo>
+#include <QProgressDialog>
 #include <memory>
 
 void exportGrid(const SectionContext& context, const DataGrid& grid, const QString& suggestedName,
@@ -20,7 +26,18 @@ void exportGrid(const SectionContext& context, const DataGrid& grid, const QStri
     if (path.isEmpty())
         return;
     OutputFolder::remember(path);
-    grid.exportTo(path, sheet);
+    QProgressDialog progress(QStringLiteral("Ukládá se soubor %1…").arg(QFileInfo(path).fileName()),
+                             QStringLiteral("Zrušit"), 0, 0, grid.window());
+    progress.setWindowTitle(AppTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    try {
+        TableWriter::write(path, grid.tableColumns(),
+                           withProgress(grid.tableRows(), grid.listedRowCount(), progress),
+                           TableFile::SumRow::Added, sheet);
+    } catch (const Cancelled&) {
+        // The writers publish a file only when it is whole: a cancelled one is not there.
+    }
 }
 
 void printGrid(const SectionContext& context, const DataGrid& grid, const QString& title,
