@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 using Kind = RecordingDialogs::Kind;
@@ -48,6 +49,7 @@ private slots:
     void picturesReachedByTabFromTheGridActOnItsRow_data();
     void picturesReachedByTabFromTheGridActOnItsRow();
     void picturesReachedFromElsewhereAskForARow();
+    void gridTellsItsKeysWhenItFirstTakesTheFocus();
 
 private:
     std::unique_ptr<AppFixture> app;
@@ -337,6 +339,22 @@ void TestKeyboard::picturesReachedFromElsewhereAskForARow()
     QTest::keyClick(named<PictureButton>("ImgUpra"), Qt::Key_Space);
     QVERIFY(app->dialogs.takeShown().isEmpty());
     QCOMPARE(named<QPushButton>("ButPridat")->text(), "Upravit");
+}
+
+void TestKeyboard::gridTellsItsKeysWhenItFirstTakesTheFocus()
+{
+    QToolTip::hideText();
+    QTRY_VERIFY(QToolTip::text().isEmpty());
+    named<DataGrid>("GridZaz")->setFocus(Qt::TabFocusReason);
+    QVERIFY2(QToolTip::text().startsWith(QStringLiteral("Ctrl+E export, Ctrl+P tisk")),
+             qPrintable(QToolTip::text()));
+    // Once: a second visit is left in peace.
+    QToolTip::hideText();
+    QTRY_VERIFY(QToolTip::text().isEmpty());
+    named<QLineEdit>("EditZHled")->setFocus(Qt::TabFocusReason);
+    named<DataGrid>("GridZaz")->setFocus(Qt::TabFocusReason);
+    QTest::qWait(50);
+    QCOMPARE(QToolTip::text(), QString());
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QToolTip>
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int kRowHeight = 17;
@@ -220,6 +221,25 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QTableView::eventFilter(watched, event);
+}
+
+namespace {
+constexpr int kKeysToldMs = 4000;
+} // namespace
+
+void DataGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    // Told when the user moves to the grid, by the mouse or the keyboard, not when a listing
+    // gives it the focus.
+    const Qt::FocusReason reason = event->reason();
+    const bool byTheUser = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                           reason == Qt::BacktabFocusReason;
+    if (!byTheUser || std::exchange(m_keysTold, true))
+        return;
+    QToolTip::showText(mapToGlobal(QPoint(0, height())),
+                       QStringLiteral("Ctrl+E export, Ctrl+P tisk (také v místní nabídce)"), this,
+                       {}, kKeysToldMs);
 }
 
 void DataGrid::keyPressEvent(QKeyEvent* event)

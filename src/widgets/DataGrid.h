@@ -65,6 +65,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The first time the user moves to the grid, a tooltip names its export and print keys: the
+    // status bar's panels are the counts'.
+    void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A cell whose text its column cuts shows the whole text as a tooltip.
     bool viewportEvent(QEvent* event) override;
@@ -80,4 +83,5 @@ private:
     QList<QWidget*> m_rowCommands;
     // The focus went from the grid to its row commands and stayed among them.
     bool m_rowChosenForCommands = false;
+    bool m_keysTold = false;
 };
