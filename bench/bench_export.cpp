@@ -18,7 +18,10 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
 #include <unistd.h>
+#include <xlsxwriter.h>
 
 namespace {
 
@@ -138,17 +141,77 @@ void workbook_export_memory_kept(benchmark::State& state)
     state.counters["kept_MiB"] = after - before;
 }
 
+// The listing as a workbook, beside bare libxlsxwriter writing the same cells (numbers as
+// numbers) from bare SQLite, in constant memory as the program does.
+void workbook_export_program(benchmark::State& state)
+{
+    const QString target = ledger->folder() + QStringLiteral("program.xlsx");
+    for (auto _ : state) {
+        exportListing([](const QString& path, const QList<TableFile::Column>& columns,
+                         const TableFile::Rows& rows) { XlsxWriter::write(path, columns, rows); },
+                      target);
+    }
+}
+
+void workbook_export_bare_libxlsxwriter(benchmark::State& state)
+{
+    const QByteArray target = QFile::encodeName(ledger->folder() + QStringLiteral("bare.xlsx"));
+    sqlite3* db = BenchSqlite::open(ledger->path());
+    const QByteArray sql = RecordQueries::list(kKind).statement().toUtf8();
+    for (auto _ : state) {
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        lxw_workbook* workbook = workbook_new_opt(target.constData(), &options);
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+        const char* titles[] = {"Datum",       "Ks",           "Cena/Ks",
+                                "Cena celkem", "Identifikace", "Poznámka"};
+        for (lxw_col_t column = 0; column < 6; ++column)
+            worksheet_write_string(sheet, 0, column, titles[column], nullptr);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr);
+        sqlite3_bind_text(statement, 1, "N", 1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, "2006", 4, SQLITE_STATIC);
+        lxw_row_t row = 1;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (lxw_col_t column = 0; column < 6; ++column) {
+                const auto* text =
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, int(column)));
+                if (column >= 1 && column <= 3)
+                    worksheet_write_number(sheet, row, column, std::atof(text), nullptr);
+                else if (text && *text)
+                    worksheet_write_string(sheet, row, column, text, nullptr);
+            }
+            ++row;
+        }
+        sqlite3_finalize(statement);
+        workbook_close(workbook);
+    }
+    sqlite3_close(db);
+}
+
+// The peak resident memory of the process so far, in MiB.
+double peakResidentMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
 void year_document_pages_per_second(benchmark::State& state)
 {
     const QStringList kinds{kKind};
     const YearFigures figures = computeYearFigures(ledger->database(), kinds, "2006");
     int pages = 0;
+    const double before = residentMiB();
     for (auto _ : state) {
         const auto report = YearReport::layOut(ledger->database(), kinds, {QStringLiteral("HOLUB")},
                                                QStringLiteral("2006"), figures, "5.3.2006");
         PagedReport::writePdf(report, ledger->folder() + QStringLiteral("rok.pdf"), "rok");
         pages = int(report.size());
     }
+    state.counters["resident_before_MiB"] = before;
+    state.counters["peak_resident_MiB"] = peakResidentMiB();
+    state.counters["resident_after_MiB"] = residentMiB();
     state.counters["pages"] = pages;
     state.counters["pages_per_second"] =
         benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate);
@@ -177,6 +240,8 @@ void contacts_printout_pages_per_second(benchmark::State& state)
 STADOVAR_BENCHMARK(csv_export_program);
 STADOVAR_BENCHMARK(csv_export_bare_sqlite);
 STADOVAR_BENCHMARK(workbook_export_memory_kept)->Iterations(1);
+STADOVAR_BENCHMARK(workbook_export_program);
+STADOVAR_BENCHMARK(workbook_export_bare_libxlsxwriter);
 STADOVAR_BENCHMARK(year_document_pages_per_second)->Iterations(1);
 STADOVAR_BENCHMARK(contacts_printout_pages_per_second)->Iterations(1);
 

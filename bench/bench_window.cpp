@@ -26,12 +26,10 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTreeWidget>
-#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <sys/resource.h>
@@ -298,33 +296,20 @@ void Startup_WindowWithText(benchmark::State& state)
     startProcess(state, QStringLiteral(FIRST_PAINT_TEXT), {});
 }
 
-// Notes when a window is gone from the screen: when the display server has taken it away
-// (on X11, Qt hears of the unmapping as an expose of nothing), or, on a platform without one,
-// when it is hidden.
-class GoneWatch : public QObject {
+// Notes when a window is hidden: the request that takes it off the screen has gone to the
+// display server then.
+class HideWatch : public QObject {
 public:
-    explicit GoneWatch(QWidget& window)
-        : m_window(window.windowHandle())
-    {
-        window.installEventFilter(this);
-        m_window->installEventFilter(this);
-    }
-    qint64 goneAt = 0;
+    explicit HideWatch(QWidget& window) { window.installEventFilter(this); }
+    qint64 hiddenAt = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
-        const bool gone = offscreen ? event->type() == QEvent::Hide
-                                    : watched == m_window && event->type() == QEvent::Expose &&
-                                          !m_window->isExposed();
-        if (gone && goneAt == 0)
-            goneAt = monotonicNs();
+        if (event->type() == QEvent::Hide && hiddenAt == 0)
+            hiddenAt = monotonicNs();
         return QObject::eventFilter(watched, event);
     }
-
-private:
-    QWindow* m_window;
 };
 
 struct Close {
@@ -352,15 +337,11 @@ Close timedClose(bool changed)
         });
         sqlite3_close(db);
     }
-    GoneWatch watch(window);
+    HideWatch watch(window);
     const qint64 closed = monotonicNs();
     window.close();
     const qint64 ended = monotonicNs();
-    QElapsedTimer waited;
-    waited.start();
-    while (watch.goneAt == 0 && waited.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    return {double(watch.goneAt - closed) / 1e6, double(ended - closed) / 1e6};
+    return {double(watch.hiddenAt - closed) / 1e6, double(ended - closed) / 1e6};
 }
 
 // The close after one change beside a close without one, in pairs.

@@ -237,7 +237,7 @@ void TestHistory::chartIsSavedAsPng()
         return item.style == PagedReport::Style::Picture;
     });
     QVERIFY(picture != pages[1].end());
-    QVERIFY(!picture->drawing.isNull());
+    QVERIFY(picture->drawing && !picture->drawing->isNull());
     QVERIFY(PagedReport::writePdf(pages, app.folder.file("graf.pdf"), "graf"));
     // The chart's texts are text in the PDF, not pixels.
     QProcess reader;

@@ -129,8 +129,11 @@ QList<PagedReport::Page> layOut(Database& database, const QStringList& kindTable
 {
     const QList<Section> sections = sectionsOf(database, kindTables, kindCaptions, year, figures);
     // The contents take as many pages with any page numbers: a first layout counts them.
-    PagedReport::Layout counting(PagedReport::Layout::Form::Listing, frame);
-    const QList<int> firstPages = layOutAll(counting, year, sections, {});
+    // The counting layout's pages go before the real one is made.
+    const QList<int> firstPages = [&] {
+        PagedReport::Layout counting(PagedReport::Layout::Form::Listing, frame);
+        return layOutAll(counting, year, sections, {});
+    }();
     PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
     layOutAll(layout, year, sections, firstPages);
     return layout.finish(date);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace PagedReport {
 
@@ -99,12 +100,12 @@ void ItemPainter::paint(const Item& item)
 {
     const QRectF box(item.box.x() * m_dotsPerMmX, item.box.y() * m_dotsPerMmY,
                      item.box.width() * m_dotsPerMmX, item.box.height() * m_dotsPerMmY);
-    if (item.style == Style::Picture && !item.drawing.isNull()) {
+    if (item.style == Style::Picture && item.drawing) {
         m_painter.save();
         m_painter.translate(box.topLeft());
         m_painter.scale(box.width() / item.drawingSize.width(),
                         box.height() / item.drawingSize.height());
-        m_painter.drawPicture(0, 0, item.drawing);
+        m_painter.drawPicture(0, 0, *item.drawing);
         m_painter.restore();
         m_style.reset();
         return;
@@ -409,7 +410,14 @@ void Layout::addPicture(const QString& title, const QImage& picture)
 
 void Layout::addDrawing(const QString& title, const QPicture& drawing, QSizeF size)
 {
-    placePicture(title, {QRectF(), QString(), Style::Picture, Qt::AlignLeft, {}, drawing, size},
+    placePicture(title,
+                 {QRectF(),
+                  QString(),
+                  Style::Picture,
+                  Qt::AlignLeft,
+                  {},
+                  std::make_shared<const QPicture>(drawing),
+                  size},
                  size);
 }
 
@@ -480,9 +488,9 @@ void Layout::addTable(const QString& title, const QList<TableFile::Column>& colu
     addSums(line);
 }
 
-QList<Page> Layout::finish(const QString& date) const
+QList<Page> Layout::finish(const QString& date)
 {
-    QList<Page> pages = m_pages;
+    QList<Page> pages = std::exchange(m_pages, {});
     const qreal top = m_frame.height - kFooterHeight + kFooterTop;
     const qreal width = m_frame.width - kFooterLeft;
     for (int page = 0; page < pages.size(); ++page) {

@@ -34,7 +34,9 @@ struct Item {
     // A picture fills its box (Style::Picture), keeping its proportions: a drawing, kept as its
     // painting commands (vector in a PDF), of the given size, or else an image.
     QImage picture = {};
-    QPicture drawing = QPicture();
+    // Shared, and none for a text: a QPicture allocates even when empty, and a long report has
+    // hundreds of thousands of items.
+    std::shared_ptr<const QPicture> drawing = {};
     QSizeF drawingSize = {};
 };
 
@@ -97,7 +99,8 @@ public:
                   const QList<int>& widths, const TableFile::Rows& rows, Sums sums = Sums::Added,
                   const QString& subtitle = {});
     // The pages so far, with the footers of the given print date.
-    QList<Page> finish(const QString& date) const;
+    // The layout is done with then: its pages are handed over, not copied.
+    QList<Page> finish(const QString& date);
     int pageCount() const { return int(m_pages.size()); }
 
 private:
