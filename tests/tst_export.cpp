@@ -47,6 +47,14 @@ const QList<QStringList> kRows{
     {"-pozn", "", ""},
 };
 
+// A data table of the file names ("name") of both formats an export writes.
+void bothFormats(const QString& baseName)
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("csv") << baseName + ".csv";
+    QTest::newRow("workbook") << baseName + ".xlsx";
+}
+
 TableFile::Rows rowsOf(const QList<QStringList>& rows)
 {
     return [rows](const TableFile::RowSink& sink) {
@@ -233,11 +241,7 @@ void TestExport::workbookHoldsNumbersAndSums()
 
 void TestExport::emptyListingWritesTheHeader_data()
 {
-    // clang-format off
-    QTest::addColumn<QString>("name");
-    QTest::newRow("csv") << "e.csv";
-    QTest::newRow("workbook") << "e.xlsx";
-    // clang-format on
+    bothFormats("e");
 }
 
 void TestExport::emptyListingWritesTheHeader()
@@ -447,9 +451,7 @@ void TestExport::lastFolderIsOfferedNextTime()
 
 void TestExport::exportCancelledMidwayLeavesNoFile_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("csv") << "velky.csv";
-    QTest::newRow("workbook") << "velky.xlsx";
+    bothFormats("velky");
 }
 
 void TestExport::exportCancelledMidwayLeavesNoFile()
@@ -500,11 +502,7 @@ void TestExport::cancelledExportWritesNothing()
 
 void TestExport::statisticsExportTheirFigures_data()
 {
-    // clang-format off
-    QTest::addColumn<QString>("name");
-    QTest::newRow("csv") << "statistika.csv";
-    QTest::newRow("workbook") << "statistika.xlsx";
-    // clang-format on
+    bothFormats("statistika");
 }
 
 void TestExport::statisticsExportTheirFigures()

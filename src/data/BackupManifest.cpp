@@ -84,10 +84,8 @@ std::optional<BackupManifest> BackupManifest::fromJson(const QByteArray& json)
     manifest.records = number("records");
     manifest.material = number("material");
     manifest.contacts = number("contacts");
-    manifest.databaseSha256 =
-        object.value(QStringLiteral("sha256 data.mdb")).toString().toLatin1();
-    manifest.settingsSha256 =
-        object.value(QStringLiteral("sha256 data.ini")).toString().toLatin1();
+    manifest.databaseSha256 = object.value(QStringLiteral("sha256 data.mdb")).toString().toLatin1();
+    manifest.settingsSha256 = object.value(QStringLiteral("sha256 data.ini")).toString().toLatin1();
     if (manifest.databaseSha256.isEmpty() || manifest.settingsSha256.isEmpty())
         return std::nullopt;
     return manifest;
