@@ -23,10 +23,15 @@ using TableFile::Column;
 class Workbook {
 public:
     explicit Workbook(const QByteArray& path)
+        : m_folder(QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath()))
     {
         lxw_workbook_options options{};
         // Rows go to the file as they come: a listing of any length takes little memory.
         options.constant_memory = LXW_TRUE;
+        // The library writes the rows to temporary files without checking the writes: kept on
+        // the workbook's own disk, a disk that fills fails the workbook's write too, which is
+        // checked, instead of a small /tmp shortening the sheet unseen.
+        options.tmpdir = m_folder.data();
         m_workbook = workbook_new_opt(path.constData(), &options);
     }
     ~Workbook()
@@ -42,6 +47,7 @@ public:
     bool close() { return workbook_close(std::exchange(m_workbook, nullptr)) == LXW_NO_ERROR; }
 
 private:
+    QByteArray m_folder;
     lxw_workbook* m_workbook = nullptr;
 };
 
