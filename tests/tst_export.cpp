@@ -194,6 +194,8 @@ private slots:
     void sumsKeepTwoRowsOnTheirPage_data();
     void sumsKeepTwoRowsOnTheirPage();
     void longTextsWrapInsteadOfBeingCut();
+    void yearReportOpensUnderItsProgress_data();
+    void yearReportOpensUnderItsProgress();
     void yearReportHasContentsAndSections();
 };
 
@@ -725,6 +727,59 @@ void TestExport::longTextsWrapInsteadOfBeingCut()
     QVERIFY(firstColumn[0].height() > 4.63 + 2);
     QVERIFY(firstColumn[1].top() >= firstColumn[0].bottom());
     QVERIFY(firstColumn[2].top() >= firstColumn[1].bottom());
+}
+
+void TestExport::yearReportOpensUnderItsProgress_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("shown") << false;
+    QTest::newRow("Zrušit") << true;
+}
+
+void TestExport::yearReportOpensUnderItsProgress()
+{
+    QFETCH(bool, cancelled);
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    {
+        Transaction transaction(app.database);
+        for (int i = 0; i < 3000; ++i)
+            app.insertRecord("Koza", "1.1.2006", "N", "1", "10", QStringLiteral("K-%1").arg(i));
+        transaction.commit();
+    }
+    app.start();
+    QTimer canceller;
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+        for (auto* progress : QApplication::topLevelWidgets()) {
+            if (auto* dialog = progress->findChild<QProgressDialog*>())
+                dialog->cancel();
+        }
+    });
+    int previewPages = -1;
+    whenModal<StatisticsWindow>([&](StatisticsWindow& window) {
+        QObject context;
+        whenModal<ReportPreview>(
+            [&](ReportPreview& preview) {
+                previewPages = int(preview.pages().size());
+                preview.close();
+            },
+            &context);
+        if (cancelled)
+            canceller.start(0);
+        QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+        canceller.stop();
+        window.closeDialog();
+    });
+    app.guarded([&] { app.form().showYearStatistics(); });
+    QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
+    // The year's document as laid out for the preview's page.
+    const int expected =
+        int(YearReport::layOut(app.database, {"Koza"}, {"KOZA"}, "2006",
+                               computeYearFigures(app.database, {"Koza"}, "2006"), "5.3.2006",
+                               PagedReport::frameOf(PagedReport::defaultPageLayout()))
+                .size());
+    QVERIFY(expected > 60);
+    QCOMPARE(previewPages, cancelled ? -1 : expected);
 }
 
 void TestExport::yearReportHasContentsAndSections()

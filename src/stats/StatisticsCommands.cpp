@@ -2,6 +2,8 @@
 // document and the years compared.
 #include "stats/StatisticsWindow.h"
 
+#include "core/AppTitle.h"
+#include "core/Cancelled.h"
 #include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "core/Settings.h"
@@ -12,9 +14,11 @@
 #include "stats/HistoryWindow.h"
 #include "stats/YearReport.h"
 #include "widgets/OutputFolder.h"
+#include "widgets/Progress.h"
 #include "widgets/ReportPreview.h"
 
 #include <QFileInfo>
+#include <QProgressDialog>
 
 void StatisticsWindow::exportFigures()
 {
@@ -54,7 +58,27 @@ void StatisticsWindow::printYearReport()
             return YearReport::layOut(m_context.database, m_kinds, m_captions, m_year, m_figures,
                                       date, frame);
         };
-    showPreview(report, title, TableFile::fileNameOf(title) + QStringLiteral(".pdf"));
+    // A large year takes seconds: the first layout is made under a progress dialog.
+    QProgressDialog progress(QStringLiteral("Připravuje se %1…").arg(title),
+                             QStringLiteral("Zrušit"), 0, 0, this);
+    progress.setWindowTitle(AppTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    ProgressSteps steps(progress, 0);
+    QList<PagedReport::Page> pages;
+    try {
+        pages = YearReport::layOut(
+            m_context.database, m_kinds, m_captions, m_year, m_figures, m_context.clock.todayText(),
+            PagedReport::frameOf(PagedReport::defaultPageLayout()), [&steps] { steps.step(); });
+    } catch (const Cancelled&) {
+        return;
+    }
+    progress.close();
+    // Modal over this modal window; it deletes itself when it closes.
+    (new ReportPreview(report, std::move(pages), title,
+                       TableFile::fileNameOf(title) + QStringLiteral(".pdf"), m_context.dialogs,
+                       this))
+        ->exec();
 }
 
 void StatisticsWindow::exportYearWorkbook()

@@ -125,16 +125,19 @@ QString title(const QString& year)
 QList<PagedReport::Page> layOut(Database& database, const QStringList& kindTables,
                                 const QStringList& kindCaptions, const QString& year,
                                 const YearFigures& figures, const QString& date,
-                                const PagedReport::PageFrame& frame)
+                                const PagedReport::PageFrame& frame,
+                                const std::function<void()>& rowStep)
 {
     const QList<Section> sections = sectionsOf(database, kindTables, kindCaptions, year, figures);
     // The contents take as many pages with any page numbers: a first layout counts them.
     // The counting layout's pages go before the real one is made.
     const QList<int> firstPages = [&] {
         PagedReport::Layout counting(PagedReport::Layout::Form::Listing, frame);
+        counting.setRowStep(rowStep);
         return layOutAll(counting, year, sections, {});
     }();
     PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
+    layout.setRowStep(rowStep);
     layOutAll(layout, year, sections, firstPages);
     return layout.finish(date);
 }

@@ -4,6 +4,7 @@
 #include "widgets/PagedReport.h"
 
 #include <QStringList>
+#include <functional>
 
 class Database;
 
@@ -17,7 +18,8 @@ QString title(const QString& year);
 QList<PagedReport::Page> layOut(Database& database, const QStringList& kindTables,
                                 const QStringList& kindCaptions, const QString& year,
                                 const YearFigures& figures, const QString& date,
-                                const PagedReport::PageFrame& frame = {});
+                                const PagedReport::PageFrame& frame = {},
+                                const std::function<void()>& rowStep = {});
 
 // The same contents as one workbook: a sheet for the statistics, one for each kind and side and
 // one for the material, each with its sums. Throws AppError when the file cannot be written.

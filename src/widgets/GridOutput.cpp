@@ -10,7 +10,7 @@
 #include "widgets/ObjectNames.h"
 #include "widgets/OutputFolder.h"
 #include "widgets/PagedReport.h"
-#include "widgets/ProgressRows.h"
+#include "widgets/Progress.h"
 #include "widgets/ReportPreview.h"
 #include "widgets/SectionContext.h"
 
@@ -31,9 +31,9 @@ void exportGrid(const SectionContext& context, const DataGrid& grid, const QStri
     progress.setWindowTitle(AppTitle);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
+    ProgressSteps steps(progress, grid.listedRowCount());
     try {
-        TableWriter::write(path, grid.tableColumns(),
-                           withProgress(grid.tableRows(), grid.listedRowCount(), progress),
+        TableWriter::write(path, grid.tableColumns(), withProgress(grid.tableRows(), steps),
                            TableFile::SumRow::Added, sheet);
     } catch (const Cancelled&) {
         // The writers publish a file only when it is whole: a cancelled one is not there.

@@ -332,6 +332,8 @@ void Layout::addSums(const QStringList& texts)
 
 void Layout::place(const Cells& cells, Style style)
 {
+    if (m_rowStep)
+        m_rowStep();
     m_rowsOnPage.append({m_pages.last().size(), m_top});
     for (int i = 0; i < m_columns.size(); ++i) {
         const Column& column = m_columns[i];

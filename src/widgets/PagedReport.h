@@ -78,6 +78,9 @@ public:
     enum class Form { Listing, ContactList };
     explicit Layout(Form form = Form::Listing, PageFrame frame = {});
 
+    // Called for every row laid out: a long report tells its progress by it.
+    void setRowStep(std::function<void()> step) { m_rowStep = std::move(step); }
+
     // A section starts on a new page under its title, with the columns' header.
     // A subtitle under the title says what the rows are, as the search that found them.
     void startSection(const QString& title, const QList<Column>& columns,
@@ -125,6 +128,7 @@ private:
 
     Form m_form;
     PageFrame m_frame;
+    std::function<void()> m_rowStep;
     std::shared_ptr<const LineBreaker> m_breaker;
     QList<Page> m_pages;
     QList<Column> m_columns;

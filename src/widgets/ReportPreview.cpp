@@ -60,6 +60,16 @@ ReportPreview::ReportPreview(PagedReport::Report report, QString title, QString 
     connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
+ReportPreview::ReportPreview(PagedReport::Report report, QList<PagedReport::Page> laidOut,
+                             QString title, QString suggestedPdfName, Dialogs& dialogs,
+                             QWidget* parent)
+    : ReportPreview(std::move(report), std::move(title), std::move(suggestedPdfName), dialogs,
+                    parent)
+{
+    m_pages = std::move(laidOut);
+    m_frame = PagedReport::frameOf(printer()->pageLayout());
+}
+
 void ReportPreview::reachByKeyboard(QAction& action, QKeySequence::StandardKey key)
 {
     action.setShortcut(key);

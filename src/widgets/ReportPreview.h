@@ -21,6 +21,10 @@ public:
     // The PDF takes the title; a file of the suggested name in the home folder is offered.
     ReportPreview(PagedReport::Report report, QString title, QString suggestedPdfName,
                   Dialogs& dialogs, QWidget* parent);
+    // The same, with the pages already laid out for the page of defaultPageLayout() (a long
+    // report lays them out under its progress dialog before the preview opens).
+    ReportPreview(PagedReport::Report report, QList<PagedReport::Page> laidOut, QString title,
+                  QString suggestedPdfName, Dialogs& dialogs, QWidget* parent);
 
     // Writes the pages, as laid out for the page chosen, to a PDF file; ".pdf" is added to a name
     // without it. False, after an error box, when the file cannot be written.
