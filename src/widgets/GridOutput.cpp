@@ -52,27 +52,45 @@ void printGrid(const SectionContext& context, const DataGrid& grid, const QStrin
             texts.append(text.toByteArray());
         rows->append(texts);
     });
-    const PagedReport::Report report =
-        [=, columns = grid.tableColumns(), widths = grid.columnWidths(),
-         date = context.clock.todayText()](const PagedReport::PageFrame& frame) {
-            PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
-            layout.addTable(
-                title, columns, widths,
-                [&rows](const TableFile::RowSink& sink) {
-                    TableFile::Row row;
-                    for (const QByteArrayList& texts : std::as_const(*rows)) {
-                        row.clear();
-                        for (const QByteArray& text : texts)
-                            row.append(text);
-                        sink(row);
-                    }
-                },
-                PagedReport::Layout::Sums::Added, subtitle);
-            return layout.finish(date);
-        };
-    auto* preview = new ReportPreview(report, title,
-                                      TableFile::fileNameOf(suggestedName) + QStringLiteral(".pdf"),
-                                      context.dialogs, grid.window());
+    // Laid out for a page, telling each row to the step when there is one.
+    const auto layOut = [=, columns = grid.tableColumns(), widths = grid.columnWidths(),
+                         date = context.clock.todayText()](const PagedReport::PageFrame& frame,
+                                                           const std::function<void()>& step) {
+        PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
+        layout.setRowStep(step);
+        layout.addTable(
+            title, columns, widths,
+            [&rows](const TableFile::RowSink& sink) {
+                TableFile::Row row;
+                for (const QByteArrayList& texts : std::as_const(*rows)) {
+                    row.clear();
+                    for (const QByteArray& text : texts)
+                        row.append(text);
+                    sink(row);
+                }
+            },
+            PagedReport::Layout::Sums::Added, subtitle);
+        return layout.finish(date);
+    };
+    // A large year takes seconds: the first layout is made under a progress dialog.
+    QProgressDialog progress(QStringLiteral("Připravuje se tisk…"), QStringLiteral("Zrušit"), 0, 0,
+                             grid.window());
+    progress.setWindowTitle(AppTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    ProgressSteps steps(progress, int(rows->size()));
+    QList<PagedReport::Page> pages;
+    try {
+        pages = layOut(PagedReport::frameOf(PagedReport::defaultPageLayout()),
+                       [&steps] { steps.step(); });
+    } catch (const Cancelled&) {
+        return;
+    }
+    progress.close();
+    auto* preview = new ReportPreview(
+        [layOut](const PagedReport::PageFrame& frame) { return layOut(frame, {}); },
+        std::move(pages), title, TableFile::fileNameOf(suggestedName) + QStringLiteral(".pdf"),
+        context.dialogs, grid.window());
     preview->setObjectName(ObjectNames::ListingPreview);
     // Not modal: the main window stays usable while the preview is open.
     preview->show();
