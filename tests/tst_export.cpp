@@ -55,6 +55,17 @@ void bothFormats(const QString& baseName)
     QTest::newRow("workbook") << baseName + ".xlsx";
 }
 
+// The program started over a year of that many purchases of goats.
+void startWithGoats(AppFixture& app, int records)
+{
+    app.prepare({"Koza"}, {"2006"});
+    Transaction transaction(app.database);
+    for (int i = 0; i < records; ++i)
+        app.insertRecord("Koza", "1.1.2006", "N", "1", "10", QStringLiteral("K-%1").arg(i));
+    transaction.commit();
+    app.start();
+}
+
 TableFile::Rows rowsOf(const QList<QStringList>& rows)
 {
     return [rows](const TableFile::RowSink& sink) {
@@ -460,14 +471,7 @@ void TestExport::exportCancelledMidwayLeavesNoFile()
 {
     QFETCH(QString, name);
     AppFixture app;
-    app.prepare({"Koza"}, {"2006"});
-    {
-        Transaction transaction(app.database);
-        for (int i = 0; i < 9000; ++i)
-            app.insertRecord("Koza", "1.1.2006", "N", "1", "10", QStringLiteral("K-%1").arg(i));
-        transaction.commit();
-    }
-    app.start();
+    startWithGoats(app, 9000);
     const QString target = app.folder.file(name);
     app.dialogs.saveWith(target);
     // "Zrušit" as soon as the progress dialog is there.
@@ -740,14 +744,7 @@ void TestExport::yearReportOpensUnderItsProgress()
 {
     QFETCH(bool, cancelled);
     AppFixture app;
-    app.prepare({"Koza"}, {"2006"});
-    {
-        Transaction transaction(app.database);
-        for (int i = 0; i < 3000; ++i)
-            app.insertRecord("Koza", "1.1.2006", "N", "1", "10", QStringLiteral("K-%1").arg(i));
-        transaction.commit();
-    }
-    app.start();
+    startWithGoats(app, 3000);
     QTimer canceller;
     QObject::connect(&canceller, &QTimer::timeout, [&] {
         for (auto* progress : QApplication::topLevelWidgets()) {
