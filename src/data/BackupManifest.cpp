@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <memory>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 namespace {
@@ -96,6 +98,9 @@ QByteArray BackupManifest::sha256Of(const QString& path)
     // OpenSSL's digest uses the processor's SHA instructions: a large ledger is read about as
     // fast as the disk gives it.
     QFile file(path);
+    // OpenSSL keeps state for each thread that uses it, freed only when asked: a backup's thread
+    // of the pool may still be alive when the program ends.
+    const auto threadStateFreed = qScopeGuard([] { OPENSSL_thread_stop(); });
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
                                                                           &EVP_MD_CTX_free);
     if (!context || !file.open(QIODevice::ReadOnly) ||
