@@ -306,10 +306,9 @@ TableFile::Rows HistoryWindow::tableRows() const
 void HistoryWindow::exportTable()
 {
     const QString path =
-        m_dialogs.saveTableFile(OutputFolder::suggest(QStringLiteral("Vyvoj_podle_let.xlsx")));
+        OutputFolder::askForTableFile(m_dialogs, QStringLiteral("Vyvoj_podle_let.xlsx"));
     if (path.isEmpty())
         return;
-    OutputFolder::remember(path);
     // The rows hold their own totals: nothing is summed under them.
     TableWriter::write(path, tableColumns(), tableRows(), TableFile::SumRow::None,
                        {windowTitle(), windowTitle()});

@@ -2,7 +2,6 @@
 // document and the years compared.
 #include "stats/StatisticsWindow.h"
 
-#include "core/AppTitle.h"
 #include "core/Cancelled.h"
 #include "core/Clock.h"
 #include "core/Dialogs.h"
@@ -22,11 +21,10 @@
 
 void StatisticsWindow::exportFigures()
 {
-    const QString path = m_context.dialogs.saveTableFile(
-        OutputFolder::suggest(TableFile::fileNameOf(m_suggestedName)));
+    const QString path =
+        OutputFolder::askForTableFile(m_context.dialogs, TableFile::fileNameOf(m_suggestedName));
     if (path.isEmpty())
         return;
-    OutputFolder::remember(path);
     TableWriter::write(path, StatisticsTable::columns(),
                        StatisticsTable::rows(m_captions, m_figures, tableScope()),
                        TableFile::SumRow::None, {windowTitle(), windowTitle()});
@@ -61,9 +59,6 @@ void StatisticsWindow::printYearReport()
     // A large year takes seconds: the first layout is made under a progress dialog.
     QProgressDialog progress(QStringLiteral("Připravuje se %1…").arg(title),
                              QStringLiteral("Zrušit"), 0, 0, this);
-    progress.setWindowTitle(AppTitle);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
     ProgressSteps steps(progress, 0);
     QList<PagedReport::Page> pages;
     try {
@@ -85,14 +80,14 @@ void StatisticsWindow::exportYearWorkbook()
 {
     if (!m_wholeYear)
         return;
-    QString path = m_context.dialogs.saveTableFile(OutputFolder::suggest(
-        TableFile::fileNameOf(YearReport::title(m_year)) + QStringLiteral(".xlsx")));
+    QString path = OutputFolder::askForTableFile(m_context.dialogs,
+                                                 TableFile::fileNameOf(YearReport::title(m_year)) +
+                                                     QStringLiteral(".xlsx"));
     if (path.isEmpty())
         return;
     // The year's sheets make a workbook only.
     if (TableWriter::formatOf(path) == TableWriter::Format::Csv)
         path = path.chopped(4) + QStringLiteral(".xlsx");
-    OutputFolder::remember(path);
     YearReport::writeWorkbook(path, m_context.database, m_kinds, m_captions, m_year, m_figures);
 }
 

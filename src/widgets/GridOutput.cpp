@@ -1,6 +1,5 @@
 #include "widgets/GridOutput.h"
 
-#include "core/AppTitle.h"
 #include "core/Cancelled.h"
 #include "core/Clock.h"
 #include "core/Dialogs.h"
@@ -22,15 +21,11 @@ void exportGrid(const SectionContext& context, const DataGrid& grid, const QStri
                 const TableFile::Sheet& sheet)
 {
     const QString path =
-        context.dialogs.saveTableFile(OutputFolder::suggest(TableFile::fileNameOf(suggestedName)));
+        OutputFolder::askForTableFile(context.dialogs, TableFile::fileNameOf(suggestedName));
     if (path.isEmpty())
         return;
-    OutputFolder::remember(path);
     QProgressDialog progress(QStringLiteral("Ukládá se soubor %1…").arg(QFileInfo(path).fileName()),
                              QStringLiteral("Zrušit"), 0, 0, grid.window());
-    progress.setWindowTitle(AppTitle);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
     ProgressSteps steps(progress, grid.listedRowCount());
     try {
         TableWriter::write(path, grid.tableColumns(), withProgress(grid.tableRows(), steps),
@@ -75,9 +70,6 @@ void printGrid(const SectionContext& context, const DataGrid& grid, const QStrin
     // A large year takes seconds: the first layout is made under a progress dialog.
     QProgressDialog progress(QStringLiteral("Připravuje se tisk…"), QStringLiteral("Zrušit"), 0, 0,
                              grid.window());
-    progress.setWindowTitle(AppTitle);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
     ProgressSteps steps(progress, int(rows->size()));
     QList<PagedReport::Page> pages;
     try {

@@ -1,5 +1,7 @@
 #include "widgets/OutputFolder.h"
 
+#include "core/Dialogs.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -29,6 +31,14 @@ QString suggest(const QString& fileName)
 void remember(const QString& savedPath)
 {
     userSettings().setValue(kKey, QFileInfo(savedPath).absolutePath());
+}
+
+QString askForTableFile(Dialogs& dialogs, const QString& fileName)
+{
+    const QString path = dialogs.saveTableFile(suggest(fileName));
+    if (!path.isEmpty())
+        remember(path);
+    return path;
 }
 
 } // namespace OutputFolder

@@ -1,5 +1,6 @@
 #include "widgets/Progress.h"
 
+#include "core/AppTitle.h"
 #include "core/Cancelled.h"
 
 #include <QCoreApplication>
@@ -10,11 +11,16 @@ namespace {
 // Steps between two looks at the dialog: often enough for a smooth bar, rarely enough to cost
 // nothing.
 constexpr int kStepsBetweenLooks = 2000;
+// Work shorter than this shows no dialog.
+constexpr int kShownAfterMs = 500;
 } // namespace
 
 ProgressSteps::ProgressSteps(QProgressDialog& progress, int total)
     : m_progress(progress)
 {
+    m_progress.setWindowTitle(AppTitle);
+    m_progress.setWindowModality(Qt::WindowModal);
+    m_progress.setMinimumDuration(kShownAfterMs);
     m_progress.setRange(0, total);
 }
 

@@ -4,8 +4,9 @@
 
 class QProgressDialog;
 
-// Long work told to its progress dialog step by step: the dialog shows itself after half a
-// second, and its "Zrušit" throws Cancelled out of the next step.
+// Long work told to its progress dialog step by step: the dialog, modal over its window and
+// under the program's title, shows itself after half a second, and its "Zrušit" throws Cancelled
+// out of the next step.
 class ProgressSteps {
 public:
     // A total of zero shows a busy bar.
