@@ -121,9 +121,9 @@ void PrintoutLines_BareSqlite(benchmark::State& state)
     sqlite3_close(db);
 }
 
-const QList<ContactsReport::Page>& printedPages()
+const PagedReport::Document& printedPages()
 {
-    static const QList<ContactsReport::Page> pages = [] {
+    static const PagedReport::Document pages = [] {
         QueryObject query(book->database());
         query.openQuery(ContactQueries::listAll());
         return ContactsReport::layOut(printedLines(query), QStringLiteral("5.3.2006"));
@@ -133,7 +133,7 @@ const QList<ContactsReport::Page>& printedPages()
 
 void reportFile(benchmark::State& state, const QString& fileName)
 {
-    state.counters["pages"] = double(printedPages().size());
+    state.counters["pages"] = double(printedPages().pageCount());
     state.counters["file_KiB"] = double(QFileInfo(fileName).size()) / 1024.0;
 }
 
@@ -150,16 +150,17 @@ void PrintoutPdf_Program(benchmark::State& state)
 void PrintoutPdf_BareQPdfWriter(benchmark::State& state)
 {
     const QString fileName = book->folder() + QStringLiteral("bare.pdf");
+    const QList<PagedReport::Page> pages = printedPages().pages();
     for (auto _ : state) {
         QPdfWriter writer(fileName);
         PagedReport::setUpPage(writer);
         QPainter painter(&writer);
         const qreal dotsPerMm = writer.logicalDpiX() / 25.4;
-        for (qsizetype page = 0; page < printedPages().size(); ++page) {
+        for (qsizetype page = 0; page < pages.size(); ++page) {
             if (page > 0)
                 writer.newPage();
             std::optional<PagedReport::Style> style;
-            for (const PagedReport::Item& item : printedPages()[page]) {
+            for (const PagedReport::Item& item : pages[page]) {
                 if (style != item.style) {
                     style = item.style;
                     painter.setFont(PagedReport::fontOf(item.style));

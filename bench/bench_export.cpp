@@ -207,7 +207,7 @@ void year_document_pages_per_second(benchmark::State& state)
         const auto report = YearReport::layOut(ledger->database(), kinds, {QStringLiteral("HOLUB")},
                                                QStringLiteral("2006"), figures, "5.3.2006");
         PagedReport::writePdf(report, ledger->folder() + QStringLiteral("rok.pdf"), "rok");
-        pages = int(report.size());
+        pages = report.pageCount();
     }
     state.counters["resident_before_MiB"] = before;
     state.counters["peak_resident_MiB"] = peakResidentMiB();
@@ -228,7 +228,7 @@ void contacts_printout_pages_per_second(benchmark::State& state)
     for (auto _ : state) {
         const auto report = ContactsReport::layOut(lines, "5.3.2006");
         ContactsReport::writePdf(report, ledger->folder() + QStringLiteral("kontakty.pdf"));
-        pages = int(report.size());
+        pages = report.pageCount();
     }
     state.counters["pages"] = pages;
     state.counters["pages_per_second"] =

@@ -36,7 +36,7 @@ QList<ContactsReport::Line> contacts(int count)
 // The report of the lines as the contacts section hands it to the preview.
 PagedReport::Report reportOf(const QList<ContactsReport::Line>& lines)
 {
-    return [lines](const PagedReport::PageFrame& frame) {
+    return [lines](const PagedReport::PageFrame& frame, const PagedReport::RowStep&) {
         return ContactsReport::layOut(lines, "5.3.2006", frame);
     };
 }
@@ -136,7 +136,7 @@ void TestContactsReport::pagesHoldTheirLines()
 {
     QFETCH(int, count);
     QFETCH(QList<int>, perPage);
-    const auto pages = ContactsReport::layOut(contacts(count), "5.3.2006");
+    const auto pages = ContactsReport::layOut(contacts(count), "5.3.2006").pages();
     QList<int> lines;
     for (const auto& page : pages)
         lines.append(int(textsOf(page, Style::Detail).size() / 6));
@@ -145,7 +145,7 @@ void TestContactsReport::pagesHoldTheirLines()
 
 void TestContactsReport::bandsStandWhereTheyBelong()
 {
-    const auto pages = ContactsReport::layOut(contacts(120), "5.3.2006");
+    const auto pages = ContactsReport::layOut(contacts(120), "5.3.2006").pages();
     QCOMPARE(pages.size(), 3);
     const QStringList header{QStringLiteral("Příjmení"),
                              QStringLiteral("Jméno"),

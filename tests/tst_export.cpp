@@ -373,6 +373,9 @@ void TestExport::filteredListingPrintsUnderItsSearch()
     // The sums are the found rows' sums.
     QVERIFY2(page.contains(QStringLiteral("Celkem 5 3 300 Kč")), qPrintable(page));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // As the window manager gives the focus back when the preview closes.
+    app.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app.form()));
     // An emptied search lists the whole year under its own title again.
     named<QLineEdit>("EditZHled")->clear();
     QTest::keyClick(named<QLineEdit>("EditZHled"), Qt::Key_P, Qt::ControlModifier);
@@ -676,7 +679,7 @@ void TestExport::sumsKeepTwoRowsOnTheirPage()
         lines.append({QStringLiteral("Řádek %1").arg(i), "1", "10"});
     PagedReport::Layout layout;
     layout.addTable("Seznam", kColumns, {100, 30, 60}, rowsOf(lines));
-    const QList<PagedReport::Page> pages = layout.finish("5.3.2006");
+    const QList<PagedReport::Page> pages = layout.finish("5.3.2006").pages();
     int printed = 0;
     for (const PagedReport::Page& page : pages) {
         const auto details = std::count_if(page.begin(), page.end(), [](const auto& item) {
@@ -708,7 +711,7 @@ void TestExport::longTextsWrapInsteadOfBeingCut()
     PagedReport::Layout layout;
     layout.addTable("Seznam", kColumns, {100, 30, 60},
                     rowsOf({{note, "1", "10"}, {word, "2", "20"}, {"krátký", "3", "30"}}));
-    const QList<PagedReport::Page> pages = layout.finish("5.3.2006");
+    const PagedReport::Document pages = layout.finish("5.3.2006");
     QVERIFY(PagedReport::writePdf(pages, app.folder.file("dlouhe.pdf"), "Seznam"));
     keepForReview(app.folder.file("dlouhe.pdf"));
     // Every word of the note is on paper; the long word only is broken.
@@ -723,7 +726,7 @@ void TestExport::longTextsWrapInsteadOfBeingCut()
     QCOMPARE(text.count('x'), 60);
     // The rows grew: the next row starts below the last line of the one before.
     QList<QRectF> firstColumn;
-    for (const auto& item : pages[0]) {
+    for (const auto& item : pages.page(0)) {
         if (item.style == PagedReport::Style::Detail && item.box.left() < 2)
             firstColumn.append(item.box);
     }
@@ -757,7 +760,7 @@ void TestExport::yearReportOpensUnderItsProgress()
         QObject context;
         whenModal<ReportPreview>(
             [&](ReportPreview& preview) {
-                previewPages = int(preview.pages().size());
+                previewPages = preview.document().pageCount();
                 preview.close();
             },
             &context);
@@ -774,7 +777,7 @@ void TestExport::yearReportOpensUnderItsProgress()
         int(YearReport::layOut(app.database, {"Koza"}, {"KOZA"}, "2006",
                                computeYearFigures(app.database, {"Koza"}, "2006"), "5.3.2006",
                                PagedReport::frameOf(PagedReport::defaultPageLayout()))
-                .size());
+                .pageCount());
     QVERIFY(expected > 60);
     QCOMPARE(previewPages, cancelled ? -1 : expected);
 }

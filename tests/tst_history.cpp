@@ -231,14 +231,15 @@ void TestHistory::chartIsSavedAsPng()
     // Drawn for a document: twice the window's size.
     QCOMPARE(image.size(), QSize(416, 500) * HistoryWindow::kPngScale);
     // As printed: the table of years with its units, then the chart drawn for the paper.
-    const QList<PagedReport::Page> pages = window.printedPages();
+    const PagedReport::Document document = window.printedPages();
+    const QList<PagedReport::Page> pages = document.pages();
     QCOMPARE(pages.size(), 2);
     const auto picture = std::find_if(pages[1].begin(), pages[1].end(), [](const auto& item) {
         return item.style == PagedReport::Style::Picture;
     });
     QVERIFY(picture != pages[1].end());
     QVERIFY(picture->drawing && !picture->drawing->isNull());
-    QVERIFY(PagedReport::writePdf(pages, app.folder.file("graf.pdf"), "graf"));
+    QVERIFY(PagedReport::writePdf(document, app.folder.file("graf.pdf"), "graf"));
     // The chart's texts are text in the PDF, not pixels.
     QProcess reader;
     reader.start("pdftotext", {"-f", "2", "-l", "2", app.folder.file("graf.pdf"), "-"});

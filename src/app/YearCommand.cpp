@@ -50,7 +50,7 @@ void writeYear(const CommandLine& line, const DataFolder& folder)
         YearReport::writeWorkbook(target, ledger, kinds, captions, line.exportYear, figures);
         return;
     }
-    const QList<PagedReport::Page> pages = YearReport::layOut(
+    const PagedReport::Document pages = YearReport::layOut(
         ledger, kinds, captions, line.exportYear, figures, SystemClock().todayText());
     if (!PagedReport::writePdf(pages, target, YearReport::title(line.exportYear)))
         throw AppError(Messages::cannotWrite(QDir::toNativeSeparators(target)));

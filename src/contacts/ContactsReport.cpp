@@ -28,8 +28,8 @@ Line lineOf(const TextRow& row)
             row.text(ContactQueries::Mobil),    row.text(ContactQueries::Email)};
 }
 
-QList<Page> layOut(const QList<Line>& lines, const QString& date,
-                   const PagedReport::PageFrame& frame)
+PagedReport::Document layOut(const QList<Line>& lines, const QString& date,
+                             const PagedReport::PageFrame& frame)
 {
     PagedReport::Layout layout(PagedReport::Layout::Form::ContactList, frame);
     layout.startSection(Title, columns());
@@ -38,7 +38,7 @@ QList<Page> layOut(const QList<Line>& lines, const QString& date,
     return layout.finish(date);
 }
 
-bool writePdf(const QList<Page>& pages, const QString& fileName)
+bool writePdf(const PagedReport::Document& pages, const QString& fileName)
 {
     return PagedReport::writePdf(pages, fileName, Title);
 }

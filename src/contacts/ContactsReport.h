@@ -25,9 +25,9 @@ inline const QString Title = QStringLiteral("Stadovar 2006 - Kontakty");
 
 // The pages of a list of contacts printed on the given date (as the program writes dates), on
 // A4 portrait unless another page is given.
-QList<Page> layOut(const QList<Line>& lines, const QString& date,
-                   const PagedReport::PageFrame& frame = {});
+PagedReport::Document layOut(const QList<Line>& lines, const QString& date,
+                             const PagedReport::PageFrame& frame = {});
 // Writes the pages to a PDF file; false when it cannot be written.
-bool writePdf(const QList<Page>& pages, const QString& fileName);
+bool writePdf(const PagedReport::Document& pages, const QString& fileName);
 
 } // namespace ContactsReport

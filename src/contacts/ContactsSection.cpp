@@ -142,7 +142,8 @@ void ContactsSection::printContacts()
     QList<ContactsReport::Line> lines;
     m_query.forEachRow([&lines](const TextRow& row) { lines.append(ContactsReport::lineOf(row)); });
     const PagedReport::Report report =
-        [lines, date = m_context.clock.todayText()](const PagedReport::PageFrame& frame) {
+        [lines, date = m_context.clock.todayText()](const PagedReport::PageFrame& frame,
+                                                    const PagedReport::RowStep&) {
             return ContactsReport::layOut(lines, date, frame);
         };
     auto* preview = new ReportPreview(report, ContactsReport::Title, QStringLiteral("kontakty.pdf"),

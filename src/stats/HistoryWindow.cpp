@@ -327,7 +327,7 @@ void HistoryWindow::askAndSavePng()
                      : path + QStringLiteral(".png"));
 }
 
-QList<PagedReport::Page> HistoryWindow::printedPages(const PagedReport::PageFrame& frame) const
+PagedReport::Document HistoryWindow::printedPages(const PagedReport::PageFrame& frame) const
 {
     PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
     layout.addTable(windowTitle(), tableColumns(), {96, 49, 49, 60, 60, 60, 60, 60, 49},
@@ -346,7 +346,8 @@ void HistoryWindow::printHistory()
 {
     // Modal over this modal window; it deletes itself when it closes.
     guard(m_dialogs, [this] {
-        const PagedReport::Report report = [this](const PagedReport::PageFrame& frame) {
+        const PagedReport::Report report = [this](const PagedReport::PageFrame& frame,
+                                                  const PagedReport::RowStep&) {
             return printedPages(frame);
         };
         (new ReportPreview(report, windowTitle(), QStringLiteral("vyvoj.pdf"), m_dialogs, this))

@@ -38,7 +38,7 @@ public:
     bool saveChartPng(const QString& path) const;
     // The window as printed (Ctrl+P): the table of years, then the chart on a page of its own,
     // A4 portrait unless another page is given.
-    QList<PagedReport::Page> printedPages(const PagedReport::PageFrame& frame = {}) const;
+    PagedReport::Document printedPages(const PagedReport::PageFrame& frame = {}) const;
     // The table of years as it goes to a file, with its units.
     static QList<TableFile::Column> tableColumns();
     TableFile::Rows tableRows() const;

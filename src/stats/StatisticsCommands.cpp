@@ -35,7 +35,8 @@ void StatisticsWindow::printFigures()
     const QString title = windowTitle();
     const PagedReport::Report report =
         [title, rows = StatisticsTable::rows(m_captions, m_figures, tableScope()),
-         date = m_context.clock.todayText()](const PagedReport::PageFrame& frame) {
+         date = m_context.clock.todayText()](const PagedReport::PageFrame& frame,
+                                             const PagedReport::RowStep&) {
             PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
             layout.addTable(title, StatisticsTable::columns(), StatisticsTable::printedWidths(),
                             rows, PagedReport::Layout::Sums::None);
@@ -51,26 +52,20 @@ void StatisticsWindow::printYearReport()
         return;
     const QString title = YearReport::title(m_year);
     // Modal over this window: the database and the figures outlive the preview.
-    const PagedReport::Report report =
-        [this, date = m_context.clock.todayText()](const PagedReport::PageFrame& frame) {
-            return YearReport::layOut(m_context.database, m_kinds, m_captions, m_year, m_figures,
-                                      date, frame);
-        };
+    const PagedReport::Report report = [this, date = m_context.clock.todayText()](
+                                           const PagedReport::PageFrame& frame,
+                                           const PagedReport::RowStep& step) {
+        return YearReport::layOut(m_context.database, m_kinds, m_captions, m_year, m_figures, date,
+                                  frame, step);
+    };
     // A large year takes seconds: the first layout is made under a progress dialog.
-    QProgressDialog progress(QStringLiteral("Připravuje se %1…").arg(title),
-                             QStringLiteral("Zrušit"), 0, 0, this);
-    ProgressSteps steps(progress, 0);
-    QList<PagedReport::Page> pages;
-    try {
-        pages = YearReport::layOut(
-            m_context.database, m_kinds, m_captions, m_year, m_figures, m_context.clock.todayText(),
-            PagedReport::frameOf(PagedReport::defaultPageLayout()), [&steps] { steps.step(); });
-    } catch (const Cancelled&) {
+    std::optional<PagedReport::Document> laidOut =
+        layOutUnderProgress(report, PagedReport::frameOf(PagedReport::defaultPageLayout()),
+                            QStringLiteral("Připravuje se %1…").arg(title), 0, this);
+    if (!laidOut)
         return;
-    }
-    progress.close();
     // Modal over this modal window; it deletes itself when it closes.
-    (new ReportPreview(report, std::move(pages), title,
+    (new ReportPreview(report, std::move(*laidOut), title,
                        TableFile::fileNameOf(title) + QStringLiteral(".pdf"), m_context.dialogs,
                        this))
         ->exec();

@@ -11,77 +11,48 @@ namespace YearReport {
 namespace {
 
 using Kind = TableFile::Column::Kind;
+using PagedReport::Layout;
 
-// A section read whole before the layout: its rows are laid out twice, once to count the pages.
+// Rows read in parts of this many: the statement is read once, never whole.
+constexpr int kRowsAPart = 512;
+
+// A section of the year: what it shows, and its rows, read from the database when they are laid
+// out or written.
 struct Section {
     QString title;
     QList<TableFile::Column> columns;
     QList<int> widths;
-    QList<QStringList> rows;
-    PagedReport::Layout::Sums sums = PagedReport::Layout::Sums::Added;
+    TableFile::Rows rows;
+    Layout::Sums sums = Layout::Sums::Added;
     // Its sheet in the year's workbook.
     QString sheetName = {};
 };
 
-QList<QStringList> rowsOf(const TextTable& table, int columns)
+TableFile::Rows queried(Database& database, const QString& sql, const SqlParams& params)
 {
-    QList<QStringList> rows;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        QStringList texts;
-        for (int column = 0; column < columns; ++column)
-            texts.append(table.cell(row, column));
-        rows.append(texts);
-    }
-    return rows;
-}
-
-TableFile::Rows rowsFrom(const QList<QStringList>& rows)
-{
-    return [&rows](const TableFile::RowSink& sink) {
-        for (const QStringList& row : rows)
-            TableFile::sendTexts(sink, row);
+    return [&database, sql, params](const TableFile::RowSink& sink) {
+        TableFile::Row row;
+        database.queryInParts(sql, params, kRowsAPart, [&](const TextTable& part) {
+            for (int index = 0; index < part.rowCount(); ++index) {
+                row.clear();
+                for (int column = 0; column < part.columnCount(); ++column)
+                    row.append(part.utf8(index, column));
+                sink(row);
+            }
+            return true;
+        });
     };
 }
 
-// Lays out the contents and the sections; answers the first page of each section.
-QList<int> layOutAll(PagedReport::Layout& layout, const QString& year,
-                     const QList<Section>& sections, const QList<int>& firstPages)
-{
-    QList<QStringList> contents;
-    for (int i = 0; i < sections.size(); ++i)
-        contents.append({sections[i].title, QString::number(firstPages.value(i))});
-    layout.addTable(
-        title(year) + QStringLiteral(" - obsah"),
-        {{QStringLiteral("Oddíl"), Kind::Text}, {QStringLiteral("Strana"), Kind::Count}}, {160, 30},
-        rowsFrom(contents), PagedReport::Layout::Sums::None);
-    QList<int> starts;
-    for (const Section& section : sections) {
-        starts.append(layout.pageCount() + 1);
-        layout.addTable(section.title, section.columns, section.widths, rowsFrom(section.rows),
-                        section.sums);
-    }
-    return starts;
-}
-
-// The year's sections, read whole: the statistics, each kind's purchases and sales, the material.
+// The year's sections: the statistics, each kind's purchases and sales, the material.
 QList<Section> sectionsOf(Database& database, const QStringList& kindTables,
                           const QStringList& kindCaptions, const QString& year,
                           const YearFigures& figures)
 {
     QList<Section> sections;
-    Section statistics{QStringLiteral("Statistika za rok %1").arg(year),
-                       StatisticsTable::columns(),
-                       StatisticsTable::printedWidths(),
-                       {},
-                       PagedReport::Layout::Sums::None,
-                       QStringLiteral("Statistika %1").arg(year)};
-    StatisticsTable::rows(kindCaptions, figures)([&](const TableFile::Row& row) {
-        QStringList texts;
-        for (const QByteArrayView text : row)
-            texts.append(QString::fromUtf8(text));
-        statistics.rows.append(texts);
-    });
-    sections.append(statistics);
+    sections.append({QStringLiteral("Statistika za rok %1").arg(year), StatisticsTable::columns(),
+                     StatisticsTable::printedWidths(), StatisticsTable::rows(kindCaptions, figures),
+                     Layout::Sums::None, QStringLiteral("Statistika %1").arg(year)});
 
     QList<TableFile::Column> recordColumns;
     QList<int> recordWidths;
@@ -91,28 +62,40 @@ QList<Section> sectionsOf(Database& database, const QStringList& kindTables,
     }
     for (int i = 0; i < kindTables.size(); ++i) {
         for (const QString& side : {RecordScope::Purchases, RecordScope::Sales}) {
-            const TextTable rows =
-                database.query(RecordQueries::list(kindTables[i]).statement(),
-                               RecordQueries::listParams({kindTables[i], side, year}));
             const QString sideName = RecordScope::sideName(side);
             sections.append(
                 {QStringLiteral("%1 - %2 %3").arg(kindCaptions.value(i), sideName, year),
-                 recordColumns, recordWidths, rowsOf(rows, int(recordColumns.size())),
-                 PagedReport::Layout::Sums::Added,
+                 recordColumns, recordWidths,
+                 queried(database, RecordQueries::list(kindTables[i]).statement(),
+                         RecordQueries::listParams({kindTables[i], side, year})),
+                 Layout::Sums::Added,
                  QStringLiteral("%1 %2 %3").arg(kindTables[i], sideName, year)});
         }
     }
-    const TextTable material = database.query(MaterialQueries::list().statement(), {year});
     sections.append({QStringLiteral("Materiál %1").arg(year),
                      {{QStringLiteral("Druh"), Kind::Text},
                       {QStringLiteral("Cena"), Kind::Amount},
                       {QStringLiteral("Poznámka"), Kind::Text}},
                      {120, 60, 200},
-                     rowsOf(material, 3),
-                     PagedReport::Layout::Sums::Added,
+                     queried(database, MaterialQueries::list().statement(), {year}),
+                     Layout::Sums::Added,
                      QStringLiteral("Materiál %1").arg(year)});
-
     return sections;
+}
+
+// The table of contents: each section with the page it starts on.
+void addContents(Layout& layout, const QString& year, const QList<Section>& sections,
+                 const QList<int>& firstPages)
+{
+    layout.addTable(
+        title(year) + QStringLiteral(" - obsah"),
+        {{QStringLiteral("Oddíl"), Kind::Text}, {QStringLiteral("Strana"), Kind::Count}}, {160, 30},
+        [&](const TableFile::RowSink& sink) {
+            for (int i = 0; i < sections.size(); ++i)
+                TableFile::sendTexts(sink,
+                                     {sections[i].title, QString::number(firstPages.value(i))});
+        },
+        Layout::Sums::None);
 }
 
 } // namespace
@@ -122,24 +105,33 @@ QString title(const QString& year)
     return QStringLiteral("Roční přehled %1").arg(year);
 }
 
-QList<PagedReport::Page> layOut(Database& database, const QStringList& kindTables,
-                                const QStringList& kindCaptions, const QString& year,
-                                const YearFigures& figures, const QString& date,
-                                const PagedReport::PageFrame& frame,
-                                const std::function<void()>& rowStep)
+PagedReport::Document layOut(Database& database, const QStringList& kindTables,
+                             const QStringList& kindCaptions, const QString& year,
+                             const YearFigures& figures, const QString& date,
+                             const PagedReport::PageFrame& frame,
+                             const PagedReport::RowStep& rowStep)
 {
     const QList<Section> sections = sectionsOf(database, kindTables, kindCaptions, year, figures);
-    // The contents take as many pages with any page numbers: a first layout counts them.
-    // The counting layout's pages go before the real one is made.
-    const QList<int> firstPages = [&] {
-        PagedReport::Layout counting(PagedReport::Layout::Form::Listing, frame);
-        counting.setRowStep(rowStep);
-        return layOutAll(counting, year, sections, {});
+    // The sections are laid out once, as their rows are read; the contents before them take as
+    // many pages whatever their page numbers, which tells where each section starts.
+    Layout body(Layout::Form::Listing, frame);
+    body.setRowStep(rowStep);
+    QList<int> starts;
+    for (const Section& section : sections) {
+        starts.append(body.pageCount());
+        body.addTable(section.title, section.columns, section.widths, section.rows, section.sums);
+    }
+    const int contentsPages = [&] {
+        Layout counting(Layout::Form::Listing, frame);
+        addContents(counting, year, sections, starts);
+        return counting.pageCount();
     }();
-    PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
-    layout.setRowStep(rowStep);
-    layOutAll(layout, year, sections, firstPages);
-    return layout.finish(date);
+    for (int& start : starts)
+        start += contentsPages + 1;
+    Layout document(Layout::Form::Listing, frame);
+    addContents(document, year, sections, starts);
+    document.append(std::move(body));
+    return document.finish(date);
 }
 
 void writeWorkbook(const QString& path, Database& database, const QStringList& kindTables,
@@ -149,9 +141,9 @@ void writeWorkbook(const QString& path, Database& database, const QStringList& k
     QList<XlsxWriter::Sheet> sheets;
     for (const Section& section : sections) {
         sheets.append({section.columns,
-                       rowsFrom(section.rows),
-                       section.sums == PagedReport::Layout::Sums::Added ? TableFile::SumRow::Added
-                                                                        : TableFile::SumRow::None,
+                       section.rows,
+                       section.sums == Layout::Sums::Added ? TableFile::SumRow::Added
+                                                           : TableFile::SumRow::None,
                        {section.sheetName, section.title}});
     }
     XlsxWriter::writeSheets(path, sheets);

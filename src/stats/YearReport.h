@@ -15,11 +15,12 @@ namespace YearReport {
 
 QString title(const QString& year);
 
-QList<PagedReport::Page> layOut(Database& database, const QStringList& kindTables,
-                                const QStringList& kindCaptions, const QString& year,
-                                const YearFigures& figures, const QString& date,
-                                const PagedReport::PageFrame& frame = {},
-                                const std::function<void()>& rowStep = {});
+// Each section's rows are read once, as they are laid out; the pages are made when asked for.
+PagedReport::Document layOut(Database& database, const QStringList& kindTables,
+                             const QStringList& kindCaptions, const QString& year,
+                             const YearFigures& figures, const QString& date,
+                             const PagedReport::PageFrame& frame = {},
+                             const PagedReport::RowStep& rowStep = {});
 
 // The same contents as one workbook: a sheet for the statistics, one for each kind and side and
 // one for the material, each with its sums. Throws AppError when the file cannot be written.

@@ -3,6 +3,7 @@
 #include "core/Cancelled.h"
 #include "core/Clock.h"
 #include "core/Dialogs.h"
+#include "data/StoredRows.h"
 #include "data/TableFile.h"
 #include "io/TableWriter.h"
 #include "widgets/DataGrid.h"
@@ -40,49 +41,38 @@ void printGrid(const SectionContext& context, const DataGrid& grid, const QStrin
 {
     // The rows as they are now: the preview lays them out again for another page, while the
     // grid may list others by then.
-    auto rows = std::make_shared<QList<QByteArrayList>>();
-    grid.tableRows()([&rows](const TableFile::Row& row) {
-        QByteArrayList texts;
+    auto rows = std::make_shared<StoredRows>();
+    QStringList texts;
+    grid.tableRows()([&](const TableFile::Row& row) {
+        texts.clear();
         for (const QByteArrayView text : row)
-            texts.append(text.toByteArray());
+            texts.append(QString::fromUtf8(text));
         rows->append(texts);
     });
-    // Laid out for a page, telling each row to the step when there is one.
-    const auto layOut = [=, columns = grid.tableColumns(), widths = grid.columnWidths(),
-                         date = context.clock.todayText()](const PagedReport::PageFrame& frame,
-                                                           const std::function<void()>& step) {
-        PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
-        layout.setRowStep(step);
-        layout.addTable(
-            title, columns, widths,
-            [&rows](const TableFile::RowSink& sink) {
-                TableFile::Row row;
-                for (const QByteArrayList& texts : std::as_const(*rows)) {
-                    row.clear();
-                    for (const QByteArray& text : texts)
-                        row.append(text);
-                    sink(row);
-                }
-            },
-            PagedReport::Layout::Sums::Added, subtitle);
-        return layout.finish(date);
-    };
+    const PagedReport::Report report =
+        [=, columns = grid.tableColumns(), widths = grid.columnWidths(),
+         date = context.clock.todayText()](const PagedReport::PageFrame& frame,
+                                           const PagedReport::RowStep& step) {
+            PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
+            layout.setRowStep(step);
+            layout.addTable(
+                title, columns, widths,
+                [&rows](const TableFile::RowSink& sink) {
+                    for (qsizetype row = 0; row < rows->size(); ++row)
+                        TableFile::sendTexts(sink, rows->row(row));
+                },
+                PagedReport::Layout::Sums::Added, subtitle);
+            return layout.finish(date);
+        };
     // A large year takes seconds: the first layout is made under a progress dialog.
-    QProgressDialog progress(QStringLiteral("Připravuje se tisk…"), QStringLiteral("Zrušit"), 0, 0,
-                             grid.window());
-    ProgressSteps steps(progress, int(rows->size()));
-    QList<PagedReport::Page> pages;
-    try {
-        pages = layOut(PagedReport::frameOf(PagedReport::defaultPageLayout()),
-                       [&steps] { steps.step(); });
-    } catch (const Cancelled&) {
+    std::optional<PagedReport::Document> laidOut =
+        layOutUnderProgress(report, PagedReport::frameOf(PagedReport::defaultPageLayout()),
+                            QStringLiteral("Připravuje se tisk…"), int(rows->size()), grid.window());
+    if (!laidOut)
         return;
-    }
-    progress.close();
-    auto* preview = new ReportPreview(
-        [layOut](const PagedReport::PageFrame& frame) { return layOut(frame, {}); },
-        std::move(pages), title, TableFile::fileNameOf(suggestedName) + QStringLiteral(".pdf"),
-        context.dialogs, grid.window());
+    auto* preview = new ReportPreview(report, std::move(*laidOut), title,
+                                      TableFile::fileNameOf(suggestedName) + QStringLiteral(".pdf"),
+                                      context.dialogs, grid.window());
     preview->setObjectName(ObjectNames::ListingPreview);
     // Not modal: the main window stays usable while the preview is open.
     preview->show();

@@ -1,39 +1,18 @@
 #include "widgets/PagedReport.h"
 
-#include "core/AppTitle.h"
-#include "widgets/TextFit.h"
+#include "widgets/ReportParts.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
-#include <QPageSize>
-#include <QPagedPaintDevice>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTextLayout>
 #include <algorithm>
-#include <array>
-#include <memory>
 #include <numeric>
-#include <optional>
-#include <utility>
 
 namespace PagedReport {
 
 namespace {
 
-// The layout, in millimetres.
-constexpr qreal kMargin = 10.0;
-constexpr qreal kTitleHeight = 10.58;
-constexpr qreal kHeaderHeight = 6.28;
-constexpr qreal kDetailHeight = 5.29;
-constexpr qreal kFooterHeight = 6.61;
-constexpr qreal kBoxTop = 0.99;
-constexpr qreal kBoxHeight = 4.63;
-constexpr qreal kTitleHeightOfBox = 8.93;
-constexpr qreal kSubtitleHeight = 5.29;
-constexpr qreal kFooterTop = 1.98;
-constexpr qreal kFooterLeft = 0.99;
 // The band's first column starts a little inside it; a column keeps a gap from the next, so
 // that a number aligned to its right edge never runs into the text beside it.
 constexpr qreal kBandInset = 0.99;
@@ -43,97 +22,16 @@ constexpr int kRowsKeptWithSums = 2;
 // Texts are broken into lines for a width a little narrower than their box: the device that
 // paints them may set them a hair wider than the one that measured them.
 constexpr qreal kWrapReserve = 0.98;
+constexpr qreal kBreakerDotsPerMm = 1200 / 25.4;
 
-// Paints items one after another, setting the painter's font and pen only when an item's style
-// differs from the one before: a page of lines is then a run of texts in one state.
-class ItemPainter {
-public:
-    ItemPainter(QPainter& painter, qreal dotsPerMmX, qreal dotsPerMmY)
-        : m_painter(painter)
-        , m_dotsPerMmX(dotsPerMmX)
-        , m_dotsPerMmY(dotsPerMmY)
-    {
-    }
-    void paint(const Item& item);
-
-private:
-    void setStyle(Style style);
-    void rule(const QLineF& line);
-    QString elided(const QString& text, qreal width);
-
-    QPainter& m_painter;
-    qreal m_dotsPerMmX;
-    qreal m_dotsPerMmY;
-    std::optional<Style> m_style;
-    // The fit of each style's texts, made when the style is first painted.
-    std::array<std::optional<TextFit>, size_t(Style::Picture) + 1> m_fits;
-};
-
-QString ItemPainter::elided(const QString& text, qreal width)
+qreal sum(const QList<qreal>& heights)
 {
-    std::optional<TextFit>& fit = m_fits[size_t(*m_style)];
-    if (!fit)
-        fit.emplace(m_painter.font(), m_painter.device());
-    if (fit->surelyFits(text, width))
-        return text;
-    return m_painter.fontMetrics().elidedText(text, Qt::ElideRight, int(width));
+    return std::accumulate(heights.begin(), heights.end(), 0.0);
 }
 
-void ItemPainter::setStyle(Style style)
+QString moneyText(qint64 crowns)
 {
-    if (m_style == style)
-        return;
-    m_style = style;
-    m_painter.setFont(fontOf(style));
-    const bool navy = style == Style::Title || style == Style::Subtitle;
-    m_painter.setPen(navy ? QColor(0, 0, 128) : QColor(Qt::black));
-}
-
-void ItemPainter::rule(const QLineF& line)
-{
-    m_painter.setPen(QPen(Qt::black, 0.2 * m_dotsPerMmY));
-    m_painter.drawLine(line);
-    m_style.reset();
-}
-
-void ItemPainter::paint(const Item& item)
-{
-    const QRectF box(item.box.x() * m_dotsPerMmX, item.box.y() * m_dotsPerMmY,
-                     item.box.width() * m_dotsPerMmX, item.box.height() * m_dotsPerMmY);
-    if (item.style == Style::Picture && item.drawing) {
-        m_painter.save();
-        m_painter.translate(box.topLeft());
-        m_painter.scale(box.width() / item.drawingSize.width(),
-                        box.height() / item.drawingSize.height());
-        m_painter.drawPicture(0, 0, *item.drawing);
-        m_painter.restore();
-        m_style.reset();
-        return;
-    }
-    if (item.style == Style::Picture) {
-        m_painter.drawImage(box, item.picture);
-        return;
-    }
-    setStyle(item.style);
-    const bool wraps = item.style == Style::Header || item.style == Style::Title;
-    if (wraps) {
-        // Wrapped lines beyond the box are cut off.
-        m_painter.save();
-        m_painter.setClipRect(box);
-        m_painter.drawText(box, int(item.alignment) | Qt::TextWordWrap, item.text);
-        m_painter.restore();
-    } else if (item.text.contains(QLatin1Char('\n'))) {
-        // Broken into lines by the layout, which gave the box their height.
-        m_painter.drawText(box, int(item.alignment), item.text);
-    } else {
-        // A value that the layout found to fit: the ellipsis only guards against a device that
-        // sets it wider than measured.
-        m_painter.drawText(box, int(item.alignment), elided(item.text, box.width()));
-    }
-    if (item.style == Style::Header)
-        rule(QLineF(box.bottomLeft(), box.bottomRight()));
-    else if (item.style == Style::Sum)
-        rule(QLineF(box.topLeft(), box.topRight()));
+    return QLocale(QLocale::Czech).toString(crowns) + QStringLiteral(" Kč");
 }
 
 } // namespace
@@ -189,54 +87,70 @@ QList<Column> columnsAcross(const QStringList& titles, const QList<int>& widths,
     return columns;
 }
 
-// Breaks the texts of the lines and sums into the lines a column holds, in millimetres, on an
-// image of a printer's resolution: the layout is done before any device is painted.
-class Layout::LineBreaker {
-public:
-    LineBreaker()
-        : m_device(1, 1, QImage::Format_Mono)
-    {
-        m_device.setDotsPerMeterX(int(kDotsPerMm * 1000));
-        m_device.setDotsPerMeterY(int(kDotsPerMm * 1000));
-        // Details and sums share their size; the bold face is the wider of the two.
-        m_font = fontOf(Style::Sum);
-        m_fit.emplace(m_font, &m_device);
-        m_lineSpacing = QFontMetricsF(m_font, &m_device).lineSpacing() / kDotsPerMm;
-    }
-    // The text's lines within the width: broken between words, and within a word only when the
-    // word alone is wider than the column.
-    QStringList lines(const QString& text, qreal width) const
-    {
-        const qreal dots = width * kWrapReserve * kDotsPerMm;
-        if (m_fit->surelyFits(text, dots))
-            return {text};
-        QString unbroken = text;
-        unbroken.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        QTextLayout layout(unbroken, m_font, &m_device);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        QStringList lines;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(dots);
-            QString part = unbroken.mid(line.textStart(), line.textLength());
-            while (!part.isEmpty() && (part.back().isSpace()))
-                part.chop(1);
-            lines.append(part);
-        }
-        layout.endLayout();
-        return lines.isEmpty() ? QStringList{QString()} : lines;
-    }
-    qreal lineSpacing() const { return m_lineSpacing; }
+LineBreaker::LineBreaker()
+    : m_device(1, 1, QImage::Format_Mono)
+{
+    m_device.setDotsPerMeterX(int(kBreakerDotsPerMm * 1000));
+    m_device.setDotsPerMeterY(int(kBreakerDotsPerMm * 1000));
+    // Details and sums share their size; the bold face is the wider of the two.
+    m_font = fontOf(Style::Sum);
+    m_fit.emplace(m_font, &m_device);
+    m_lineSpacing = QFontMetricsF(m_font, &m_device).lineSpacing() / kBreakerDotsPerMm;
+}
 
-private:
-    static constexpr qreal kDotsPerMm = 1200 / 25.4;
-    QImage m_device;
-    QFont m_font;
-    std::optional<TextFit> m_fit;
-    qreal m_lineSpacing = 0;
-};
+QStringList LineBreaker::lines(const QString& text, qreal width) const
+{
+    const qreal dots = width * kWrapReserve * kBreakerDotsPerMm;
+    if (m_fit->surelyFits(text, dots))
+        return {text};
+    QString unbroken = text;
+    unbroken.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(unbroken, m_font, &m_device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(dots);
+        QString part = unbroken.mid(line.textStart(), line.textLength());
+        while (!part.isEmpty() && (part.back().isSpace()))
+            part.chop(1);
+        lines.append(part);
+    }
+    layout.endLayout();
+    return lines.isEmpty() ? QStringList{QString()} : lines;
+}
+
+qsizetype LineBreaker::lineCount(const QString& text, qreal width) const
+{
+    if (m_fit->surelyFits(text, width * kWrapReserve * kBreakerDotsPerMm))
+        return 1;
+    return lines(text, width).size();
+}
+
+qreal headHeight(const Section& section, bool opensSection)
+{
+    qreal height = kHeaderHeight;
+    if (opensSection && !section.title.isEmpty())
+        height += kTitleHeight;
+    if (opensSection && !section.subtitle.isEmpty())
+        height += kSubtitleHeight;
+    return height;
+}
+
+qreal rowHeight(const LineBreaker* breaker, const QList<Column>& columns,
+                const QStringList& texts)
+{
+    if (!breaker)
+        return kDetailHeight;
+    qsizetype most = 1;
+    for (int i = 0; i < columns.size(); ++i) {
+        const Column& column = columns[i];
+        most = std::max(most, breaker->lineCount(texts.value(i), column.right - column.detailLeft));
+    }
+    return kDetailHeight + qreal(most - 1) * breaker->lineSpacing();
+}
 
 Layout::Layout(Form form, PageFrame frame)
     : m_form(form)
@@ -245,41 +159,24 @@ Layout::Layout(Form form, PageFrame frame)
 {
 }
 
+Layout::~Layout() = default;
+Layout::Layout(Layout&&) noexcept = default;
+Layout& Layout::operator=(Layout&&) noexcept = default;
+
 void Layout::startSection(const QString& title, const QList<Column>& columns,
                           const QString& subtitle)
 {
-    m_columns = columns;
+    m_sections.append({title, subtitle, columns});
     m_rowsOnPreviousPage.clear();
-    startPage(title, subtitle);
+    startPage(true);
 }
 
-void Layout::startPage(const QString& title, const QString& subtitle)
+void Layout::startPage(bool opensSection)
 {
-    m_pages.append(Page());
+    const Section& section = m_sections.last();
+    m_pages.append({m_sections.size() - 1, opensSection, section.rows.size()});
     m_rowsOnPage.clear();
-    m_top = 0;
-    if (!title.isEmpty()) {
-        m_pages.last().append({{0, kBoxTop, m_frame.width, kTitleHeightOfBox},
-                               title,
-                               Style::Title,
-                               Qt::AlignHCenter | Qt::AlignTop});
-        m_top += kTitleHeight;
-    }
-    if (!subtitle.isEmpty()) {
-        m_pages.last().append({{0, m_top, m_frame.width, kSubtitleHeight},
-                               subtitle,
-                               Style::Subtitle,
-                               Qt::AlignHCenter | Qt::AlignTop});
-        m_top += kSubtitleHeight;
-    }
-    for (const Column& column : std::as_const(m_columns)) {
-        m_pages.last().append(
-            {{column.headerLeft, m_top + kBoxTop, column.right - column.headerLeft, kBoxHeight},
-             column.title,
-             Style::Header,
-             column.alignment | Qt::AlignTop});
-    }
-    m_top += kHeaderHeight;
+    m_top = headHeight(section, opensSection);
 }
 
 bool Layout::fits(qreal height) const
@@ -288,83 +185,52 @@ bool Layout::fits(qreal height) const
     return m_top + height <= m_frame.height - kFooterHeight + 1e-6;
 }
 
-Layout::Cells Layout::cellsOf(const QStringList& texts) const
-{
-    Cells cells;
-    qsizetype most = 1;
-    for (int i = 0; i < m_columns.size(); ++i) {
-        const Column& column = m_columns[i];
-        if (!m_breaker) {
-            cells.texts.append(texts.value(i));
-            continue;
-        }
-        const QStringList lines =
-            m_breaker->lines(texts.value(i), column.right - column.detailLeft);
-        most = std::max(most, lines.size());
-        cells.texts.append(lines.join(QLatin1Char('\n')));
-    }
-    cells.extra = m_breaker ? qreal(most - 1) * m_breaker->lineSpacing() : 0;
-    return cells;
-}
-
 void Layout::addLine(const QStringList& texts)
 {
-    const Cells cells = cellsOf(texts);
-    if (!fits(kDetailHeight + cells.extra)) {
-        m_rowsOnPreviousPage = m_rowsOnPage;
-        m_previousPageBottom = m_top;
-        startPage(QString());
+    const qreal height = rowHeight(m_breaker.get(), m_sections.last().columns, texts);
+    if (!fits(height)) {
+        m_rowsOnPreviousPage = std::exchange(m_rowsOnPage, {});
+        startPage(false);
     }
-    place(cells, Style::Detail);
+    m_sections.last().rows.append(texts);
+    m_pages.last().rowCount += 1;
+    planRow(height);
 }
 
 void Layout::addSums(const QStringList& texts)
 {
-    const Cells cells = cellsOf(texts);
+    const qreal height = rowHeight(m_breaker.get(), m_sections.last().columns, texts);
     // Never alone: the last rows of the table come along to a new page, or the rows before
     // the page's first come over from the page before.
-    if (!fits(kDetailHeight + cells.extra))
+    if (!fits(height))
         carryRowsToANewPage();
     else if (m_rowsOnPage.size() < kRowsKeptWithSums)
         pullRowsFromThePreviousPage(kRowsKeptWithSums - m_rowsOnPage.size());
-    place(cells, Style::Sum);
+    m_sections.last().sums = texts;
+    m_pages.last().endsWithSums = true;
+    planRow(height);
 }
 
-void Layout::place(const Cells& cells, Style style)
+void Layout::planRow(qreal height)
 {
     if (m_rowStep)
         m_rowStep();
-    m_rowsOnPage.append({m_pages.last().size(), m_top});
-    for (int i = 0; i < m_columns.size(); ++i) {
-        const Column& column = m_columns[i];
-        m_pages.last().append({{column.detailLeft, m_top + kBoxTop,
-                                column.right - column.detailLeft, kBoxHeight + cells.extra},
-                               cells.texts[i],
-                               style,
-                               column.alignment | Qt::AlignTop});
-    }
-    m_top += kDetailHeight + cells.extra;
+    m_rowsOnPage.append(height);
+    m_top += height;
 }
 
 void Layout::carryRowsToANewPage()
 {
     const qsizetype carried = std::min<qsizetype>(kRowsKeptWithSums, m_rowsOnPage.size());
-    Page& full = m_pages.last();
-    QList<Item> rows;
-    qreal rowsTop = m_top;
-    if (carried > 0) {
-        const RowMark first = m_rowsOnPage[m_rowsOnPage.size() - carried];
-        rows = full.mid(first.firstItem);
-        full.resize(first.firstItem);
-        rowsTop = first.top;
-    }
-    const qreal rowsHeight = m_top - rowsTop;
-    startPage(QString());
-    for (Item& item : rows)
-        item.box.translate(0, m_top - rowsTop);
-    m_rowsOnPage.append({m_pages.last().size(), m_top});
-    m_pages.last().append(rows);
-    m_top += rowsHeight;
+    const QList<qreal> rows = m_rowsOnPage.last(carried);
+    PagePlan& full = m_pages.last();
+    full.rowCount -= carried;
+    const qsizetype firstCarried = full.firstRow + full.rowCount;
+    startPage(false);
+    m_pages.last().firstRow = firstCarried;
+    m_pages.last().rowCount = carried;
+    m_rowsOnPage = rows;
+    m_top += sum(rows);
 }
 
 void Layout::pullRowsFromThePreviousPage(qsizetype wanted)
@@ -373,35 +239,14 @@ void Layout::pullRowsFromThePreviousPage(qsizetype wanted)
     const qsizetype pulled = std::min(wanted, m_rowsOnPreviousPage.size() - 1);
     if (pulled <= 0 || m_pages.size() < 2)
         return;
-    const RowMark first = m_rowsOnPreviousPage[m_rowsOnPreviousPage.size() - pulled];
-    Page& before = m_pages[m_pages.size() - 2];
-    QList<Item> rows = before.mid(first.firstItem);
-    before.resize(first.firstItem);
-    const QList<RowMark> pulledMarks =
-        m_rowsOnPreviousPage.mid(m_rowsOnPreviousPage.size() - pulled);
+    const QList<qreal> rows = m_rowsOnPreviousPage.last(pulled);
     m_rowsOnPreviousPage.resize(m_rowsOnPreviousPage.size() - pulled);
-    const qreal height = m_previousPageBottom - first.top;
-    m_previousPageBottom = first.top;
-
-    Page& page = m_pages.last();
-    const qsizetype at = m_rowsOnPage.isEmpty() ? page.size() : m_rowsOnPage.first().firstItem;
-    const qreal top = m_rowsOnPage.isEmpty() ? m_top : m_rowsOnPage.first().top;
-    for (qsizetype i = at; i < page.size(); ++i)
-        page[i].box.translate(0, height);
-    for (Item& item : rows)
-        item.box.translate(0, top - first.top);
-    page.insert(at, rows.size(), Item{});
-    std::copy(rows.begin(), rows.end(), page.begin() + at);
-    for (RowMark& mark : m_rowsOnPage) {
-        mark.firstItem += rows.size();
-        mark.top += height;
-    }
-    // The pulled rows keep their distances from the first of them.
-    for (qsizetype i = 0; i < pulledMarks.size(); ++i) {
-        m_rowsOnPage.insert(i, {at + pulledMarks[i].firstItem - first.firstItem,
-                                top + pulledMarks[i].top - first.top});
-    }
-    m_top += height;
+    m_pages[m_pages.size() - 2].rowCount -= pulled;
+    PagePlan& page = m_pages.last();
+    page.firstRow -= pulled;
+    page.rowCount += pulled;
+    m_rowsOnPage = rows + m_rowsOnPage;
+    m_top += sum(rows);
 }
 
 void Layout::addPicture(const QString& title, const QImage& picture)
@@ -435,18 +280,9 @@ void Layout::placePicture(const QString& title, Item item, QSizeF size)
         height = room;
     }
     item.box = QRectF((m_frame.width - width) / 2, m_top, width, height);
-    m_pages.last().append(item);
+    m_sections.last().picture = std::move(item);
     m_top += height;
 }
-
-namespace {
-
-QString moneyText(qint64 crowns)
-{
-    return QLocale(QLocale::Czech).toString(crowns) + QStringLiteral(" Kč");
-}
-
-} // namespace
 
 void Layout::addTable(const QString& title, const QList<TableFile::Column>& columns,
                       const QList<int>& widths, const TableFile::Rows& rows, Sums sums,
@@ -462,8 +298,9 @@ void Layout::addTable(const QString& title, const QList<TableFile::Column>& colu
     startSection(title, columnsAcross(titles, widths, alignments, m_frame.width), subtitle);
     const auto isMoney = [](Kind kind) { return kind == Kind::Amount || kind == Kind::Price; };
     QList<qint64> totals(columns.size(), 0);
+    QStringList texts;
     rows([&](const TableFile::Row& row) {
-        QStringList texts;
+        texts.clear();
         for (int i = 0; i < columns.size(); ++i) {
             const QString text = QString::fromUtf8(row.value(i));
             bool number = false;
@@ -490,62 +327,31 @@ void Layout::addTable(const QString& title, const QList<TableFile::Column>& colu
     addSums(line);
 }
 
-QList<Page> Layout::finish(const QString& date)
+void Layout::append(Layout&& next)
 {
-    QList<Page> pages = std::exchange(m_pages, {});
-    const qreal top = m_frame.height - kFooterHeight + kFooterTop;
-    const qreal width = m_frame.width - kFooterLeft;
-    for (int page = 0; page < pages.size(); ++page) {
-        pages[page].append({{kFooterLeft, top, width, kBoxHeight},
-                            QStringLiteral("Vytištěno: ") + date,
-                            Style::Footer,
-                            Qt::AlignLeft | Qt::AlignTop});
-        pages[page].append({{kFooterLeft, top, width, kBoxHeight},
-                            m_form == Form::Listing
-                                ? QStringLiteral("Strana %1 z %2").arg(page + 1).arg(pages.size())
-                                : QStringLiteral("Strana%1").arg(page + 1),
-                            Style::Footer,
-                            Qt::AlignRight | Qt::AlignTop});
+    Q_ASSERT(next.m_frame == m_frame && next.m_form == m_form);
+    const qsizetype sectionsBefore = m_sections.size();
+    for (PagePlan page : std::as_const(next.m_pages)) {
+        page.section += sectionsBefore;
+        m_pages.append(page);
     }
-    return pages;
+    m_sections.append(std::move(next.m_sections));
+    m_rowsOnPage = std::move(next.m_rowsOnPage);
+    m_rowsOnPreviousPage = std::move(next.m_rowsOnPreviousPage);
+    m_top = next.m_top;
+    next.m_pages.clear();
 }
 
-QPageLayout defaultPageLayout()
+int Layout::pageCount() const
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
+    return int(m_pages.size());
 }
 
-void setUpPage(QPagedPaintDevice& device)
+Document Layout::finish(const QString& date)
 {
-    device.setPageLayout(defaultPageLayout());
-}
-
-bool paint(const QList<Page>& pages, QPagedPaintDevice& device)
-{
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    const qreal dotsPerMmX = device.logicalDpiX() / 25.4;
-    const qreal dotsPerMmY = device.logicalDpiY() / 25.4;
-    ItemPainter items(painter, dotsPerMmX, dotsPerMmY);
-    for (int page = 0; page < pages.size(); ++page) {
-        if (page > 0 && !device.newPage())
-            return false;
-        for (const Item& item : pages[page])
-            items.paint(item);
-    }
-    return painter.end();
-}
-
-bool writePdf(const QList<Page>& pages, const QString& fileName, const QString& title,
-              const QPageLayout& pageLayout)
-{
-    QPdfWriter writer(fileName);
-    writer.setCreator(AppTitle);
-    writer.setTitle(title);
-    writer.setPageLayout(pageLayout);
-    return paint(pages, writer);
+    return Document(std::make_shared<const Document::Content>(
+        Document::Content{m_form, m_frame, m_breaker, std::exchange(m_sections, {}),
+                          std::exchange(m_pages, {}), date}));
 }
 
 } // namespace PagedReport

@@ -15,13 +15,18 @@ constexpr int kStepsBetweenLooks = 2000;
 constexpr int kShownAfterMs = 500;
 } // namespace
 
+void setUpProgress(QProgressDialog& progress, int total)
+{
+    progress.setWindowTitle(AppTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(kShownAfterMs);
+    progress.setRange(0, total);
+}
+
 ProgressSteps::ProgressSteps(QProgressDialog& progress, int total)
     : m_progress(progress)
 {
-    m_progress.setWindowTitle(AppTitle);
-    m_progress.setWindowModality(Qt::WindowModal);
-    m_progress.setMinimumDuration(kShownAfterMs);
-    m_progress.setRange(0, total);
+    setUpProgress(m_progress, total);
 }
 
 void ProgressSteps::step()

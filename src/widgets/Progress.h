@@ -4,9 +4,12 @@
 
 class QProgressDialog;
 
-// Long work told to its progress dialog step by step: the dialog, modal over its window and
-// under the program's title, shows itself after half a second, and its "Zrušit" throws Cancelled
-// out of the next step.
+// Sets up a dialog for long work: modal over its window and under the program's title, shown
+// after half a second. A total of zero shows a busy bar.
+void setUpProgress(QProgressDialog& progress, int total);
+
+// Long work on the window's thread told to its progress dialog step by step, as set up by
+// setUpProgress(); its "Zrušit" throws Cancelled out of the next step.
 class ProgressSteps {
 public:
     // A total of zero shows a busy bar.

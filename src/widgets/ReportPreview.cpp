@@ -1,95 +1,251 @@
 #include "widgets/ReportPreview.h"
 
+#include "core/AppTitle.h"
+#include "core/Cancelled.h"
 #include "core/Dialogs.h"
 #include "core/Messages.h"
 #include "widgets/ObjectNames.h"
 #include "widgets/OutputFolder.h"
+#include "widgets/PageView.h"
+#include "widgets/PreviewIcons.h"
+#include "widgets/Progress.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
-#include <QLayout>
-#include <QPrinter>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QSpinBox>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <atomic>
+
+using PreviewIcons::Tool;
 
 namespace {
 // Enough for text and lines placed to a hundredth of a millimetre on paper.
 constexpr int kPrinterDpi = 600;
+// How often the progress of printing is looked at.
+constexpr int kProgressLookMs = 100;
+
+QString qtText(const char* text)
+{
+    return QCoreApplication::translate("QPrintPreviewDialog", text);
+}
+
 } // namespace
+
+std::optional<PagedReport::Document> layOutUnderProgress(const PagedReport::Report& report,
+                                                         const PagedReport::PageFrame& frame,
+                                                         const QString& label, int rows,
+                                                         QWidget* parent)
+{
+    QProgressDialog progress(label, QStringLiteral("Zrušit"), 0, 0, parent);
+    ProgressSteps steps(progress, rows);
+    try {
+        return report(frame, [&steps] { steps.step(); });
+    } catch (const Cancelled&) {
+        return std::nullopt;
+    }
+}
 
 ReportPreview::ReportPreview(PagedReport::Report report, QString title, QString suggestedPdfName,
                              Dialogs& dialogs, QWidget* parent)
-    : QPrintPreviewDialog(parent)
+    : ReportPreview(report, report(PagedReport::frameOf(PagedReport::defaultPageLayout()), {}),
+                    std::move(title), std::move(suggestedPdfName), dialogs, parent)
+{
+}
+
+ReportPreview::ReportPreview(PagedReport::Report report, PagedReport::Document laidOut,
+                             QString title, QString suggestedPdfName, Dialogs& dialogs,
+                             QWidget* parent)
+    : QDialog(parent)
     , m_report(std::move(report))
+    , m_printer(QPrinter::HighResolution)
+    , m_document(std::move(laidOut))
+    , m_laidOutFor(PagedReport::defaultPageLayout())
     , m_title(std::move(title))
     , m_suggestedPdfName(std::move(suggestedPdfName))
     , m_dialogs(dialogs)
 {
-    // The preview owns its printer.
-    printer()->setResolution(kPrinterDpi);
-    PagedReport::setUpPage(*printer());
+    m_printer.setResolution(kPrinterDpi);
+    PagedReport::setUpPage(m_printer);
     setObjectName(ObjectNames::ReportPreview);
+    setWindowTitle(qtText("Print Preview"));
     setAttribute(Qt::WA_DeleteOnClose);
-    connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
-        // The page the user turned or changed decides the layout.
-        PagedReport::paint(pagesFor(target->pageLayout()), *target);
+    setSizeGripEnabled(true);
+
+    m_tools = new QToolBar(this);
+    m_view = new PageView(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_tools);
+    layout->addWidget(m_view, 1);
+    addTools();
+    connect(m_view, &PageView::currentPageChanged, this, [this](int page) {
+        const QSignalBlocker quiet(m_pageNumber);
+        m_pageNumber->setValue(page + 1);
     });
-    m_tools = findChild<QToolBar*>();
-    if (m_tools) {
-        m_tools->addSeparator();
-        QAction* pdf = m_tools->addAction(QStringLiteral("Uložit jako PDF"));
-        pdf->setObjectName(ObjectNames::SaveAsPdf);
-        connect(pdf, &QAction::triggered, this, &ReportPreview::askAndSaveAsPdf);
-        reachByKeyboard(*pdf, QKeySequence::Save);
-        for (QAction* action : m_tools->actions()) {
-            if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
-                reachByKeyboard(*action, QKeySequence::Print);
-        }
-        // Tab walks the tools as well as the page.
-        for (QToolButton* button : m_tools->findChildren<QToolButton*>())
-            button->setFocusPolicy(Qt::TabFocus);
-    }
     // Escape closes the preview wherever the focus is, the page view included.
     auto* close = new QShortcut(QKeySequence::Cancel, this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
+    showPages();
+    m_view->setFocus();
 }
 
-ReportPreview::ReportPreview(PagedReport::Report report, QList<PagedReport::Page> laidOut,
-                             QString title, QString suggestedPdfName, Dialogs& dialogs,
-                             QWidget* parent)
-    : ReportPreview(std::move(report), std::move(title), std::move(suggestedPdfName), dialogs,
-                    parent)
+ReportPreview::~ReportPreview() = default;
+
+QAction* ReportPreview::addTool(const char* text, PreviewIcons::Tool icon,
+                                const std::function<void()>& triggered)
 {
-    m_pages = std::move(laidOut);
-    m_frame = PagedReport::frameOf(printer()->pageLayout());
+    QAction* action = m_tools->addAction(PreviewIcons::icon(icon), qtText(text));
+    connect(action, &QAction::triggered, this, triggered);
+    return action;
+}
+
+void ReportPreview::addTools()
+{
+    addTool("First page", Tool::FirstPage, [this] { m_view->showPage(0); });
+    addTool("Previous page", Tool::PreviousPage,
+            [this] { m_view->showPage(m_view->currentPage() - 1); });
+    m_pageNumber = new QSpinBox(m_tools);
+    m_pageNumber->setKeyboardTracking(false);
+    m_pageNumber->setAlignment(Qt::AlignRight);
+    m_pageNumber->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    connect(m_pageNumber, &QSpinBox::valueChanged, this,
+            [this](int page) { m_view->showPage(page - 1); });
+    m_tools->addWidget(m_pageNumber);
+    m_pageCount = new QLabel(m_tools);
+    m_tools->addWidget(m_pageCount);
+    addTool("Next page", Tool::NextPage, [this] { m_view->showPage(m_view->currentPage() + 1); });
+    addTool("Last page", Tool::LastPage, [this] { m_view->showPage(m_document.pageCount() - 1); });
+    m_tools->addSeparator();
+
+    addTool("Fit width", Tool::FitWidth, [this] { m_view->fitWidth(); });
+    addTool("Fit page", Tool::FitPage, [this] { m_view->fitPage(); });
+    reachByKeyboard(*addTool("Zoom in", Tool::ZoomIn, [this] { m_view->zoomBy(1.25); }),
+                    QKeySequence::ZoomIn);
+    reachByKeyboard(*addTool("Zoom out", Tool::ZoomOut, [this] { m_view->zoomBy(0.8); }),
+                    QKeySequence::ZoomOut);
+    m_tools->addSeparator();
+
+    auto* orientation = new QActionGroup(this);
+    m_portrait = addTool("Portrait", Tool::Portrait, [this] { turnPaper(QPageLayout::Portrait); });
+    m_landscape =
+        addTool("Landscape", Tool::Landscape, [this] { turnPaper(QPageLayout::Landscape); });
+    for (QAction* action : {m_portrait, m_landscape}) {
+        action->setCheckable(true);
+        orientation->addAction(action);
+    }
+    m_tools->addSeparator();
+
+    addTool("Page setup", Tool::PageSetup, [this] { setUpPage(); });
+    reachByKeyboard(*addTool("Print", Tool::Print, [this] { print(); }), QKeySequence::Print);
+    m_tools->addSeparator();
+    QAction* pdf = m_tools->addAction(QStringLiteral("Uložit jako PDF"));
+    pdf->setObjectName(ObjectNames::SaveAsPdf);
+    connect(pdf, &QAction::triggered, this, &ReportPreview::askAndSaveAsPdf);
+    reachByKeyboard(*pdf, QKeySequence::Save);
+    // Tab walks the tools as well as the pages.
+    for (QToolButton* button : m_tools->findChildren<QToolButton*>())
+        button->setFocusPolicy(Qt::TabFocus);
 }
 
 void ReportPreview::reachByKeyboard(QAction& action, QKeySequence::StandardKey key)
 {
     action.setShortcut(key);
-    action.setToolTip(
-        QStringLiteral("%1 (%2)").arg(action.text().remove(QLatin1Char('&')),
-                                      action.shortcut().toString(QKeySequence::NativeText)));
+    action.setShortcutContext(Qt::WindowShortcut);
+    action.setToolTip(QStringLiteral("%1 (%2)").arg(
+        action.text().remove(QLatin1Char('&')),
+        action.shortcut().toString(QKeySequence::NativeText)));
 }
 
 void ReportPreview::showEvent(QShowEvent* event)
 {
-    // Qt has given the preview its first size by now. It is widened for every tool, as far as
-    // the screen allows: a tool that does not fit goes behind the overflow button, where saving
-    // as PDF, the last of them, would not be found.
-    if (m_tools && !event->spontaneous()) {
-        const QMargins margins = layout()->contentsMargins();
-        const int toolsWidth = m_tools->sizeHint().width() + margins.left() + margins.right();
-        const int widest = std::max(width(), screen()->availableSize().width());
-        resize(std::clamp(toolsWidth, width(), widest), height());
+    // Wide enough for every tool and as high as the screen allows: a tool that does not fit goes
+    // behind the overflow button, where saving as PDF, the last of them, would not be found.
+    if (!event->spontaneous()) {
+        const QSize screenSize = screen()->availableSize();
+        resize(std::clamp(m_tools->sizeHint().width(), width(), screenSize.width()),
+               std::max(height(), screenSize.height() * 9 / 10));
     }
-    QPrintPreviewDialog::showEvent(event);
+    QDialog::showEvent(event);
+}
+
+void ReportPreview::showPages()
+{
+    const PagedReport::Document& shown = document();
+    m_view->setDocument(shown, m_laidOutFor);
+    m_pageNumber->setRange(1, std::max(1, shown.pageCount()));
+    m_pageCount->setText(QStringLiteral(" / %1 ").arg(shown.pageCount()));
+    (m_laidOutFor.orientation() == QPageLayout::Landscape ? m_landscape : m_portrait)
+        ->setChecked(true);
+}
+
+const PagedReport::Document& ReportPreview::document()
+{
+    const QPageLayout chosen = m_printer.pageLayout();
+    if (PagedReport::frameOf(chosen) != PagedReport::frameOf(m_laidOutFor)) {
+        if (auto laidOut = layOutUnderProgress(m_report, PagedReport::frameOf(chosen),
+                                               QStringLiteral("Připravuje se tisk…"), 0, this)) {
+            m_document = std::move(*laidOut);
+        } else {
+            // Cancelled: the pages stay on the page they were laid out for.
+            m_printer.setPageLayout(m_laidOutFor);
+            return m_document;
+        }
+    }
+    m_laidOutFor = chosen;
+    return m_document;
+}
+
+void ReportPreview::turnPaper(QPageLayout::Orientation orientation)
+{
+    m_printer.setPageOrientation(orientation);
+    showPages();
+}
+
+void ReportPreview::setUpPage()
+{
+    QPageSetupDialog dialog(&m_printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        showPages();
+}
+
+void ReportPreview::print()
+{
+    QPrintDialog dialog(&m_printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setMinMax(1, m_document.pageCount());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    showPages();
+    const PagedReport::Document& pages = document();
+    const bool range = m_printer.printRange() == QPrinter::PageRange;
+    const int first = range ? m_printer.fromPage() - 1 : 0;
+    const int last = range ? m_printer.toPage() - 1 : pages.pageCount() - 1;
+    const Painting painted = paintUnderProgress(
+        [&](const PagedReport::PageStep& step) {
+            return PagedReport::paint(pages, m_printer, step, first, last);
+        },
+        QStringLiteral("Tiskne se %1…").arg(m_title));
+    if (painted == Painting::Failed)
+        m_dialogs.error(QStringLiteral("Tisk se nezdařil."));
 }
 
 void ReportPreview::askAndSaveAsPdf()
@@ -107,23 +263,48 @@ bool ReportPreview::saveAsPdf(QString fileName)
 {
     if (!fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         fileName += QLatin1String(".pdf");
-    if (PagedReport::writePdf(pages(), fileName, m_title, printer()->pageLayout()))
-        return true;
-    m_dialogs.error(Messages::cannotWrite(QDir::toNativeSeparators(fileName)));
-    return false;
+    const PagedReport::Document& pages = document();
+    const QPageLayout pageLayout = m_laidOutFor;
+    const Painting painted = paintUnderProgress(
+        [&](const PagedReport::PageStep& step) {
+            return PagedReport::writePdf(pages, fileName, m_title, pageLayout, step);
+        },
+        QStringLiteral("Ukládá se soubor %1…").arg(QFileInfo(fileName).fileName()));
+    if (painted == Painting::Failed)
+        m_dialogs.error(Messages::cannotWrite(QDir::toNativeSeparators(fileName)));
+    return painted == Painting::Done;
 }
 
-const QList<PagedReport::Page>& ReportPreview::pages()
+ReportPreview::Painting ReportPreview::paintUnderProgress(
+    const std::function<bool(const PagedReport::PageStep&)>& painting, const QString& label)
 {
-    return pagesFor(printer()->pageLayout());
-}
+    QProgressDialog progress(label, QStringLiteral("Zrušit"), 0, m_document.pageCount(), this);
+    setUpProgress(progress, m_document.pageCount());
+    // The pages and the printer are the preview's: nothing may close it while they are painted.
+    progress.setWindowModality(Qt::ApplicationModal);
+    std::atomic<int> painted = 0;
+    std::atomic<bool> cancelled = false;
+    connect(&progress, &QProgressDialog::canceled, this, [&cancelled] { cancelled = true; });
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] { progress.setValue(painted); });
+    look.start(kProgressLookMs);
 
-const QList<PagedReport::Page>& ReportPreview::pagesFor(const QPageLayout& pageLayout)
-{
-    const PagedReport::PageFrame frame = PagedReport::frameOf(pageLayout);
-    if (m_frame != frame) {
-        m_pages = m_report(frame);
-        m_frame = frame;
-    }
-    return m_pages;
+    QFutureWatcher<Painting> watcher;
+    QEventLoop waiting;
+    connect(&watcher, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run([&] {
+        try {
+            return painting([&](int pages) {
+                       painted = pages;
+                       if (cancelled)
+                           throw Cancelled();
+                   })
+                       ? Painting::Done
+                       : Painting::Failed;
+        } catch (const Cancelled&) {
+            return Painting::Cancelled;
+        }
+    }));
+    waiting.exec();
+    return watcher.result();
 }

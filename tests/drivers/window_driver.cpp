@@ -74,7 +74,7 @@ void drive()
         }
         return;
     case Step::PreviewAsked:
-        if (modal && modal->inherits("QPrintPreviewDialog")) {
+        if (modal && modal->inherits("ReportPreview")) {
             tell("print preview opened");
             step = Step::Closing;
             modal->close();
