@@ -166,7 +166,10 @@ Layout& Layout::operator=(Layout&&) noexcept = default;
 void Layout::startSection(const QString& title, const QList<Column>& columns,
                           const QString& subtitle)
 {
-    m_sections.append({title, subtitle, columns});
+    Section& section = m_sections.emplaceBack();
+    section.title = title;
+    section.subtitle = subtitle;
+    section.columns = columns;
     m_rowsOnPreviousPage.clear();
     startPage(true);
 }

@@ -13,6 +13,7 @@
 #include "stats/HistoryWindow.h"
 #include "stats/StatisticsWindow.h"
 #include "widgets/DataGrid.h"
+#include "widgets/ReportPreview.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -81,6 +82,14 @@ void RenderWindows::mainWindow()
     named<QRadioButton>("RadKontakty")->click();
     app.form().grab().save(target + "/main-contacts.png");
     named<QRadioButton>("RadZaznamy")->click();
+    DataGrid* grid = named<DataGrid>("GridZaz");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_P, Qt::ControlModifier);
+    if (auto* preview = app.form().findChild<ReportPreview*>("ListingPreview")) {
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        preview->grab().save(target + "/listing-preview.png");
+        preview->close();
+    }
     const auto kindsDialog = app.form().makeKindsDialog();
     KindsDialog& dialog = *kindsDialog;
     dialog.grab().save(target + "/kinds-dialog.png");
