@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "FileSizeLimit.h"
 #include "ModalHelper.h"
+#include "PdfPages.h"
 #include "app/MainWindow.h"
 #include "core/AppError.h"
 #include "data/ContactQueries.h"
@@ -144,18 +145,6 @@ QMap<QString, QPair<QString, QString>> sheetCells(const QString& path)
         }
     }
     return cells;
-}
-
-// The text of every page of a PDF file, as poppler's pdftotext reads it back in its layout.
-QStringList pdfPages(const QString& path)
-{
-    QProcess reader;
-    reader.start("pdftotext", {"-layout", path, "-"});
-    reader.waitForFinished(60000);
-    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split('\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
 }
 
 // Keeps a copy of a written file in the folder that STADOVAR_RENDER_DIR names, to open by hand.

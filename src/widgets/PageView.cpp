@@ -29,13 +29,12 @@ PageView::PageView(QWidget* parent)
 
 void PageView::setDocument(PagedReport::Document document, const QPageLayout& pageLayout)
 {
-    const int shown = currentPage();
     m_document = std::move(document);
     m_pageLayout = pageLayout;
     m_images.clear();
-    m_toldPage = -1;
+    m_currentPage = std::min(m_currentPage, std::max(0, m_document.pageCount() - 1));
     fitToView();
-    showPage(std::min(shown, m_document.pageCount() - 1));
+    showPage(m_currentPage);
 }
 
 QSize PageView::pageSize() const
@@ -49,14 +48,14 @@ int PageView::pageTop(int index) const
     return kGap + index * (pageSize().height() + kGap);
 }
 
-int PageView::currentPage() const
+int PageView::pageInSight() const
 {
     const int count = m_document.pageCount();
-    if (count == 0)
-        return 0;
     const QScrollBar* bar = verticalScrollBar();
+    if (count == 0 || bar->value() == 0)
+        return 0;
     // At the end of the desk the last page is the current one, however many are in sight.
-    if (bar->value() == bar->maximum() && bar->maximum() > 0)
+    if (bar->value() == bar->maximum())
         return count - 1;
     const int middle = bar->value() + viewport()->height() / 2;
     return std::clamp(middle / (pageSize().height() + kGap), 0, count - 1);
@@ -64,8 +63,9 @@ int PageView::currentPage() const
 
 void PageView::showPage(int index)
 {
-    verticalScrollBar()->setValue(pageTop(std::max(index, 0)) - kGap);
-    tellCurrentPage();
+    index = std::clamp(index, 0, std::max(0, m_document.pageCount() - 1));
+    verticalScrollBar()->setValue(pageTop(index) - kGap);
+    setCurrentPage(index);
 }
 
 void PageView::fitWidth()
@@ -98,15 +98,15 @@ void PageView::fitToView()
 
 void PageView::setZoom(qreal pixelsPerMm, Fit fit)
 {
-    const int shown = currentPage();
     m_fit = fit;
     if (!qFuzzyCompare(pixelsPerMm, m_pixelsPerMm)) {
         m_pixelsPerMm = pixelsPerMm;
         m_images.clear();
     }
-    updateScrollBars();
     // The page in sight stays in sight.
-    if (shown != currentPage())
+    const int shown = m_currentPage;
+    updateScrollBars();
+    if (shown != pageInSight())
         showPage(shown);
     viewport()->update();
 }
@@ -174,16 +174,15 @@ void PageView::resizeEvent(QResizeEvent* event)
 void PageView::scrollContentsBy(int, int)
 {
     viewport()->update();
-    tellCurrentPage();
+    setCurrentPage(pageInSight());
 }
 
-void PageView::tellCurrentPage()
+void PageView::setCurrentPage(int index)
 {
-    const int page = currentPage();
-    if (page == m_toldPage)
+    if (index == m_currentPage)
         return;
-    m_toldPage = page;
-    emit currentPageChanged(page);
+    m_currentPage = index;
+    emit currentPageChanged(index);
 }
 
 void PageView::keyPressEvent(QKeyEvent* event)

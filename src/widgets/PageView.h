@@ -19,7 +19,7 @@ public:
     // Shows the document on pages of the layout, from the page shown before if it still has one.
     void setDocument(PagedReport::Document document, const QPageLayout& pageLayout);
     // The page in the middle of the view, counted from 0.
-    int currentPage() const;
+    int currentPage() const { return m_currentPage; }
     void showPage(int index);
 
     void fitWidth();
@@ -46,7 +46,9 @@ private:
     QSize pageSize() const;
     int pageTop(int index) const;
     const QImage& imageOf(int index);
-    void tellCurrentPage();
+    // The page in the middle of the view, the first at the top and the last at the bottom.
+    int pageInSight() const;
+    void setCurrentPage(int index);
 
     PagedReport::Document m_document;
     QPageLayout m_pageLayout;
@@ -54,5 +56,5 @@ private:
     Fit m_fit = Fit::Width;
     // The pages painted lately, at the zoom shown.
     QCache<int, QImage> m_images;
-    int m_toldPage = -1;
+    int m_currentPage = 0;
 };

@@ -1,0 +1,201 @@
+#include "PdfPages.h"
+#include "ProgramFolder.h"
+#include "RecordingDialogs.h"
+#include "core/Cancelled.h"
+#include "widgets/PagedReport.h"
+#include "widgets/PageView.h"
+#include "widgets/ReportPreview.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPdfWriter>
+#include <QSpinBox>
+#include <QTest>
+#include <sys/stat.h>
+
+namespace {
+
+using Kind = TableFile::Column::Kind;
+
+// A listing of numbered rows, laid out for any page.
+PagedReport::Report listingOf(int rows)
+{
+    return [rows](const PagedReport::PageFrame& frame, const PagedReport::RowStep& step) {
+        PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
+        layout.setRowStep(step);
+        layout.addTable(
+            "Seznam", {{"Označení", Kind::Text}, {"Ks", Kind::Count}, {"Cena", Kind::Amount}},
+            {100, 30, 60}, [rows](const TableFile::RowSink& sink) {
+                for (int row = 1; row <= rows; ++row)
+                    TableFile::sendTexts(sink, {QStringLiteral("K-%1").arg(row), "1", "10"});
+            });
+        return layout.finish("5.3.2006");
+    };
+}
+
+PagedReport::Document laidOut(int rows)
+{
+    return listingOf(rows)(PagedReport::frameOf(PagedReport::defaultPageLayout()), {});
+}
+
+QAction* tool(ReportPreview& preview, const char* qtText)
+{
+    const QString text = QCoreApplication::translate("QPrintPreviewDialog", qtText);
+    for (QAction* action : preview.findChildren<QAction*>()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pagesAreMadeAsTheyWereLaidOut();
+    void chosenPagesArePainted_data();
+    void chosenPagesArePainted();
+    void cancelledPdfLeavesTheFileAsItWas();
+    void pdfHasTheModeOfAnyFile();
+    void turningThePaperLaysThePagesOutAgain();
+    void previewGoesToThePageAsked();
+};
+
+void TestPrinting::pagesAreMadeAsTheyWereLaidOut()
+{
+    // A page made when asked for shows the rows the layout gave it, in order, and a page asked
+    // for twice is the same page.
+    const PagedReport::Document document = laidOut(130);
+    QCOMPARE(document.pageCount(), 3);
+    QStringList shown;
+    for (int page = 0; page < document.pageCount(); ++page) {
+        for (const PagedReport::Item& item : document.page(page)) {
+            if (item.style == PagedReport::Style::Detail && item.text.startsWith("K-"))
+                shown.append(item.text);
+        }
+    }
+    QCOMPARE(shown.size(), 130);
+    QCOMPARE(shown.first(), "K-1");
+    QCOMPARE(shown.last(), "K-130");
+    QCOMPARE(document.page(1).size(), document.page(1).size());
+    QCOMPARE(document.page(1).last().text, "Strana 2 z 3");
+}
+
+void TestPrinting::chosenPagesArePainted_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QStringList>("footers");
+    QTest::newRow("all") << 0 << -1 << QStringList{"Strana 1 z 3", "Strana 2 z 3", "Strana 3 z 3"};
+    QTest::newRow("the middle one") << 1 << 1 << QStringList{"Strana 2 z 3"};
+    QTest::newRow("the last two") << 1 << 2 << QStringList{"Strana 2 z 3", "Strana 3 z 3"};
+    QTest::newRow("beyond the end") << 2 << 9 << QStringList{"Strana 3 z 3"};
+}
+
+void TestPrinting::chosenPagesArePainted()
+{
+    // As a print dialog's range of pages asks.
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QStringList, footers);
+    ProgramFolder folder;
+    {
+        QPdfWriter writer(folder.file("vyber.pdf"));
+        PagedReport::setUpPage(writer);
+        QVERIFY(PagedReport::paint(laidOut(130), writer, {}, first,
+                                   last < 0 ? std::nullopt : std::optional<int>(last)));
+    }
+    const QStringList pages = pdfPages(folder.file("vyber.pdf"));
+    QCOMPARE(pages.size(), footers.size());
+    for (int page = 0; page < pages.size(); ++page)
+        QVERIFY2(pages[page].simplified().contains(footers[page]), qPrintable(pages[page]));
+}
+
+void TestPrinting::cancelledPdfLeavesTheFileAsItWas()
+{
+    ProgramFolder folder;
+    const QString path = folder.file("seznam.pdf");
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("starý soubor");
+    }
+    int painted = 0;
+    QVERIFY_THROWS_EXCEPTION(Cancelled, PagedReport::writePdf(laidOut(130), path, "Seznam",
+                                                              PagedReport::defaultPageLayout(),
+                                                              [&painted](int pages) {
+                                                                  painted = pages;
+                                                                  throw Cancelled();
+                                                              }));
+    QCOMPARE(painted, 1);
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("starý soubor"));
+    // Nothing half-written is left beside it.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"seznam.pdf"});
+}
+
+void TestPrinting::pdfHasTheModeOfAnyFile()
+{
+    ProgramFolder folder;
+    const mode_t before = umask(022);
+    const bool written = PagedReport::writePdf(laidOut(3), folder.file("seznam.pdf"), "Seznam");
+    umask(before);
+    QVERIFY(written);
+    struct stat status{};
+    QCOMPARE(stat(QFile::encodeName(folder.file("seznam.pdf")).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, mode_t(0644));
+}
+
+void TestPrinting::turningThePaperLaysThePagesOutAgain()
+{
+    ProgramFolder folder;
+    RecordingDialogs dialogs;
+    ReportPreview preview(listingOf(70), laidOut(70), "Seznam", "seznam.pdf", dialogs, nullptr);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    auto* count = preview.findChildren<QLabel*>().value(0);
+    QVERIFY(count);
+    QCOMPARE(count->text().trimmed(), "/ 2");
+    tool(preview, "Landscape")->trigger();
+    QCOMPARE(preview.printer()->pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(preview.document().pageCount(), 3);
+    QCOMPARE(count->text().trimmed(), "/ 3");
+    QVERIFY(preview.saveAsPdf(folder.file("na_sirku")));
+    const QStringList pages = pdfPages(folder.file("na_sirku.pdf"));
+    QCOMPARE(pages.size(), 3);
+    QVERIFY(pages.last().simplified().contains("Strana 3 z 3"));
+    tool(preview, "Portrait")->trigger();
+    QCOMPARE(preview.document().pageCount(), 2);
+    QCOMPARE(count->text().trimmed(), "/ 2");
+}
+
+void TestPrinting::previewGoesToThePageAsked()
+{
+    RecordingDialogs dialogs;
+    ReportPreview preview(listingOf(300), laidOut(300), "Seznam", "seznam.pdf", dialogs, nullptr);
+    preview.resize(600, 500);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    auto* view = preview.findChild<PageView*>();
+    auto* number = preview.findChild<QSpinBox*>();
+    QCOMPARE(number->value(), 1);
+    QTest::keyClick(view, Qt::Key_End);
+    QCOMPARE(view->currentPage(), preview.document().pageCount() - 1);
+    QCOMPARE(number->value(), preview.document().pageCount());
+    QTest::keyClick(view, Qt::Key_Home);
+    QCOMPARE(number->value(), 1);
+    number->setValue(3);
+    QCOMPARE(view->currentPage(), 2);
+    tool(preview, "Next page")->trigger();
+    QCOMPARE(number->value(), 4);
+    tool(preview, "Previous page")->trigger();
+    QCOMPARE(view->currentPage(), 2);
+}
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
