@@ -20,7 +20,6 @@
 #include <QPdfWriter>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -60,13 +59,27 @@ PagedReport::Document layOutYear()
                               kDate);
 }
 
-double residentMiB()
+// The process's resident memory of its own (the heap and other anonymous pages) and of files (the
+// code of its libraries and the fonts, read in as first used), in MiB.
+struct Resident {
+    double own = 0;
+    double files = 0;
+};
+
+Resident resident()
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> pages = statm.readAll().split(' ');
-    return double(pages.value(1).toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    QFile status(QStringLiteral("/proc/self/status"));
+    Resident resident;
+    if (!status.open(QIODevice::ReadOnly))
+        return resident;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.value(0) == "RssAnon:")
+            resident.own = fields.value(1).toDouble() / 1024;
+        else if (fields.value(0) == "RssFile:")
+            resident.files = fields.value(1).toDouble() / 1024;
+    }
+    return resident;
 }
 
 double peakResidentMiB()
@@ -92,14 +105,16 @@ ReportPreview* openPreview()
 }
 
 // First: the peak of the process is the preview's. The preview is opened, paged through to its
-// end and closed; the memory the process holds then is set beside what it held before.
+// end and closed; the memory the process holds then is set beside what it held before. The
+// memory of its own counts; the code and fonts read in at the first printout stay mapped as in any
+// program, and are told apart.
 void YearDocument_PreviewMemory(benchmark::State& state)
 {
-    double before = 0;
-    double after = 0;
+    Resident before;
+    Resident after;
     int pages = 0;
     for (auto _ : state) {
-        before = residentMiB();
+        before = resident();
         ReportPreview* preview = openPreview();
         pages = preview->document().pageCount();
         // The last pages are made and painted too.
@@ -108,13 +123,14 @@ void YearDocument_PreviewMemory(benchmark::State& state)
         preview->close();
         delete preview;
         QCoreApplication::processEvents();
-        after = residentMiB();
+        after = resident();
     }
     state.counters["pages"] = pages;
-    state.counters["resident_before_MiB"] = before;
     state.counters["peak_resident_MiB"] = peakResidentMiB();
-    state.counters["resident_after_MiB"] = after;
-    state.counters["kept_MiB"] = after - before;
+    state.counters["own_before_MiB"] = before.own;
+    state.counters["own_after_MiB"] = after.own;
+    state.counters["own_kept_MiB"] = after.own - before.own;
+    state.counters["files_read_in_MiB"] = after.files - before.files;
 }
 
 void YearDocument_FirstPageShown(benchmark::State& state)

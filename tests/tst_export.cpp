@@ -24,6 +24,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -470,7 +471,7 @@ void TestExport::exportCancelledMidwayLeavesNoFile()
     QTimer canceller;
     QObject::connect(&canceller, &QTimer::timeout, [&] {
         if (auto* progress = app.form().findChild<QProgressDialog*>())
-            progress->cancel();
+            progress->findChild<QPushButton*>()->click();
     });
     canceller.start(0);
     DataGrid* grid = named<DataGrid>("GridZaz");
@@ -741,7 +742,7 @@ void TestExport::yearReportOpensUnderItsProgress()
     QObject::connect(&canceller, &QTimer::timeout, [&] {
         for (auto* progress : QApplication::topLevelWidgets()) {
             if (auto* dialog = progress->findChild<QProgressDialog*>())
-                dialog->cancel();
+                dialog->findChild<QPushButton*>()->click();
         }
     });
     int previewPages = -1;

@@ -2,8 +2,8 @@
 #include "ProgramFolder.h"
 #include "RecordingDialogs.h"
 #include "core/Cancelled.h"
-#include "widgets/PagedReport.h"
 #include "widgets/PageView.h"
+#include "widgets/PagedReport.h"
 #include "widgets/ReportPreview.h"
 
 #include <QAction>
@@ -146,7 +146,7 @@ void TestPrinting::pdfHasTheModeOfAnyFile()
     const bool written = PagedReport::writePdf(laidOut(3), folder.file("seznam.pdf"), "Seznam");
     umask(before);
     QVERIFY(written);
-    struct stat status{};
+    struct stat status {};
     QCOMPARE(stat(QFile::encodeName(folder.file("seznam.pdf")).constData(), &status), 0);
     QCOMPARE(status.st_mode & 0777, mode_t(0644));
 }

@@ -40,21 +40,43 @@ const PagedRows::Read& PagedRows::readHolding(int page)
     return m_reads.front();
 }
 
-void PagedRows::forEachRow(const std::function<void(const TextRow&)>& reader)
+namespace {
+
+// The listing's statement read straight through: its order is worked out once, whatever serves
+// it, and a part of the rows is held at a time.
+void walkRows(Database& database, const PagedRows::Walk& walk,
+              const std::function<void(const TextRow&)>& reader)
 {
-    // The listing's statement read straight through: its order is worked out once, whatever
-    // serves it, and a part of the rows is held at a time.
     int handed = 0;
-    m_database.queryInParts(
-        m_listing.statement(), m_params, kReadOnPages * kPageRows, [&](const TextTable& part) {
-            for (int row = 0; row < part.rowCount() && handed < m_rowCount; ++row, ++handed)
+    database.queryInParts(
+        walk.statement, walk.params, PagedRows::kReadOnPages * PagedRows::kPageRows,
+        [&](const TextTable& part) {
+            for (int row = 0; row < part.rowCount() && handed < walk.rowCount; ++row, ++handed)
                 reader(TextRow(part, row));
-            return handed < m_rowCount;
+            return handed < walk.rowCount;
         });
     // Rows deleted since the count: the walk hands as many rows as the grid shows.
-    const TextTable none(m_columns);
-    for (; handed < m_rowCount; ++handed)
+    const TextTable none(walk.columns);
+    for (; handed < walk.rowCount; ++handed)
         reader(TextRow(none, 0));
+}
+
+} // namespace
+
+void PagedRows::forEachRow(const std::function<void(const TextRow&)>& reader)
+{
+    walkRows(m_database, walk(), reader);
+}
+
+PagedRows::Walk PagedRows::walk() const
+{
+    return {m_database.filePath(), m_listing.statement(), m_params, m_columns, m_rowCount};
+}
+
+void PagedRows::Walk::forEachRow(const std::function<void(const TextRow&)>& reader) const
+{
+    Database reading(filePath, Database::Access::ReadOnly);
+    walkRows(reading, *this, reader);
 }
 
 int PagedRows::rowsOfPages(int first, int pages) const

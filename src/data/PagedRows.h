@@ -60,6 +60,18 @@ public:
     // the statement is refused.
     void forEachRow(const std::function<void(const TextRow&)>& reader);
 
+    // The same walk, for another thread to take: it reads the file through a read-only connection
+    // of its own, and so holds nothing of this object's.
+    struct Walk {
+        QString filePath;
+        QString statement;
+        SqlParams params;
+        QStringList columns;
+        int rowCount;
+        void forEachRow(const std::function<void(const TextRow&)>& reader) const;
+    };
+    Walk walk() const;
+
 private:
     // One read: its pages, from the first, and their rows.
     struct Read {

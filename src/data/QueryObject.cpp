@@ -58,6 +58,13 @@ void QueryObject::forEachRow(const std::function<void(const TextRow&)>& reader) 
         m_rows->forEachRow(reader);
 }
 
+std::optional<PagedRows::Walk> QueryObject::walk() const
+{
+    if (!m_rows)
+        return std::nullopt;
+    return m_rows->walk();
+}
+
 void QueryObject::currentRowMoved()
 {
     if (m_rows)

@@ -34,6 +34,8 @@ public:
     // Hands every listed row to the reader in order, as a printout or an export reads the whole
     // listing; see PagedRows::forEachRow(). Nothing when closed.
     void forEachRow(const std::function<void(const TextRow&)>& reader) const;
+    // The same walk for another thread; none when closed.
+    std::optional<PagedRows::Walk> walk() const;
 
     // The grid's current row moved.
     void currentRowMoved();

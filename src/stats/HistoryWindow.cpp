@@ -329,28 +329,36 @@ void HistoryWindow::askAndSavePng()
 
 PagedReport::Document HistoryWindow::printedPages(const PagedReport::PageFrame& frame) const
 {
-    PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
-    layout.addTable(windowTitle(), tableColumns(), {96, 49, 49, 60, 60, 60, 60, 60, 49},
-                    tableRows(), PagedReport::Layout::Sums::None);
-    // The chart as its painting commands: drawn for the paper, vector in a PDF.
+    return printedReport()(frame, {});
+}
+
+PagedReport::Report HistoryWindow::printedReport() const
+{
+    // The chart as its painting commands, drawn here, where the window is: drawn for the paper,
+    // vector in a PDF. The report itself is laid out wherever the preview asks.
     QPicture drawing;
     QPainter painter(&drawing);
     painter.setRenderHint(QPainter::Antialiasing);
     m_chartView->render(&painter, QRectF(QPointF(), m_chartView->size()), m_chartView->rect());
     painter.end();
-    layout.addDrawing(chart()->title(), drawing, m_chartView->size());
-    return layout.finish(m_clock.todayText());
+    return [title = windowTitle(), columns = tableColumns(), rows = tableRows(), drawing,
+            size = QSizeF(m_chartView->size()), chartTitle = chart()->title(),
+            date = m_clock.todayText()](const PagedReport::PageFrame& frame,
+                                        const PagedReport::RowStep&) {
+        PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
+        layout.addTable(title, columns, {96, 49, 49, 60, 60, 60, 60, 60, 49}, rows,
+                        PagedReport::Layout::Sums::None);
+        layout.addDrawing(chartTitle, drawing, size);
+        return layout.finish(date);
+    };
 }
 
 void HistoryWindow::printHistory()
 {
     // Modal over this modal window; it deletes itself when it closes.
     guard(m_dialogs, [this] {
-        const PagedReport::Report report = [this](const PagedReport::PageFrame& frame,
-                                                  const PagedReport::RowStep&) {
-            return printedPages(frame);
-        };
-        (new ReportPreview(report, windowTitle(), QStringLiteral("vyvoj.pdf"), m_dialogs, this))
+        (new ReportPreview(printedReport(), windowTitle(), QStringLiteral("vyvoj.pdf"), m_dialogs,
+                           this))
             ->exec();
     });
 }

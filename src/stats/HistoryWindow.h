@@ -39,6 +39,8 @@ public:
     // The window as printed (Ctrl+P): the table of years, then the chart on a page of its own,
     // A4 portrait unless another page is given.
     PagedReport::Document printedPages(const PagedReport::PageFrame& frame = {}) const;
+    // The same for any page, to be laid out on any thread: the chart is drawn when it is made.
+    PagedReport::Report printedReport() const;
     // The table of years as it goes to a file, with its units.
     static QList<TableFile::Column> tableColumns();
     TableFile::Rows tableRows() const;

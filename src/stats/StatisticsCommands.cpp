@@ -6,18 +6,18 @@
 #include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "core/Settings.h"
+#include "data/Database.h"
 #include "data/StatisticsTable.h"
 #include "data/TableFile.h"
 #include "data/YearHistory.h"
 #include "io/TableWriter.h"
 #include "stats/HistoryWindow.h"
 #include "stats/YearReport.h"
+#include "widgets/BackgroundWork.h"
 #include "widgets/OutputFolder.h"
-#include "widgets/Progress.h"
 #include "widgets/ReportPreview.h"
 
 #include <QFileInfo>
-#include <QProgressDialog>
 
 void StatisticsWindow::exportFigures()
 {
@@ -51,13 +51,15 @@ void StatisticsWindow::printYearReport()
     if (!m_wholeYear)
         return;
     const QString title = YearReport::title(m_year);
-    // Modal over this window: the database and the figures outlive the preview.
-    const PagedReport::Report report = [this, date = m_context.clock.todayText()](
-                                           const PagedReport::PageFrame& frame,
-                                           const PagedReport::RowStep& step) {
-        return YearReport::layOut(m_context.database, m_kinds, m_captions, m_year, m_figures, date,
-                                  frame, step);
-    };
+    // Modal over this window: the figures outlive the preview. The rows are read on the
+    // layout's own thread, through a connection of its own.
+    const PagedReport::Report report =
+        [this, path = m_context.database.filePath(), date = m_context.clock.todayText()](
+            const PagedReport::PageFrame& frame, const PagedReport::RowStep& step) {
+            Database reading(path, Database::Access::ReadOnly);
+            return YearReport::layOut(reading, m_kinds, m_captions, m_year, m_figures, date, frame,
+                                      step);
+        };
     // A large year takes seconds: the first layout is made under a progress dialog.
     std::optional<PagedReport::Document> laidOut =
         layOutUnderProgress(report, PagedReport::frameOf(PagedReport::defaultPageLayout()),
@@ -83,7 +85,16 @@ void StatisticsWindow::exportYearWorkbook()
     // The year's sheets make a workbook only.
     if (TableWriter::formatOf(path) == TableWriter::Format::Csv)
         path = path.chopped(4) + QStringLiteral(".xlsx");
-    YearReport::writeWorkbook(path, m_context.database, m_kinds, m_captions, m_year, m_figures);
+    try {
+        runInBackground(QStringLiteral("Ukládá se soubor %1…").arg(QFileInfo(path).fileName()), 0,
+                        this, [&, ledger = m_context.database.filePath()](WorkSteps& steps) {
+                            Database reading(ledger, Database::Access::ReadOnly);
+                            YearReport::writeWorkbook(path, reading, m_kinds, m_captions, m_year,
+                                                      m_figures, [&steps] { steps.step(); });
+                        });
+    } catch (const Cancelled&) {
+        // The workbook is published only when it is whole: a cancelled one is not there.
+    }
 }
 
 void StatisticsWindow::showHistory()

@@ -135,13 +135,21 @@ PagedReport::Document layOut(Database& database, const QStringList& kindTables,
 }
 
 void writeWorkbook(const QString& path, Database& database, const QStringList& kindTables,
-                   const QStringList& kindCaptions, const QString& year, const YearFigures& figures)
+                   const QStringList& kindCaptions, const QString& year, const YearFigures& figures,
+                   const PagedReport::RowStep& rowStep)
 {
     const QList<Section> sections = sectionsOf(database, kindTables, kindCaptions, year, figures);
     QList<XlsxWriter::Sheet> sheets;
     for (const Section& section : sections) {
+        const TableFile::Rows rows = [&section, &rowStep](const TableFile::RowSink& sink) {
+            section.rows([&](const TableFile::Row& row) {
+                sink(row);
+                if (rowStep)
+                    rowStep();
+            });
+        };
         sheets.append({section.columns,
-                       section.rows,
+                       rows,
                        section.sums == Layout::Sums::Added ? TableFile::SumRow::Added
                                                            : TableFile::SumRow::None,
                        {section.sheetName, section.title}});

@@ -23,9 +23,10 @@ PagedReport::Document layOut(Database& database, const QStringList& kindTables,
                              const PagedReport::RowStep& rowStep = {});
 
 // The same contents as one workbook: a sheet for the statistics, one for each kind and side and
-// one for the material, each with its sums. Throws AppError when the file cannot be written.
+// one for the material, each with its sums. The step is called for every row written. Throws
+// AppError when the file cannot be written.
 void writeWorkbook(const QString& path, Database& database, const QStringList& kindTables,
-                   const QStringList& kindCaptions, const QString& year,
-                   const YearFigures& figures);
+                   const QStringList& kindCaptions, const QString& year, const YearFigures& figures,
+                   const PagedReport::RowStep& rowStep = {});
 
 } // namespace YearReport

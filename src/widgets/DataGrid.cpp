@@ -152,10 +152,13 @@ QList<int> DataGrid::columnWidths() const
 
 TableFile::Rows DataGrid::tableRows() const
 {
-    return [this](const TableFile::RowSink& sink) {
-        TableFile::Row texts(m_columns.size());
-        m_query->forEachRow([&](const TextRow& cells) {
-            for (int position = 0; position < m_columns.size(); ++position)
+    const std::optional<PagedRows::Walk> walk = m_query->walk();
+    if (!walk)
+        return [](const TableFile::RowSink&) {};
+    return [walk = *walk, columns = m_columns.size()](const TableFile::RowSink& sink) {
+        TableFile::Row texts(columns);
+        walk.forEachRow([&](const TextRow& cells) {
+            for (int position = 0; position < columns; ++position)
                 texts[position] = cells.utf8(position);
             sink(texts);
         });

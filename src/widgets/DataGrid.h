@@ -38,7 +38,9 @@ public:
     // Makes the listed row with this key at a column position the current row; the current row
     // stays where it is when no row has it. Reads the listing up to that row.
     void showRowWithId(int position, qint64 id);
-    // The shown columns as a table has them, their widths, and the listed rows as shown.
+    // The shown columns as a table has them, their widths, and the listed rows as shown. The rows
+    // are read through a connection of their own, on whatever thread reads them: an export or a
+    // printout reads them on a thread of its own.
     QList<TableFile::Column> tableColumns() const;
     QList<int> columnWidths() const;
     TableFile::Rows tableRows() const;

@@ -6,16 +6,15 @@
 #include "data/StoredRows.h"
 #include "data/TableFile.h"
 #include "io/TableWriter.h"
+#include "widgets/BackgroundWork.h"
 #include "widgets/DataGrid.h"
 #include "widgets/ObjectNames.h"
 #include "widgets/OutputFolder.h"
 #include "widgets/PagedReport.h"
-#include "widgets/Progress.h"
 #include "widgets/ReportPreview.h"
 #include "widgets/SectionContext.h"
 
 #include <QFileInfo>
-#include <QProgressDialog>
 #include <memory>
 
 void exportGrid(const SectionContext& context, const DataGrid& grid, const QString& suggestedName,
@@ -25,12 +24,14 @@ void exportGrid(const SectionContext& context, const DataGrid& grid, const QStri
         OutputFolder::askForTableFile(context.dialogs, TableFile::fileNameOf(suggestedName));
     if (path.isEmpty())
         return;
-    QProgressDialog progress(QStringLiteral("Ukládá se soubor %1…").arg(QFileInfo(path).fileName()),
-                             QStringLiteral("Zrušit"), 0, 0, grid.window());
-    ProgressSteps steps(progress, grid.listedRowCount());
     try {
-        TableWriter::write(path, grid.tableColumns(), withProgress(grid.tableRows(), steps),
-                           TableFile::SumRow::Added, sheet);
+        runInBackground(
+            QStringLiteral("Ukládá se soubor %1…").arg(QFileInfo(path).fileName()),
+            grid.listedRowCount(), grid.window(),
+            [&, columns = grid.tableColumns(), rows = grid.tableRows()](WorkSteps& steps) {
+                TableWriter::write(path, columns, stepByStep(rows, steps), TableFile::SumRow::Added,
+                                   sheet);
+            });
     } catch (const Cancelled&) {
         // The writers publish a file only when it is whole: a cancelled one is not there.
     }
@@ -40,15 +41,8 @@ void printGrid(const SectionContext& context, const DataGrid& grid, const QStrin
                const QString& suggestedName, const QString& subtitle)
 {
     // The rows as they are now: the preview lays them out again for another page, while the
-    // grid may list others by then.
+    // grid may list others by then. They are read with the first layout.
     auto rows = std::make_shared<StoredRows>();
-    QStringList texts;
-    grid.tableRows()([&](const TableFile::Row& row) {
-        texts.clear();
-        for (const QByteArrayView text : row)
-            texts.append(QString::fromUtf8(text));
-        rows->append(texts);
-    });
     const PagedReport::Report report =
         [=, columns = grid.tableColumns(), widths = grid.columnWidths(),
          date = context.clock.todayText()](const PagedReport::PageFrame& frame,
@@ -64,12 +58,24 @@ void printGrid(const SectionContext& context, const DataGrid& grid, const QStrin
                 PagedReport::Layout::Sums::Added, subtitle);
             return layout.finish(date);
         };
-    // A large year takes seconds: the first layout is made under a progress dialog.
-    std::optional<PagedReport::Document> laidOut =
-        layOutUnderProgress(report, PagedReport::frameOf(PagedReport::defaultPageLayout()),
-                            QStringLiteral("Připravuje se tisk…"), int(rows->size()), grid.window());
-    if (!laidOut)
+    std::optional<PagedReport::Document> laidOut;
+    try {
+        runInBackground(QStringLiteral("Připravuje se tisk…"), 2 * grid.listedRowCount(),
+                        grid.window(), [&, listed = grid.tableRows()](WorkSteps& steps) {
+                            QStringList texts;
+                            listed([&](const TableFile::Row& row) {
+                                texts.clear();
+                                for (const QByteArrayView text : row)
+                                    texts.append(QString::fromUtf8(text));
+                                rows->append(texts);
+                                steps.step();
+                            });
+                            laidOut = report(PagedReport::frameOf(PagedReport::defaultPageLayout()),
+                                             [&steps] { steps.step(); });
+                        });
+    } catch (const Cancelled&) {
         return;
+    }
     auto* preview = new ReportPreview(report, std::move(*laidOut), title,
                                       TableFile::fileNameOf(suggestedName) + QStringLiteral(".pdf"),
                                       context.dialogs, grid.window());

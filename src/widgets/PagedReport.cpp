@@ -139,8 +139,7 @@ qreal headHeight(const Section& section, bool opensSection)
     return height;
 }
 
-qreal rowHeight(const LineBreaker* breaker, const QList<Column>& columns,
-                const QStringList& texts)
+qreal rowHeight(const LineBreaker* breaker, const QList<Column>& columns, const QStringList& texts)
 {
     if (!breaker)
         return kDetailHeight;

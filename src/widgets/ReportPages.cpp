@@ -78,8 +78,10 @@ public:
                        QStringLiteral("Vytištěno: ") + date,
                        Style::Footer,
                        Qt::AlignLeft | Qt::AlignTop});
-        m_page.append(
-            {{kFooterLeft, top, width, kBoxHeight}, pageText, Style::Footer, Qt::AlignRight | Qt::AlignTop});
+        m_page.append({{kFooterLeft, top, width, kBoxHeight},
+                       pageText,
+                       Style::Footer,
+                       Qt::AlignRight | Qt::AlignTop});
     }
 
     Page take() { return std::move(m_page); }

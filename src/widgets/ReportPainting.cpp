@@ -132,8 +132,8 @@ void paintPage(const Page& page, QPainter& painter, qreal dotsPerMm)
         items.paint(item);
 }
 
-bool paint(const Document& document, QPagedPaintDevice& device, const PageStep& step,
-           int firstPage, std::optional<int> lastPage)
+bool paint(const Document& document, QPagedPaintDevice& device, const PageStep& step, int firstPage,
+           std::optional<int> lastPage)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -141,7 +141,8 @@ bool paint(const Document& document, QPagedPaintDevice& device, const PageStep& 
     const qreal dotsPerMmX = device.logicalDpiX() / 25.4;
     const qreal dotsPerMmY = device.logicalDpiY() / 25.4;
     ItemPainter items(painter, dotsPerMmX, dotsPerMmY);
-    const int last = std::min(lastPage.value_or(document.pageCount() - 1), document.pageCount() - 1);
+    const int last =
+        std::min(lastPage.value_or(document.pageCount() - 1), document.pageCount() - 1);
     for (int page = std::max(firstPage, 0); page <= last; ++page) {
         if (page > firstPage && !device.newPage())
             return false;

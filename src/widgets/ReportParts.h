@@ -76,7 +76,6 @@ struct Document::Content {
 // The height of a page's title, subtitle and columns' header.
 qreal headHeight(const Section& section, bool opensSection);
 // The height of a row of the texts in the columns: one line each, unless a breaker breaks them.
-qreal rowHeight(const LineBreaker* breaker, const QList<Column>& columns,
-                const QStringList& texts);
+qreal rowHeight(const LineBreaker* breaker, const QList<Column>& columns, const QStringList& texts);
 
 } // namespace PagedReport

@@ -4,43 +4,35 @@
 #include "core/Cancelled.h"
 #include "core/Dialogs.h"
 #include "core/Messages.h"
+#include "widgets/BackgroundWork.h"
 #include "widgets/ObjectNames.h"
 #include "widgets/OutputFolder.h"
 #include "widgets/PageView.h"
 #include "widgets/PreviewIcons.h"
-#include "widgets/Progress.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
-#include <QProgressDialog>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSpinBox>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <atomic>
 
 using PreviewIcons::Tool;
 
 namespace {
 // Enough for text and lines placed to a hundredth of a millimetre on paper.
 constexpr int kPrinterDpi = 600;
-// How often the progress of printing is looked at.
-constexpr int kProgressLookMs = 100;
 
 QString qtText(const char* text)
 {
@@ -54,13 +46,15 @@ std::optional<PagedReport::Document> layOutUnderProgress(const PagedReport::Repo
                                                          const QString& label, int rows,
                                                          QWidget* parent)
 {
-    QProgressDialog progress(label, QStringLiteral("Zrušit"), 0, 0, parent);
-    ProgressSteps steps(progress, rows);
+    std::optional<PagedReport::Document> laidOut;
     try {
-        return report(frame, [&steps] { steps.step(); });
+        runInBackground(label, rows, parent, [&](WorkSteps& steps) {
+            laidOut = report(frame, [&steps] { steps.step(); });
+        });
     } catch (const Cancelled&) {
         return std::nullopt;
     }
+    return laidOut;
 }
 
 ReportPreview::ReportPreview(PagedReport::Report report, QString title, QString suggestedPdfName,
@@ -170,9 +164,9 @@ void ReportPreview::reachByKeyboard(QAction& action, QKeySequence::StandardKey k
 {
     action.setShortcut(key);
     action.setShortcutContext(Qt::WindowShortcut);
-    action.setToolTip(QStringLiteral("%1 (%2)").arg(
-        action.text().remove(QLatin1Char('&')),
-        action.shortcut().toString(QKeySequence::NativeText)));
+    action.setToolTip(
+        QStringLiteral("%1 (%2)").arg(action.text().remove(QLatin1Char('&')),
+                                      action.shortcut().toString(QKeySequence::NativeText)));
 }
 
 void ReportPreview::showEvent(QShowEvent* event)
@@ -275,36 +269,17 @@ bool ReportPreview::saveAsPdf(QString fileName)
     return painted == Painting::Done;
 }
 
-ReportPreview::Painting ReportPreview::paintUnderProgress(
-    const std::function<bool(const PagedReport::PageStep&)>& painting, const QString& label)
+ReportPreview::Painting
+ReportPreview::paintUnderProgress(const std::function<bool(const PagedReport::PageStep&)>& painting,
+                                  const QString& label)
 {
-    QProgressDialog progress(label, QStringLiteral("Zrušit"), 0, m_document.pageCount(), this);
-    setUpProgress(progress, m_document.pageCount());
-    // The pages and the printer are the preview's: nothing may close it while they are painted.
-    progress.setWindowModality(Qt::ApplicationModal);
-    std::atomic<int> painted = 0;
-    std::atomic<bool> cancelled = false;
-    connect(&progress, &QProgressDialog::canceled, this, [&cancelled] { cancelled = true; });
-    QTimer look;
-    connect(&look, &QTimer::timeout, this, [&] { progress.setValue(painted); });
-    look.start(kProgressLookMs);
-
-    QFutureWatcher<Painting> watcher;
-    QEventLoop waiting;
-    connect(&watcher, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([&] {
-        try {
-            return painting([&](int pages) {
-                       painted = pages;
-                       if (cancelled)
-                           throw Cancelled();
-                   })
-                       ? Painting::Done
-                       : Painting::Failed;
-        } catch (const Cancelled&) {
-            return Painting::Cancelled;
-        }
-    }));
-    waiting.exec();
-    return watcher.result();
+    bool painted = false;
+    try {
+        runInBackground(label, m_document.pageCount(), this, [&](WorkSteps& steps) {
+            painted = painting([&steps](int pages) { steps.setDone(pages); });
+        });
+    } catch (const Cancelled&) {
+        return Painting::Cancelled;
+    }
+    return painted ? Painting::Done : Painting::Failed;
 }

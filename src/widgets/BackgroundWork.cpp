@@ -1,0 +1,73 @@
+#include "widgets/BackgroundWork.h"
+
+#include "core/AppTitle.h"
+#include "core/Cancelled.h"
+
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <exception>
+
+namespace {
+// How often the dialog looks at the steps done.
+constexpr int kLookMs = 100;
+// Work shorter than this shows no dialog.
+constexpr int kShownAfterMs = 500;
+} // namespace
+
+void WorkSteps::setDone(int done)
+{
+    m_done = done;
+    if (m_cancelled)
+        throw Cancelled();
+}
+
+TableFile::Rows stepByStep(const TableFile::Rows& rows, WorkSteps& steps)
+{
+    return [rows, &steps](const TableFile::RowSink& sink) {
+        rows([&](const TableFile::Row& row) {
+            sink(row);
+            steps.step();
+        });
+    };
+}
+
+void runInBackground(const QString& label, int total, QWidget* parent,
+                     const std::function<void(WorkSteps&)>& work)
+{
+    QProgressDialog progress(label, QStringLiteral("Zrušit"), 0, total, parent);
+    progress.setWindowTitle(AppTitle);
+    // The work uses what the windows hold: none may close, nor change it, until it ends.
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(kShownAfterMs);
+    WorkSteps steps;
+    QObject::connect(&progress, &QProgressDialog::canceled, [&steps] { steps.cancel(); });
+    // A cancel() leaves the dialog cancelled without a signal.
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (progress.wasCanceled())
+            steps.cancel();
+        else if (total > 0)
+            progress.setValue(std::min(steps.done(), total - 1));
+    });
+    look.start(kLookMs);
+
+    std::exception_ptr failure;
+    QFutureWatcher<void> watcher;
+    QEventLoop waiting;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run([&] {
+        try {
+            work(steps);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    waiting.exec();
+    watcher.waitForFinished();
+    if (failure)
+        std::rethrow_exception(failure);
+}
