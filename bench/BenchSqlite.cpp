@@ -1,6 +1,7 @@
 #include "BenchSqlite.h"
 
 #include "data/RecordQueries.h"
+#include "data/Schema.h"
 #include "data/SqlFunctions.h"
 
 #include <QCoreApplication>
@@ -124,6 +125,17 @@ void insertRecords(sqlite3* db, const QString& kind, int count,
         for (size_t column = 0; column < record.size(); ++column)
             bindText(row, int(column) + 1, record[column]);
     });
+}
+
+void insertYearOfPurchases(BenchDatabase& ledger, const QString& kind, int count)
+{
+    ledger.database().execute(Schema::createKindTable(kind));
+    ledger.database().execute(Schema::createKindIndex(kind));
+    sqlite3* db = open(ledger.path());
+    insertRecords(db, kind, count, [](int i) {
+        return generatedRecord(i, "2006", "N", i % 5 ? QByteArray() : QByteArray("mláďata; odběr"));
+    });
+    sqlite3_close(db);
 }
 
 void bindText(sqlite3_stmt* statement, int index, const QByteArray& text)

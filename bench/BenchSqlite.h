@@ -95,6 +95,10 @@ GeneratedRecord generatedRecord(int i, const QByteArray& year, const QByteArray&
 void insertRecords(sqlite3* db, const QString& kind, int count,
                    const std::function<GeneratedRecord(int)>& recordOf);
 
+// A kind's table with its index, holding a year (2006) of generated purchases, every fifth with a
+// note.
+void insertYearOfPurchases(BenchDatabase& ledger, const QString& kind, int count);
+
 // Binds a text parameter (copied).
 void bindText(sqlite3_stmt* statement, int index, const QByteArray& text);
 

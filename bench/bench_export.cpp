@@ -35,14 +35,7 @@ void generate()
 {
     static BenchDatabase generated;
     ledger = &generated;
-    generated.database().execute(Schema::createKindTable(kKind));
-    generated.database().execute(Schema::createKindIndex(kKind));
-    sqlite3* db = BenchSqlite::open(generated.path());
-    BenchSqlite::insertRecords(db, kKind, kRecords, [](int i) {
-        return BenchSqlite::generatedRecord(i, "2006", "N",
-                                            i % 5 ? QByteArray() : QByteArray("mláďata; odběr"));
-    });
-    sqlite3_close(db);
+    BenchSqlite::insertYearOfPurchases(generated, kKind, kRecords);
 }
 
 const QList<TableFile::Column> kColumns{

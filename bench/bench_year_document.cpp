@@ -40,14 +40,7 @@ void generate()
 {
     static BenchDatabase generated;
     ledger = &generated;
-    generated.database().execute(Schema::createKindTable(kKind));
-    generated.database().execute(Schema::createKindIndex(kKind));
-    sqlite3* db = BenchSqlite::open(generated.path());
-    BenchSqlite::insertRecords(db, kKind, recordCount(), [](int i) {
-        return BenchSqlite::generatedRecord(i, "2006", "N",
-                                            i % 5 ? QByteArray() : QByteArray("mláďata; odběr"));
-    });
-    sqlite3_close(db);
+    BenchSqlite::insertYearOfPurchases(generated, kKind, recordCount());
 }
 
 // As the statistics window lays it out, with the figures it shows.

@@ -68,6 +68,21 @@ void startWithGoats(AppFixture& app, int records)
     app.start();
 }
 
+// Opens a statistics window with a handler of the main window and exports its figures to the
+// target by Ctrl+E; false when no window opened.
+bool exportStatistics(AppFixture& app, void (MainWindow::*opening)(), const QString& target)
+{
+    bool seen = false;
+    whenModal<StatisticsWindow>([&](StatisticsWindow& window) {
+        seen = true;
+        app.dialogs.saveWith(target);
+        QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+        window.closeDialog();
+    });
+    app.guarded([&] { (app.form().*opening)(); });
+    return seen;
+}
+
 TableFile::Rows rowsOf(const QList<QStringList>& rows)
 {
     return [rows](const TableFile::RowSink& sink) {
@@ -515,15 +530,7 @@ void TestExport::statisticsExportTheirFigures()
     app.insertMaterial("seno", "50", "2006");
     app.activate();
     const QString target = app.folder.file(name);
-    bool seen = false;
-    whenModal<StatisticsWindow>([&](StatisticsWindow& window) {
-        seen = true;
-        app.dialogs.saveWith(target);
-        QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
-        window.closeDialog();
-    });
-    app.guarded([&] { app.form().showYearStatistics(); });
-    QVERIFY(seen);
+    QVERIFY(exportStatistics(app, &MainWindow::showYearStatistics, target));
     QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
     QCOMPARE(app.dialogs.suggestedPath(), QDir::home().filePath("Statistika_2006.xlsx"));
     const QList<QStringList> expected{
@@ -552,15 +559,7 @@ void TestExport::kindStatisticsExportNoMaterial()
     app.insertMaterial("seno", "44050", "2006");
     app.start();
     const QString target = app.folder.file("druh.csv");
-    bool seen = false;
-    whenModal<StatisticsWindow>([&](StatisticsWindow& window) {
-        seen = true;
-        app.dialogs.saveWith(target);
-        QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
-        window.closeDialog();
-    });
-    app.guarded([&] { app.form().showKindStatistics(); });
-    QVERIFY(seen);
+    QVERIFY(exportStatistics(app, &MainWindow::showKindStatistics, target));
     // The window of one kind shows no material: neither does its table, which said "0" before.
     const QList<QStringList> records = readCsv(QString::fromUtf8(readAll(target).mid(3)));
     QCOMPARE(records.size(), 3);

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTreeWidget>
+#include <memory>
 
 using YearHistory::YearRow;
 
@@ -34,6 +35,17 @@ QStringList profits(const YearHistory::Line& line)
                 .arg(row.changePercent ? QString::number(*row.changePercent, 'f', 2) : "—"));
     }
     return texts;
+}
+
+// The window over one kind's two years: a sale of 300 in 2005, a purchase of 2 for 200 in 2006.
+std::unique_ptr<HistoryWindow> windowOverTwoYears(AppFixture& app)
+{
+    app.prepare({"A"}, {"2005", "2006"});
+    app.insertRecord("A", "1.1.2005", "P", "1", "300");
+    app.insertRecord("A", "1.1.2006", "N", "2", "100");
+    return std::make_unique<HistoryWindow>(
+        YearHistory::compute(app.database, {"A"}, {"2005", "2006"}), QStringList{"A"}, app.dialogs,
+        app.clock, nullptr);
 }
 
 } // namespace
@@ -166,11 +178,8 @@ void TestHistory::barsShowLossesInTheirYearsColour()
 void TestHistory::chosenKindShowsItsLines()
 {
     AppFixture app;
-    app.prepare({"A"}, {"2005", "2006"});
-    app.insertRecord("A", "1.1.2005", "P", "1", "300");
-    app.insertRecord("A", "1.1.2006", "N", "2", "100");
-    HistoryWindow window(YearHistory::compute(app.database, {"A"}, {"2005", "2006"}), {"A"},
-                         app.dialogs, app.clock, nullptr);
+    const auto shown = windowOverTwoYears(app);
+    HistoryWindow& window = *shown;
     auto* table = window.findChild<QTreeWidget*>("ListVyvoj");
     table->setCurrentItem(table->topLevelItem(1)->child(1));
     const QList<QAbstractSeries*> series = window.chart()->series();
@@ -258,11 +267,8 @@ void TestHistory::chartIsSavedAsPng()
 void TestHistory::tableOfYearsIsExported()
 {
     AppFixture app;
-    app.prepare({"A"}, {"2005", "2006"});
-    app.insertRecord("A", "1.1.2005", "P", "1", "300");
-    app.insertRecord("A", "1.1.2006", "N", "2", "100");
-    HistoryWindow window(YearHistory::compute(app.database, {"A"}, {"2005", "2006"}), {"A"},
-                         app.dialogs, app.clock, nullptr);
+    const auto shown = windowOverTwoYears(app);
+    HistoryWindow& window = *shown;
     const QString target = app.folder.file("vyvoj.csv");
     app.dialogs.saveWith(target);
     window.show();
