@@ -192,6 +192,7 @@ private slots:
     void emptyListingWritesTheHeader();
     void fileThatCannotBeWrittenIsNamed_data();
     void fileThatCannotBeWrittenIsNamed();
+    void gridExportThatFailsIsTold();
     void fullDiskKeepsTheOldCsv();
     void gridExportsWhatItShows();
     void filteredListingPrintsUnderItsSearch();
@@ -285,6 +286,21 @@ void TestExport::fileThatCannotBeWrittenIsNamed_data()
     QTest::newRow("workbook in a missing folder") << "chybi/a.xlsx";
     QTest::newRow("csv where a folder is") << "slozka";
     // clang-format on
+}
+
+void TestExport::gridExportThatFailsIsTold()
+{
+    // The export runs on a thread of its own: its failure comes back to the window and is told.
+    AppFixture app;
+    startWithGoats(app, 3);
+    const QString target = app.folder.file("chybi/kozy.csv");
+    app.dialogs.saveWith(target);
+    DataGrid* grid = named<DataGrid>("GridZaz");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(app.dialogs.take(Kind::Error),
+             QStringList{
+                 QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(target))});
 }
 
 void TestExport::fileThatCannotBeWrittenIsNamed()

@@ -45,19 +45,24 @@ void runInBackground(const QString& label, int total, QWidget* parent,
     progress.setMinimumDuration(kShownAfterMs);
     WorkSteps steps;
     QObject::connect(&progress, &QProgressDialog::canceled, [&steps] { steps.cancel(); });
-    // A cancel() leaves the dialog cancelled without a signal.
+    QEventLoop waiting;
+    bool dialogShown = false;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
+        // A cancel() leaves the dialog cancelled without a signal.
         if (progress.wasCanceled())
             steps.cancel();
         else if (total > 0)
             progress.setValue(std::min(steps.done(), total - 1));
+        if (!dialogShown && progress.isVisible()) {
+            dialogShown = true;
+            waiting.quit();
+        }
     });
     look.start(kLookMs);
 
     std::exception_ptr failure;
     QFutureWatcher<void> watcher;
-    QEventLoop waiting;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
     watcher.setFuture(QtConcurrent::run([&] {
         try {
@@ -66,7 +71,11 @@ void runInBackground(const QString& label, int total, QWidget* parent,
             failure = std::current_exception();
         }
     }));
-    waiting.exec();
+    // Until the dialog shows, the user's clicks and keys wait: nothing in the windows changes
+    // under the work, and work done within half a second takes them as typed ahead.
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!watcher.isFinished())
+        waiting.exec();
     watcher.waitForFinished();
     if (failure)
         std::rethrow_exception(failure);
