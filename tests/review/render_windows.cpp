@@ -15,6 +15,7 @@
 #include "widgets/DataGrid.h"
 #include "widgets/ReportPreview.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -114,6 +115,26 @@ void RenderWindows::statisticsWindows()
          [&](StatisticsWindow& window) { window.grab().save(target + "/stats-kind.png"); });
     look(app, &MainWindow::showYearStatistics,
          [&](StatisticsWindow& window) { window.grab().save(target + "/stats-year.png"); });
+    // The year's document in its preview, turned to landscape.
+    look(app, &MainWindow::showYearStatistics, [&](StatisticsWindow& window) {
+        QObject context;
+        whenModal<ReportPreview>(
+            [&](ReportPreview& preview) {
+                preview.resize(1000, 800);
+                QTest::qWait(50);
+                preview.grab().save(target + "/year-preview.png");
+                for (QAction* action : preview.findChildren<QAction*>()) {
+                    if (action->text() ==
+                        QCoreApplication::translate("QPrintPreviewDialog", "Landscape"))
+                        action->trigger();
+                }
+                QTest::qWait(50);
+                preview.grab().save(target + "/year-preview-landscape.png");
+                preview.close();
+            },
+            &context);
+        QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+    });
 }
 
 void RenderWindows::historyWindows()
