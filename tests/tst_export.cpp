@@ -194,6 +194,7 @@ private slots:
     void fileThatCannotBeWrittenIsNamed();
     void gridExportThatFailsIsTold();
     void fullDiskKeepsTheOldCsv();
+    void sheetRowsThatCannotBeKeptFailTheWorkbook();
     void gridExportsWhatItShows();
     void filteredListingPrintsUnderItsSearch();
     void workbookIsReadyToPrintAndSort();
@@ -339,6 +340,24 @@ void TestExport::fullDiskKeepsTheOldCsv()
         QVERIFY_THROWS_EXCEPTION(AppError, TableWriter::write(path, kColumns, rowsOf(many)));
     }
     QCOMPARE(readAll(path), old);
+}
+
+void TestExport::sheetRowsThatCannotBeKeptFailTheWorkbook()
+{
+    // The rows of a sheet wait in a file of their own, larger than the packed workbook: when that
+    // file cannot grow, the export fails instead of writing a workbook that lacks rows.
+    ProgramFolder folder;
+    const QString path = folder.file("a.xlsx");
+    QList<QStringList> many;
+    for (int i = 0; i < 20000; ++i)
+        many.append({QStringLiteral("Dvořák %1").arg(i), "20", "2000"});
+    {
+        const FileSizeLimit rowsCutShort(512 * 1024);
+        QVERIFY_THROWS_EXCEPTION(AppError, TableWriter::write(path, kColumns, rowsOf(many)));
+    }
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void TestExport::gridExportsWhatItShows()

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <sys/stat.h>
 #include <xlsxwriter.h>
@@ -108,7 +109,19 @@ void setUpPrinting(lxw_worksheet* sheet, const TableFile::Sheet& named, double w
     worksheet_set_footer(sheet, "&CStrana &P z &N");
 }
 
-void writeSheet(lxw_workbook* workbook, const QList<Column>& columns, const TableFile::Rows& rows,
+// Whether every row written so far reached the file that the library keeps a sheet's rows in
+// until it packs the workbook: it does not check those writes itself, and a sheet that lacks rows
+// would still make a whole workbook. Setting up the row after the last sends the last one there
+// too; that empty row shows nothing.
+bool rowsKept(lxw_worksheet* sheet, lxw_row_t nextRow)
+{
+    worksheet_set_row(sheet, nextRow, LXW_DEF_ROW_HEIGHT, nullptr);
+    FILE* kept = sheet->optimize_tmpfile;
+    return !kept || (std::fflush(kept) == 0 && !std::ferror(kept));
+}
+
+// Writes a sheet; false when its rows could not be kept.
+bool writeSheet(lxw_workbook* workbook, const QList<Column>& columns, const TableFile::Rows& rows,
                 TableFile::SumRow sumRow, const TableFile::Sheet& named, const QByteArray& name)
 {
     lxw_worksheet* sheet =
@@ -173,6 +186,7 @@ void writeSheet(lxw_workbook* workbook, const QList<Column>& columns, const Tabl
                 sheet, row, lxw_col_t(i), formula.constData(),
                 columns[i].kind == Column::Kind::Amount ? boldAmount : boldCount, sums[i]);
         }
+        ++row;
     }
     double width = 0;
     for (int i = 0; i < columns.size(); ++i) {
@@ -181,6 +195,7 @@ void writeSheet(lxw_workbook* workbook, const QList<Column>& columns, const Tabl
         width += shown;
     }
     setUpPrinting(sheet, named, width);
+    return rowsKept(sheet, row);
 }
 
 // The mode a new file of the user's takes: what the process's umask leaves of rw-rw-rw-.
@@ -232,7 +247,9 @@ void writeSheets(const QString& path, const QList<Sheet>& sheets)
                        number;
             }
             taken.insert(name.toLower());
-            writeSheet(workbook.get(), sheet.columns, sheet.rows, sheet.sumRow, sheet.named, name);
+            if (!writeSheet(workbook.get(), sheet.columns, sheet.rows, sheet.sumRow, sheet.named,
+                            name))
+                failToWrite(path);
         }
         if (!workbook.close())
             failToWrite(path);
