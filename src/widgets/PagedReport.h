@@ -19,9 +19,9 @@ class QPainter;
 
 // A printed listing: A4 portrait with 10 mm margins; a title where a section begins, the column
 // header on every page, a line a row (more when a text needs them) and a footer with the print
-// date and "Strana 3 z 12" on every page. The layout is worked out in millimetres first, so that it
-// can be read without painting, and then painted on any paged device: the preview's printer, a
-// printer, a PDF file.
+// date and "Strana 3 z 12" on every page. The layout is worked out in millimetres first, in one
+// pass over the rows, so that it can be read without painting; each page is then made when it is
+// asked for and painted on any paged device: the preview's page, a printer, a PDF file.
 namespace PagedReport {
 
 enum class Style { Title, Subtitle, Header, Detail, Sum, Footer, Picture };
@@ -36,8 +36,8 @@ struct Item {
     // A picture fills its box (Style::Picture), keeping its proportions: a drawing, kept as its
     // painting commands (vector in a PDF), of the given size, or else an image.
     QImage picture = {};
-    // Shared, and none for a text: a QPicture allocates even when empty, and a long report has
-    // hundreds of thousands of items.
+    // Shared, and none for a text: a QPicture allocates even when empty, and a page has hundreds
+    // of items.
     std::shared_ptr<const QPicture> drawing = {};
     QSizeF drawingSize = {};
 };

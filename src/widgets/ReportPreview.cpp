@@ -1,6 +1,5 @@
 #include "widgets/ReportPreview.h"
 
-#include "core/AppTitle.h"
 #include "core/Cancelled.h"
 #include "core/Dialogs.h"
 #include "core/Messages.h"
