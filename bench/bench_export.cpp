@@ -1,25 +1,22 @@
 // What leaves the program of a year of 100,000 purchases of one kind: the CSV export of the
-// listing beside bare SQLite reading the same rows and writing the same bytes; and the year in
-// one document, in pages a second, beside the contact list's printout; and the memory that an
-// export of the listing as a workbook leaves the process.
+// listing beside bare SQLite reading the same rows and writing the same bytes, the workbook beside
+// bare libxlsxwriter, and the memory that an export of the listing as a workbook leaves the
+// process; and the contact list's printout in pages a second.
 #include "BenchSqlite.h"
 
 #include "contacts/ContactsReport.h"
 #include "data/QueryObject.h"
 #include "data/RecordQueries.h"
 #include "data/Schema.h"
-#include "data/StatisticsFigures.h"
 #include "data/TableFile.h"
 #include "io/CsvWriter.h"
 #include "io/XlsxWriter.h"
-#include "stats/YearReport.h"
 
 #include <QApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -182,34 +179,6 @@ void workbook_export_bare_libxlsxwriter(benchmark::State& state)
     sqlite3_close(db);
 }
 
-// The peak resident memory of the process so far, in MiB.
-double peakResidentMiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
-}
-
-void year_document_pages_per_second(benchmark::State& state)
-{
-    const QStringList kinds{kKind};
-    const YearFigures figures = computeYearFigures(ledger->database(), kinds, "2006");
-    int pages = 0;
-    const double before = residentMiB();
-    for (auto _ : state) {
-        const auto report = YearReport::layOut(ledger->database(), kinds, {QStringLiteral("HOLUB")},
-                                               QStringLiteral("2006"), figures, "5.3.2006");
-        PagedReport::writePdf(report, ledger->folder() + QStringLiteral("rok.pdf"), "rok");
-        pages = report.pageCount();
-    }
-    state.counters["resident_before_MiB"] = before;
-    state.counters["peak_resident_MiB"] = peakResidentMiB();
-    state.counters["resident_after_MiB"] = residentMiB();
-    state.counters["pages"] = pages;
-    state.counters["pages_per_second"] =
-        benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate);
-}
-
 void contacts_printout_pages_per_second(benchmark::State& state)
 {
     QList<ContactsReport::Line> lines;
@@ -235,7 +204,6 @@ STADOVAR_BENCHMARK(csv_export_bare_sqlite);
 STADOVAR_BENCHMARK(workbook_export_memory_kept)->Iterations(1);
 STADOVAR_BENCHMARK(workbook_export_program);
 STADOVAR_BENCHMARK(workbook_export_bare_libxlsxwriter);
-STADOVAR_BENCHMARK(year_document_pages_per_second)->Iterations(1);
 STADOVAR_BENCHMARK(contacts_printout_pages_per_second)->Iterations(1);
 
 int main(int argc, char** argv)
