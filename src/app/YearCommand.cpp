@@ -50,8 +50,8 @@ void writeYear(const CommandLine& line, const DataFolder& folder)
         YearReport::writeWorkbook(target, ledger, kinds, captions, line.exportYear, figures);
         return;
     }
-    const PagedReport::Document pages = YearReport::layOut(
-        ledger, kinds, captions, line.exportYear, figures, SystemClock().todayText());
+    const PagedReport::Document pages = YearReport::layOut(ledger, kinds, captions, line.exportYear,
+                                                           figures, SystemClock().todayText());
     if (!PagedReport::writePdf(pages, target, YearReport::title(line.exportYear)))
         throw AppError(Messages::cannotWrite(QDir::toNativeSeparators(target)));
 }
