@@ -195,6 +195,7 @@ private slots:
     void gridExportThatFailsIsTold();
     void fullDiskKeepsTheOldCsv();
     void sheetRowsThatCannotBeKeptFailTheWorkbook();
+    void rowsBeyondASheetFailTheWorkbook();
     void gridExportsWhatItShows();
     void filteredListingPrintsUnderItsSearch();
     void workbookIsReadyToPrintAndSort();
@@ -356,6 +357,27 @@ void TestExport::sheetRowsThatCannotBeKeptFailTheWorkbook()
         QVERIFY_THROWS_EXCEPTION(AppError, TableWriter::write(path, kColumns, rowsOf(many)));
     }
     QVERIFY(!QFile::exists(path));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void TestExport::rowsBeyondASheetFailTheWorkbook()
+{
+    // A sheet holds 1,048,576 rows: the header and the rows fill it, the sums would not fit.
+    ProgramFolder folder;
+    const QString path = folder.file("a.xlsx");
+    const QList<Column> columns{{"Ks", Column::Kind::Count}};
+    try {
+        TableWriter::write(path, columns, [](const TableFile::RowSink& sink) {
+            const TableFile::Row row{QByteArrayView("1")};
+            for (int i = 1; i < 1048576; ++i)
+                sink(row);
+        });
+        QFAIL("the workbook was written without its sums");
+    } catch (const AppError& failure) {
+        QCOMPARE(failure.message(), QStringLiteral("Výpis má více řádků, než pojme list sešitu "
+                                                   "(1\u00A0048\u00A0576). Uložte jej jako CSV."));
+    }
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
 }

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSet>
 #include <QTemporaryFile>
 #include <algorithm>
@@ -109,6 +110,16 @@ void setUpPrinting(lxw_worksheet* sheet, const TableFile::Sheet& named, double w
     worksheet_set_footer(sheet, "&CStrana &P z &N");
 }
 
+// A sheet holds a bounded number of rows; the library drops the rest without a word.
+void refuseBeyondTheSheet(lxw_row_t row)
+{
+    if (row >= LXW_ROW_MAX) {
+        throw AppError(QStringLiteral("Výpis má více řádků, než pojme list sešitu (%1). "
+                                      "Uložte jej jako CSV.")
+                           .arg(QLocale(QLocale::Czech).toString(LXW_ROW_MAX)));
+    }
+}
+
 // Whether every row written so far reached the file that the library keeps a sheet's rows in
 // until it packs the workbook: it does not check those writes itself, and a sheet that lacks rows
 // would still make a whole workbook. Setting up the row after the last sends the last one there
@@ -150,6 +161,7 @@ bool writeSheet(lxw_workbook* workbook, const QList<Column>& columns, const Tabl
     worksheet_freeze_panes(sheet, 1, 0);
     lxw_row_t row = 1;
     rows([&](const TableFile::Row& texts) {
+        refuseBeyondTheSheet(row);
         for (int i = 0; i < columns.size(); ++i) {
             const QByteArray text = texts.value(i).toByteArray();
             const Column::Kind kind = columns[i].kind;
@@ -174,6 +186,7 @@ bool writeSheet(lxw_workbook* workbook, const QList<Column>& columns, const Tabl
     // summed.
     if (sumRow == TableFile::SumRow::Added &&
         std::any_of(columns.begin(), columns.end(), isSummed)) {
+        refuseBeyondTheSheet(row);
         worksheet_write_string(sheet, row, 0, "Celkem", bold);
         for (int i = 0; i < columns.size(); ++i) {
             if (!isSummed(columns[i]))
