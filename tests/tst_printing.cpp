@@ -63,6 +63,7 @@ private slots:
     void pdfHasTheModeOfAnyFile();
     void turningThePaperLaysThePagesOutAgain();
     void previewGoesToThePageAsked();
+    void zoomKeepsThePageInSight();
 };
 
 void TestPrinting::pagesAreMadeAsTheyWereLaidOut()
@@ -195,6 +196,29 @@ void TestPrinting::previewGoesToThePageAsked()
     QCOMPARE(number->value(), 4);
     tool(preview, "Previous page")->trigger();
     QCOMPARE(view->currentPage(), 2);
+}
+
+void TestPrinting::zoomKeepsThePageInSight()
+{
+    RecordingDialogs dialogs;
+    ReportPreview preview(listingOf(300), laidOut(300), "Seznam", "seznam.pdf", dialogs, nullptr);
+    preview.resize(600, 500);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    auto* view = preview.findChild<PageView*>();
+    view->showPage(3);
+    // As far in as it goes, and out again: the pages in sight are painted at every step.
+    for (int step = 0; step < 12; ++step) {
+        tool(preview, "Zoom in")->trigger();
+        QVERIFY(!preview.grab().isNull());
+        QCOMPARE(view->currentPage(), 3);
+    }
+    for (int step = 0; step < 20; ++step) {
+        tool(preview, "Zoom out")->trigger();
+        QVERIFY(!preview.grab().isNull());
+    }
+    tool(preview, "Fit page")->trigger();
+    QCOMPARE(view->currentPage(), 3);
 }
 
 QTEST_MAIN(TestPrinting)

@@ -10,15 +10,17 @@
 namespace {
 // The desk's margin around and between the pages, in pixels.
 constexpr int kGap = 12;
-// Pages painted lately and kept for scrolling back: a screenful and a little more.
-constexpr int kImagesKept = 8;
+// The pixels of the pages painted lately, kept for scrolling back: a screenful and more at any
+// zoom, 32 MB at the most.
+constexpr qsizetype kPixelsKept = 8'000'000;
 constexpr qreal kLeastPixelsPerMm = 0.3;
-constexpr qreal kMostPixelsPerMm = 20;
+// About twice a page's size on paper: its image stays a few megabytes.
+constexpr qreal kMostPixelsPerMm = 8;
 } // namespace
 
 PageView::PageView(QWidget* parent)
     : QAbstractScrollArea(parent)
-    , m_images(kImagesKept)
+    , m_images(kPixelsKept)
 {
     viewport()->setBackgroundRole(QPalette::Dark);
     viewport()->setAutoFillBackground(true);
@@ -122,27 +124,28 @@ void PageView::updateScrollBars()
     horizontalScrollBar()->setRange(0, std::max(0, desk.width() - view.width()));
 }
 
-const QImage& PageView::imageOf(int index)
+QImage PageView::imageOf(int index)
 {
     if (const QImage* kept = m_images.object(index))
         return *kept;
     const qreal ratio = devicePixelRatioF();
     const qreal dotsPerMm = m_pixelsPerMm * ratio;
-    auto* image = new QImage(pageSize() * ratio, QImage::Format_RGB32);
-    image->fill(Qt::white);
+    QImage image(pageSize() * ratio, QImage::Format_RGB32);
+    image.fill(Qt::white);
     // Points become pixels at the zoom: the texts are set as they are on paper.
-    image->setDotsPerMeterX(qRound(dotsPerMm * 1000));
-    image->setDotsPerMeterY(qRound(dotsPerMm * 1000));
+    image.setDotsPerMeterX(qRound(dotsPerMm * 1000));
+    image.setDotsPerMeterY(qRound(dotsPerMm * 1000));
     {
-        QPainter painter(image);
+        QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         const QMarginsF margins = m_pageLayout.margins(QPageLayout::Millimeter);
         painter.translate(margins.left() * dotsPerMm, margins.top() * dotsPerMm);
         PagedReport::paintPage(m_document.page(index), painter, dotsPerMm);
     }
-    image->setDevicePixelRatio(ratio);
-    m_images.insert(index, image);
-    return *image;
+    image.setDevicePixelRatio(ratio);
+    // A page larger than all that is kept is not kept.
+    m_images.insert(index, new QImage(image), qsizetype(image.width()) * image.height());
+    return image;
 }
 
 void PageView::paintEvent(QPaintEvent*)

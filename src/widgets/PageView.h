@@ -45,7 +45,7 @@ private:
     // A page's size and its top on the desk, in pixels.
     QSize pageSize() const;
     int pageTop(int index) const;
-    const QImage& imageOf(int index);
+    QImage imageOf(int index);
     // The page in the middle of the view, the first at the top and the last at the bottom.
     int pageInSight() const;
     void setCurrentPage(int index);
