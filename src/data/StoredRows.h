@@ -9,12 +9,17 @@
 class StoredRows {
 public:
     void append(const QStringList& texts);
-    qsizetype size() const { return m_rowStarts.size(); }
+    qsizetype size() const { return m_rows.size(); }
     QStringList row(qsizetype index) const;
 
 private:
+    // Where a row's bytes and its first text's end begin.
+    struct RowStart {
+        qsizetype byte;
+        qsizetype firstEnd;
+    };
     QByteArray m_bytes;
-    // Where each text ends in the bytes, and where each row's first end is.
-    QList<qsizetype> m_textEnds;
-    QList<qsizetype> m_rowStarts;
+    QList<RowStart> m_rows;
+    // Where each text ends, counted from its row's first byte: a row is far shorter than 4 GB.
+    QList<quint32> m_textEnds;
 };
