@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
@@ -118,6 +119,10 @@ void YearDocument_PreviewMemory(benchmark::State& state)
         QCoreApplication::processEvents();
         after = resident();
     }
+    // What the process keeps of its own is heap that the C library holds on to, free or in use.
+    const struct mallinfo2 heap = mallinfo2();
+    state.counters["heap_in_use_MiB"] = double(heap.uordblks) / (1 << 20);
+    state.counters["heap_free_MiB"] = double(heap.fordblks) / (1 << 20);
     state.counters["pages"] = pages;
     state.counters["peak_resident_MiB"] = peakResidentMiB();
     state.counters["own_before_MiB"] = before.own;
