@@ -2,6 +2,7 @@
 #include "ProgramFolder.h"
 #include "RecordingDialogs.h"
 #include "core/Cancelled.h"
+#include "data/StoredRows.h"
 #include "widgets/PageView.h"
 #include "widgets/PagedReport.h"
 #include "widgets/ReportPreview.h"
@@ -56,6 +57,7 @@ class TestPrinting : public QObject {
     Q_OBJECT
 
 private slots:
+    void storedRowsGiveBackWhatTheyHold();
     void pagesAreMadeAsTheyWereLaidOut();
     void chosenPagesArePainted_data();
     void chosenPagesArePainted();
@@ -65,6 +67,22 @@ private slots:
     void previewGoesToThePageAsked();
     void zoomKeepsThePageInSight();
 };
+
+void TestPrinting::storedRowsGiveBackWhatTheyHold()
+{
+    // Rows across many blocks, a text longer than a block, empty rows and texts, Czech letters.
+    QList<QStringList> rows{
+        {}, {"", ""}, {QStringLiteral("Žluťoučký kůň"), "1"}, {QString(3 << 20, QLatin1Char('x'))}};
+    for (int row = 0; row < 60000; ++row)
+        rows.append({QStringLiteral("K-%1").arg(row), QStringLiteral("mláďata %1").arg(row)});
+    rows.append({"poslední"});
+    StoredRows stored;
+    for (const QStringList& row : rows)
+        stored.append(row);
+    QCOMPARE(stored.size(), rows.size());
+    for (qsizetype row = 0; row < rows.size(); ++row)
+        QCOMPARE(stored.row(row), rows[row]);
+}
 
 void TestPrinting::pagesAreMadeAsTheyWereLaidOut()
 {

@@ -4,22 +4,23 @@
 #include <QList>
 #include <QStringList>
 
-// Rows of texts kept as one block of UTF-8 and an offset a text: a long listing held for its
-// printout costs its bytes, not an allocation for every text, and gives its memory back whole.
+// Rows of texts kept in blocks of a megabyte, each row as the count of its texts and each text as
+// its length and its UTF-8 bytes: a long listing held for its printout costs about its bytes,
+// grows without copying what it holds, and gives its memory back whole.
 class StoredRows {
 public:
     void append(const QStringList& texts);
-    qsizetype size() const { return m_rows.size(); }
+    qsizetype size() const { return m_places.size(); }
     QStringList row(qsizetype index) const;
 
 private:
-    // Where a row's bytes and its first text's end begin.
-    struct RowStart {
-        qsizetype byte;
-        qsizetype firstEnd;
+    // Where a row starts: its block, and its first byte there.
+    struct Place {
+        quint32 block;
+        quint32 offset;
     };
-    QByteArray m_bytes;
-    QList<RowStart> m_rows;
-    // Where each text ends, counted from its row's first byte: a row is far shorter than 4 GB.
-    QList<quint32> m_textEnds;
+    QList<QByteArray> m_blocks;
+    QList<Place> m_places;
+    // The row being appended, made here before it is copied into its block.
+    QByteArray m_row;
 };
