@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 #include <QSpinBox>
 #include <QTest>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -39,6 +40,18 @@ PagedReport::Report listingOf(int rows)
 PagedReport::Document laidOut(int rows)
 {
     return listingOf(rows)(PagedReport::frameOf(PagedReport::defaultPageLayout()), {});
+}
+
+// The preview of a listing of the rows, shown in a small window; none when it did not show.
+std::unique_ptr<ReportPreview> shownPreview(int rows, Dialogs& dialogs)
+{
+    auto preview = std::make_unique<ReportPreview>(listingOf(rows), laidOut(rows), "Seznam",
+                                                   "seznam.pdf", dialogs, nullptr);
+    preview->resize(600, 500);
+    preview->show();
+    if (!QTest::qWaitForWindowExposed(preview.get()))
+        return nullptr;
+    return preview;
 }
 
 QAction* tool(ReportPreview& preview, const char* qtText)
@@ -174,9 +187,9 @@ void TestPrinting::turningThePaperLaysThePagesOutAgain()
 {
     ProgramFolder folder;
     RecordingDialogs dialogs;
-    ReportPreview preview(listingOf(70), laidOut(70), "Seznam", "seznam.pdf", dialogs, nullptr);
-    preview.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    const auto shown = shownPreview(70, dialogs);
+    QVERIFY(shown);
+    ReportPreview& preview = *shown;
     auto* count = preview.findChildren<QLabel*>().value(0);
     QVERIFY(count);
     QCOMPARE(count->text().trimmed(), "/ 2");
@@ -196,10 +209,9 @@ void TestPrinting::turningThePaperLaysThePagesOutAgain()
 void TestPrinting::previewGoesToThePageAsked()
 {
     RecordingDialogs dialogs;
-    ReportPreview preview(listingOf(300), laidOut(300), "Seznam", "seznam.pdf", dialogs, nullptr);
-    preview.resize(600, 500);
-    preview.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    const auto shown = shownPreview(300, dialogs);
+    QVERIFY(shown);
+    ReportPreview& preview = *shown;
     auto* view = preview.findChild<PageView*>();
     auto* number = preview.findChild<QSpinBox*>();
     QCOMPARE(number->value(), 1);
@@ -219,10 +231,9 @@ void TestPrinting::previewGoesToThePageAsked()
 void TestPrinting::zoomKeepsThePageInSight()
 {
     RecordingDialogs dialogs;
-    ReportPreview preview(listingOf(300), laidOut(300), "Seznam", "seznam.pdf", dialogs, nullptr);
-    preview.resize(600, 500);
-    preview.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    const auto shown = shownPreview(300, dialogs);
+    QVERIFY(shown);
+    ReportPreview& preview = *shown;
     auto* view = preview.findChild<PageView*>();
     view->showPage(3);
     // As far in as it goes, and out again: the pages in sight are painted at every step.
