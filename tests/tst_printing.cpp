@@ -1,6 +1,7 @@
 #include "PdfPages.h"
 #include "ProgramFolder.h"
 #include "RecordingDialogs.h"
+#include "core/AppError.h"
 #include "core/Cancelled.h"
 #include "data/StoredRows.h"
 #include "widgets/PageView.h"
@@ -77,6 +78,7 @@ private slots:
     void cancelledPdfLeavesTheFileAsItWas();
     void pdfHasTheModeOfAnyFile();
     void turningThePaperLaysThePagesOutAgain();
+    void failedLayoutKeepsThePages();
     void previewGoesToThePageAsked();
     void zoomKeepsThePageInSight();
 };
@@ -204,6 +206,25 @@ void TestPrinting::turningThePaperLaysThePagesOutAgain()
     tool(preview, "Portrait")->trigger();
     QCOMPARE(preview.document().pageCount(), 2);
     QCOMPARE(count->text().trimmed(), "/ 2");
+}
+
+void TestPrinting::failedLayoutKeepsThePages()
+{
+    // The ledger could not be read for the turned paper: the error is told, and the pages stay
+    // as they were, on the paper they were laid out for.
+    RecordingDialogs dialogs;
+    const PagedReport::Report failing = [](const PagedReport::PageFrame&,
+                                           const PagedReport::RowStep&) -> PagedReport::Document {
+        throw AppError("Evidenci nelze přečíst.");
+    };
+    ReportPreview preview(failing, laidOut(70), "Seznam", "seznam.pdf", dialogs, nullptr);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    tool(preview, "Landscape")->trigger();
+    QCOMPARE(dialogs.take(RecordingDialogs::Kind::Error), QStringList{"Evidenci nelze přečíst."});
+    QCOMPARE(preview.printer()->pageLayout().orientation(), QPageLayout::Portrait);
+    QVERIFY(tool(preview, "Portrait")->isChecked());
+    QCOMPARE(preview.document().pageCount(), 2);
 }
 
 void TestPrinting::previewGoesToThePageAsked()

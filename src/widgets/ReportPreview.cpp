@@ -2,6 +2,7 @@
 
 #include "core/Cancelled.h"
 #include "core/Dialogs.h"
+#include "core/Guard.h"
 #include "core/Messages.h"
 #include "widgets/BackgroundWork.h"
 #include "widgets/ObjectNames.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -107,7 +109,7 @@ QAction* ReportPreview::addTool(const char* text, PreviewIcons::Tool icon,
                                 const std::function<void()>& triggered)
 {
     QAction* action = m_tools->addAction(PreviewIcons::icon(icon), qtText(text));
-    connect(action, &QAction::triggered, this, triggered);
+    connect(action, &QAction::triggered, this, [this, triggered] { guard(m_dialogs, triggered); });
     return action;
 }
 
@@ -152,7 +154,8 @@ void ReportPreview::addTools()
     m_tools->addSeparator();
     QAction* pdf = m_tools->addAction(QStringLiteral("Uložit jako PDF"));
     pdf->setObjectName(ObjectNames::SaveAsPdf);
-    connect(pdf, &QAction::triggered, this, &ReportPreview::askAndSaveAsPdf);
+    connect(pdf, &QAction::triggered, this,
+            [this] { guard(m_dialogs, [this] { askAndSaveAsPdf(); }); });
     reachByKeyboard(*pdf, QKeySequence::Save);
     // Tab walks the tools as well as the pages.
     for (QToolButton* button : m_tools->findChildren<QToolButton*>())
@@ -182,26 +185,29 @@ void ReportPreview::showEvent(QShowEvent* event)
 
 void ReportPreview::showPages()
 {
+    // The paper shown turned is the one the pages are laid out for, also after a layout failed.
+    const auto markOrientation = qScopeGuard([this] {
+        (m_laidOutFor.orientation() == QPageLayout::Landscape ? m_landscape : m_portrait)
+            ->setChecked(true);
+    });
     const PagedReport::Document& shown = document();
     m_view->setDocument(shown, m_laidOutFor);
     m_pageNumber->setRange(1, std::max(1, shown.pageCount()));
     m_pageCount->setText(QStringLiteral(" / %1 ").arg(shown.pageCount()));
-    (m_laidOutFor.orientation() == QPageLayout::Landscape ? m_landscape : m_portrait)
-        ->setChecked(true);
 }
 
 const PagedReport::Document& ReportPreview::document()
 {
     const QPageLayout chosen = m_printer.pageLayout();
     if (PagedReport::frameOf(chosen) != PagedReport::frameOf(m_laidOutFor)) {
-        if (auto laidOut = layOutUnderProgress(m_report, PagedReport::frameOf(chosen),
-                                               QStringLiteral("Připravuje se tisk…"), 0, this)) {
-            m_document = std::move(*laidOut);
-        } else {
-            // Cancelled: the pages stay on the page they were laid out for.
-            m_printer.setPageLayout(m_laidOutFor);
+        // Cancelled or failed, the pages stay on the page they were laid out for.
+        auto keepThePage = qScopeGuard([this] { m_printer.setPageLayout(m_laidOutFor); });
+        std::optional<PagedReport::Document> laidOut = layOutUnderProgress(
+            m_report, PagedReport::frameOf(chosen), QStringLiteral("Připravuje se tisk…"), 0, this);
+        if (!laidOut)
             return m_document;
-        }
+        keepThePage.dismiss();
+        m_document = std::move(*laidOut);
     }
     m_laidOutFor = chosen;
     return m_document;
