@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 
 RecordSearch::RecordSearch(const SectionContext& context, QueryObject& query,
                            QGroupBox* recordsGroup, QObject* parent)
@@ -36,11 +37,17 @@ RecordSearch::RecordSearch(const SectionContext& context, QueryObject& query,
     addLabel(m_searchGroup, QStringLiteral("Hledaný výraz"), 302, 14);
     m_searchEdit = addEdit(m_searchGroup, ObjectNames::EditZHled, 303, 28, 122);
 
+    m_choices = {{m_dateChoice, QStringLiteral("Datum")},
+                 {m_piecesChoice, QStringLiteral("Ks")},
+                 {m_priceChoice, QStringLiteral("Cena_Ks")},
+                 {m_totalChoice, QStringLiteral("Cena_celkem")},
+                 {m_identificationChoice, QStringLiteral("Identifikace")},
+                 {m_noteChoice, QStringLiteral("Poznamka")}};
+
     connect(m_searchEdit, &QLineEdit::textChanged, this,
             m_context.handler(this, &RecordSearch::search));
-    for (QRadioButton* column : {m_dateChoice, m_piecesChoice, m_priceChoice, m_totalChoice,
-                                 m_identificationChoice, m_noteChoice})
-        connect(column, &QRadioButton::clicked, this, &RecordSearch::focusSearchText);
+    for (const auto& [choice, column] : std::as_const(m_choices))
+        connect(choice, &QRadioButton::clicked, this, &RecordSearch::focusSearchText);
 }
 
 void RecordSearch::setScope(const RecordScope& scope)
@@ -55,14 +62,12 @@ void RecordSearch::showControls()
     m_searchGroup->show();
 }
 
-QString RecordSearch::searchedColumn() const
+const std::pair<QRadioButton*, QString>& RecordSearch::searchedChoice() const
 {
-    return checkedColumn({{m_dateChoice, "Datum"},
-                          {m_piecesChoice, "Ks"},
-                          {m_priceChoice, "Cena_Ks"},
-                          {m_totalChoice, "Cena_celkem"},
-                          {m_identificationChoice, "Identifikace"}},
-                         "Poznamka");
+    // The choices are exclusive; the last stands when none is checked.
+    const auto checked = std::find_if(m_choices.begin(), m_choices.end() - 1,
+                                      [](const auto& choice) { return choice.first->isChecked(); });
+    return *checked;
 }
 
 void RecordSearch::search()
@@ -73,21 +78,11 @@ void RecordSearch::search()
         m_shownSearch.clear();
         return;
     }
+    const auto& [choice, column] = searchedChoice();
     m_query.openQuery(
-        RecordQueries::search(m_scope.table, searchedColumn()),
+        RecordQueries::search(m_scope.table, column),
         RecordQueries::searchParams(m_scope, beginsWithPattern(m_searchEdit->text())));
-    m_shownSearch =
-        QStringLiteral("%1 začíná na „%2“").arg(searchedChoice()->text(), m_searchEdit->text());
-}
-
-const QRadioButton* RecordSearch::searchedChoice() const
-{
-    for (const QRadioButton* choice :
-         {m_dateChoice, m_piecesChoice, m_priceChoice, m_totalChoice, m_identificationChoice}) {
-        if (choice->isChecked())
-            return choice;
-    }
-    return m_noteChoice;
+    m_shownSearch = QStringLiteral("%1 začíná na „%2“").arg(choice->text(), m_searchEdit->text());
 }
 
 void RecordSearch::focusSearchText()

@@ -3,7 +3,10 @@
 #include "data/RecordScope.h"
 #include "widgets/SectionContext.h"
 
+#include <QList>
 #include <QObject>
+#include <QString>
+#include <utility>
 
 class QGroupBox;
 class QLineEdit;
@@ -33,8 +36,8 @@ public:
     const QString& shownSearch() const { return m_shownSearch; }
 
 private:
-    QString searchedColumn() const;
-    const QRadioButton* searchedChoice() const;
+    // The choice checked and the column it searches.
+    const std::pair<QRadioButton*, QString>& searchedChoice() const;
 
     const SectionContext m_context;
     QueryObject& m_query;
@@ -48,5 +51,7 @@ private:
     QRadioButton* m_totalChoice;
     QRadioButton* m_identificationChoice;
     QRadioButton* m_noteChoice;
+    // Each choice and the column it searches, the last standing when none is checked.
+    QList<std::pair<QRadioButton*, QString>> m_choices;
     QLineEdit* m_searchEdit;
 };
