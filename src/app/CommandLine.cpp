@@ -52,9 +52,10 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& prog
                                  QStringLiteral("[FILE]"));
 
     CommandLine line;
+    const bool parsed = parser.parse(arguments);
     // Only --export-year takes a file after its year.
-    const qsizetype filesAllowed = parser.parse(arguments) && parser.isSet(exportYear) ? 1 : 0;
-    if (!parser.parse(arguments) || parser.positionalArguments().size() > filesAllowed ||
+    const qsizetype filesAllowed = parsed && parser.isSet(exportYear) ? 1 : 0;
+    if (!parsed || parser.positionalArguments().size() > filesAllowed ||
         (filesAllowed == 1 && parser.positionalArguments().isEmpty())) {
         line.action = Action::Fail;
         const QString why =

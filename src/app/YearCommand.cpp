@@ -35,18 +35,18 @@ void writeYear(const CommandLine& line, const DataFolder& folder)
     if (!settings.years().contains(line.exportYear))
         throw AppError(QStringLiteral("Rok %1 v evidenci není; roky evidence: %2.")
                            .arg(line.exportYear, settings.years().join(QStringLiteral(", "))));
+    const QString& target = line.exportFile;
+    const bool workbook = target.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive);
+    if (!workbook && !target.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        throw AppError(QStringLiteral("Soubor %1 musí končit .pdf (dokument) nebo .xlsx (sešit).")
+                           .arg(QDir::toNativeSeparators(target)));
     Database ledger(database, Database::Access::ReadOnly);
     const QStringList kinds = KindTables::withTables(ledger, settings.kinds());
     QStringList captions;
     for (const QString& kind : kinds)
         captions.append(KindName::capitals(kind));
     const YearFigures figures = computeYearFigures(ledger, kinds, line.exportYear);
-    const QString& target = line.exportFile;
-    if (!target.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) &&
-        !target.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
-        throw AppError(QStringLiteral("Soubor %1 musí končit .pdf (dokument) nebo .xlsx (sešit).")
-                           .arg(QDir::toNativeSeparators(target)));
-    if (target.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
+    if (workbook) {
         YearReport::writeWorkbook(target, ledger, kinds, captions, line.exportYear, figures);
         return;
     }
