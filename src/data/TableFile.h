@@ -27,6 +27,10 @@ struct Column {
 
     // Whether the column holds whole numbers: pieces or money.
     bool holdsNumbers() const { return kind != Kind::Text && kind != Kind::Date; }
+    // Whether its numbers are crowns, shown with "Kč".
+    bool holdsMoney() const { return kind == Kind::Amount || kind == Kind::Price; }
+    // Whether a line of sums adds its numbers up: amounts and pieces.
+    bool isSummed() const { return kind == Kind::Amount || kind == Kind::Count; }
 };
 
 // A row's texts in UTF-8, in column order: read where they lie, valid while the sink runs.

@@ -11,6 +11,7 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <xlsxwriter.h>
@@ -90,11 +91,6 @@ std::optional<lxw_datetime> dateOf(const QByteArray& text)
     return lxw_datetime{date.year(), date.month(), date.day(), 0, 0, 0};
 }
 
-bool isSummed(const Column& column)
-{
-    return column.kind == Column::Kind::Amount || column.kind == Column::Kind::Count;
-}
-
 void setUpPrinting(lxw_worksheet* sheet, const TableFile::Sheet& named, double width)
 {
     constexpr uint8_t kA4 = 9;
@@ -172,9 +168,8 @@ bool writeSheet(lxw_workbook* workbook, const QList<Column>& columns, const Tabl
                 worksheet_write_datetime(sheet, row, lxw_col_t(i), &when, day);
             } else if (number) {
                 sums[i] += double(*number);
-                const bool money = kind == Column::Kind::Amount || kind == Column::Kind::Price;
                 worksheet_write_number(sheet, row, lxw_col_t(i), double(*number),
-                                       money ? amount : nullptr);
+                                       columns[i].holdsMoney() ? amount : nullptr);
             } else if (!text.isEmpty()) {
                 worksheet_write_string(sheet, row, lxw_col_t(i), text.constData(), nullptr);
             }
@@ -185,11 +180,11 @@ bool writeSheet(lxw_workbook* workbook, const QList<Column>& columns, const Tabl
     // The sums of the amounts and the pieces, by formula, under the rows; none where nothing is
     // summed.
     if (sumRow == TableFile::SumRow::Added &&
-        std::any_of(columns.begin(), columns.end(), isSummed)) {
+        std::any_of(columns.begin(), columns.end(), std::mem_fn(&Column::isSummed))) {
         refuseBeyondTheSheet(row);
         worksheet_write_string(sheet, row, 0, "Celkem", bold);
         for (int i = 0; i < columns.size(); ++i) {
-            if (!isSummed(columns[i]))
+            if (!columns[i].isSummed())
                 continue;
             char from[16], to[16];
             lxw_rowcol_to_cell(from, 1, lxw_col_t(i));

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QTextLayout>
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace PagedReport {
@@ -290,7 +291,6 @@ void Layout::addTable(const QString& title, const QList<TableFile::Column>& colu
                       const QList<int>& widths, const TableFile::Rows& rows, Sums sums,
                       const QString& subtitle)
 {
-    using Kind = TableFile::Column::Kind;
     QStringList titles;
     QList<Qt::Alignment> alignments;
     for (const TableFile::Column& column : columns) {
@@ -298,7 +298,6 @@ void Layout::addTable(const QString& title, const QList<TableFile::Column>& colu
         alignments.append(column.holdsNumbers() ? Qt::AlignRight : Qt::AlignLeft);
     }
     startSection(title, columnsAcross(titles, widths, alignments, m_frame.width), subtitle);
-    const auto isMoney = [](Kind kind) { return kind == Kind::Amount || kind == Kind::Price; };
     QList<qint64> totals(columns.size(), 0);
     QStringList texts;
     rows([&](const TableFile::Row& row) {
@@ -307,24 +306,22 @@ void Layout::addTable(const QString& title, const QList<TableFile::Column>& colu
             const QString text = QString::fromUtf8(row.value(i));
             bool number = false;
             const qint64 value = text.trimmed().toLongLong(&number);
-            texts.append(number && isMoney(columns[i].kind) ? moneyText(value) : text);
+            texts.append(number && columns[i].holdsMoney() ? moneyText(value) : text);
             totals[i] += value;
         }
         addLine(texts);
     });
-    const auto summed = [](const TableFile::Column& column) {
-        return column.kind == Kind::Amount || column.kind == Kind::Count;
-    };
-    if (sums == Sums::None || !std::any_of(columns.begin(), columns.end(), summed))
+    if (sums == Sums::None ||
+        std::none_of(columns.begin(), columns.end(), std::mem_fn(&TableFile::Column::isSummed)))
         return;
     QStringList line{QStringLiteral("Celkem")};
     for (int i = 1; i < columns.size(); ++i) {
-        if (columns[i].kind == Kind::Amount)
-            line.append(moneyText(totals[i]));
-        else if (columns[i].kind == Kind::Count)
-            line.append(QLocale(QLocale::Czech).toString(totals[i]));
-        else
+        if (!columns[i].isSummed())
             line.append(QString());
+        else if (columns[i].holdsMoney())
+            line.append(moneyText(totals[i]));
+        else
+            line.append(QLocale(QLocale::Czech).toString(totals[i]));
     }
     addSums(line);
 }
