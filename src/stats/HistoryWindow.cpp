@@ -2,12 +2,11 @@
 
 #include "core/Clock.h"
 #include "core/Guard.h"
+#include "io/TableWriter.h"
+#include "widgets/DataGrid.h"
 #include "widgets/ObjectNames.h"
 #include "widgets/OutputFolder.h"
 #include "widgets/ReportPreview.h"
-
-#include "io/TableWriter.h"
-#include "widgets/DataGrid.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -94,7 +93,7 @@ HistoryWindow::HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCap
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
             &HistoryWindow::printHistory);
     connect(new QShortcut(DataGrid::kExportKey, this), &QShortcut::activated, this,
-            [this] { guard(m_dialogs, [this] { exportTable(); }); });
+            guardedSlot(m_dialogs, this, &HistoryWindow::exportTable));
     showProfitBars();
 }
 
@@ -372,7 +371,7 @@ void HistoryWindow::contextMenuEvent(QContextMenuEvent* event)
     QAction* exporting = menu.addAction(QStringLiteral("Exportovat tabulku…"));
     exporting->setShortcut(DataGrid::kExportKey);
     connect(exporting, &QAction::triggered, this,
-            [this] { guard(m_dialogs, [this] { exportTable(); }); });
+            guardedSlot(m_dialogs, this, &HistoryWindow::exportTable));
     QAction* print = menu.addAction(QStringLiteral("Tisk tabulky a grafu…"));
     print->setShortcut(QKeySequence::Print);
     connect(print, &QAction::triggered, this, &HistoryWindow::printHistory);
