@@ -2,6 +2,18 @@
 
 namespace TableFile {
 
+Rows withStep(const Rows& rows, const std::function<void()>& step)
+{
+    if (!step)
+        return rows;
+    return [rows, step](const RowSink& sink) {
+        rows([&](const Row& row) {
+            sink(row);
+            step();
+        });
+    };
+}
+
 void sendTexts(const RowSink& sink, const QStringList& texts)
 {
     QList<QByteArray> utf8;

@@ -40,6 +40,9 @@ using RowSink = std::function<void(const Row&)>;
 using Rows = std::function<void(const RowSink&)>;
 // Hands texts to a sink as one row.
 void sendTexts(const RowSink& sink, const QStringList& texts);
+// The rows handed on as they come, the step called after each: long work tells its progress
+// by it. The rows themselves when there is no step.
+Rows withStep(const Rows& rows, const std::function<void()>& step);
 
 // Whether a workbook ends with a row that sums the amounts: not for rows that hold their totals.
 enum class SumRow { Added, None };

@@ -141,15 +141,8 @@ void writeWorkbook(const QString& path, Database& database, const QStringList& k
     const QList<Section> sections = sectionsOf(database, kindTables, kindCaptions, year, figures);
     QList<XlsxWriter::Sheet> sheets;
     for (const Section& section : sections) {
-        const TableFile::Rows rows = [&section, &rowStep](const TableFile::RowSink& sink) {
-            section.rows([&](const TableFile::Row& row) {
-                sink(row);
-                if (rowStep)
-                    rowStep();
-            });
-        };
         sheets.append({section.columns,
-                       rows,
+                       TableFile::withStep(section.rows, rowStep),
                        section.sums == Layout::Sums::Added ? TableFile::SumRow::Added
                                                            : TableFile::SumRow::None,
                        {section.sheetName, section.title}});

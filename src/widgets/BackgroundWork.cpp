@@ -25,16 +25,6 @@ void WorkSteps::setDone(int done)
         throw Cancelled();
 }
 
-TableFile::Rows stepByStep(const TableFile::Rows& rows, WorkSteps& steps)
-{
-    return [rows, &steps](const TableFile::RowSink& sink) {
-        rows([&](const TableFile::Row& row) {
-            sink(row);
-            steps.step();
-        });
-    };
-}
-
 void runInBackground(const QString& label, int total, QWidget* parent,
                      const std::function<void(WorkSteps&)>& work)
 {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/TableFile.h"
-
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -23,9 +21,6 @@ private:
     std::atomic<int> m_done = 0;
     std::atomic<bool> m_cancelled = false;
 };
-
-// The rows handed on as they come, each a step of the work.
-TableFile::Rows stepByStep(const TableFile::Rows& rows, WorkSteps& steps);
 
 // Runs work that a user waits for (an export, a printout, a layout of thousands of rows) on a
 // thread of its own. The window's thread meanwhile keeps the windows painted under a progress

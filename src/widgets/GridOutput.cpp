@@ -29,8 +29,9 @@ void exportGrid(const SectionContext& context, const DataGrid& grid, const QStri
             QStringLiteral("Ukládá se soubor %1…").arg(QFileInfo(path).fileName()),
             grid.listedRowCount(), grid.window(),
             [&, columns = grid.tableColumns(), rows = grid.tableRows()](WorkSteps& steps) {
-                TableWriter::write(path, columns, stepByStep(rows, steps), TableFile::SumRow::Added,
-                                   sheet);
+                TableWriter::write(path, columns,
+                                   TableFile::withStep(rows, [&steps] { steps.step(); }),
+                                   TableFile::SumRow::Added, sheet);
             });
     } catch (const Cancelled&) {
         // The writers publish a file only when it is whole: a cancelled one is not there.
