@@ -149,7 +149,7 @@ qreal rowHeight(const LineBreaker* breaker, const QList<Column>& columns, const 
         const Column& column = columns[i];
         most = std::max(most, breaker->lineCount(texts.value(i), column.right - column.detailLeft));
     }
-    return kDetailHeight + qreal(most - 1) * breaker->lineSpacing();
+    return kDetailHeight + breaker->heightBeyondOneLine(most);
 }
 
 Layout::Layout(Form form, PageFrame frame)

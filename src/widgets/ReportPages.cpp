@@ -56,7 +56,7 @@ public:
             mostLines = std::max(mostLines, lines.size());
             cells.append(lines.join(u'\n'));
         }
-        const qreal extra = m_breaker ? qreal(mostLines - 1) * m_breaker->lineSpacing() : 0;
+        const qreal extra = m_breaker ? m_breaker->heightBeyondOneLine(mostLines) : 0;
         for (int i = 0; i < columns.size(); ++i) {
             const Column& column = columns[i];
             m_page.append({{column.detailLeft, m_top + kBoxTop, column.right - column.detailLeft,

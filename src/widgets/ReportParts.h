@@ -34,7 +34,8 @@ public:
     QStringList lines(const QString& text, qreal width) const;
     // How many lines the text takes; most texts are told without laying them out.
     qsizetype lineCount(const QString& text, qreal width) const;
-    qreal lineSpacing() const { return m_lineSpacing; }
+    // What a row of that many lines adds to the height of a row of one.
+    qreal heightBeyondOneLine(qsizetype lines) const { return qreal(lines - 1) * m_lineSpacing; }
 
 private:
     QImage m_device;
