@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
           libsqlite3-dev sqlite3 libssl-dev libbenchmark-dev poppler-utils fonts-liberation fonts-dejavu-core
           desktop-file-utils appstream dpkg-dev file libxlsxwriter-dev unzip qt6-charts-dev libqt6opengl6-dev
-          mdbtools-dev mdbtools lintian man-db)
+          mdbtools-dev mdbtools lintian man-db locales)
 
 install_missing() {
     local missing=()

@@ -4,13 +4,16 @@
 #include "core/IniText.h"
 #include "core/KindName.h"
 
+#include <QLocale>
 #include <QTest>
+#include <clocale>
 
 // The small text rules that names, dates and messages follow.
 class TestTextRules : public QObject {
     Q_OBJECT
 
 private slots:
+    void testsRunInTheCzechLocale();
     void extractField_data();
     void extractField();
     void capitals_data();
@@ -23,6 +26,15 @@ private slots:
     void parseDateText();
     void everyAcceptedNameReadsBackAsWritten();
 };
+
+// A fault that shows only on a Czech desktop (decimal commas, Czech collation) must fail here:
+// the C library and Qt both run in cs_CZ.UTF-8, as a breeder's session has them.
+void TestTextRules::testsRunInTheCzechLocale()
+{
+    QVERIFY(std::setlocale(LC_ALL, "") != nullptr);
+    QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral(","));
+    QCOMPARE(QLocale::system().name(), QStringLiteral("cs_CZ"));
+}
 
 void TestTextRules::extractField_data()
 {
