@@ -194,6 +194,13 @@ private slots:
     void fileThatCannotBeWrittenIsNamed();
     void gridExportThatFailsIsTold();
     void fullDiskKeepsTheOldCsv();
+    void outputReplacesALinkInsteadOfFollowingIt_data();
+    void outputReplacesALinkInsteadOfFollowingIt();
+    void ledgerFilesAreNeverATarget_data();
+    void ledgerFilesAreNeverATarget();
+    void rewrittenOutputKeepsItsMode_data();
+    void rewrittenOutputKeepsItsMode();
+    void leftoversOfAKilledWriteAreCleared();
     void sheetRowsThatCannotBeKeptFailTheWorkbook();
     void rowsBeyondASheetFailTheWorkbook();
     void gridExportsWhatItShows();
@@ -343,6 +350,130 @@ void TestExport::fullDiskKeepsTheOldCsv()
     QCOMPARE(readAll(path), old);
 }
 
+// A data table of the names of every kind of file a user saves: a CSV, a workbook, a PDF.
+void everyOutput()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("csv") << "vypis.csv";
+    QTest::newRow("workbook") << "vypis.xlsx";
+    QTest::newRow("pdf") << "vypis.pdf";
+}
+
+void writeOutput(const QString& path)
+{
+    if (path.endsWith(".pdf")) {
+        PagedReport::Layout layout;
+        layout.addTable("Seznam", kColumns, {60, 20, 40}, rowsOf(kRows));
+        if (!PagedReport::writePdf(layout.finish("1.1.2006"), path, "Seznam"))
+            throw AppError("not painted");
+        return;
+    }
+    TableWriter::write(path, kColumns, rowsOf(kRows));
+}
+
+void TestExport::outputReplacesALinkInsteadOfFollowingIt_data()
+{
+    everyOutput();
+}
+
+void TestExport::outputReplacesALinkInsteadOfFollowingIt()
+{
+    QFETCH(QString, name);
+    ProgramFolder folder;
+    const QString pointedTo = folder.file("jiny_soubor");
+    const QByteArray precious("what the link points to");
+    QFile file(pointedTo);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(precious);
+    file.close();
+    QVERIFY(QFile::link(pointedTo, folder.file(name)));
+    writeOutput(folder.file(name));
+    QCOMPARE(readAll(pointedTo), precious);
+    QVERIFY(!QFileInfo(folder.file(name)).isSymLink());
+    QVERIFY(QFileInfo(folder.file(name)).size() > 0);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"jiny_soubor", name}));
+}
+
+void TestExport::ledgerFilesAreNeverATarget_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("target");
+    QTest::newRow("the database") << "data.mdb";
+    QTest::newRow("the settings") << "data.ini";
+    QTest::newRow("a backup's file") << "zalohy/2006-01-01/data.mdb";
+    QTest::newRow("the database through a linked folder") << "odkaz/data.mdb";
+    QTest::newRow("the backups through a linked folder") << "odkaz/zalohy/seznam.csv";
+    // clang-format on
+}
+
+// An export chosen over the ledger's own files is refused: the ledger stays as it was.
+void TestExport::ledgerFilesAreNeverATarget()
+{
+    QFETCH(QString, target);
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "N", "1", "10");
+    app.start();
+    QVERIFY(QDir().mkpath(app.folder.file("zalohy/2006-01-01")));
+    QFile backup(app.folder.file("zalohy/2006-01-01/data.mdb"));
+    QVERIFY(backup.open(QIODevice::WriteOnly));
+    backup.write("a backup");
+    backup.close();
+    QVERIFY(QFile::link(QDir(app.folder.path()).canonicalPath(), app.folder.file("odkaz")));
+    const QByteArray database = readAll(app.folder.file("data.mdb"));
+    const QByteArray settings = app.folder.iniBytes();
+    app.dialogs.saveWith(app.folder.file(target));
+    DataGrid* grid = named<DataGrid>("GridZaz");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
+    const QStringList errors = app.dialogs.take(Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(QStringLiteral("patří k evidenci")), qPrintable(errors[0]));
+    QCOMPARE(readAll(app.folder.file("data.mdb")), database);
+    QCOMPARE(app.folder.iniBytes(), settings);
+    QCOMPARE(readAll(app.folder.file("zalohy/2006-01-01/data.mdb")), QByteArray("a backup"));
+    QVERIFY(!QFile::exists(app.folder.file("zalohy/seznam.csv")));
+}
+
+void TestExport::rewrittenOutputKeepsItsMode_data()
+{
+    everyOutput();
+}
+
+void TestExport::rewrittenOutputKeepsItsMode()
+{
+    QFETCH(QString, name);
+    ProgramFolder folder;
+    const QString path = folder.file(name);
+    writeOutput(path);
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0600) == 0);
+    writeOutput(path);
+    struct stat written {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &written), 0);
+    QCOMPARE(written.st_mode & 07777, mode_t(0600));
+}
+
+// A write killed half-way leaves its hidden temporary file; the next write into the folder clears
+// it, and keeps that of a write still at work.
+void TestExport::leftoversOfAKilledWriteAreCleared()
+{
+    ProgramFolder folder;
+    QProcess gone;
+    gone.start("true");
+    QVERIFY(gone.waitForFinished());
+    const QString dead = QStringLiteral(".vypis.xlsx.stadovar-%1-abc").arg(gone.processId());
+    const QString alive =
+        QStringLiteral(".vypis.xlsx.stadovar-%1-abc").arg(QCoreApplication::applicationPid());
+    for (const QString& name : {dead, alive}) {
+        QFile file(folder.file(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    writeOutput(folder.file("jiny.csv"));
+    QVERIFY(!QFile::exists(folder.file(dead)));
+    QVERIFY(QFile::exists(folder.file(alive)));
+}
+
 void TestExport::sheetRowsThatCannotBeKeptFailTheWorkbook()
 {
     // The rows of a sheet wait in a file of their own, larger than the packed workbook: when that
@@ -489,8 +620,16 @@ void TestExport::workbookIsReadyToPrintAndSort()
     QCOMPARE(cells["A2"], (QPair<QString, QString>{"n", "38718"}));
     const QRegularExpression dateStyle("<c r=\"A2\" s=\"(\\d+)\"");
     QVERIFY(dateStyle.match(sheet).hasMatch());
-    QVERIFY(part("xl/styles.xml").contains("formatCode=\"d.m.yyyy\""));
+    const QString styles = part("xl/styles.xml");
+    QVERIFY(styles.contains("formatCode=\"d.m.yyyy\""));
+    // The format groups by its own rule, shown with the reader's thousands separator.
+    QVERIFY2(styles.contains("formatCode=\"#,##0 &quot;Kč&quot;\""), qPrintable(styles));
     QCOMPARE(cells["B12"].second, "f:SUM(B2:B11)");
+    // The file format knows no locale: a decimal comma in a width or a margin breaks the sheet.
+    const QRegularExpression localNumber("=\"-?\\d+,\\d+\"");
+    for (const QString& xml : {sheet, workbook, styles})
+        QVERIFY2(!localNumber.match(xml).hasMatch(), qPrintable(localNumber.match(xml).captured()));
+    QVERIFY(sheet.contains(QRegularExpression("<pageMargins left=\"0\\.\\d+\"")));
 }
 
 void TestExport::contactsWorkbookHasNoEmptySumRow()

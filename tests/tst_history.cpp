@@ -235,8 +235,11 @@ void TestHistory::chartIsSavedAsPng()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(50);
-    QVERIFY(window.saveChartPng(app.folder.file("graf.png")));
+    window.saveChartPng(app.folder.file("graf.png"));
     const QImage image(app.folder.file("graf.png"));
+    // A picture that cannot be written is told, not lost unseen.
+    QVERIFY(QDir().mkdir(app.folder.file("obsazeno.png")));
+    QVERIFY_THROWS_EXCEPTION(AppError, window.saveChartPng(app.folder.file("obsazeno.png")));
     // Drawn for a document: twice the window's size.
     QCOMPARE(image.size(), QSize(416, 500) * HistoryWindow::kPngScale);
     // As printed: the table of years with its units, then the chart drawn for the paper.

@@ -7,6 +7,7 @@
 #include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "core/KindName.h"
+#include "core/OutputFile.h"
 #include "core/Version.h"
 #include "data/KindStore.h"
 #include "data/KindTables.h"
@@ -24,6 +25,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGroupBox>
 #include <QLabel>
@@ -67,6 +69,7 @@ MainWindow::MainWindow(ProgramFiles& files, const Clock& clock, Dialogs& dialogs
     , m_materialQuery(makeQuery(m_database, ObjectNames::ADOmat, this))
     , m_contactsQuery(makeQuery(m_database, ObjectNames::ADOkon, this))
 {
+    OutputFile::protectLedger(QFileInfo(m_database.filePath()).absolutePath());
     setObjectName(ObjectNames::FormDefault);
     setWindowTitle(AppTitle);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

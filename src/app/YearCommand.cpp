@@ -6,6 +6,7 @@
 #include "core/Clock.h"
 #include "core/KindName.h"
 #include "core/Messages.h"
+#include "core/OutputFile.h"
 #include "core/Settings.h"
 #include "data/Database.h"
 #include "data/KindTables.h"
@@ -31,6 +32,7 @@ void writeYear(const CommandLine& line, const DataFolder& folder)
     if (!QFileInfo::exists(database))
         throw AppError(QStringLiteral("Ve složce %1 není evidence (data.mdb).")
                            .arg(QDir::toNativeSeparators(folder.path)));
+    OutputFile::protectLedger(folder.path);
     Settings settings(folder.path + QStringLiteral("data.ini"));
     if (!settings.years().contains(line.exportYear))
         throw AppError(QStringLiteral("Rok %1 v evidenci není; roky evidence: %2.")

@@ -10,6 +10,10 @@
 // removed. One writer at a time: the caller holds the file's lock.
 bool writeAtomically(const QString& path, const QByteArray& bytes);
 
+// Gives a new file the mode and owner of the regular file at the path, so a rewrite keeps who may
+// read it; nothing for a path that holds no regular file (a new file, or a link to be replaced).
+void keepModeOf(int fd, const QString& path);
+
 // Flushes a file or a folder to the disk, so that what is reported done stays done after a
 // power cut: a file before it is renamed into place, a folder after a rename in it.
 bool flushToDisk(const QString& path);

@@ -16,6 +16,13 @@ inline QString cannotWrite(const QString& nativePath)
 {
     return QStringLiteral("Soubor %1 nelze zapsat.").arg(nativePath);
 }
+// A file that the user chose to write and that is the ledger's own database, settings or backup.
+inline QString belongsToTheLedger(const QString& nativePath)
+{
+    return QStringLiteral("Soubor %1 patří k evidenci (databáze, nastavení nebo zálohy) a nelze do "
+                          "něj ukládat. Zvolte jiný soubor.")
+        .arg(nativePath);
+}
 inline const QString ConfirmRemoval = QStringLiteral("Opravdu chcete záznam odstranit?");
 
 } // namespace Messages

@@ -1,9 +1,9 @@
 #include "io/CsvWriter.h"
 
+#include "core/OutputFile.h"
 #include "io/WholeNumber.h"
 #include "io/WriteFailure.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <cctype>
 
@@ -68,15 +68,11 @@ void appendField(QByteArray& line, QByteArrayView text, bool numbers)
 
 void write(const QString& path, const QList<Column>& columns, const TableFile::Rows& rows)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        failToWrite(path);
+    OutputFile file(path);
     // Every write is checked: a disk that fills half-way must not publish a shortened file.
     const auto writeBlock = [&](const QByteArray& bytes) {
-        if (file.write(bytes) != bytes.size()) {
-            file.cancelWriting();
+        if (file.device().write(bytes) != bytes.size())
             failToWrite(path);
-        }
     };
     // Lines are gathered and written a block at a time.
     constexpr qsizetype kBlock = 1 << 16;
@@ -97,8 +93,7 @@ void write(const QString& path, const QList<Column>& columns, const TableFile::R
     TableFile::sendTexts([&](const Row& header) { appendLine(header, true); }, titles);
     rows([&](const Row& texts) { appendLine(texts, false); });
     writeBlock(block);
-    if (!file.flush() || !file.commit())
-        failToWrite(path);
+    file.commit();
 }
 
 } // namespace CsvWriter

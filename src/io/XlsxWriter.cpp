@@ -1,5 +1,6 @@
 #include "io/XlsxWriter.h"
 
+#include "core/OutputFile.h"
 #include "io/WholeNumber.h"
 #include "io/WriteFailure.h"
 
@@ -8,12 +9,12 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSet>
-#include <QTemporaryFile>
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <functional>
+#include <locale.h>
 #include <optional>
-#include <sys/stat.h>
 #include <xlsxwriter.h>
 
 namespace XlsxWriter {
@@ -136,13 +137,13 @@ bool writeSheet(lxw_workbook* workbook, const QList<Column>& columns, const Tabl
     lxw_format* bold = workbook_add_format(workbook);
     format_set_bold(bold);
     lxw_format* amount = workbook_add_format(workbook);
-    format_set_num_format(amount, "# ##0 \"Kč\"");
+    format_set_num_format(amount, "#,##0 \"Kč\"");
     lxw_format* boldAmount = workbook_add_format(workbook);
-    format_set_num_format(boldAmount, "# ##0 \"Kč\"");
+    format_set_num_format(boldAmount, "#,##0 \"Kč\"");
     format_set_bold(boldAmount);
     lxw_format* boldCount = workbook_add_format(workbook);
     format_set_bold(boldCount);
-    format_set_num_format(boldCount, "# ##0");
+    format_set_num_format(boldCount, "#,##0");
     lxw_format* day = workbook_add_format(workbook);
     format_set_num_format(day, "d.m.yyyy");
     format_set_align(day, LXW_ALIGN_LEFT);
@@ -206,26 +207,29 @@ bool writeSheet(lxw_workbook* workbook, const QList<Column>& columns, const Tabl
     return rowsKept(sheet, row);
 }
 
-// The mode a new file of the user's takes: what the process's umask leaves of rw-rw-rw-.
-QFile::Permissions userFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    QFile::Permissions mode;
-    const std::pair<mode_t, QFile::Permission> bits[] = {
-        {S_IRUSR, QFile::ReadOwner},  {S_IWUSR, QFile::WriteOwner}, {S_IRGRP, QFile::ReadGroup},
-        {S_IWGRP, QFile::WriteGroup}, {S_IROTH, QFile::ReadOther},  {S_IWOTH, QFile::WriteOther}};
-    for (const auto& [bit, permission] : bits) {
-        if (!(mask & bit))
-            mode |= permission;
+// The library prints its numbers (widths, margins, scales) with the C library's printf: the
+// thread that writes a workbook does so in the C locale, whatever the user's locale is.
+class NumbersWithoutLocale {
+public:
+    NumbersWithoutLocale()
+        : m_plain(::newlocale(LC_NUMERIC_MASK, "C", ::duplocale(LC_GLOBAL_LOCALE)))
+        , m_previous(m_plain ? ::uselocale(m_plain) : nullptr)
+    {
     }
-    // Qt names the owner's rights twice: as the user's too.
-    if (mode & QFile::ReadOwner)
-        mode |= QFile::ReadUser;
-    if (mode & QFile::WriteOwner)
-        mode |= QFile::WriteUser;
-    return mode;
-}
+    ~NumbersWithoutLocale()
+    {
+        if (!m_plain)
+            return;
+        ::uselocale(m_previous);
+        ::freelocale(m_plain);
+    }
+    NumbersWithoutLocale(const NumbersWithoutLocale&) = delete;
+    NumbersWithoutLocale& operator=(const NumbersWithoutLocale&) = delete;
+
+private:
+    locale_t m_plain;
+    locale_t m_previous;
+};
 
 } // namespace
 
@@ -237,13 +241,11 @@ void write(const QString& path, const QList<Column>& columns, const TableFile::R
 
 void writeSheets(const QString& path, const QList<Sheet>& sheets)
 {
-    // A temporary file beside the target, renamed over it only when whole.
-    QTemporaryFile temporary(QFileInfo(path).absolutePath() + QStringLiteral("/.stadovar-XXXXXX"));
-    if (!temporary.open())
-        failToWrite(path);
-    temporary.close();
+    OutputFile file(path);
+    file.device().close();
     {
-        Workbook workbook(QFile::encodeName(temporary.fileName()));
+        const NumbersWithoutLocale plainNumbers;
+        Workbook workbook(QFile::encodeName(file.temporaryPath()));
         if (!workbook.get())
             failToWrite(path);
         QSet<QByteArray> taken;
@@ -262,13 +264,7 @@ void writeSheets(const QString& path, const QList<Sheet>& sheets)
         if (!workbook.close())
             failToWrite(path);
     }
-    // A temporary file is the owner's alone; the workbook is as readable as any other file saved.
-    if (!QFile::setPermissions(temporary.fileName(), userFileMode()))
-        failToWrite(path);
-    QFile::remove(path);
-    if (!QFile::rename(temporary.fileName(), path))
-        failToWrite(path);
-    temporary.setAutoRemove(false);
+    file.commit();
 }
 
 } // namespace XlsxWriter

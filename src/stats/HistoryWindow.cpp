@@ -1,7 +1,10 @@
 #include "stats/HistoryWindow.h"
 
+#include "core/AppError.h"
 #include "core/Clock.h"
 #include "core/Guard.h"
+#include "core/Messages.h"
+#include "core/OutputFile.h"
 #include "io/TableWriter.h"
 #include "widgets/DataGrid.h"
 #include "widgets/ObjectNames.h"
@@ -15,6 +18,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -89,7 +93,7 @@ HistoryWindow::HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCap
     connect(m_table, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { lineChosen(item); });
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
-            &HistoryWindow::askAndSavePng);
+            guardedSlot(m_dialogs, this, &HistoryWindow::askAndSavePng));
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
             &HistoryWindow::printHistory);
     connect(new QShortcut(DataGrid::kExportKey, this), &QShortcut::activated, this,
@@ -257,8 +261,9 @@ void HistoryWindow::showKindLines(int line)
     }
 }
 
-bool HistoryWindow::saveChartPng(const QString& path) const
+void HistoryWindow::saveChartPng(const QString& path) const
 {
+    OutputFile file(path);
     // Drawn anew at twice the window's size, sharp on paper and in a document.
     QImage image(m_chartView->size() * kPngScale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -266,7 +271,9 @@ bool HistoryWindow::saveChartPng(const QString& path) const
     painter.setRenderHint(QPainter::Antialiasing);
     m_chartView->render(&painter, QRectF(QPointF(), image.size()), m_chartView->rect());
     painter.end();
-    return image.save(path, "PNG");
+    if (!image.save(&file.device(), "PNG"))
+        throw AppError(Messages::cannotWrite(QDir::toNativeSeparators(path)));
+    file.commit();
 }
 
 QList<TableFile::Column> HistoryWindow::tableColumns()
@@ -367,7 +374,8 @@ void HistoryWindow::contextMenuEvent(QContextMenuEvent* event)
     QMenu menu(this);
     QAction* save = menu.addAction(QStringLiteral("Uložit graf jako PNG…"));
     save->setShortcut(QKeySequence::Save);
-    connect(save, &QAction::triggered, this, &HistoryWindow::askAndSavePng);
+    connect(save, &QAction::triggered, this,
+            guardedSlot(m_dialogs, this, &HistoryWindow::askAndSavePng));
     QAction* exporting = menu.addAction(QStringLiteral("Exportovat tabulku…"));
     exporting->setShortcut(DataGrid::kExportKey);
     connect(exporting, &QAction::triggered, this,

@@ -33,9 +33,9 @@ public:
     static constexpr int kPngScale = 2;
 
     QChart* chart() const;
-    // Saves the chart as it is shown, drawn at twice its size; false when the file cannot be
-    // written.
-    bool saveChartPng(const QString& path) const;
+    // Saves the chart as it is shown, drawn at twice its size; an AppError naming the file when it
+    // cannot be written.
+    void saveChartPng(const QString& path) const;
     // The window as printed (Ctrl+P): the table of years, then the chart on a page of its own,
     // A4 portrait unless another page is given.
     PagedReport::Document printedPages(const PagedReport::PageFrame& frame = {}) const;

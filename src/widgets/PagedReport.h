@@ -181,8 +181,9 @@ bool paint(const Document& document, QPagedPaintDevice& device, const PageStep& 
 // millimetre: the preview's page on the screen.
 void paintPage(const Page& page, QPainter& painter, qreal dotsPerMm);
 // Writes the pages to a PDF file of that title, on pages of the layout they were laid out for;
-// false when it cannot be written. The file is whole or not there: an old file of the name stays
-// until the new one is written, and a cancel leaves it as it was.
+// false when the pages cannot be painted into it, an AppError naming the file when it may not or
+// cannot be written. The file is whole or not there: an old file of the name stays until the new
+// one is written, and a cancel leaves it as it was.
 bool writePdf(const Document& document, const QString& fileName, const QString& title,
               const QPageLayout& pageLayout = defaultPageLayout(), const PageStep& step = {});
 

@@ -1,6 +1,7 @@
 #include "widgets/PagedReport.h"
 
 #include "core/AppTitle.h"
+#include "core/OutputFile.h"
 #include "widgets/TextFit.h"
 
 #include <QPageLayout>
@@ -8,7 +9,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -157,18 +157,17 @@ bool paint(const Document& document, QPagedPaintDevice& device, const PageStep& 
 bool writePdf(const Document& document, const QString& fileName, const QString& title,
               const QPageLayout& pageLayout, const PageStep& step)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    OutputFile file(fileName);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&file.device());
         writer.setCreator(AppTitle);
         writer.setTitle(title);
         writer.setPageLayout(pageLayout);
         if (!paint(document, writer, step))
             return false;
     }
-    return file.commit();
+    file.commit();
+    return true;
 }
 
 } // namespace PagedReport

@@ -1,5 +1,6 @@
 #include "widgets/ReportPreview.h"
 
+#include "core/AppError.h"
 #include "core/Cancelled.h"
 #include "core/Dialogs.h"
 #include "core/Guard.h"
@@ -264,11 +265,17 @@ bool ReportPreview::saveAsPdf(QString fileName)
         fileName += QLatin1String(".pdf");
     const PagedReport::Document& pages = document();
     const QPageLayout pageLayout = m_laidOutFor;
-    const Painting painted = paintUnderProgress(
-        [&](const PagedReport::PageStep& step) {
-            return PagedReport::writePdf(pages, fileName, m_title, pageLayout, step);
-        },
-        QStringLiteral("Ukládá se soubor %1…").arg(QFileInfo(fileName).fileName()));
+    Painting painted = Painting::Failed;
+    try {
+        painted = paintUnderProgress(
+            [&](const PagedReport::PageStep& step) {
+                return PagedReport::writePdf(pages, fileName, m_title, pageLayout, step);
+            },
+            QStringLiteral("Ukládá se soubor %1…").arg(QFileInfo(fileName).fileName()));
+    } catch (const AppError& refused) {
+        m_dialogs.error(refused.message());
+        return false;
+    }
     if (painted == Painting::Failed)
         m_dialogs.error(Messages::cannotWrite(QDir::toNativeSeparators(fileName)));
     return painted == Painting::Done;
