@@ -10,6 +10,7 @@
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <sys/stat.h>
 
 // The rules of data.ini that the application relies on: order, names compared without regard to
 // the case of a to z, the Windows-1250 code page, and writes that replace the file whole.
@@ -34,6 +35,8 @@ private slots:
     void writeThatCannotBeMadeRaisesAndKeepsTheFile();
     void keyTheCodePageCannotHoldIsNotWritten();
     void fullDiskKeepsTheOldFile();
+    void rewriteKeepsTheFilesMode();
+    void plantedLinkAtTheTemporaryNameIsNotFollowed();
     void unreadableFileIsAnError();
     void utf8FileReadsRightAndIsWrittenBackInWindows1250_data();
     void utf8FileReadsRightAndIsWrittenBackInWindows1250();
@@ -279,6 +282,34 @@ void TestIniFile::fullDiskKeepsTheOldFile()
     QVERIFY(!QFile::exists(folder.iniPath() + ".tmp"));
     settings.addYear("2010");
     QCOMPARE(settings.years().size(), 11);
+}
+
+// A breeder who keeps the settings private (0600) keeps them so after the program writes them.
+void TestIniFile::rewriteKeepsTheFilesMode()
+{
+    ProgramFolder folder;
+    Settings settings(folder.iniPath());
+    settings.addYear("2006");
+    QVERIFY(::chmod(QFile::encodeName(folder.iniPath()).constData(), 0600) == 0);
+    settings.addYear("2007");
+    struct stat written {};
+    QCOMPARE(::stat(QFile::encodeName(folder.iniPath()).constData(), &written), 0);
+    QCOMPARE(written.st_mode & 07777, mode_t(0600));
+    QCOMPARE(settings.years(), (QStringList{"2006", "2007"}));
+}
+
+void TestIniFile::plantedLinkAtTheTemporaryNameIsNotFollowed()
+{
+    ProgramFolder folder;
+    QFile other(folder.file("jiny"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("kept");
+    other.close();
+    QVERIFY(QFile::link(folder.file("jiny"), folder.iniPath() + ".tmp"));
+    Settings(folder.iniPath()).addYear("2006");
+    QCOMPARE(Settings(folder.iniPath()).years(), QStringList{"2006"});
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.readAll(), QByteArray("kept"));
 }
 
 void TestIniFile::unreadableFileIsAnError()
