@@ -15,7 +15,9 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTest>
+#include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #ifndef STADOVAR_EXECUTABLE
 #error "STADOVAR_EXECUTABLE names the program"
@@ -48,6 +50,10 @@ private slots:
     void copiedProgramLinksWhatItNeeds();
     void copiedProgramPrintsAndDrawsTheChart();
     void secondStartOnTheSameFolderRaisesTheFirst();
+    void busyWindowKeepsItsLedger();
+    void startDuringACloseOpensItsWindowAfterIt();
+    void logoutClosesWithTheSessionBackup_data();
+    void logoutClosesWithTheSessionBackup();
 };
 
 void TestStartup::folderIsChosenInItsOrder_data()
@@ -290,6 +296,48 @@ QProcessEnvironment offscreen()
     return environment;
 }
 
+// Copies of the program started on the ledger beside it, each with the user's runtime folder of
+// the test's home.
+class Starts {
+public:
+    explicit Starts(const ProgramFolder& home)
+        : m_home(home)
+        , m_program(copyTheProgramWithALedger(home))
+    {
+        QDir().mkpath(home.file("run"));
+        ::chmod(QFile::encodeName(home.file("run")).constData(), 0700);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.file("run")));
+    }
+    bool start(QProcess& process, const QStringList& arguments = {}) const
+    {
+        process.setProcessEnvironment(offscreen());
+        process.start(m_program, arguments);
+        return process.waitForStarted();
+    }
+    // Whether a program listens for later starts on the ledger.
+    bool listening() const
+    {
+        QLocalSocket probe;
+        probe.connectToServer(SingleInstance::socketName(m_home.file("kopie/")));
+        return probe.waitForConnected(100);
+    }
+    QStringList runtimeFiles() const
+    {
+        return QDir(m_home.file("run")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
+
+private:
+    const ProgramFolder& m_home;
+    QString m_program;
+};
+
+bool startedHandedOver(QProcess& second)
+{
+    return second.waitForFinished(30000) && second.exitCode() == 0 &&
+           QString::fromLocal8Bit(second.readAllStandardOutput())
+               .contains(QStringLiteral("už běží"));
+}
+
 } // namespace
 
 void TestStartup::yearIsExportedFromTheCommandLine_data()
@@ -398,45 +446,108 @@ void TestStartup::copiedProgramPrintsAndDrawsTheChart()
 void TestStartup::secondStartOnTheSameFolderRaisesTheFirst()
 {
     ProgramFolder home;
-    const QString program = copyTheProgramWithALedger(home);
-    const auto start = [&](QProcess& process, const QStringList& arguments) {
-        process.setProcessEnvironment(offscreen());
-        process.start(program, arguments);
-        return process.waitForStarted();
-    };
-    const auto listening = [&] {
-        QLocalSocket probe;
-        probe.connectToServer(SingleInstance::socketName(home.file("kopie/")));
-        return probe.waitForConnected(100);
-    };
+    const Starts starts(home);
     QProcess first;
-    QVERIFY(start(first, {}));
-    QTRY_VERIFY_WITH_TIMEOUT(listening(), 30000);
-    // A second start on the same folder hands over and ends.
-    QProcess second;
-    QVERIFY(start(second, {"--data", home.file("kopie")}));
-    QVERIFY(second.waitForFinished(30000));
-    QCOMPARE(second.exitCode(), 0);
-    QVERIFY2(
-        QString::fromLocal8Bit(second.readAllStandardOutput()).contains(QStringLiteral("už běží")),
-        "the second start did not hand over");
+    QVERIFY(starts.start(first));
+    QTRY_VERIFY_WITH_TIMEOUT(starts.listening(), 30000);
+    // A second start on the same folder hands over and ends, through any path to it.
+    QVERIFY(QFile::link(home.file("kopie"), home.file("odkaz")));
+    for (const QString& path : {home.file("kopie"), home.file("odkaz/")}) {
+        QProcess second;
+        QVERIFY(starts.start(second, {"--data", path}));
+        QVERIFY2(startedHandedOver(second), "the second start did not hand over");
+    }
     QCOMPARE(first.state(), QProcess::Running);
     // Another folder opens another window.
     QProcess other;
-    QVERIFY(start(other, {"--data", home.file("jina")}));
+    QVERIFY(starts.start(other, {"--data", home.file("jina")}));
     QVERIFY(!other.waitForFinished(2000));
     other.kill();
     other.waitForFinished();
-    // A program that was killed leaves its name behind: the next start takes it over.
+    // A program that was killed leaves its socket behind: the next start takes the ledger over.
     first.kill();
     QVERIFY(first.waitForFinished());
     QProcess again;
-    QVERIFY(start(again, {}));
-    QTRY_VERIFY_WITH_TIMEOUT(listening(), 30000);
+    QVERIFY(starts.start(again));
+    QTRY_VERIFY_WITH_TIMEOUT(starts.listening(), 30000);
     QCOMPARE(again.state(), QProcess::Running);
     again.kill();
     again.waitForFinished();
 }
 
-QTEST_GUILESS_MAIN(TestStartup)
+// A window that does not answer for a while (busy with a long export) keeps its ledger: a later
+// start leaves its request and ends, and never opens a second window on the same files.
+void TestStartup::busyWindowKeepsItsLedger()
+{
+    ProgramFolder home;
+    const Starts starts(home);
+    QProcess first;
+    QVERIFY(starts.start(first));
+    QTRY_VERIFY_WITH_TIMEOUT(starts.listening(), 30000);
+    ::kill(pid_t(first.processId()), SIGSTOP);
+    QProcess second;
+    QVERIFY(starts.start(second));
+    const bool handedOver = startedHandedOver(second);
+    ::kill(pid_t(first.processId()), SIGCONT);
+    QVERIFY2(handedOver, "a second window opened on a busy one's ledger");
+    QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(starts.listening());
+    first.kill();
+    first.waitForFinished();
+}
+
+// A start while the previous program is still closing (its backup) waits for it, then opens.
+void TestStartup::startDuringACloseOpensItsWindowAfterIt()
+{
+    ProgramFolder home;
+    const Starts starts(home);
+    QProcess first;
+    QVERIFY(starts.start(first));
+    QTRY_VERIFY_WITH_TIMEOUT(starts.listening(), 30000);
+    ::kill(pid_t(first.processId()), SIGTERM);
+    QTRY_VERIFY_WITH_TIMEOUT(!starts.listening(), 30000);
+    QProcess second;
+    QVERIFY(starts.start(second));
+    QTRY_COMPARE_WITH_TIMEOUT(first.state(), QProcess::NotRunning, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(starts.listening(), 30000);
+    QCOMPARE(second.state(), QProcess::Running);
+    second.kill();
+    second.waitForFinished();
+}
+
+void TestStartup::logoutClosesWithTheSessionBackup_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM: the session ends") << int(SIGTERM);
+    QTest::newRow("SIGHUP: the terminal is gone") << int(SIGHUP);
+}
+
+// A logout ends the program as its exit picture does: the change of the session is backed up,
+// and nothing of it stays in the runtime folder.
+void TestStartup::logoutClosesWithTheSessionBackup()
+{
+    QFETCH(int, signal);
+    ProgramFolder home;
+    const Starts starts(home);
+    QProcess running;
+    QVERIFY(starts.start(running));
+    QTRY_VERIFY_WITH_TIMEOUT(starts.listening(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Backups(home.file("kopie/")).list().isEmpty(), 30000);
+    {
+        Database ledger(home.file("kopie/data.mdb"));
+        ledger.execute(RecordQueries::insert("Koza"),
+                       {"3.3.2006", "1", "50", "50", "K-2", "", "N", "2006"});
+    }
+    ::kill(pid_t(running.processId()), signal);
+    QVERIFY(running.waitForFinished(30000));
+    QCOMPARE(running.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(running.exitCode(), 0);
+    const QList<Backups::Entry> made = Backups(home.file("kopie/")).list();
+    QVERIFY(!made.isEmpty() && made.first().manifest);
+    QCOMPARE(made.first().manifest->reason, BackupManifest::Reason::AtClose);
+    QCOMPARE(made.first().manifest->records, 3);
+    QCOMPARE(starts.runtimeFiles(), QStringList());
+}
+
+QTEST_MAIN(TestStartup)
 #include "tst_startup.moc"

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/SingleInstance.h"
 #include "core/AppError.h"
 #include "core/Settings.h"
 #include "data/Backups.h"
@@ -42,6 +43,13 @@ int importJetFromCommandLine(const CommandLine& line, const DataFolder& folder)
 {
     try {
         folder.prepare();
+        SingleInstance ledger(folder.path);
+        if (!ledger.holdLedger()) {
+            print(stderr, QStringLiteral("stadovar: Se složkou dat %1 právě pracuje spuštěný "
+                                         "Stadovar; zavřete jej a import spusťte znovu.")
+                              .arg(QDir::toNativeSeparators(folder.path)));
+            return EXIT_FAILURE;
+        }
         const QString live = folder.path + QStringLiteral("data.mdb");
         Settings settings(folder.path + QStringLiteral("data.ini"));
         if (holdsRecords(live)) {

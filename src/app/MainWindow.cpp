@@ -431,6 +431,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     } else {
         // The window goes at once; the process ends once the backup of the session is written.
         hide();
+        emit closing();
         endSession();
     }
     closeQueries();

@@ -59,6 +59,8 @@ signals:
     // The backup of the session's start is written, or has failed and been told, or none was
     // due: it runs off the window's thread, after the window has painted.
     void startBackupDone();
+    // The window is closing: it is hidden now, and the session's backup comes next.
+    void closing();
 
 protected:
     void showEvent(QShowEvent* event) override;

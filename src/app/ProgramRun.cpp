@@ -1,6 +1,7 @@
 #include "app/ProgramRun.h"
 
 #include "app/DataFolder.h"
+#include "app/EndSignals.h"
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
 #include "core/AppError.h"
@@ -14,8 +15,10 @@
 #include "widgets/MessageBoxDialogs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QProgressDialog>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -54,6 +57,21 @@ bool convertJetDatabase(const DataFolder& folder, Dialogs& dialogs)
     }
 }
 
+// Closes the dialogs open over the window, one a turn of the event loop (each returns from its
+// own loop), then the window.
+void closeWhenNothingIsOver(QWidget& window)
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QTimer::singleShot(0, &window, [&window] { closeWhenNothingIsOver(window); });
+        return;
+    }
+    window.close();
+}
+
 } // namespace
 
 int runProgram(QApplication& application, const DataFolder& folder,
@@ -69,14 +87,23 @@ int runProgram(QApplication& application, const DataFolder& folder,
     }
     // A second start on the same ledger brings the running window to the front instead.
     SingleInstance instance(folder.path);
-    if (instance.handOverToARunningOne()) {
+    MessageBoxDialogs dialogs;
+    switch (instance.claim()) {
+    case SingleInstance::Claim::Owned:
+        break;
+    case SingleInstance::Claim::HandedOver:
         std::printf("%s\n", QStringLiteral("Stadovar s touto složkou dat už běží, jeho okno je "
                                            "v popředí.")
                                 .toLocal8Bit()
                                 .constData());
         return EXIT_SUCCESS;
+    case SingleInstance::Claim::NotAnswering:
+        setUpApplication(application);
+        dialogs.error(QStringLiteral("Stadovar se složkou dat %1 už běží, ale neodpovídá. Zkuste "
+                                     "to za chvíli znovu.")
+                          .arg(QDir::toNativeSeparators(folder.path)));
+        return EXIT_FAILURE;
     }
-    MessageBoxDialogs dialogs;
     const QString database = folder.path + QStringLiteral("data.mdb");
     const JetReader::Kind kind = JetReader::kindOf(database);
     // A file of a newer Access is told before anything is asked: it cannot be converted.
@@ -113,6 +140,11 @@ int runProgram(QApplication& application, const DataFolder& folder,
             front->raise();
             front->activateWindow();
         });
+        // A logout closes the window as its exit picture does: a dialog open over it first.
+        EndSignals ending;
+        QObject::connect(&ending, &EndSignals::endRequested, &window,
+                         [&window] { closeWhenNothingIsOver(window); });
+        QObject::connect(&window, &MainWindow::closing, &instance, &SingleInstance::stopListening);
         if (beforeShow)
             beforeShow(window);
         window.show();

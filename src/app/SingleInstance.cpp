@@ -1,76 +1,125 @@
 #include "app/SingleInstance.h"
 
-#include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// How long a start waits for the running program to answer.
-constexpr int kAnswerMs = 2000;
+constexpr char kLockName[] = "stadovar.lock";
 constexpr char kShow[] = "show\n";
+// How long a start waits to reach a running program's socket at one try.
+constexpr int kConnectMs = 200;
+constexpr unsigned long kRetryMs = 100;
+
+QByteArray lockPath(const QString& dataFolder)
+{
+    return QFile::encodeName(QDir(dataFolder).filePath(QLatin1String(kLockName)));
+}
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
     : QObject(parent)
-    , m_name(socketName(dataFolder))
+    , m_folder(dataFolder)
 {
+}
+
+SingleInstance::~SingleInstance()
+{
+    stopListening();
+    // The lock goes with the descriptor; the file stays for the next start to lock.
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
 }
 
 QString SingleInstance::socketName(const QString& dataFolder)
 {
-    const QString folder = QDir(dataFolder).canonicalPath();
-    const QByteArray hash =
-        QCryptographicHash::hash(QFile::encodeName(folder), QCryptographicHash::Sha256).toHex();
-    return QStringLiteral("stadovar-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash.left(24)));
+    struct stat file {};
+    const bool found = ::stat(lockPath(dataFolder).constData(), &file) == 0;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return QStringLiteral("%1/stadovar-%2-%3")
+        .arg(folder)
+        .arg(found ? qulonglong(file.st_dev) : 0)
+        .arg(found ? qulonglong(file.st_ino) : 0);
 }
 
-bool SingleInstance::handOverToARunningOne()
+SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience)
 {
-    const auto askToShow = [this] {
-        QLocalSocket socket;
-        socket.connectToServer(m_name);
-        if (!socket.waitForConnected(kAnswerMs))
-            return false;
-        socket.write(kShow);
-        return socket.waitForBytesWritten(kAnswerMs) && socket.waitForReadyRead(kAnswerMs);
-    };
-    if (askToShow())
-        return true;
-    if (listen())
+    const QDeadlineTimer deadline(patience);
+    for (;;) {
+        if (lock()) {
+            listen();
+            return Claim::Owned;
+        }
+        if (askToShow())
+            return Claim::HandedOver;
+        if (deadline.hasExpired())
+            return Claim::NotAnswering;
+        QThread::msleep(kRetryMs);
+    }
+}
+
+bool SingleInstance::lock()
+{
+    if (m_lockFd < 0)
+        m_lockFd =
+            ::open(lockPath(m_folder).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    return m_lockFd >= 0 && ::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0;
+}
+
+bool SingleInstance::askToShow() const
+{
+    // A running program that is busy takes the request when it is free again: it is enough that
+    // the request reached its socket.
+    QLocalSocket socket;
+    socket.connectToServer(socketName(m_folder));
+    if (!socket.waitForConnected(kConnectMs))
         return false;
-    // Another start may have begun to listen just now; else the name is a leftover of a program
-    // that was killed.
-    if (askToShow())
-        return true;
-    QLocalServer::removeServer(m_name);
-    listen();
-    return false;
+    socket.write(kShow);
+    return socket.waitForBytesWritten(kConnectMs);
 }
 
-bool SingleInstance::listen()
+void SingleInstance::listen()
 {
+    // The lock is held: a socket of that name is a leftover of a program that was killed.
+    const QString name = socketName(m_folder);
+    QLocalServer::removeServer(name);
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_name)) {
-        delete m_server;
-        m_server = nullptr;
-        return false;
+    if (!m_server->listen(name)) {
+        // The window works all the same; only a later start cannot raise it.
+        delete std::exchange(m_server, nullptr);
+        return;
     }
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = m_server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            const auto answer = [this, socket] {
                 if (!socket->readAll().contains('\n'))
                     return;
                 emit showRequested();
-                socket->write("ok\n");
                 socket->disconnectFromServer();
-            });
+            };
+            connect(socket, &QLocalSocket::readyRead, this, answer);
+            if (socket->bytesAvailable() > 0)
+                answer();
         }
     });
-    return true;
+}
+
+void SingleInstance::stopListening()
+{
+    if (!m_server)
+        return;
+    m_server->close();
+    delete std::exchange(m_server, nullptr);
 }

@@ -2,24 +2,39 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
 
 class QLocalServer;
 
-// One window per ledger: the first start on a data folder listens on a local socket named after
-// the folder; a later start on the same folder asks it to bring its window to the front, and ends.
-// Another folder has another name, so it opens another window.
+// One window per ledger. The program that runs on a data folder holds an exclusive lock (flock)
+// on the file stadovar.lock in it for as long as it runs: a bind mount of the folder shares the
+// lock, and a killed program's lock ends with its process. It also listens on a local socket in
+// the user's runtime folder, named after that file, so that a later start can ask it to bring
+// its window to the front. A start while the previous program still finishes its close waits
+// for the lock, and opens its own window then.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
     // The data folder ends with a path separator.
     explicit SingleInstance(const QString& dataFolder, QObject* parent = nullptr);
+    ~SingleInstance() override;
 
-    // Asks a running program on the folder to show its window; true when one answered, and this
-    // start should end. Otherwise this start listens from now on.
-    bool handOverToARunningOne();
+    enum class Claim {
+        Owned,       // this start holds the ledger and listens for later starts
+        HandedOver,  // a running program was asked to show its window: this start ends
+        NotAnswering // another program holds the ledger and did not take the request in time
+    };
+    Claim claim(std::chrono::milliseconds patience = std::chrono::seconds(30));
 
-    // The local socket's name of a data folder: the same for every spelling of the folder.
+    // Holds the ledger without a window, for a command that changes it; false when a running
+    // program holds it.
+    bool holdLedger() { return lock(); }
+
+    // A close has begun: later starts wait for the lock instead of asking for the window.
+    void stopListening();
+
+    // The local socket of a data folder: the same for every path that reaches its lock file.
     static QString socketName(const QString& dataFolder);
 
 signals:
@@ -27,8 +42,11 @@ signals:
     void showRequested();
 
 private:
-    bool listen();
+    bool lock();
+    bool askToShow() const;
+    void listen();
 
-    QString m_name;
+    QString m_folder;
+    int m_lockFd = -1;
     QLocalServer* m_server = nullptr;
 };

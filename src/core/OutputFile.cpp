@@ -55,7 +55,7 @@ bool isLedgerFile(const QString& place)
     const QString name = file.fileName();
     if (file.absolutePath() == ledger)
         return name.startsWith(QLatin1String("data.mdb")) ||
-               name.startsWith(QLatin1String("data.ini"));
+               name.startsWith(QLatin1String("data.ini")) || name == QLatin1String("stadovar.lock");
     const QString backups = ledger + QStringLiteral("/zalohy");
     return place == backups || place.startsWith(backups + QLatin1Char('/'));
 }
