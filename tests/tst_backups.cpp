@@ -18,6 +18,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -68,6 +71,7 @@ private slots:
     void failedBackupLeavesNothing_data();
     void failedBackupLeavesNothing();
     void restoreCanBeTakenBack();
+    void killedRestoreIsFinishedAtTheNextStart_data();
     void killedRestoreIsFinishedAtTheNextStart();
     void failedRestoreChangesNothingNowOrLater();
     void chosenBackupIsNeverPruned();
@@ -75,6 +79,7 @@ private slots:
     void onlyWholeBackupsAreListed();
     void firstBackupHoldsTheSettingsToo();
     void leftoversAreClearedAtStart();
+    void linksInTheBackupsFolderAreNeverFollowed();
     void backupsOfOneSecondKeepTheirOwnFolders();
     void startAndCloseBackUpAChangedLedger();
     void backupFailureOfTheSessionIsToldOnce();
@@ -243,8 +248,24 @@ void TestBackups::restoreCanBeTakenBack()
     QVERIFY(!QFile::exists(safety.backups().folder() + "obnova"));
 }
 
+void TestBackups::killedRestoreIsFinishedAtTheNextStart_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("the ledger it was replacing") << "replaced" << true;
+    QTest::newRow("the ledger it had brought already") << "brought" << true;
+    QTest::newRow("a ledger copied in meanwhile") << "copied in" << false;
+    QTest::newRow("a marker of an earlier version, naming no ledger") << "earlier" << false;
+    // clang-format on
+}
+
+// A kill after the backup was staged and the marker written: the next start finishes the restore
+// only over the ledger the marker names; another one is kept, backed up first, and told.
 void TestBackups::killedRestoreIsFinishedAtTheNextStart()
 {
+    QFETCH(QString, found);
+    QFETCH(bool, finished);
     AppFixture app;
     app.prepare({"Koza"}, {"2006"});
     app.insertRecord("Koza", "1.1.2006", "N");
@@ -252,17 +273,47 @@ void TestBackups::killedRestoreIsFinishedAtTheNextStart()
     const Backups::Entry first = safety.backUp(app.clock.now());
     const QStringList firstState = contents(app.database);
     app.createKind("Ovce");
-    // A kill after the backup was staged and the marker written, before the data were replaced.
     const QString staged = safety.backups().folder() + ".obnovovana/";
     QVERIFY(QDir().mkpath(staged));
     for (const char* file : {"data.mdb", "data.ini"})
         QVERIFY(QFile::copy(first.folder + file, staged + file));
-    QVERIFY(writeAtomically(safety.backups().folder() + "obnova", first.name.toUtf8()));
-    LedgerSafety(app.database, app.settings).startSession(app.clock.now());
-    QCOMPARE(contents(app.database), firstState);
-    QCOMPARE(app.settings.kinds(), QStringList{"Koza"});
+    const auto stamp = [](const QString& database) {
+        return QString::fromLatin1(BackupManifest::pagesSha256Of(database));
+    };
+    const QByteArray marker =
+        found == "earlier"
+            ? first.name.toUtf8()
+            : QJsonDocument(QJsonObject{{"zaloha", first.name},
+                                        {"nahrazuje", stamp(app.database.filePath())},
+                                        {"obnoveno", stamp(staged + "data.mdb")}})
+                  .toJson();
+    QVERIFY(writeAtomically(safety.backups().folder() + "obnova", marker));
+    if (found == "brought")
+        app.database.replaceWith(staged + "data.mdb");
+    if (found == "copied in")
+        app.insertRecord("Ovce", "2.1.2006", "N");
+    const QStringList foundState = contents(app.database);
+    const QStringList foundKinds = app.settings.kinds();
+    LedgerSafety(app.database, app.settings).startSessionOrTell(app.clock.now(), app.dialogs);
     QVERIFY(!QFile::exists(safety.backups().folder() + "obnova"));
     QVERIFY(!QFile::exists(staged));
+    if (finished) {
+        QCOMPARE(contents(app.database), firstState);
+        QCOMPARE(app.settings.kinds(), QStringList{"Koza"});
+        QCOMPARE(app.dialogs.take(RecordingDialogs::Kind::Inform), QStringList());
+        return;
+    }
+    QCOMPARE(contents(app.database), foundState);
+    QCOMPARE(app.settings.kinds(), foundKinds);
+    const QStringList told = app.dialogs.take(RecordingDialogs::Kind::Inform);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains(QStringLiteral("byla přerušena")), qPrintable(told[0]));
+    // The ledger found is in the newest backup, made before a restore.
+    const Backups::Entry kept = safety.backups().list().first();
+    QVERIFY(kept.madeBeforeARestore());
+    QVERIFY(told[0].contains(kept.name));
+    QCOMPARE(BackupManifest::pagesSha256Of(kept.folder + "data.mdb"),
+             BackupManifest::pagesSha256Of(app.database.filePath()));
 }
 
 void TestBackups::failedRestoreChangesNothingNowOrLater()
@@ -368,10 +419,55 @@ void TestBackups::leftoversAreClearedAtStart()
     // An empty folder of a pruning killed half-way, and an unfinished one of an ended process.
     QVERIFY(QDir().mkpath(folder + "2006-01-01_10-00-00"));
     QVERIFY(QDir().mkpath(folder + ".rozpracovana-999999999-2006-01-01_10-00-01/x"));
+    // A restore killed before its marker: its copy of the backup and the marker's temporary file.
+    QVERIFY(QDir().mkpath(folder + ".obnovovana"));
+    for (const QString& name : {folder + ".obnovovana/data.mdb", folder + "obnova.tmp",
+                                app.folder.iniPath() + ".lock"}) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("999999999\nstadovar\nhost\n");
+    }
     LedgerSafety(app.database, app.settings).startSession(app.clock.now());
+    app.settings.removeLeftovers();
     QVERIFY(!QFile::exists(folder + "2006-01-01_10-00-00"));
     QVERIFY(!QFile::exists(folder + ".rozpracovana-999999999-2006-01-01_10-00-01"));
+    QVERIFY(!QFile::exists(folder + ".obnovovana"));
+    QVERIFY(!QFile::exists(folder + "obnova.tmp"));
+    QVERIFY(!QFile::exists(app.folder.iniPath() + ".lock"));
     QCOMPARE(safety.backups().list().size(), 1);
+}
+
+// A link in the backups' folder is never followed: not by the clean-up of unfinished folders, nor
+// by the pruning of old backups, nor by the list.
+void TestBackups::linksInTheBackupsFolderAreNeverFollowed()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    LedgerSafety safety(app.database, app.settings);
+    safety.backUp(app.clock.now());
+    const QString folder = safety.backups().folder();
+    const QString elsewhere = app.folder.file("jinde/");
+    QVERIFY(QDir().mkpath(elsewhere + "slozka"));
+    QFile precious(elsewhere + "dulezite.txt");
+    QVERIFY(precious.open(QIODevice::WriteOnly));
+    precious.write("kept");
+    precious.close();
+    // Named like an unfinished backup of an ended process, and like an old backup.
+    QVERIFY(QFile::link(elsewhere, folder + ".rozpracovana-999999999-2006-01-01_10-00-01"));
+    const Backups::Entry made = safety.backups().list().first();
+    QVERIFY(QFile::copy(made.folder + "data.ini", elsewhere + "data.ini"));
+    QVERIFY(QFile::copy(made.folder + "data.mdb", elsewhere + "data.mdb"));
+    QVERIFY(QFile::link(elsewhere, folder + "2001-01-01_10-00-00"));
+    for (int i = 0; i < Backups::kKeptNewest + 2; ++i) {
+        app.insertRecord("Koza", "1.1.2006", "N");
+        safety.backUp(app.clock.now().addSecs(i + 1));
+    }
+    LedgerSafety(app.database, app.settings).startSession(app.clock.now().addSecs(100));
+    QVERIFY(QFile::exists(elsewhere + "dulezite.txt"));
+    QVERIFY(QFileInfo(elsewhere + "slozka").isDir());
+    QVERIFY(!QFileInfo(folder + ".rozpracovana-999999999-2006-01-01_10-00-01").isSymLink());
+    for (const Backups::Entry& entry : safety.backups().list())
+        QVERIFY2(entry.name != "2001-01-01_10-00-00", "a link was listed as a backup");
 }
 
 void TestBackups::backupsOfOneSecondKeepTheirOwnFolders()

@@ -85,6 +85,20 @@ bool writeAtomically(const QString& path, const QByteArray& bytes)
     return true;
 }
 
+bool removeWithoutFollowing(const QString& path)
+{
+    // "link/" would name what the link points to.
+    const QByteArray name = QFile::encodeName(QDir::cleanPath(path));
+    struct stat found {};
+    if (::lstat(name.constData(), &found) != 0)
+        return errno == ENOENT;
+    // Qt's recursive removal removes the links it meets inside a folder, but lists the folder a
+    // link names as if it were the folder asked for.
+    if (!S_ISDIR(found.st_mode))
+        return ::unlink(name.constData()) == 0;
+    return QDir(path).removeRecursively();
+}
+
 QStringList leftoverTemporaries(const QString& path)
 {
     QStringList found;

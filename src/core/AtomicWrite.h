@@ -22,3 +22,7 @@ bool flushToDisk(const QString& path);
 // those of earlier versions (the file's name, a full stop and six random letters and digits).
 // Remove them only while no other writer of the file is at work.
 QStringList leftoverTemporaries(const QString& path);
+
+// Removes a file, a folder with all it holds, or a symbolic link: a link itself, never what it
+// points to, at any depth. False when something stays.
+bool removeWithoutFollowing(const QString& path);

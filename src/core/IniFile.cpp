@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <cerrno>
+#include <csignal>
 
 namespace {
 // How long a change waits for another instance that holds the file.
@@ -136,11 +138,29 @@ void IniFile::insertKey(const QString& section, const QString& key, const QStrin
     writeLines(lines);
 }
 
+namespace {
+
+// A lock file that no running writer holds: empty, or naming a process that has ended.
+bool isLeftoverLock(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!QLockFile(path).getLockInfo(&pid, &host, &application))
+        return true;
+    return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+} // namespace
+
 void IniFile::removeLeftovers()
 {
     // Most starts find nothing to tidy; the lock, which is a file written, is taken only when
-    // there is, and the folder is looked at again under it.
-    if (leftoverTemporaries(m_path).isEmpty())
+    // there is, and the folder is looked at again under it. The lock file of a writer that was
+    // killed is taken over, and goes when it is released.
+    if (leftoverTemporaries(m_path).isEmpty() && !isLeftoverLock(m_path + QStringLiteral(".lock")))
         return;
     try {
         const Lock held(*this);

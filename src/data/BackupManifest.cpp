@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <algorithm>
 #include <memory>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -93,10 +94,34 @@ std::optional<BackupManifest> BackupManifest::fromJson(const QByteArray& json)
     return manifest;
 }
 
-QByteArray BackupManifest::sha256Of(const QString& path)
+namespace {
+
+quint32 bigEndianAt(const QByteArray& bytes, int at)
 {
-    // OpenSSL's digest uses the processor's SHA instructions: a large ledger is read about as
-    // fast as the disk gives it.
+    quint32 value = 0;
+    for (int i = at; i < at + 4; ++i)
+        value = (value << 8) | quint8(bytes[i]);
+    return value;
+}
+
+// The bytes of a database's pages: its header's page count where the header says that count is
+// valid, else the whole file. A database shrunk by a copy may keep old pages past its end until
+// the file is truncated.
+qint64 pagesLength(QFile& file)
+{
+    const QByteArray header = file.peek(100);
+    if (header.size() < 100 || bigEndianAt(header, 24) != bigEndianAt(header, 92))
+        return file.size();
+    const quint32 sizeField = (quint32(quint8(header[16])) << 8) | quint8(header[17]);
+    const qint64 pageSize = sizeField == 1 ? 65536 : sizeField;
+    const qint64 pages = bigEndianAt(header, 28);
+    return pages > 0 ? std::min(file.size(), pageSize * pages) : file.size();
+}
+
+// The SHA-256 of a file, in hexadecimal; empty when it cannot be read. OpenSSL's digest uses the
+// processor's SHA instructions: a large ledger is read about as fast as the disk gives it.
+QByteArray digestOf(const QString& path, bool onlyPages)
+{
     QFile file(path);
     // OpenSSL keeps state for each thread that uses it, freed only when asked: a backup's thread
     // of the pool may still be alive when the program ends.
@@ -106,10 +131,21 @@ QByteArray BackupManifest::sha256Of(const QString& path)
     if (!context || !file.open(QIODevice::ReadOnly) ||
         !EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr))
         return {};
+    qint64 left = onlyPages ? pagesLength(file) : file.size();
     constexpr qint64 kBlock = 1 << 20;
     QByteArray block(kBlock, Qt::Uninitialized);
-    for (qint64 read = 0; (read = file.read(block.data(), kBlock)) != 0;) {
-        if (read < 0 || !EVP_DigestUpdate(context.get(), block.constData(), size_t(read)))
+    bool header = onlyPages;
+    for (qint64 read = 0; left > 0 && (read = file.read(block.data(), std::min(kBlock, left)));) {
+        if (read < 0)
+            return {};
+        left -= read;
+        // SQLite's header counts the writes to the file and to its schema (bytes 24-27, 40-43
+        // and 92-95): a copy page by page raises them, the pages stay as they were copied.
+        if (std::exchange(header, false) && read >= 100) {
+            for (const int counter : {24, 40, 92})
+                std::fill_n(block.data() + counter, 4, '\0');
+        }
+        if (!EVP_DigestUpdate(context.get(), block.constData(), size_t(read)))
             return {};
     }
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -117,4 +153,16 @@ QByteArray BackupManifest::sha256Of(const QString& path)
     if (!EVP_DigestFinal_ex(context.get(), digest, &length))
         return {};
     return QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
+}
+
+} // namespace
+
+QByteArray BackupManifest::sha256Of(const QString& path)
+{
+    return digestOf(path, false);
+}
+
+QByteArray BackupManifest::pagesSha256Of(const QString& databasePath)
+{
+    return digestOf(databasePath, true);
 }

@@ -47,4 +47,7 @@ struct BackupManifest {
     static std::optional<BackupManifest> fromJson(const QByteArray& json);
     // The hexadecimal SHA-256 of a file; empty when it cannot be read.
     static QByteArray sha256Of(const QString& path);
+    // The same of a database's pages, without the counters of its writes in its header: a
+    // database replaced page by page by a copy gives the copy's, and a copy of it its own.
+    static QByteArray pagesSha256Of(const QString& databasePath);
 };

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <cerrno>
 #include <csignal>
@@ -138,6 +140,35 @@ bool copyWhole(const QString& from, const QString& to)
     return QFile::copy(from, to) && flushToDisk(to);
 }
 
+// The marker of a restore at work: the backup it brings, and the database it replaces and the one
+// it brings, each by the SHA-256 of its pages, so that a start after a kill finishes only a
+// restore of the same ledger.
+struct RestoreMarker {
+    QString backup;
+    QByteArray replaces;
+    QByteArray restored;
+};
+
+bool writeMarker(const QString& path, const RestoreMarker& marker)
+{
+    const QJsonObject json{{QStringLiteral("zaloha"), marker.backup},
+                           {QStringLiteral("nahrazuje"), QString::fromLatin1(marker.replaces)},
+                           {QStringLiteral("obnoveno"), QString::fromLatin1(marker.restored)}};
+    return writeAtomically(path, QJsonDocument(json).toJson());
+}
+
+// A marker of an earlier version names only its backup: it matches no ledger.
+RestoreMarker readMarker(const QString& path)
+{
+    const QByteArray bytes = readFile(path);
+    const QJsonObject json = QJsonDocument::fromJson(bytes).object();
+    if (json.isEmpty())
+        return {QString::fromUtf8(bytes).trimmed(), {}, {}};
+    return {json.value(QStringLiteral("zaloha")).toString(),
+            json.value(QStringLiteral("nahrazuje")).toString().toLatin1(),
+            json.value(QStringLiteral("obnoveno")).toString().toLatin1()};
+}
+
 } // namespace
 
 Backups::Backups(const QString& dataFolder)
@@ -183,7 +214,7 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
         const QList<Entry> made = list();
         if (!made.isEmpty() && made.first().manifest &&
             made.first().manifest->sameStateAs(manifest)) {
-            QDir(unfinished).removeRecursively();
+            removeWithoutFollowing(unfinished);
             return made.first();
         }
         if (!writeAtomically(unfinished + kManifest, manifest.toJson()) ||
@@ -197,10 +228,10 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
         if (!renamed || !flushToDisk(m_folder))
             cannotWrite();
     } catch (const DbError& failure) {
-        QDir(unfinished).removeRecursively();
+        removeWithoutFollowing(unfinished);
         failBackup(failure.message());
     } catch (const AppError&) {
-        QDir(unfinished).removeRecursively();
+        removeWithoutFollowing(unfinished);
         throw;
     }
     const Entry made{name, now, m_folder + name + QLatin1Char('/'), manifest};
@@ -216,7 +247,7 @@ void Backups::remove(const Entry& entry) const
     // Out of the list in one rename, then deleted: a kill half-way leaves a leftover, never a
     // backup with one of its files.
     const QString leaving = m_folder + unfinishedName(entry.name);
-    if (!QDir().rename(entry.folder, leaving) || !QDir(leaving).removeRecursively())
+    if (!QDir().rename(entry.folder, leaving) || !removeWithoutFollowing(leaving))
         qCWarning(lcData) << "An old backup stays:" << entry.folder;
 }
 
@@ -251,7 +282,7 @@ std::optional<QString> Backups::copyToSecondPlace(const Entry& entry, QDate toda
         !copied(kSettings, manifest.settingsSha256) || !copied(kManifest, {}) ||
         !flushToDisk(unfinished) || !renameToFree(unfinished, target) ||
         !flushToDisk(there.folder())) {
-        QDir(unfinished).removeRecursively();
+        removeWithoutFollowing(unfinished);
         return QStringLiteral("do složky %1 nelze zálohu zapsat nebo ji ověřit")
             .arg(QDir::toNativeSeparators(place));
     }
@@ -273,17 +304,21 @@ void Backups::clearLeftovers() const
 void Backups::removeUnfinished() const
 {
     const QDir folder(m_folder);
-    for (const QString& name : folder.entryList({kUnfinishedPrefix + QLatin1Char('*')},
-                                                QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    // A link of such a name is removed as well: the link, not the folder it names.
+    for (const QString& name :
+         folder.entryList({kUnfinishedPrefix + QLatin1Char('*')},
+                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         if (isLeftover(name))
-            QDir(folder.filePath(name)).removeRecursively();
+            removeWithoutFollowing(folder.filePath(name));
     }
 }
 
 QList<Backups::Entry> Backups::list() const
 {
     QList<Entry> entries;
-    for (const QString& name : QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    // A link is no backup of this ledger's: its files are another folder's.
+    for (const QString& name :
+         QDir(m_folder).entryList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot)) {
         const QDateTime taken = QDateTime::fromString(name.left(kNameFormat.size()), kNameFormat);
         const QString folder = m_folder + name + QLatin1Char('/');
         // Only a whole backup is listed: both files, and a database that holds a ledger. A
@@ -360,14 +395,15 @@ void Backups::restore(const Entry& entry, Database& database, Settings& settings
     // restore from that copy, which nothing prunes.
     const QString staged = m_folder + kStaged + QLatin1Char('/');
     const QString staging = m_folder + unfinishedName(kStaged) + QLatin1Char('/');
-    QDir(staging).removeRecursively();
-    QDir(staged).removeRecursively();
+    removeWithoutFollowing(staging);
+    removeWithoutFollowing(staged);
     if (!QDir().mkpath(staging) || !copyWhole(entry.folder + kDatabase, staging + kDatabase) ||
         !copyWhole(entry.folder + kSettings, staging + kSettings) || !flushToDisk(staging) ||
         !QDir().rename(staging, staged) || !flushToDisk(m_folder) ||
-        !writeAtomically(markerPath(), entry.name.toUtf8())) {
-        QDir(staging).removeRecursively();
-        QDir(staged).removeRecursively();
+        !writeMarker(markerPath(), {entry.name, BackupManifest::pagesSha256Of(database.filePath()),
+                                    BackupManifest::pagesSha256Of(staged + kDatabase)})) {
+        removeWithoutFollowing(staging);
+        removeWithoutFollowing(staged);
         throw AppError(QStringLiteral("Zálohu nelze obnovit: do složky %1 nelze zapisovat.")
                            .arg(QDir::toNativeSeparators(m_folder)));
     }
@@ -375,23 +411,43 @@ void Backups::restore(const Entry& entry, Database& database, Settings& settings
         apply(staged, database, settings, undoPath);
     } catch (const AppError&) {
         // Nothing was changed: the next start has nothing to finish.
-        QFile::remove(markerPath());
-        QDir(staged).removeRecursively();
+        dropInterruptedRestore();
         throw;
     }
-    QFile::remove(markerPath());
-    QDir(staged).removeRecursively();
+    dropInterruptedRestore();
 }
 
-void Backups::finishInterruptedRestore(Database& database, Settings& settings) const
+Backups::InterruptedRestore Backups::finishInterruptedRestore(Database& database,
+                                                              Settings& settings) const
 {
-    if (!QFileInfo::exists(markerPath()))
-        return;
+    if (!QFileInfo::exists(markerPath())) {
+        // A copy staged by a restore killed before it wrote its marker restores nothing.
+        dropInterruptedRestore();
+        return {};
+    }
+    const RestoreMarker marker = readMarker(markerPath());
     const QString staged = m_folder + kStaged + QLatin1Char('/');
-    if (QFileInfo::exists(staged + kDatabase) && QFileInfo::exists(staged + kSettings))
-        apply(staged, database, settings, QString());
+    if (!QFileInfo::exists(staged + kDatabase) || !QFileInfo::exists(staged + kSettings)) {
+        dropInterruptedRestore();
+        return {};
+    }
+    // A write that a kill interrupted is rolled back by the first read, before the file is
+    // compared.
+    database.query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    const QByteArray now = BackupManifest::pagesSha256Of(database.filePath());
+    if (now.isEmpty() || (now != marker.replaces && now != marker.restored))
+        return {InterruptedRestore::State::LedgerChanged, marker.backup};
+    apply(staged, database, settings, QString());
+    dropInterruptedRestore();
+    return {InterruptedRestore::State::Finished, marker.backup};
+}
+
+void Backups::dropInterruptedRestore() const
+{
     QFile::remove(markerPath());
-    QDir(staged).removeRecursively();
+    for (const QString& leftover : leftoverTemporaries(markerPath()))
+        QFile::remove(leftover);
+    removeWithoutFollowing(m_folder + kStaged);
 }
 
 void Backups::apply(const QString& staged, Database& database, Settings& settings,

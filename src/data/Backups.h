@@ -100,8 +100,23 @@ public:
     // ledger as it was: a database already replaced goes back to the copy at undoPath.
     void restore(const Entry& entry, Database& database, Settings& settings,
                  const QString& undoPath) const;
-    // Finishes a restore that a kill interrupted; nothing when there is none.
-    void finishInterruptedRestore(Database& database, Settings& settings) const;
+    // What a start found of a restore that a kill interrupted.
+    struct InterruptedRestore {
+        enum class State {
+            None,
+            Finished,
+            // The database is neither the one the restore replaced nor the backup it brought
+            // (a ledger copied in meanwhile): it is not overwritten.
+            LedgerChanged,
+        };
+        State state = State::None;
+        QString backup;
+    };
+    // Finishes a restore that a kill interrupted, when the ledger is still the one it was
+    // replacing or the one it had begun to bring; a ledger that changed since is left as it is.
+    InterruptedRestore finishInterruptedRestore(Database& database, Settings& settings) const;
+    // Forgets a restore that was not finished: its marker and its copy of the backup.
+    void dropInterruptedRestore() const;
 
     static constexpr int kKeptNewest = 10;
     static constexpr int kKeptDays = 14;

@@ -97,7 +97,17 @@ std::optional<QString> LedgerSafety::tryBackUp(const QDateTime& now,
 void LedgerSafety::startSession(const QDateTime& now)
 {
     waitForBackup();
-    m_backups.finishInterruptedRestore(m_database, m_settings);
+    const Backups::InterruptedRestore interrupted =
+        m_backups.finishInterruptedRestore(m_database, m_settings);
+    if (interrupted.state == Backups::InterruptedRestore::State::LedgerChanged) {
+        // The ledger found is kept as it is, and backed up before anything else can touch it.
+        const Backups::Entry kept = backUp(now, {BackupManifest::Reason::BeforeRestore, {}});
+        m_backups.dropInterruptedRestore();
+        m_notice = QStringLiteral("Obnova zálohy %1 byla přerušena a soubory evidence se mezitím "
+                                  "změnily. Evidence zůstala tak, jak byla nalezena, a je uložena "
+                                  "v záloze %2. Zálohu %1 lze obnovit znovu v okně „Zálohy“.")
+                       .arg(interrupted.backup, kept.name);
+    }
     m_backups.clearLeftovers();
     // What was removed a year ago is not kept for undo any longer.
     if (QFileInfo::exists(m_database.filePath()))
@@ -153,4 +163,6 @@ void LedgerSafety::startSessionOrTell(const QDateTime& now, Dialogs& dialogs)
     } catch (const AppError& failure) {
         tellFailureOnce(failure.message(), dialogs);
     }
+    if (const std::optional<QString> notice = std::exchange(m_notice, {}))
+        dialogs.inform(*notice);
 }

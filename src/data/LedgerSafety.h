@@ -72,6 +72,8 @@ private:
     Database& m_database;
     Settings& m_settings;
     Backups m_backups;
+    // What the start of the session has to tell the user beside any failure.
+    std::optional<QString> m_notice;
     RemovalHistory m_removals;
     // What the ledger was at the start of the session: a close backs it up when it differs.
     struct State {

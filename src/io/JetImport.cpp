@@ -4,6 +4,7 @@
 #include "core/AtomicWrite.h"
 #include "core/Settings.h"
 #include "data/Database.h"
+#include "data/FileIdentity.h"
 #include "data/Schema.h"
 #include "data/SqlIdentifier.h"
 #include "data/Transaction.h"
@@ -88,11 +89,31 @@ qint64 copyRows(JetSource& source, const QString& from, Database& target, const 
     return rows;
 }
 
-// data.mdb.jet, or data.mdb.2.jet and on when an earlier import kept one already.
-QString freeNameForTheOriginal(const QString& dataFolder)
+// Whether two paths hold the same file: one name of it, or a whole copy of it.
+bool sameFile(const QString& one, const QString& other)
+{
+    const std::optional<FileIdentity> a = FileIdentity::of(one);
+    if (a && a == FileIdentity::of(other))
+        return true;
+    QFile first(one);
+    QFile second(other);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) ||
+        !second.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kBlock = 1 << 20;
+    while (!first.atEnd()) {
+        if (first.read(kBlock) != second.read(kBlock))
+            return false;
+    }
+    return true;
+}
+
+// data.mdb.jet, or data.mdb.2.jet and on when an earlier import kept one already; the name that
+// holds this very file already when an import killed half-way kept it.
+QString nameForTheOriginal(const QString& jetPath, const QString& dataFolder)
 {
     QString name = dataFolder + QStringLiteral("data.mdb.jet");
-    for (int again = 2; QFileInfo::exists(name); ++again)
+    for (int again = 2; QFileInfo::exists(name) && !sameFile(name, jetPath); ++again)
         name = dataFolder + QStringLiteral("data.mdb.%1.jet").arg(again);
     return name;
 }
@@ -140,6 +161,8 @@ void checkIsALedger(JetSource& source, const QString& sourcePath, const QStringL
 // of the same file where the disk allows it, else a copy.
 bool keepOriginal(const QString& jetPath, const QString& original)
 {
+    if (QFileInfo::exists(original))
+        return true;
     const bool kept = ::link(QFile::encodeName(jetPath).constData(),
                              QFile::encodeName(original).constData()) == 0 ||
                       QFile::copy(jetPath, original);
@@ -201,7 +224,7 @@ Summary importInto(JetSource& source, const QString& jetPath, const QString& dat
     }
     // The original is kept first; then the new database takes the place of data.mdb in one
     // rename, so that a kill at any step leaves a data.mdb, the old one or the new one.
-    summary.original = freeNameForTheOriginal(dataFolder);
+    summary.original = nameForTheOriginal(jetPath, dataFolder);
     if (!flushToDisk(made) || !keepOriginal(jetPath, summary.original)) {
         QFile::remove(made);
         throw AppError(QStringLiteral("Import zastaven: databázi Jet nelze uložit jako %1.")
