@@ -421,8 +421,8 @@ void TestBackups::leftoversAreClearedAtStart()
     QVERIFY(QDir().mkpath(folder + ".rozpracovana-999999999-2006-01-01_10-00-01/x"));
     // A restore killed before its marker: its copy of the backup and the marker's temporary file.
     QVERIFY(QDir().mkpath(folder + ".obnovovana"));
-    for (const QString& name : {folder + ".obnovovana/data.mdb", folder + "obnova.tmp",
-                                app.folder.iniPath() + ".lock"}) {
+    for (const QString& name :
+         {folder + ".obnovovana/data.mdb", folder + "obnova.tmp", app.folder.iniPath() + ".lock"}) {
         QFile file(name);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("999999999\nstadovar\nhost\n");

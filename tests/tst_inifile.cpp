@@ -36,6 +36,8 @@ private slots:
     void keyTheCodePageCannotHoldIsNotWritten();
     void fullDiskKeepsTheOldFile();
     void rewriteKeepsTheFilesMode();
+    void ledgersOwnTablesAreNeverKinds_data();
+    void ledgersOwnTablesAreNeverKinds();
     void plantedLinkAtTheTemporaryNameIsNotFollowed();
     void unreadableFileIsAnError();
     void utf8FileReadsRightAndIsWrittenBackInWindows1250_data();
@@ -282,6 +284,29 @@ void TestIniFile::fullDiskKeepsTheOldFile()
     QVERIFY(!QFile::exists(folder.iniPath() + ".tmp"));
     settings.addYear("2010");
     QCOMPARE(settings.years().size(), 11);
+}
+
+void TestIniFile::ledgersOwnTablesAreNeverKinds_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("the material") << "Material";
+    QTest::newRow("the address book in capitals") << "ADRESAR";
+    QTest::newRow("SQLite's own") << "sqlite_sequence";
+    QTest::newRow("SQLite's own in capitals") << "SQLITE_master";
+}
+
+// A hand-edited file that names one of the ledger's own tables as a kind: removing that "kind"
+// would move the expenses or the contacts away.
+void TestIniFile::ledgersOwnTablesAreNeverKinds()
+{
+    QFETCH(QString, key);
+    ProgramFolder folder;
+    folder.writeIni(("[DruhyZ]\r\nKoza=\r\n" + key + "=\r\nOvce=\r\n").toUtf8());
+    QCOMPARE(Settings(folder.iniPath()).kinds(), (QStringList{"Koza", "Ovce"}));
+    // Names that only resemble them are kinds.
+    const QStringList resembling{QStringLiteral("Materiál"), "Adresare", "sqlite"};
+    folder.writeIni(("[DruhyZ]\r\n" + resembling.join("=\r\n") + "=\r\n").toUtf8());
+    QCOMPARE(Settings(folder.iniPath()).kinds(), resembling);
 }
 
 // A breeder who keeps the settings private (0600) keeps them so after the program writes them.

@@ -39,6 +39,7 @@ private slots:
     void missingFolderIsMade();
     void badFolderIsNamedAndNothingIsWritten_data();
     void badFolderIsNamedAndNothingIsWritten();
+    void emptyDatabaseIsToldAndNotOpened();
     void commandLine_data();
     void commandLine();
     void programAnswersWithoutAWindow_data();
@@ -339,6 +340,33 @@ bool startedHandedOver(QProcess& second)
 }
 
 } // namespace
+
+// A data.mdb of 0 bytes would open as an empty ledger, and that empty state would be backed up.
+void TestStartup::emptyDatabaseIsToldAndNotOpened()
+{
+    ProgramFolder home;
+    const QString program = copyTheProgramWithALedger(home);
+    QVERIFY(QFile::resize(home.file("kopie/data.mdb"), 0));
+    QVERIFY(QDir(home.file("kopie/zalohy")).removeRecursively());
+    try {
+        DataFolder{home.file("kopie/"), DataFolder::Source::CommandLine}.prepare();
+        QFAIL("an empty database was taken for a ledger");
+    } catch (const AppError& failure) {
+        QVERIFY2(failure.message().contains(QStringLiteral("0 bajtů")),
+                 qPrintable(failure.message()));
+    }
+    // The program says so in its error box (and on its error output), leaving the file as it is
+    // and making no backup of it.
+    QProcess start;
+    start.setProcessEnvironment(offscreen());
+    start.start(program, {});
+    QByteArray told;
+    QTRY_VERIFY_WITH_TIMEOUT((told += start.readAllStandardError()).contains("0 bajt"), 30000);
+    start.kill();
+    start.waitForFinished();
+    QCOMPARE(QFileInfo(home.file("kopie/data.mdb")).size(), 0);
+    QVERIFY(!QFileInfo::exists(home.file("kopie/zalohy")));
+}
 
 void TestStartup::yearIsExportedFromTheCommandLine_data()
 {

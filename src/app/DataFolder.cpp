@@ -51,4 +51,14 @@ void DataFolder::prepare() const
     QTemporaryFile trial(QDir(path).filePath(QStringLiteral("stadovar-XXXXXX.tmp")));
     if (!trial.open())
         throw AppError(QStringLiteral("Do složky dat %1 nelze zapisovat.").arg(shown));
+    const QFileInfo database(QDir(path).filePath(QStringLiteral("data.mdb")));
+    if (database.exists() && database.size() == 0) {
+        throw AppError(
+            QStringLiteral("Databáze %1 je prázdný soubor (0 bajtů), jaký zanechá plný disk nebo "
+                           "nedokončené kopírování. Program ji neotevře, aby ji nevydával za "
+                           "prázdnou evidenci. Zkopírujte na její místo soubor data.mdb ze zálohy "
+                           "(složka %2), nebo ji odstraňte, chcete-li začít novou evidenci.")
+                .arg(QDir::toNativeSeparators(database.filePath()),
+                     QDir::toNativeSeparators(QDir(path).filePath(QStringLiteral("zalohy")))));
+    }
 }

@@ -26,7 +26,9 @@ struct DataFolder {
     static DataFolder choose(const std::optional<QString>& commandLine,
                              const QString& programFolder, const QString& userData);
 
-    // Makes the folder when it is missing and checks that a file can be written in it; throws
-    // AppError, in Czech and naming the folder, when it cannot. Nothing is written elsewhere.
+    // Makes the folder when it is missing and checks that a file can be written in it, and that a
+    // database in it is not an empty file (what a full disk or a failed copy leaves, which would
+    // open as an empty ledger); throws AppError, in Czech and naming the folder or the file, when
+    // it cannot or is. Nothing is written elsewhere.
     void prepare() const;
 };

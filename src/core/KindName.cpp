@@ -11,6 +11,18 @@ QString capitals(const QString& name)
     return name.toUpper();
 }
 
+bool isReserved(const QString& name)
+{
+    // The database folds only a to z.
+    QString folded = name;
+    for (QChar& c : folded) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return folded == QLatin1String("material") || folded == QLatin1String("adresar") ||
+           folded.startsWith(QLatin1String("sqlite_"));
+}
+
 QString refusal(const QString& name)
 {
     if (name.size() > kMaxLength)

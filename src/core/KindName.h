@@ -16,4 +16,9 @@ QString capitals(const QString& name);
 // from the settings file as the same key is refused.
 QString refusal(const QString& name);
 
+// Whether the name is one the ledger keeps for its own tables: the material's, the address book's,
+// and those SQLite keeps for itself ("sqlite_..."), compared as the database compares table names
+// (a to z without regard to case). Such a key of the settings file is never a kind.
+bool isReserved(const QString& name);
+
 } // namespace KindName

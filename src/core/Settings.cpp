@@ -1,5 +1,8 @@
 #include "core/Settings.h"
 
+#include "core/KindName.h"
+#include "core/Logging.h"
+
 namespace {
 const QString kKindsSection = QStringLiteral("DruhyZ");
 const QString kYearsSection = QStringLiteral("Rocniky");
@@ -14,7 +17,15 @@ Settings::Settings(QString iniPath)
 
 QStringList Settings::kinds() const
 {
-    return m_file.readKeys(kKindsSection);
+    // A hand-edited file may name a table of the ledger's own as a kind: it is no kind.
+    QStringList kinds = m_file.readKeys(kKindsSection);
+    kinds.removeIf([](const QString& key) {
+        const bool reserved = KindName::isReserved(key);
+        if (reserved)
+            qCWarning(lcSettings) << "A kind of a reserved name is passed over:" << key;
+        return reserved;
+    });
+    return kinds;
 }
 
 void Settings::addKind(const QString& kindName)

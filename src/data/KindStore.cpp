@@ -35,11 +35,14 @@ void KindStore::add(const QString& kindName)
             throw AppError(QStringLiteral("Druh [%1] již existuje.").arg(kind));
     }
 
-    if (KindTables::isReserved(kindName))
-        throw AppError(
-            QStringLiteral("Název [%1] nelze použít, je vyhrazen databázi.").arg(kindName));
     const QString heldByAnother =
         QStringLiteral("Název [%1] nelze použít, patří jiné tabulce databáze.").arg(kindName);
+    if (KindName::isReserved(kindName)) {
+        throw AppError(
+            KindTables::exists(m_database, kindName)
+                ? heldByAnother
+                : QStringLiteral("Název [%1] nelze použít, je vyhrazen databázi.").arg(kindName));
+    }
     if (KindTables::indexNameIsTaken(m_database, kindName))
         throw AppError(heldByAnother);
 

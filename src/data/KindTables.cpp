@@ -53,12 +53,6 @@ QStringList withTables(Database& database, const QStringList& kinds)
     return present;
 }
 
-bool isReserved(const QString& kindName)
-{
-    static const QString kSqlitePrefix = QStringLiteral("sqlite_");
-    return sameIdentifier(QStringView(kindName).left(kSqlitePrefix.size()), kSqlitePrefix);
-}
-
 bool indexNameIsTaken(Database& database, const QString& kindName)
 {
     return database.query(Schema::findOtherHolder, {Schema::kindIndexName(kindName), kindName})

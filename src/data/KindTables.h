@@ -16,10 +16,7 @@ bool exists(Database& database, const QString& table);
 // The kinds of a list that still have their table, in list order: another instance may have
 // removed a kind since the list was read.
 QStringList withTables(Database& database, const QStringList& kinds);
-// Whether a kind of that name would take a name that is not free: SQLite keeps the names that
-// begin "sqlite_" for itself, and the name of the kind's index may be held by another table or
-// another table's index.
-bool isReserved(const QString& kindName);
+// Whether the name of a kind's index is held by another table or another table's index.
 bool indexNameIsTaken(Database& database, const QString& kindName);
 // Whether a table has every column of a kind's table.
 bool isKindTable(Database& database, const QString& table);
