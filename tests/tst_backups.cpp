@@ -7,6 +7,7 @@
 #include "core/AtomicWrite.h"
 #include "core/IniFile.h"
 #include "data/ContactQueries.h"
+#include "data/KindStore.h"
 #include "data/KindTables.h"
 #include "data/LedgerSafety.h"
 #include "data/QueryObject.h"
@@ -88,6 +89,7 @@ private slots:
     void undoBringsBackEachRemoval();
     void undoOfAKindPutsItBackInItsPlace();
     void kindComesBackUnderAFreeNameWithItsCounter();
+    void kindRemovalKilledBeforeTheSettingsIsFinished();
     void rowWhoseIdWasTakenComesBackUnderANewOne();
     void undoWorksAfterARestart();
     void removalsLeaveAfterAYearOrWhenEmptied();
@@ -671,6 +673,30 @@ void TestBackups::kindComesBackUnderAFreeNameWithItsCounter()
     // A record added now does not take the ID of the removed row.
     app.insertRecord("Kozy (obnoveno)", "2.1.2006", "N");
     QCOMPARE(app.database.query("SELECT max(ID) FROM \"Kozy (obnoveno)\"").cell(0, 0), "4");
+    // The row removed before its kind follows the kind to its new name, not into "kozy".
+    QCOMPARE(removals.undo(app.database, app.settings).value_or(QString()), "Obnoven záznam");
+    QCOMPARE(app.database.query("SELECT count(*) FROM \"Kozy (obnoveno)\"").cell(0, 0), "4");
+    QCOMPARE(app.database.query("SELECT count(*) FROM kozy").cell(0, 0), "0");
+}
+
+// A kill after the kind's table went to the undo store, before the settings followed: the next
+// start finishes the removal, instead of listing the kind emptied; undo brings it back whole.
+void TestBackups::kindRemovalKilledBeforeTheSettingsIsFinished()
+{
+    AppFixture app;
+    app.prepare({"Kozy", "Ovce"}, {"2006"});
+    for (int i = 0; i < 3; ++i)
+        app.insertRecord("Kozy", "1.1.2006", "N");
+    const QByteArray listedBefore = app.folder.iniBytes();
+    RemovalHistory removals;
+    removals.removeKind(app.database, app.settings, "Kozy");
+    app.folder.writeIni(listedBefore);
+    KindStore(app.database, app.settings).reconcile();
+    QCOMPARE(app.settings.kinds(), QStringList{"Ovce"});
+    QVERIFY(!KindTables::exists(app.database, "Kozy"));
+    QVERIFY(removals.undo(app.database, app.settings));
+    QCOMPARE(app.settings.kinds(), (QStringList{"Kozy", "Ovce"}));
+    QCOMPARE(app.database.query("SELECT count(*) FROM Kozy").cell(0, 0), "3");
 }
 
 void TestBackups::rowWhoseIdWasTakenComesBackUnderANewOne()

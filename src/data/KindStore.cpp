@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "data/Database.h"
 #include "data/KindTables.h"
+#include "data/RemovalHistory.h"
 #include "data/Schema.h"
 #include "data/SqlIdentifier.h"
 
@@ -86,17 +87,23 @@ bool KindStore::mend(bool apply)
     const QStringList kinds = m_settings.kinds();
     // One reading of the tables serves every kind: a start looks at them all.
     QStringList tables = KindTables::userTables(m_database);
-    // A listed kind never vanishes on its own: one whose table is gone gets an empty one.
+    // A listed kind never vanishes on its own: one whose table is gone gets an empty one, unless
+    // its removal was done in the database and the settings did not follow (a kill between the
+    // two): the removal is finished then, and undo brings the kind back with its records.
     for (const QString& kind : kinds) {
         if (std::any_of(tables.begin(), tables.end(),
                         [&](const QString& table) { return sameIdentifier(table, kind); }))
             continue;
         found = true;
-        if (apply) {
-            m_database.execute(Schema::createKindTable(kind));
-            m_database.execute(Schema::createKindIndex(kind));
-            tables.append(kind);
+        if (!apply)
+            continue;
+        if (RemovalHistory::isRemovedKind(m_database, kind)) {
+            m_settings.removeKind(kind);
+            continue;
         }
+        m_database.execute(Schema::createKindTable(kind));
+        m_database.execute(Schema::createKindIndex(kind));
+        tables.append(kind);
     }
     for (const QString& table : std::as_const(tables)) {
         const bool listed = std::any_of(kinds.begin(), kinds.end(), [&](const QString& kind) {

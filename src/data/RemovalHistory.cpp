@@ -26,6 +26,15 @@ const QString kLogExists =
 const QString kNewest = QStringLiteral("SELECT ID, Tabulka, Hodnoty, Pozice, PosledniID, Popis"
                                        " FROM \"=odstranene=\" ORDER BY ID DESC LIMIT 1");
 const QString kForgetOne = QStringLiteral("DELETE FROM \"=odstranene=\" WHERE ID = ?1");
+// The rows removed from a kind before the kind itself follow the kind to the name it comes back
+// under: ?1 the name they wait for, ?2 the kind's name now, ?3 the kind's removal.
+const QString kFollowTheKind =
+    QStringLiteral("UPDATE \"=odstranene=\" SET Tabulka = ?2 WHERE Hodnoty IS NOT NULL"
+                   " AND ID < ?3 AND Tabulka = ?1 COLLATE NOCASE");
+// A kind's removal, still waiting to be taken back, whose kept table holds the kind's records.
+const QString kKindRemoval =
+    QStringLiteral("SELECT ID FROM \"=odstranene=\" WHERE Hodnoty IS NULL"
+                   " AND Tabulka = ?1 COLLATE NOCASE ORDER BY ID DESC LIMIT 1");
 const QString kLastId = QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?1");
 // Sets the table's counter of IDs to at least ?2: SQLite keeps it in a table of its own.
 const QString kKeepLastId =
@@ -218,6 +227,8 @@ QString RemovalHistory::undoKind(Database& database, Settings& settings, const R
         database.execute(kSetLastId, {name, removal.lastId});
         database.execute(Schema::createKindIndex(name));
         database.execute(kForgetOne, {removal.id});
+        if (name != removal.table)
+            database.execute(kFollowTheKind, {removal.table, name, removal.id});
         return database.integers(Schema::countRows(name)).at(0);
     });
     try {
@@ -233,6 +244,8 @@ QString RemovalHistory::undoKind(Database& database, Settings& settings, const R
                 QStringLiteral("INSERT INTO \"=odstranene=\" (ID, Tabulka, Pozice,"
                                " PosledniID) VALUES (?1, ?2, ?3, ?4)"),
                 {removal.id, removal.table, qint64(removal.kindPosition), removal.lastId});
+            if (name != removal.table)
+                database.execute(kFollowTheKind, {name, removal.table, removal.id});
         });
         throw;
     }
@@ -242,6 +255,14 @@ QString RemovalHistory::undoKind(Database& database, Settings& settings, const R
     return QStringLiteral("Obnoven druh %1 s %2, pod názvem %3, protože název %1 mezitím dostal "
                           "jiný druh")
         .arg(shown, recordsCount(records), KindName::capitals(name));
+}
+
+bool RemovalHistory::isRemovedKind(Database& database, const QString& kindName)
+{
+    if (database.query(kLogExists).rowCount() == 0)
+        return false;
+    const std::vector<qint64> removal = database.integers(kKindRemoval, {kindName});
+    return !removal.empty() && KindTables::exists(database, keptTable(removal.front()));
 }
 
 void RemovalHistory::empty(Database& database)

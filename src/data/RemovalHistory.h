@@ -33,6 +33,9 @@ public:
     void empty(Database& database);
     // Lets go of the removals made before a time.
     void forgetBefore(Database& database, const QDateTime& time);
+    // Whether a kind's removal is kept with the kind's records: a kind still listed under that
+    // name is one whose removal was killed before the settings followed.
+    static bool isRemovedKind(Database& database, const QString& kindName);
     // How many removals undo can take back.
     qint64 count(Database& database);
 
