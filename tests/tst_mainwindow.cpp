@@ -264,8 +264,8 @@ void TestMainWindow::yearSelectedAtStart_data()
     QTest::addColumn<int>("listed");
 
     QTest::newRow("today's year") << QStringList{"2005", "2006"} << QDate(2006, 3, 5) << "2006" << 1;
-    QTest::newRow("no year of today: the first written") << QStringList{"2006", "2005"} << QDate(2007, 1, 1) << "2006" << 1;
-    QTest::newRow("no year at all: today's year is listed") << QStringList{} << QDate(2005, 6, 1) << "" << 2;
+    QTest::newRow("1 January: the new year, not the oldest") << QStringList{"2005", "2006"} << QDate(2007, 1, 1) << "2007" << 0;
+    QTest::newRow("no year at all: today's year is listed") << QStringList{} << QDate(2005, 6, 1) << "2005" << 2;
     // clang-format on
 }
 
@@ -283,6 +283,15 @@ void TestMainWindow::yearSelectedAtStart()
     app.activate();
     QCOMPARE(named<QComboBox>("ComboRok")->currentText(), selected);
     QCOMPARE(named<QueryObject>("ADOQuery")->recordCount(), listed);
+    // Today's year is offered in its place, but joins the settings only with a record of it.
+    QStringList offered = years;
+    if (!offered.contains(selected))
+        offered.append(selected);
+    QStringList shown;
+    for (int i = 0; i < named<QComboBox>("ComboRok")->count(); ++i)
+        shown.append(named<QComboBox>("ComboRok")->itemText(i));
+    QCOMPARE(shown, offered);
+    QCOMPARE(app.settings.years(), years);
 }
 
 void TestMainWindow::choosingKindYearOrSideListsAgain()

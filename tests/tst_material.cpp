@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QGroupBox>
 #include <QTest>
 
 using Kind = RecordingDialogs::Kind;
@@ -151,7 +152,10 @@ void TestMaterial::withoutYearsTodaysYearJoinsTheList()
     app->prepare({"Holub"}, {});
     app->start();
     material_ = named<MaterialSection>("MaterialSection");
-    QCOMPARE(named<QComboBox>("ComboRok")->count(), 0);
+    QCOMPARE(named<QComboBox>("ComboRok")->currentText(), "2007");
+    QCOMPARE(IniFile(app->folder.iniPath()).readKeys("Rocniky"), QStringList());
+    // The entry tells which year an expense goes to.
+    QCOMPARE(named<QGroupBox>("GroupMprid")->title(), QStringLiteral(" Přidat záznam do roku 2007 "));
     add("seno", "100");
     QCOMPARE(IniFile(app->folder.iniPath()).readKeys("Rocniky"), QStringList{"2007"});
     QCOMPARE(named<QComboBox>("ComboRok")->currentText(), "2007");

@@ -113,6 +113,9 @@ void MaterialSection::buildEntryGroup()
 void MaterialSection::listYear(const QString& year)
 {
     m_year = year;
+    // The entry files an expense under the year listed: it says which one that is.
+    m_entryGroup->setTitle(year.isEmpty() ? QStringLiteral(" Přidat záznam ")
+                                          : QStringLiteral(" Přidat záznam do roku %1 ").arg(year));
     m_query.openQuery(MaterialQueries::list(), {year});
 }
 

@@ -168,7 +168,16 @@ void RecordsSection::removeKindAt(int position)
 
 void RecordsSection::fillYearCombo(const QString& selected)
 {
-    const QStringList years = m_context.settings.years();
+    // Today's year is always there to choose, in its place among the others, though it joins the
+    // settings only when something is saved in it: a start on 1 January shows the new year.
+    QStringList years = m_context.settings.years();
+    const QString today = m_context.clock.todayYear();
+    if (!years.contains(today)) {
+        const auto later = std::find_if(years.begin(), years.end(), [&](const QString& year) {
+            return year.toInt() > today.toInt();
+        });
+        years.insert(later, today);
+    }
     m_yearCombo->clear();
     m_yearCombo->addItems(years);
     // The wanted year, else the first.
