@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <sqlite3.h>
@@ -94,10 +95,12 @@ private slots:
     void undoWorksAfterARestart();
     void removalsLeaveAfterAYearOrWhenEmptied();
     void secondPlaceGetsEveryBackupUntilItIsGone();
+    void ledgersSharingASecondPlaceKeepTheirCopiesApart();
     void removalWithoutABackupAsksAgain_data();
     void removalWithoutABackupAsksAgain();
     void undoInATextFieldUndoesTheTyping();
     void windowListsAndRestores();
+    void chosenSecondPlaceGetsTheLedgerAsItIsNow();
 };
 
 void TestBackups::backupOfALiveDatabaseEqualsItsSource()
@@ -773,13 +776,15 @@ void TestBackups::secondPlaceGetsEveryBackupUntilItIsGone()
     AppFixture app;
     app.prepare({"Koza"}, {"2006"});
     app.insertRecord("Koza", "1.1.2006", "N");
-    const QString usb = app.folder.file("usb");
+    const QTemporaryDir disk;
+    const QString usb = disk.filePath("usb");
     QVERIFY(QDir().mkpath(usb));
     LedgerSafety safety(app.database, app.settings);
     safety.backups().setSecondPlace(usb);
     const Backups::Entry first = safety.backUp(app.clock.now());
     // The copy there is whole: its files match the manifest.
-    const QList<Backups::Entry> there = Backups(usb).list();
+    const QList<Backups::Entry> there =
+        Backups(Backups::InFolder{safety.backups().secondPlaceFolder()}).list();
     QCOMPARE(there.size(), 1);
     QCOMPARE(there.first().manifest, first.manifest);
     QCOMPARE(BackupManifest::sha256Of(there.first().folder + "data.mdb"),
@@ -796,6 +801,42 @@ void TestBackups::secondPlaceGetsEveryBackupUntilItIsGone()
     QVERIFY(warning);
     QVERIFY2(warning->contains(QDir::toNativeSeparators(usb)), qPrintable(*warning));
     QCOMPARE(safety.takeSecondPlaceWarning(), std::nullopt);
+}
+
+// Two ledgers on one USB disk: each keeps its copies in a folder of its own, prunes only its own,
+// and neither's are listed as backups of a ledger kept in that folder.
+void TestBackups::ledgersSharingASecondPlaceKeepTheirCopiesApart()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    const QTemporaryDir disk;
+    const QString usb = disk.path();
+    QVERIFY(QDir().mkpath(app.folder.file("druha")));
+    Settings otherSettings(app.folder.file("druha/data.ini"));
+    Database otherDatabase(app.folder.file("druha/data.mdb"));
+    KindStore(otherDatabase, otherSettings).add("Ovce");
+    LedgerSafety safety(app.database, app.settings);
+    LedgerSafety other(otherDatabase, otherSettings);
+    // The data folder itself is no second place: it would go with the ledger.
+    QVERIFY_THROWS_EXCEPTION(AppError, safety.backups().setSecondPlace(app.folder.path()));
+    safety.backups().setSecondPlace(usb);
+    other.backups().setSecondPlace(usb);
+    QVERIFY(safety.backups().secondPlaceFolder() != other.backups().secondPlaceFolder());
+    const Backups::Entry theirs = other.backUp(app.clock.now());
+    // A copy killed half-way is cleared by the next one.
+    const QString mine = safety.backups().secondPlaceFolder();
+    QVERIFY(QDir().mkpath(mine + ".rozpracovana-999999999-2006-01-01_10-00-00/x"));
+    for (int i = 0; i < Backups::kKeptNewest + 3; ++i) {
+        app.insertRecord("Koza", "1.1.2006", "N");
+        safety.backUp(app.clock.now().addSecs(i + 1));
+    }
+    QVERIFY(!QFile::exists(mine + ".rozpracovana-999999999-2006-01-01_10-00-00"));
+    QCOMPARE(Backups(Backups::InFolder{mine}).list().size(), safety.backups().list().size());
+    const QList<Backups::Entry> kept =
+        Backups(Backups::InFolder{other.backups().secondPlaceFolder()}).list();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.first().manifest, theirs.manifest);
+    QCOMPARE(Backups(usb).list(), QList<Backups::Entry>());
 }
 
 void TestBackups::removalWithoutABackupAsksAgain_data()
@@ -849,6 +890,32 @@ void TestBackups::undoInATextFieldUndoesTheTyping()
     QTest::keyClick(note, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(note->text(), QString());
     QCOMPARE(app.database.query("SELECT count(*) FROM Koza").cell(0, 0), "1");
+}
+
+// Naming the second place copies the ledger as it is now, not an older backup.
+void TestBackups::chosenSecondPlaceGetsTheLedgerAsItIsNow()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "N");
+    app.start();
+    app.insertRecord("Koza", "2.1.2006", "N");
+    const QTemporaryDir disk;
+    bool seen = false;
+    whenModal<BackupsDialog>([&](BackupsDialog& dialog) {
+        seen = true;
+        app.dialogs.chooseFolderNext(disk.path());
+        app.guarded([&] { dialog.chooseSecondPlace(); });
+        dialog.reject();
+    });
+    QTest::keyClick(&app.form(), Qt::Key_B, Qt::ControlModifier);
+    QVERIFY(seen);
+    QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
+    LedgerSafety safety(app.database, app.settings);
+    const QList<Backups::Entry> there =
+        Backups(Backups::InFolder{safety.backups().secondPlaceFolder()}).list();
+    QCOMPARE(there.size(), 1);
+    QCOMPARE(there.first().manifest->records, 2);
 }
 
 void TestBackups::windowListsAndRestores()

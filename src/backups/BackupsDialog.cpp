@@ -131,11 +131,14 @@ void BackupsDialog::chooseSecondPlace()
         return;
     }
     backups.setSecondPlace(chosen);
-    // The newest backup goes there at once, so that the place is tried while the user is here.
-    const QList<Backups::Entry> made = backups.list();
-    if (made.isEmpty())
-        return;
-    if (const auto failure = backups.copyToSecondPlace(made.first(), m_context.clock.now().date()))
+    // The ledger as it is now goes there at once, so that the place is tried while the user is
+    // here.
+    const Backups::Entry made =
+        m_context.safety.backUp(m_context.clock.now(), {BackupManifest::Reason::ByHand, {}});
+    listBackups();
+    // Told here, whatever the session told before: the copy made just now is checked again.
+    m_context.safety.takeSecondPlaceWarning();
+    if (const auto failure = backups.copyToSecondPlace(made, m_context.clock.now().date()))
         m_context.dialogs.error(
             QStringLiteral("Zálohu nelze zkopírovat na druhé místo: %1.").arg(*failure));
     else

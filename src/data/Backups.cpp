@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QUuid>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -35,6 +36,8 @@ const QString kSettings = QStringLiteral("data.ini");
 const QString kManifest = QStringLiteral("manifest.json");
 // The second place's folder, as the user named it.
 const QString kSecondPlace = QStringLiteral("druhe-misto.txt");
+// The ledger's own random id, which names its folder in the second place.
+const QString kLedgerId = QStringLiteral("id-evidence.txt");
 
 // The check of a copy: every page of every table and index is read and its structure checked.
 // The full integrity check also recomputes every entry of the listings' date-key indexes, which
@@ -176,6 +179,11 @@ Backups::Backups(const QString& dataFolder)
 {
 }
 
+Backups::Backups(InFolder folder)
+    : m_folder(withSeparator(folder.folder))
+{
+}
+
 Backups::Entry Backups::make(Database& database, const QString& iniPath, const QDateTime& now,
                              const Occasion& occasion, const std::optional<Entry>& keep)
 {
@@ -258,6 +266,14 @@ QString Backups::secondPlace() const
 
 void Backups::setSecondPlace(const QString& folder) const
 {
+    const QString dataFolder =
+        QFileInfo(QDir::cleanPath(m_folder + QStringLiteral(".."))).canonicalFilePath();
+    const QString chosen = QFileInfo(folder).canonicalFilePath();
+    if (!folder.isEmpty() && !dataFolder.isEmpty() &&
+        (chosen == dataFolder || chosen.startsWith(dataFolder + QLatin1Char('/'))))
+        throw AppError(QStringLiteral("Druhé místo záloh musí ležet mimo složku dat %1: s ní by "
+                                      "se ztratilo i ono.")
+                           .arg(QDir::toNativeSeparators(dataFolder)));
     if (!QDir().mkpath(m_folder) || !writeAtomically(m_folder + kSecondPlace, folder.toUtf8()))
         throw AppError(QStringLiteral("Druhé místo záloh nelze uložit do složky %1.")
                            .arg(QDir::toNativeSeparators(m_folder)));
@@ -268,7 +284,14 @@ std::optional<QString> Backups::copyToSecondPlace(const Entry& entry, QDate toda
     const QString place = secondPlace();
     if (!QFileInfo(place).isDir())
         return QStringLiteral("složka %1 není dostupná").arg(QDir::toNativeSeparators(place));
-    const Backups there(place);
+    QString mine;
+    try {
+        mine = secondPlaceFolder();
+    } catch (const BackupError& failure) {
+        return failure.reason();
+    }
+    const Backups there(InFolder{mine});
+    there.removeUnfinished();
     const QString target = there.folder() + entry.name + QLatin1Char('/');
     if (QFileInfo::exists(target + kManifest))
         return std::nullopt;
@@ -289,6 +312,19 @@ std::optional<QString> Backups::copyToSecondPlace(const Entry& entry, QDate toda
     for (const Entry& old : toRemove(there.list(), today))
         there.remove(old);
     return std::nullopt;
+}
+
+QString Backups::secondPlaceFolder() const
+{
+    const QString idPath = m_folder + kLedgerId;
+    QString id = QString::fromUtf8(readFile(idPath)).trimmed();
+    if (id.isEmpty()) {
+        id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        if (!QDir().mkpath(m_folder) || !writeAtomically(idPath, id.toUtf8()))
+            failBackup(
+                QStringLiteral("soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(idPath)));
+    }
+    return withSeparator(secondPlace()) + QStringLiteral("stadovar-") + id + QLatin1Char('/');
 }
 
 void Backups::clearLeftovers() const

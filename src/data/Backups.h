@@ -61,6 +61,11 @@ public:
 
     // The data folder ends with a path separator.
     explicit Backups(const QString& dataFolder);
+    // The backups in a folder of their own, such as a ledger's folder in the second place.
+    struct InFolder {
+        QString folder;
+    };
+    explicit Backups(InFolder folder);
 
     const QString& folder() const { return m_folder; }
 
@@ -80,10 +85,16 @@ public:
     // The second place that every backup is copied to as well (a USB disk, a network share),
     // kept in the backups' folder, not in the ledger that a restore replaces; empty for none.
     QString secondPlace() const;
-    // Names the second place, or none for an empty folder; throws AppError when it cannot be kept.
+    // Names the second place, or none for an empty folder; throws AppError when it cannot be kept,
+    // or when the folder lies in the data folder (its copies would be lost with it).
     void setSecondPlace(const QString& folder) const;
-    // Copies a backup into the folder "zalohy" of the second place, checks the copy against the
-    // manifest and prunes the backups there by the same rule; the reason when it could not.
+    // The folder of this ledger's copies in the second place: "stadovar-" and the ledger's own
+    // random id, so that ledgers sharing a disk keep their copies apart and never prune or list
+    // each other's.
+    QString secondPlaceFolder() const;
+    // Copies a backup into this ledger's folder of the second place, checks the copy against the
+    // manifest and prunes the backups there by the same rule; the reason when it could not. What a
+    // copy killed half-way left there is cleared first.
     std::optional<QString> copyToSecondPlace(const Entry& entry, QDate today) const;
 
     // The backups to remove, of a list newest first. Kept: the newest kKeptNewest of those not
