@@ -109,7 +109,7 @@ void TestHistory::storedNonNumberStopsAsTheStatisticsDo()
         YearHistory::compute(app.database, {"A"}, {"2005", "2006"});
         QFAIL("the figures were computed");
     } catch (const ConversionError& failure) {
-        QCOMPARE(failure.message(), QStringLiteral("'1 500' is not a valid integer value. Najdete "
+        QCOMPARE(failure.message(), QStringLiteral("'1 500' není platné celé číslo. Najdete "
                                                    "ho v záznamu: A, Prodej, datum 2.1.2006."));
     }
 }

@@ -9,14 +9,22 @@
 #include "widgets/MessageBoxDialogs.h"
 #include "widgets/StatusPanels.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -34,6 +42,7 @@ private slots:
     void confirmationButtonsSpeakCzech();
     void missingTranslationSaysSoAndStartsInEnglish();
     void setUpInstalledTheTranslation();
+    void qtDialogsLeaveNoEnglish();
     void qtDialogsSpeakCzechWhateverTheMachinesLocale();
     void windowsCarryTheProgramsIcon();
     void windowTitlesAreTheirOwn();
@@ -140,6 +149,54 @@ void TestLook::setUpInstalledTheTranslation()
     AppFixture app;
     QVERIFY(installCzechTranslation(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ano");
+}
+
+// Every text a dialog shows on its labels, buttons, boxes, tabs, lists and in its views' first
+// rows.
+QStringList shownTexts(const QWidget& dialog)
+{
+    QStringList texts;
+    for (const auto* label : dialog.findChildren<QLabel*>())
+        texts << label->text();
+    for (const auto* button : dialog.findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (const auto* box : dialog.findChildren<QGroupBox*>())
+        texts << box->title();
+    for (const auto* tabs : dialog.findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+    }
+    for (const auto* list : dialog.findChildren<QComboBox*>()) {
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+    }
+    for (const auto* view : dialog.findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* model = view->model();
+        for (int row = 0; model && row < model->rowCount(view->rootIndex()); ++row) {
+            for (int column = 0; column < model->columnCount(view->rootIndex()); ++column)
+                texts << model->index(row, column, view->rootIndex()).data().toString();
+        }
+    }
+    return texts;
+}
+
+// The texts that Qt's Czech translation leaves English in its print and file dialogs.
+void TestLook::qtDialogsLeaveNoEnglish()
+{
+    AppFixture app;
+    QVERIFY(QDir().mkpath(app.folder.file("slozka")));
+    QPrinter printer;
+    QPrintDialog print(&printer);
+    print.show();
+    QFileDialog files(nullptr, "Uložit", app.folder.path());
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.show();
+    QTRY_VERIFY(shownTexts(files).contains(QStringLiteral("Složka")));
+    const QStringList shown = shownTexts(print) + shownTexts(files);
+    for (const char* english : {"Pages", "Off", "Double Sided Printing", "Long side binding",
+                                "Short side binding", "Folder"})
+        QVERIFY2(!shown.contains(QLatin1String(english)), english);
+    QVERIFY(shown.contains(QStringLiteral("Strany")));
 }
 
 void TestLook::qtDialogsSpeakCzechWhateverTheMachinesLocale()

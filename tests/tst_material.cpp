@@ -10,9 +10,9 @@
 #include "widgets/StatusPanels.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QGroupBox>
 #include <QTest>
 
 using Kind = RecordingDialogs::Kind;
@@ -113,20 +113,34 @@ void TestMaterial::priceThatIsNoWholeNumberIsRefused_data()
 {
     // clang-format off
     QTest::addColumn<QString>("price");
-    QTest::newRow("thousands apart") << "1 500";
-    QTest::newRow("decimal comma") << "12,5";
-    QTest::newRow("currency") << QStringLiteral("50 Kč");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("thousands apart, as printed") << "1 500" << "1500" << "";
+    QTest::newRow("no-break space and crowns") << QStringLiteral("1\u00A0500 Kč") << "1500" << "";
+    QTest::newRow("crowns") << QStringLiteral("150 Kč") << "150" << "";
+    QTest::newRow("crowns without a space") << QStringLiteral("150Kč") << "150" << "";
+    QTest::newRow("decimal comma") << "12,5" << "" << QStringLiteral("Cena '12,5' není v celých korunách: zadejte ji bez haléřů.");
+    QTest::newRow("a letter") << "12a" << "" << QStringLiteral("'12a' není platné celé číslo.");
+    QTest::newRow("blanks that group nothing") << "1 50" << "" << QStringLiteral("'1 50' není platné celé číslo.");
     // clang-format on
 }
 
+// A price is typed as the program itself prints money, or as a plain number; what is no whole
+// number of crowns is refused, and says why.
 void TestMaterial::priceThatIsNoWholeNumberIsRefused()
 {
     QFETCH(QString, price);
+    QFETCH(QString, stored);
+    QFETCH(QString, refusal);
     app->start();
     material_ = named<MaterialSection>("MaterialSection");
     app->guarded([&] { add("seno", price); });
-    QCOMPARE(app->dialogs.take(Kind::Error),
-             QStringList{QStringLiteral("'%1' is not a valid integer value.").arg(price)});
+    if (refusal.isEmpty()) {
+        QCOMPARE(app->dialogs.take(Kind::Error), QStringList());
+        QCOMPARE(app->database.query("SELECT Kc FROM Material").cell(0, 0), stored);
+        return;
+    }
+    QCOMPARE(app->dialogs.take(Kind::Error), QStringList{refusal});
     QCOMPARE(app->database.query("SELECT count(*) FROM Material").cell(0, 0), "0");
     QCOMPARE(named<QLineEdit>("EditMcena")->text(), price);
 }
@@ -155,7 +169,8 @@ void TestMaterial::withoutYearsTodaysYearJoinsTheList()
     QCOMPARE(named<QComboBox>("ComboRok")->currentText(), "2007");
     QCOMPARE(IniFile(app->folder.iniPath()).readKeys("Rocniky"), QStringList());
     // The entry tells which year an expense goes to.
-    QCOMPARE(named<QGroupBox>("GroupMprid")->title(), QStringLiteral(" Přidat záznam do roku 2007 "));
+    QCOMPARE(named<QGroupBox>("GroupMprid")->title(),
+             QStringLiteral(" Přidat záznam do roku 2007 "));
     add("seno", "100");
     QCOMPARE(IniFile(app->folder.iniPath()).readKeys("Rocniky"), QStringList{"2007"});
     QCOMPARE(named<QComboBox>("ComboRok")->currentText(), "2007");

@@ -224,9 +224,9 @@ void TestRecordEntry::saveIsRefused_data()
     QTest::newRow("no such day") << "31.2.2006" << "3" << "12" << inform << badDate;
     QTest::newRow("no day") << "5.2006" << "3" << "12" << inform << badDate;
     QTest::newRow("no full stops") << "5032006" << "3" << "12" << inform << badDate;
-    QTest::newRow("pieces no number") << "5.3.2006" << " 3a " << "12" << error << "'3a' is not a valid integer value.";
-    QTest::newRow("price no number") << "5.3.2006" << "3" << "1,5" << error << "'1,5' is not a valid integer value.";
-    QTest::newRow("pieces beyond 32 bits") << "5.3.2006" << "3000000000" << "1" << error << "'3000000000' is not a valid integer value.";
+    QTest::newRow("pieces no number") << "5.3.2006" << " 3a " << "12" << error << "'3a' není platné celé číslo.";
+    QTest::newRow("price no number") << "5.3.2006" << "3" << "1,5" << error << "'1,5' není platné celé číslo.";
+    QTest::newRow("pieces beyond 32 bits") << "5.3.2006" << "3000000000" << "1" << error << "'3000000000' není platné celé číslo.";
     // clang-format on
 }
 

@@ -151,11 +151,12 @@ void TestStartup::commandLine_data()
     QTest::newRow("nothing") << QStringList{} << CommandLine::Action::Run << "" << "";
     QTest::newRow("data folder") << QStringList{"--data", "/srv/chov"} << CommandLine::Action::Run << "/srv/chov" << "";
     QTest::newRow("data folder with =") << QStringList{"--data=/srv/chov"} << CommandLine::Action::Run << "/srv/chov" << "";
-    QTest::newRow("help") << QStringList{"--help"} << CommandLine::Action::Help << "" << "Usage: stadovar [options]";
+    QTest::newRow("help") << QStringList{"--help"} << CommandLine::Action::Help << "" << "Použití: stadovar [volby]";
     QTest::newRow("version") << QStringList{"--version", "--data", "/srv/chov"} << CommandLine::Action::Version << "/srv/chov" << "Stadovar 2006 1.1";
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << CommandLine::Action::Fail << "" << "stadovar: Unknown option 'bogus'.\nUsage: stadovar";
-    QTest::newRow("data without a folder") << QStringList{"--data"} << CommandLine::Action::Fail << "" << "stadovar: Missing value after '--data'.";
-    QTest::newRow("an argument") << QStringList{"data.mdb"} << CommandLine::Action::Fail << "" << "stadovar: Unexpected argument 'data.mdb'.";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << CommandLine::Action::Fail << "" << "stadovar: Neznámá volba 'bogus'.\nPoužití: stadovar";
+    QTest::newRow("data without a folder") << QStringList{"--data"} << CommandLine::Action::Fail << "" << "stadovar: Za volbou '--data' chybí její hodnota.";
+    QTest::newRow("an argument") << QStringList{"data.mdb"} << CommandLine::Action::Fail << "" << QStringLiteral("stadovar: Nečekaný argument 'data.mdb'.");
+    QTest::newRow("an import and an export at once") << QStringList{"--import-jet", "a.mdb", "--export-year", "2006", "rok.pdf"} << CommandLine::Action::Fail << "" << "stadovar: Volby --import-jet a --export-year nelze spojit";
     // clang-format on
 }
 
@@ -179,9 +180,9 @@ void TestStartup::programAnswersWithoutAWindow_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: stadovar [options]" << "";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral("Použití: stadovar [volby]") << "";
     QTest::newRow("version names the data folder") << QStringList{"--version"} << 0 << "Stadovar 2006 1.1.0.0\nData: %1/.local/share/Stadovar/\n" << "";
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << "stadovar: Unknown option 'bogus'.\nUsage: stadovar [--data DIR] [--import-jet FILE.mdb [--force]] [--export-year YEAR FILE.pdf|FILE.xlsx] [--help] [--version]\n";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << QStringLiteral("stadovar: Neznámá volba 'bogus'.\nPoužití: stadovar [--data SLOŽKA] [--import-jet SOUBOR.mdb [--force]] [--export-year ROK SOUBOR.pdf|SOUBOR.xlsx] [--help] [--version]\n");
     // clang-format on
 }
 
@@ -386,7 +387,7 @@ void TestStartup::yearIsExportedFromTheCommandLine_data()
         << QStringList{"--export-year", "2006", "chybi/rok.pdf"} << 1
         << QStringLiteral("nelze zapsat");
     QTest::newRow("no file") << QStringList{"--export-year", "2006"} << 2
-                             << QStringLiteral("--export-year needs a file");
+                             << QStringLiteral("--export-year potřebuje soubor");
 }
 
 void TestStartup::yearIsExportedFromTheCommandLine()

@@ -189,13 +189,13 @@ void TestStatistics::storedNonNumberStops_data()
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("material");
     QTest::addColumn<QString>("message");
-    QTest::newRow("fraction in a total") << "1" << "12,5" << "50" << "'12,5' is not a valid integer value. Najdete ho v záznamu: KOZA, Nákup, datum 2.1.2006, identifikace CZ-7.";
-    QTest::newRow("decimal point in a total") << "1" << "450.0" << "50" << "'450.0' is not a valid integer value. Najdete ho v záznamu: KOZA, Nákup, datum 2.1.2006, identifikace CZ-7.";
-    QTest::newRow("thousands apart in a total") << "1" << "1 500" << "50" << "'1 500' is not a valid integer value. Najdete ho v záznamu: KOZA, Nákup, datum 2.1.2006, identifikace CZ-7.";
-    QTest::newRow("fraction in a count") << "1.5" << "10" << "50" << "'1.5' is not a valid integer value. Najdete ho v záznamu: KOZA, Nákup, datum 2.1.2006, identifikace CZ-7.";
-    QTest::newRow("beyond 18 digits") << "1" << "1234567890123456789" << "50" << "'1234567890123456789' is not a valid integer value. Najdete ho v záznamu: KOZA, Nákup, datum 2.1.2006, identifikace CZ-7.";
-    QTest::newRow("word in the material") << "1" << "10" << "hodně" << "'hodně' is not a valid integer value. Najdete ho v záznamu: materiál seno, rok 2006.";
-    QTest::newRow("empty material price") << "1" << "10" << "" << "'' is not a valid integer value. Najdete ho v záznamu: materiál seno, rok 2006.";
+    QTest::newRow("fraction in a total") << "1" << "12,5" << "50" << "'12,5' není platné celé číslo. Najdete ho v záznamu: KOZA, Nákup, datum 2.1.2006, identifikace CZ-7.";
+    QTest::newRow("decimal point in a total") << "1" << "450.0" << "50" << "'450.0' není platné celé číslo. Najdete ho v záznamu: KOZA, Nákup, datum 2.1.2006, identifikace CZ-7.";
+    QTest::newRow("thousands apart in a total") << "1" << "1 500" << "50" << "'1 500' není platné celé číslo. Najdete ho v záznamu: KOZA, Nákup, datum 2.1.2006, identifikace CZ-7.";
+    QTest::newRow("fraction in a count") << "1.5" << "10" << "50" << "'1.5' není platné celé číslo. Najdete ho v záznamu: KOZA, Nákup, datum 2.1.2006, identifikace CZ-7.";
+    QTest::newRow("beyond 18 digits") << "1" << "1234567890123456789" << "50" << "'1234567890123456789' není platné celé číslo. Najdete ho v záznamu: KOZA, Nákup, datum 2.1.2006, identifikace CZ-7.";
+    QTest::newRow("word in the material") << "1" << "10" << "hodně" << "'hodně' není platné celé číslo. Najdete ho v záznamu: materiál seno, rok 2006.";
+    QTest::newRow("empty material price") << "1" << "10" << "" << "'' není platné celé číslo. Najdete ho v záznamu: materiál seno, rok 2006.";
     // clang-format on
 }
 
@@ -237,7 +237,7 @@ void TestStatistics::failedOpeningLeavesNoWindow()
     for (auto opening : {&MainWindow::showYearStatistics, &MainWindow::showKindStatistics}) {
         app.guarded([&] { (app.form().*opening)(); });
         QCOMPARE(app.dialogs.take(Kind::Error),
-                 QStringList{"'1.5' is not a valid integer value. Najdete ho v záznamu: KOZA, "
+                 QStringList{"'1.5' není platné celé číslo. Najdete ho v záznamu: KOZA, "
                              "Prodej, datum 3.1.2006."});
     }
     QVERIFY(!shown);

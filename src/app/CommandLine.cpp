@@ -5,12 +5,41 @@
 #include "core/Version.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 namespace {
 
 const QString kUsage =
-    QStringLiteral("Usage: stadovar [--data DIR] [--import-jet FILE.mdb [--force]] "
-                   "[--export-year YEAR FILE.pdf|FILE.xlsx] [--help] [--version]");
+    QStringLiteral("Použití: stadovar [--data SLOŽKA] [--import-jet SOUBOR.mdb [--force]] "
+                   "[--export-year ROK SOUBOR.pdf|SOUBOR.xlsx] [--help] [--version]");
+
+// Qt's parser words its failures in English before any translation can be loaded: they are said
+// in Czech here, as the rest of the command line.
+QString failureOf(const QCommandLineParser& parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.size() == 1)
+        return QStringLiteral("Neznámá volba '%1'.").arg(unknown.first());
+    if (unknown.size() > 1)
+        return QStringLiteral("Neznámé volby: %1.").arg(unknown.join(QStringLiteral(", ")));
+    const QRegularExpressionMatch missing =
+        QRegularExpression(QStringLiteral("^Missing value after '(.*)'\\.$"))
+            .match(parser.errorText());
+    if (missing.hasMatch())
+        return QStringLiteral("Za volbou '%1' chybí její hodnota.").arg(missing.captured(1));
+    return parser.errorText();
+}
+
+// The help as Qt lays it out, with its headings in Czech.
+QString czechHelp(const QCommandLineParser& parser)
+{
+    // Qt names the program after the application object, which there is none of yet.
+    QString help = parser.helpText();
+    help = QStringLiteral("Použití: stadovar [volby]") + help.mid(help.indexOf(QLatin1Char('\n')));
+    help.replace(QStringLiteral("\nOptions:\n"), QStringLiteral("\nVolby:\n"));
+    help.replace(QStringLiteral("\nArguments:\n"), QStringLiteral("\nArgumenty:\n"));
+    return help;
+}
 
 } // namespace
 
@@ -24,7 +53,7 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& prog
     const QCommandLineOption data(
         QStringLiteral("data"),
         QStringLiteral("Složka dat (data.ini, data.mdb). / The folder of the ledger."),
-        QStringLiteral("DIR"));
+        QStringLiteral("SLOŽKA"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Nápověda. / Shows this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -34,7 +63,7 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& prog
         QStringLiteral("import-jet"),
         QStringLiteral("Převede databázi Jet (Access) do složky dat. / Imports a Jet database "
                        "into the folder of the ledger."),
-        QStringLiteral("FILE"));
+        QStringLiteral("SOUBOR"));
     const QCommandLineOption force(
         QStringLiteral("force"),
         QStringLiteral("Import nahradí i evidenci se záznamy, po její záloze. / The import "
@@ -44,26 +73,29 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& prog
         QStringLiteral("Uloží roční přehled roku do SOUBOR.pdf nebo sešit do SOUBOR.xlsx, bez "
                        "okna. / Writes the year's document (FILE.pdf) or workbook (FILE.xlsx), "
                        "without a window."),
-        QStringLiteral("YEAR"));
+        QStringLiteral("ROK"));
     parser.addOptions({data, importJet, force, exportYear, help, version});
-    parser.addPositionalArgument(QStringLiteral("FILE"),
+    parser.addPositionalArgument(QStringLiteral("SOUBOR"),
                                  QStringLiteral("S --export-year: kam se rok uloží. / With "
                                                 "--export-year: the file to write."),
-                                 QStringLiteral("[FILE]"));
+                                 QStringLiteral("[SOUBOR]"));
 
     CommandLine line;
     const bool parsed = parser.parse(arguments);
     // Only --export-year takes a file after its year.
     const qsizetype filesAllowed = parsed && parser.isSet(exportYear) ? 1 : 0;
-    if (!parsed || parser.positionalArguments().size() > filesAllowed ||
+    const bool both = parsed && parser.isSet(exportYear) && parser.isSet(importJet);
+    if (!parsed || both || parser.positionalArguments().size() > filesAllowed ||
         (filesAllowed == 1 && parser.positionalArguments().isEmpty())) {
         line.action = Action::Fail;
         const QString why =
-            !parser.errorText().isEmpty() ? parser.errorText()
+            !parsed ? failureOf(parser)
+            : both  ? QStringLiteral("Volby --import-jet a --export-year nelze spojit, spusťte "
+                                      "je jednu po druhé.")
             : parser.positionalArguments().size() > filesAllowed
-                ? QStringLiteral("Unexpected argument '%1'.")
+                ? QStringLiteral("Nečekaný argument '%1'.")
                       .arg(parser.positionalArguments().value(filesAllowed))
-                : QStringLiteral("--export-year needs a file: FILE.pdf or FILE.xlsx.");
+                : QStringLiteral("--export-year potřebuje soubor: SOUBOR.pdf nebo SOUBOR.xlsx.");
         line.text = QStringLiteral("stadovar: %1\n%2\n").arg(why, kUsage);
         return line;
     }
@@ -81,10 +113,7 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& prog
     }
     if (parser.isSet(help)) {
         line.action = Action::Help;
-        // Qt names the program after the application object, which there is none of yet.
-        const QString qtHelp = parser.helpText();
-        line.text = QStringLiteral("Usage: stadovar [options]") +
-                    qtHelp.mid(qtHelp.indexOf(QLatin1Char('\n')));
+        line.text = czechHelp(parser);
     } else if (parser.isSet(version)) {
         line.action = Action::Version;
         const DataFolder folder =

@@ -44,9 +44,9 @@ class ConversionError : public AppError {
 public:
     using AppError::AppError;
 
-    // The failure that names a text which is no whole number.
+    // The failure that names a text which is no whole number, as Qt in Czech words it.
     static ConversionError notAnInteger(const QString& text)
     {
-        return ConversionError(QStringLiteral("'%1' is not a valid integer value.").arg(text));
+        return ConversionError(QStringLiteral("'%1' není platné celé číslo.").arg(text));
     }
 };

@@ -2,6 +2,8 @@
 
 #include "core/AppError.h"
 
+#include <QRegularExpression>
+
 namespace RecordTotal {
 
 std::optional<qint32> entryNumber(const QString& text)
@@ -26,6 +28,29 @@ void requireNumber(const QString& text)
 {
     if (!entryNumber(text))
         throw ConversionError::notAnInteger(text.trimmed());
+}
+
+QString wholeCrowns(const QString& text)
+{
+    // A plain number is kept as it was typed.
+    if (entryNumber(text))
+        return text;
+    QString number = text.trimmed();
+    if (number.endsWith(QStringLiteral("Kč"), Qt::CaseInsensitive))
+        number.chop(2);
+    // Thousands apart, as the program prints them: digits in groups of three.
+    static const QRegularExpression grouped(QStringLiteral("^-?\\d{1,3}([ \u00A0\u202F]\\d{3})+$"));
+    number = number.trimmed();
+    if (grouped.match(number).hasMatch())
+        number.remove(QRegularExpression(QStringLiteral("[ \u00A0\u202F]")));
+    if (entryNumber(number))
+        return QString::number(*entryNumber(number));
+    static const QRegularExpression fraction(QStringLiteral("^-?[\\d \u00A0\u202F]*[.,]\\d+$"));
+    if (fraction.match(number).hasMatch())
+        throw ConversionError(QStringLiteral("Cena '%1' není v celých korunách: zadejte ji bez "
+                                             "haléřů.")
+                                  .arg(text.trimmed()));
+    throw ConversionError::notAnInteger(text.trimmed());
 }
 
 } // namespace RecordTotal

@@ -14,5 +14,10 @@ std::optional<qint32> entryNumber(const QString& text);
 QString totalText(const QString& pieces, const QString& price);
 // Throws ConversionError, naming the text, when a field holds no whole number.
 void requireNumber(const QString& text);
+// A price of whole crowns as a user types it, or as the program prints it: "1500", "1 500" (with
+// a space or a no-break space between thousands), "150 Kč". What is stored: a plain number as it
+// was typed, a printed one as its number ("1500"); throws ConversionError when the text is no
+// such price, saying so of crowns and hellers.
+QString wholeCrowns(const QString& text);
 
 } // namespace RecordTotal

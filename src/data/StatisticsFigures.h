@@ -8,7 +8,7 @@ class Database;
 
 // What a kind, or the whole breeding, brought in during one year. Every sum is an exact 64-bit
 // whole number; a stored total, count or material price that is no whole number stops the
-// computation with "'x' is not a valid integer value." followed by where the text is stored
+// computation with "'x' není platné celé číslo." followed by where the text is stored
 // (ConversionError), and a sum beyond 64 bits with a Czech message (AppError). Nothing is
 // returned half-computed.
 

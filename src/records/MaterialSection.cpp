@@ -134,12 +134,13 @@ void MaterialSection::addExpense()
         m_context.dialogs.inform(Messages::FillEverything);
         return;
     }
-    // The statistics sum the prices: a text that is no whole number is never stored.
-    RecordTotal::requireNumber(price);
+    // The statistics sum the prices: a text that is no whole number of crowns is never stored,
+    // and one written as the program prints money is stored as its number.
+    const QString crowns = RecordTotal::wholeCrowns(price);
     // The year joins the year list first: an expense is never stored under a year that no list
     // reaches.
     emit yearUsed(year);
-    m_query.execStatement(MaterialQueries::insert, {material, price, m_noteEdit->text(), year});
+    m_query.execStatement(MaterialQueries::insert, {material, crowns, m_noteEdit->text(), year});
     for (QLineEdit* field : {m_itemEdit, m_priceEdit, m_noteEdit})
         field->clear();
     m_grid->setFocus();

@@ -4,6 +4,7 @@
 #include "core/Logging.h"
 #include "core/Version.h"
 #include "widgets/DeferredIcon.h"
+#include "widgets/QtTextsInCzech.h"
 
 #include <QApplication>
 #include <QFont>
@@ -49,6 +50,8 @@ void setUpApplication(QApplication& application)
 
 bool installCzechTranslation(QApplication& application, const QString& folder)
 {
+    // Asked after Qt's translation: it fills in what that leaves English.
+    QApplication::installTranslator(new QtTextsInCzech(&application));
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
                           folder)) {
