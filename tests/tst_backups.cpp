@@ -218,6 +218,9 @@ void TestBackups::failedBackupLeavesNothing()
     } catch (const AppError& failure) {
         QVERIFY2(failure.message().startsWith(QStringLiteral("Zálohu dat nelze vytvořit")),
                  qPrintable(failure.message()));
+        // The ledger's change was saved: only its copy did not fit.
+        QVERIFY2(!failure.message().contains(QStringLiteral("nebyla uložena")),
+                 qPrintable(failure.message()));
     }
     if (fullDisk)
         QCOMPARE(leftoversIn(backups.folder()), QStringList());

@@ -248,8 +248,8 @@ void TestIniFile::writeThatCannotBeMadeRaisesAndKeepsTheFile()
         QFAIL("the write should have failed");
     } catch (const SettingsError& failure) {
         QCOMPARE(failure.message(),
-                 "Unable to write to " +
-                     QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+                 QStringLiteral("Do souboru %1 nelze zapisovat")
+                     .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
     }
     QCOMPARE(folder.iniBytes(), folderInTheWay ? before : QByteArray());
 }
@@ -276,9 +276,9 @@ void TestIniFile::fullDiskKeepsTheOldFile()
         settings.addYear("2010");
         QFAIL("the write should have failed");
     } catch (const SettingsError& failure) {
-        QCOMPARE(failure.message(),
-                 "Unable to write to " +
-                     QDir::toNativeSeparators(QFileInfo(folder.iniPath()).absoluteFilePath()));
+        QCOMPARE(failure.message(), QStringLiteral("Do souboru %1 nelze zapisovat")
+                                        .arg(QDir::toNativeSeparators(
+                                            QFileInfo(folder.iniPath()).absoluteFilePath())));
     }
     QCOMPARE(folder.iniBytes(), before);
     QVERIFY(!QFile::exists(folder.iniPath() + ".tmp"));

@@ -263,11 +263,11 @@ void TestKindsDialog::settingsWriteFailureTakesTheTableBack()
     const auto kindsDialog = app.form().makeKindsDialog();
     KindsDialog& dialog = *kindsDialog;
     app.guarded([&] { add(dialog, "Koza"); });
-    QCOMPARE(
-        app.dialogs.take(Kind::Error),
-        QStringList{"Unable to write to " +
-                    QDir::toNativeSeparators(QFileInfo(app.folder.iniPath()).absoluteFilePath()) +
-                    "."});
+    QCOMPARE(app.dialogs.take(Kind::Error),
+             QStringList{QStringLiteral("Do souboru %1 nelze zapisovat")
+                             .arg(QDir::toNativeSeparators(
+                                 QFileInfo(app.folder.iniPath()).absoluteFilePath())) +
+                         "."});
     // No table is left behind that no list shows: the name can be added again.
     QVERIFY(tables(app).isEmpty());
     QVERIFY(dialogKinds().isEmpty());
@@ -590,7 +590,7 @@ void TestKindsDialog::closeOnAFolderThatCannotBeWritten_data()
     QTest::addColumn<QStringList>("errors");
 
     QTest::newRow("marker set: nothing to write") << true << QStringList();
-    QTest::newRow("marker to write: told, closed all the same") << false << QStringList{"Unable to write to %1."};
+    QTest::newRow("marker to write: told, closed all the same") << false << QStringList{QStringLiteral("Do souboru %1 nelze zapisovat.")};
     // clang-format on
 }
 

@@ -194,11 +194,11 @@ void TestRecordEntry::settingsFailureStoresNothingAndKeepsTheEntry()
     named<QLineEdit>("EditDatum")->setText("5.3.2005");
     fill("3", "12");
     app->guarded([this] { entry->saveRecord(); });
-    QCOMPARE(
-        app->dialogs.take(Kind::Error),
-        QStringList{"Unable to write to " +
-                    QDir::toNativeSeparators(QFileInfo(app->folder.iniPath()).absoluteFilePath()) +
-                    "."});
+    QCOMPARE(app->dialogs.take(Kind::Error),
+             QStringList{QStringLiteral("Do souboru %1 nelze zapisovat")
+                             .arg(QDir::toNativeSeparators(
+                                 QFileInfo(app->folder.iniPath()).absoluteFilePath())) +
+                         "."});
     // The year is written first: no record is stored under a year that no list reaches, and
     // the entry keeps what was typed.
     QVERIFY(storedRecords(*app).isEmpty());
@@ -221,7 +221,8 @@ void TestRecordEntry::saveIsRefused_data()
     QTest::newRow("no pieces") << "5.3.2006" << "" << "12" << inform << fill;
     QTest::newRow("no price") << "5.3.2006" << "3" << "" << inform << fill;
     QTest::newRow("slashes") << "13/12/2006" << "3" << "12" << inform << badDate;
-    QTest::newRow("no such day") << "31.2.2006" << "3" << "12" << inform << badDate;
+    QTest::newRow("no such day") << "31.2.2006" << "3" << "12" << inform << QStringLiteral("Datum 31.2.2006 v kalendáři není: takový den měsíc nemá.");
+    QTest::newRow("no 29 February") << " 29.2.2007" << "3" << "12" << inform << QStringLiteral("Datum 29.2.2007 v kalendáři není: takový den měsíc nemá.");
     QTest::newRow("no day") << "5.2006" << "3" << "12" << inform << badDate;
     QTest::newRow("no full stops") << "5032006" << "3" << "12" << inform << badDate;
     QTest::newRow("pieces no number") << "5.3.2006" << " 3a " << "12" << error << "'3a' není platné celé číslo.";

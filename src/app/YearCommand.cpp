@@ -42,7 +42,11 @@ void writeYear(const CommandLine& line, const DataFolder& folder)
     if (!workbook && !target.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         throw AppError(QStringLiteral("Soubor %1 musí končit .pdf (dokument) nebo .xlsx (sešit).")
                            .arg(QDir::toNativeSeparators(target)));
-    Database ledger(database, Database::Access::ReadOnly);
+    // A journal left by a program that was killed is rolled back by the first reader, which
+    // needs to write for it: the export reads through a connection that may.
+    const bool journalLeft = QFileInfo(database + QStringLiteral("-journal")).size() > 0;
+    Database ledger(database,
+                    journalLeft ? Database::Access::ReadWrite : Database::Access::ReadOnly);
     const QStringList kinds = KindTables::withTables(ledger, settings.kinds());
     QStringList captions;
     for (const QString& kind : kinds)

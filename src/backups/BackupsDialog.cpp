@@ -1,6 +1,7 @@
 #include "backups/BackupsDialog.h"
 
 #include "core/Clock.h"
+#include "core/CzechCount.h"
 #include "core/Dialogs.h"
 #include "data/LedgerSafety.h"
 #include "widgets/ObjectNames.h"
@@ -172,9 +173,11 @@ void BackupsDialog::emptyRemovals()
         m_context.dialogs.inform(QStringLiteral("Není co vysypat: nic odstraněného se nevrací."));
         return;
     }
-    if (!m_context.dialogs.confirm(QStringLiteral("Vysypat %1 odstraněných položek? Ctrl+Z je pak "
-                                                  "už nevrátí; zálohy zůstanou.")
-                                       .arg(counted(kept))))
+    if (!m_context.dialogs.confirm(
+            QStringLiteral("Vysypat %1? Ctrl+Z je pak už nevrátí; zálohy zůstanou.")
+                .arg(czechCount(kept, QStringLiteral("odstraněnou položku"),
+                                QStringLiteral("odstraněné položky"),
+                                QStringLiteral("odstraněných položek")))))
         return;
     removals.empty(m_context.database);
     emit statusChanged(QStringLiteral("Odstraněné položky byly vysypány"));

@@ -33,7 +33,15 @@ QString formatDateText(QDate date)
     return date.toString(QStringLiteral("d.M.yyyy"));
 }
 
-std::optional<QDate> parseDateText(QStringView text)
+namespace {
+
+struct DateParts {
+    int day;
+    int month;
+    int year;
+};
+
+std::optional<DateParts> datePartsOf(QStringView text)
 {
     text = text.trimmed();
     const auto day = takeNumber(text, 1, 2);
@@ -43,7 +51,22 @@ std::optional<QDate> parseDateText(QStringView text)
     if (!month || !takeFullStop(text))
         return std::nullopt;
     const auto year = takeNumber(text, 4, 4);
-    if (!year || !text.isEmpty() || !QDate::isValid(*year, *month, *day))
+    if (!year || !text.isEmpty())
         return std::nullopt;
-    return QDate(*year, *month, *day);
+    return DateParts{*day, *month, *year};
+}
+
+} // namespace
+
+std::optional<QDate> parseDateText(QStringView text)
+{
+    const std::optional<DateParts> parts = datePartsOf(text);
+    if (!parts || !QDate::isValid(parts->year, parts->month, parts->day))
+        return std::nullopt;
+    return QDate(parts->year, parts->month, parts->day);
+}
+
+bool hasDateForm(QStringView text)
+{
+    return datePartsOf(text).has_value();
 }

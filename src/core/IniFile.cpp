@@ -195,6 +195,7 @@ void IniFile::writeLines(const QStringList& lines) const
 
 void IniFile::failToWrite() const
 {
-    throw SettingsError(QStringLiteral("Unable to write to ") +
-                        QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath()));
+    // The platform's own words, in Czech.
+    throw SettingsError(QStringLiteral("Do souboru %1 nelze zapisovat")
+                            .arg(QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath())));
 }

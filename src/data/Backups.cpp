@@ -8,6 +8,7 @@
 #include "data/Database.h"
 #include "data/KindTables.h"
 #include "data/Schema.h"
+#include "data/SqliteFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -237,7 +238,9 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
             cannotWrite();
     } catch (const DbError& failure) {
         removeWithoutFollowing(unfinished);
-        failBackup(failure.message());
+        // The ledger's own change is saved; only its copy did not fit.
+        failBackup(failure.engineWords() == kDiskFull ? QStringLiteral("na disku není místo.")
+                                                      : failure.message());
     } catch (const AppError&) {
         removeWithoutFollowing(unfinished);
         throw;

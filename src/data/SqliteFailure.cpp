@@ -35,6 +35,8 @@ namespace {
 
 } // namespace
 
+const QString kDiskFull = QStringLiteral("database or disk is full");
+
 void throwSqliteFailure(sqlite3* db, const QString& filePath)
 {
     if (!db)
@@ -49,7 +51,7 @@ void throwSqliteFailure(int code, const QString& engineMessage, const QString& f
     const QString file = QDir::toNativeSeparators(filePath);
     switch (code & 0xff) {
     case SQLITE_FULL:
-        throw DbError(QStringLiteral("Na disku není místo, změna nebyla uložena."));
+        throw DbError(QStringLiteral("Na disku není místo, změna nebyla uložena."), kDiskFull);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         throw DbError(QStringLiteral("Databázi %1 právě používá jiný program. Zkuste to prosím "

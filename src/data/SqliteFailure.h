@@ -11,3 +11,6 @@ struct sqlite3;
 // The same for a result code and the engine's words that came without a connection.
 [[noreturn]] void throwSqliteFailure(int code, const QString& engineMessage,
                                      const QString& filePath);
+
+// The engine's words that a DbError of a full disk carries, whatever the statement was.
+extern const QString kDiskFull;

@@ -67,8 +67,15 @@ qint64 checkedDifference(qint64 a, qint64 b)
 SumRow sectionSums(Database& database, const QString& kindTable, const char* code,
                    const QString& year)
 {
-    return readSums(database, StatisticsQueries::sectionSums(kindTable),
-                    {QLatin1String(code), year});
+    try {
+        return readSums(database, StatisticsQueries::sectionSums(kindTable),
+                        {QLatin1String(code), year});
+    } catch (const DbError& failure) {
+        // Of many kinds, the one whose table fails is named.
+        throw DbError(
+            QStringLiteral("Druh %1: %2").arg(KindName::capitals(kindTable), failure.message()),
+            failure.engineWords());
+    }
 }
 
 // A text that stopped the sums of a kind's side is named with its kind, side, date and

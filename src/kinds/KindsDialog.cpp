@@ -144,10 +144,12 @@ void KindsDialog::removeKind()
         if (reason.endsWith(QLatin1Char('.')))
             reason.chop(1);
         if (!m_context.dialogs.confirm(
-                QStringLiteral("Zálohu nelze vytvořit (%1). Přesto odstranit druh %2 se všemi %3 "
-                               "záznamy?")
+                QStringLiteral("Zálohu nelze vytvořit (%1). Přesto odstranit druh %2 %3?")
                     .arg(reason, KindName::capitals(kindName),
-                         QLocale(QLocale::Czech).toString(records))))
+                         records == 0   ? QStringLiteral("bez záznamů")
+                         : records == 1 ? QStringLiteral("s jeho jediným záznamem")
+                                        : QStringLiteral("se všemi %1 záznamy")
+                                              .arg(QLocale(QLocale::Czech).toString(records)))))
             return;
     }
     m_context.safety.removals().removeKind(m_context.database, m_context.settings, kindName);

@@ -199,7 +199,11 @@ void RecordEntry::saveRecord()
         return;
     }
     if (!parseDateText(date)) {
-        m_context.dialogs.inform(kNotADate);
+        m_context.dialogs.inform(hasDateForm(date)
+                                     ? QStringLiteral("Datum %1 v kalendáři není: takový den "
+                                                      "měsíc nemá.")
+                                           .arg(date.trimmed())
+                                     : kNotADate);
         return;
     }
     RecordTotal::requireNumber(pieces);

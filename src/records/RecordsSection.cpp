@@ -299,6 +299,11 @@ QStringList RecordsSection::listedKinds() const
 void RecordsSection::listScope()
 {
     const RecordScope current = scope();
+    // A ledger without kinds lists nothing: there is no table to ask.
+    if (current.table.isEmpty()) {
+        m_query.close();
+        return;
+    }
     try {
         m_query.openQuery(RecordQueries::list(current.table), RecordQueries::listParams(current));
     } catch (const DbError&) {
