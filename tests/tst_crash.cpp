@@ -7,20 +7,27 @@
 #include "data/KindTables.h"
 #include "data/LedgerSafety.h"
 #include "data/RecordQueries.h"
+#include "data/RemovalHistory.h"
 #include "data/Schema.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 
 #ifndef STORAGE_DRIVER
 #error "STORAGE_DRIVER names the driver program"
+#endif
+#ifndef KILL_POINT
+#error "KILL_POINT names the library that kills the driver at a chosen call"
 #endif
 
 namespace {
@@ -56,6 +63,87 @@ bool runDriverUntilKilled(const QStringList& arguments, QRandomGenerator& random
     return driver.waitForFinished() && driver.exitStatus() == QProcess::CrashExit;
 }
 
+// Runs one step of the driver with the kill-point library: killed just before its Nth
+// file-changing call, or whole (0) counting them. The number of calls of a whole run, or -1 when
+// it failed; for a kill, 1 when the driver was killed there, 0 when it ended before.
+int runStep(const QStringList& arguments, int killAt)
+{
+    QProcess driver;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", QStringLiteral(KILL_POINT));
+    // The sanitizers' library comes second then, which they accept when told.
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
+                                           QStringLiteral(":verify_asan_link_order=0"));
+    const QTemporaryDir counted;
+    if (killAt > 0)
+        environment.insert("STADOVAR_KILL_AT", QString::number(killAt));
+    else
+        environment.insert("STADOVAR_KILL_COUNT", counted.filePath("calls"));
+    driver.setProcessEnvironment(environment);
+    driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    driver.start(QStringLiteral(STORAGE_DRIVER), arguments);
+    if (!driver.waitForFinished(60000))
+        return -1;
+    if (killAt > 0)
+        return driver.exitStatus() == QProcess::CrashExit ? 1 : 0;
+    QFile calls(counted.filePath("calls"));
+    if (driver.exitCode() != 0 || !calls.open(QIODevice::ReadOnly))
+        return -1;
+    return calls.readAll().trimmed().toInt();
+}
+
+// The kill points of a step to try: every one, or evenly spread ones when a step makes many.
+QList<int> killPoints(int calls)
+{
+    constexpr int kMostTried = 120;
+    QList<int> points;
+    const int stride = std::max(1, calls / kMostTried);
+    for (int call = 1; call <= calls; call += stride)
+        points.append(call);
+    if (points.last() != calls)
+        points.append(calls);
+    return points;
+}
+
+// The files and folders under a folder, hidden ones too, with their paths from it.
+QStringList everythingIn(const QString& folder)
+{
+    QStringList found;
+    QDirIterator walk(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        found.append(QDir(folder).relativeFilePath(walk.next()));
+    found.sort();
+    return found;
+}
+
+qint64 rowsOf(Database& database, const QString& table)
+{
+    return database.integers(Schema::countRows(table)).at(0);
+}
+
+// A ledger of two kinds: Koza with five records, Ovce with two.
+void makeLedger(const QString& folder)
+{
+    Settings settings(folder + "data.ini");
+    Database database(folder + "data.mdb");
+    for (const char* kind : {"Koza", "Ovce"})
+        KindStore(database, settings).add(kind);
+    settings.addYear("2006");
+    settings.markFirstRunDone();
+    for (int i = 0; i < 7; ++i) {
+        database.execute(RecordQueries::insert(i < 5 ? "Koza" : "Ovce"),
+                         {"1.1.2006", "1", "10", "10", QString::number(i), "", "N", "2006"});
+    }
+}
+
+// The next start as the window makes it: an interrupted restore, leftovers, the kinds in step.
+void startAgain(Database& database, Settings& settings)
+{
+    LedgerSafety(database, settings).startSession(QDateTime::currentDateTime());
+    KindStore(database, settings).reconcile();
+}
+
 QSet<QString> folded(const QStringList& names)
 {
     QSet<QString> set;
@@ -78,6 +166,10 @@ private slots:
     void killedRestoreOpensOneStateOrTheOther();
     void killedSafetyStepLeavesAWholeLedger_data();
     void killedSafetyStepLeavesAWholeLedger();
+    void kindRemovalKilledAtEachCallLeavesNoKindEmptied();
+    void restoreKilledAtEachCallNeverOverwritesALedgerCopiedIn();
+    void workbookReplacedKilledAtEachCallKeepsOneWholeFile();
+    void secondPlaceCopyKilledAtEachCallLeavesNothingThere();
 
 private:
     // The checks after a kill; false after a failed QVERIFY/QCOMPARE.
@@ -281,6 +373,153 @@ void TestCrash::killedSafetyStepLeavesAWholeLedger()
             QVERIFY2(copy.query("PRAGMA quick_check").cell(0, 0) == "ok", qPrintable(which));
             const QStringList kinds = Settings(entry.folder + "data.ini").kinds();
             QVERIFY2(KindTables::withTables(copy, kinds) == kinds, qPrintable(which));
+        }
+    }
+}
+
+// A kind removal killed at any of its calls: the kind is listed with all its records, or gone
+// and brought back whole by undo; never listed emptied.
+void TestCrash::kindRemovalKilledAtEachCallLeavesNoKindEmptied()
+{
+    const int calls = [] {
+        ProgramFolder folder;
+        makeLedger(folder.path());
+        return runStep({"remove-kind", folder.path(), "Koza"}, 0);
+    }();
+    QVERIFY(calls > 0);
+    for (const int call : killPoints(calls)) {
+        const QString at = QStringLiteral("killed at call %1 of %2").arg(call).arg(calls);
+        ProgramFolder folder;
+        makeLedger(folder.path());
+        QVERIFY2(runStep({"remove-kind", folder.path(), "Koza"}, call) == 1, qPrintable(at));
+        Settings settings(folder.iniPath());
+        Database database(folder.file("data.mdb"));
+        startAgain(database, settings);
+        QVERIFY2(database.query("PRAGMA quick_check").cell(0, 0) == "ok", qPrintable(at));
+        QVERIFY2(settings.kinds().contains("Ovce") && rowsOf(database, "Ovce") == 2,
+                 qPrintable(at));
+        if (!settings.kinds().contains("Koza")) {
+            RemovalHistory removals;
+            QVERIFY2(removals.undo(database, settings), qPrintable(at));
+        }
+        QVERIFY2(settings.kinds().contains("Koza"), qPrintable(at));
+        QVERIFY2(rowsOf(database, "Koza") == 5, qPrintable(at));
+    }
+}
+
+// A restore killed at any of its calls, then the ledger of another computer copied in, as the
+// README tells for a move: the next start keeps the ledger copied in, and never restores over it.
+void TestCrash::restoreKilledAtEachCallNeverOverwritesALedgerCopiedIn()
+{
+    const ProgramFolder other;
+    {
+        Settings settings(other.iniPath());
+        Database database(other.file("data.mdb"));
+        KindStore(database, settings).add("Kralik");
+        settings.addYear("2006");
+        settings.markFirstRunDone();
+        for (int i = 0; i < 3; ++i) {
+            database.execute(RecordQueries::insert("Kralik"),
+                             {"2.2.2006", "1", "10", "10", QString::number(i), "", "P", "2006"});
+        }
+    }
+    // The ledger holds a backup of its first state, and a third kind since.
+    const auto prepare = [](const ProgramFolder& folder) {
+        makeLedger(folder.path());
+        Settings settings(folder.iniPath());
+        Database database(folder.file("data.mdb"));
+        const QString name = Backups(folder.path())
+                                 .make(database, folder.iniPath(), QDateTime::currentDateTime())
+                                 .name;
+        KindStore(database, settings).add("Husa");
+        return name;
+    };
+    const int calls = [&] {
+        ProgramFolder folder;
+        return runStep({"restore-one", folder.path(), prepare(folder)}, 0);
+    }();
+    QVERIFY(calls > 0);
+    for (const int call : killPoints(calls)) {
+        const QString at = QStringLiteral("killed at call %1 of %2").arg(call).arg(calls);
+        ProgramFolder folder;
+        const QString name = prepare(folder);
+        QVERIFY2(runStep({"restore-one", folder.path(), name}, call) == 1, qPrintable(at));
+        for (const char* file : {"data.mdb", "data.ini"}) {
+            QFile::remove(folder.file(file));
+            QVERIFY(QFile::copy(other.file(file), folder.file(file)));
+        }
+        QFile::remove(folder.file("data.mdb-journal"));
+        Settings settings(folder.iniPath());
+        Database database(folder.file("data.mdb"));
+        startAgain(database, settings);
+        QVERIFY2(settings.kinds() == QStringList{"Kralik"}, qPrintable(at));
+        QVERIFY2(rowsOf(database, "Kralik") == 3, qPrintable(at));
+        QVERIFY2(!KindTables::exists(database, "Koza"), qPrintable(at));
+    }
+}
+
+// A workbook written over an older one, killed at any call: the old workbook or the new one is
+// there whole, and what the write left behind goes with the next write into the folder.
+void TestCrash::workbookReplacedKilledAtEachCallKeepsOneWholeFile()
+{
+    ProgramFolder folder;
+    const QString path = folder.file("vypis.xlsx");
+    QVERIFY(runStep({"workbook", path, "3"}, 0) > 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    const int calls = runStep({"workbook", path, "400"}, 0);
+    QVERIFY(calls > 0);
+    for (const int call : killPoints(calls)) {
+        const QString at = QStringLiteral("killed at call %1 of %2").arg(call).arg(calls);
+        QVERIFY(runStep({"workbook", path, "3"}, 0) > 0);
+        QVERIFY2(runStep({"workbook", path, "400"}, call) == 1, qPrintable(at));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(at));
+        const QByteArray found = file.readAll();
+        file.close();
+        if (found != old) {
+            QProcess unzip;
+            unzip.start("unzip", {"-tq", path});
+            QVERIFY2(unzip.waitForFinished() && unzip.exitCode() == 0, qPrintable(at));
+        }
+        QVERIFY(runStep({"workbook", folder.file("jiny.xlsx"), "1"}, 0) > 0);
+        const QStringList left = everythingIn(folder.path());
+        QVERIFY2(left == (QStringList{"jiny.xlsx", "vypis.xlsx"}),
+                 qPrintable(at + ": " + left.join(", ")));
+    }
+}
+
+// A backup copied to the second place, killed at any call: the next backup clears what the copy
+// left there, and every copy listed there is whole.
+void TestCrash::secondPlaceCopyKilledAtEachCallLeavesNothingThere()
+{
+    const QTemporaryDir usb;
+    const auto prepare = [&](const ProgramFolder& folder) {
+        makeLedger(folder.path());
+        Backups(folder.path()).setSecondPlace(usb.path());
+    };
+    const int calls = [&] {
+        ProgramFolder folder;
+        prepare(folder);
+        return runStep({"back-up", folder.path()}, 0);
+    }();
+    QVERIFY(calls > 0);
+    for (const int call : killPoints(calls)) {
+        const QString at = QStringLiteral("killed at call %1 of %2").arg(call).arg(calls);
+        ProgramFolder folder;
+        prepare(folder);
+        QVERIFY2(runStep({"back-up", folder.path()}, call) == 1, qPrintable(at));
+        QVERIFY2(runStep({"back-up", folder.path()}, 0) > 0, qPrintable(at));
+        const QString there = Backups(folder.path()).secondPlaceFolder();
+        for (const QString& name : everythingIn(there))
+            QVERIFY2(!name.startsWith('.'), qPrintable(at + ": " + name));
+        const QList<Backups::Entry> copies = Backups(Backups::InFolder{there}).list();
+        QVERIFY2(!copies.isEmpty(), qPrintable(at));
+        for (const Backups::Entry& copy : copies) {
+            QVERIFY2(BackupManifest::sha256Of(copy.folder + "data.mdb") ==
+                         copy.manifest->databaseSha256,
+                     qPrintable(at + ": " + copy.name));
         }
     }
 }

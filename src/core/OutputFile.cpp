@@ -129,14 +129,16 @@ void OutputFile::protectLedger(const QString& dataFolder)
 void OutputFile::clearLeftovers(const QString& folder)
 {
     const QDir dir(folder);
+    // Files, and the folders that a writer keeps its scratch files in.
     const QStringList found = dir.entryList({QStringLiteral(".*") + kMarker + QStringLiteral("*")},
-                                            QDir::Files | QDir::Hidden | QDir::System);
+                                            QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot |
+                                                QDir::Hidden | QDir::System);
     for (const QString& name : found) {
         const QStringView rest = QStringView(name).mid(name.lastIndexOf(kMarker) + kMarker.size());
         const qsizetype dash = rest.indexOf(QLatin1Char('-'));
         bool isNumber = false;
         const qint64 pid = rest.left(dash).toLongLong(&isNumber);
         if (dash > 0 && isNumber && !isRunning(pid))
-            ::unlink(QFile::encodeName(dir.filePath(name)).constData());
+            removeWithoutFollowing(dir.filePath(name));
     }
 }

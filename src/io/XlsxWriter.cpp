@@ -1,13 +1,16 @@
 #include "io/XlsxWriter.h"
 
+#include "core/AtomicWrite.h"
 #include "core/OutputFile.h"
 #include "io/WholeNumber.h"
 #include "io/WriteFailure.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
 #include <clocale>
@@ -26,15 +29,16 @@ using TableFile::Column;
 // The library's workbook, closed on every path out.
 class Workbook {
 public:
-    explicit Workbook(const QByteArray& path)
-        : m_folder(QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath()))
+    Workbook(const QByteArray& path, const QString& scratchFolder)
+        : m_folder(QFile::encodeName(scratchFolder))
     {
         lxw_workbook_options options{};
         // Rows go to the file as they come: a listing of any length takes little memory.
         options.constant_memory = LXW_TRUE;
         // The library writes the rows to temporary files without checking the writes: kept on
         // the workbook's own disk, a disk that fills fails the workbook's write too, which is
-        // checked, instead of a small /tmp shortening the sheet unseen.
+        // checked, instead of a small /tmp shortening the sheet unseen. They lie in a folder of
+        // the workbook's own: one that a kill leaves is cleared with the workbook's leftovers.
         options.tmpdir = m_folder.data();
         m_workbook = workbook_new_opt(path.constData(), &options);
     }
@@ -243,9 +247,13 @@ void writeSheets(const QString& path, const QList<Sheet>& sheets)
 {
     OutputFile file(path);
     file.device().close();
+    const QString scratch = file.temporaryPath() + QStringLiteral(".d");
+    if (!QDir().mkdir(scratch))
+        failToWrite(path);
+    const auto scratchGone = qScopeGuard([&] { removeWithoutFollowing(scratch); });
     {
         const NumbersWithoutLocale plainNumbers;
-        Workbook workbook(QFile::encodeName(file.temporaryPath()));
+        Workbook workbook(QFile::encodeName(file.temporaryPath()), scratch);
         if (!workbook.get())
             failToWrite(path);
         QSet<QByteArray> taken;

@@ -13,6 +13,12 @@
 //                                             of the listed backups, until it is killed
 //   storage_driver convert FOLDER             converts a Jet ledger of the kind Koza into the
 //                                             folder again and again, until it is killed
+// and single steps, each made once as a window makes it, for kills at each of their calls:
+//   storage_driver remove-kind FOLDER KIND    backs up and removes a kind, as the kinds dialog
+//   storage_driver restore-one FOLDER NAME    restores a backup, as the window "Zálohy"
+//   storage_driver workbook FILE ROWS         writes a workbook of that many rows over FILE
+//   storage_driver back-up FOLDER             backs the ledger up by hand, copying the backup to
+//                                             the second place the folder names
 #include "MemoryJetSource.h"
 #include "core/AppError.h"
 #include "core/Settings.h"
@@ -23,12 +29,14 @@
 #include "data/MaterialQueries.h"
 #include "data/RecordQueries.h"
 #include "io/JetImport.h"
+#include "io/TableWriter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QRandomGenerator>
 #include <cstdio>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -178,6 +186,63 @@ void addYears(const QString& folder, int first, int count)
     }
 }
 
+void removeKind(const QString& folder, const QString& kind)
+{
+    Database database(folder + QStringLiteral("/data.mdb"));
+    Settings settings(folder + QStringLiteral("/data.ini"));
+    LedgerSafety safety(database, settings);
+    safety.tryBackUp(QDateTime::currentDateTime(),
+                     {BackupManifest::Reason::BeforeKindRemoval, kind});
+    safety.removals().removeKind(database, settings, kind);
+}
+
+void restoreOne(const QString& folder, const QString& name)
+{
+    Database database(folder + QStringLiteral("/data.mdb"));
+    Settings settings(folder + QStringLiteral("/data.ini"));
+    LedgerSafety safety(database, settings);
+    for (const Backups::Entry& entry : safety.backups().list()) {
+        if (entry.name == name)
+            safety.restore(entry, QDateTime::currentDateTime());
+    }
+}
+
+void writeWorkbook(const QString& path, int rows)
+{
+    TableWriter::write(
+        path,
+        {{QStringLiteral("Označení"), TableFile::Column::Kind::Text},
+         {QStringLiteral("Ks"), TableFile::Column::Kind::Count}},
+        [rows](const TableFile::RowSink& sink) {
+            for (int row = 0; row < rows; ++row)
+                TableFile::sendTexts(sink, {QStringLiteral("K-%1").arg(row), QStringLiteral("1")});
+        });
+}
+
+void backUp(const QString& folder)
+{
+    Database database(folder + QStringLiteral("/data.mdb"));
+    Settings settings(folder + QStringLiteral("/data.ini"));
+    LedgerSafety safety(database, settings);
+    database.execute(RecordQueries::insert(QStringLiteral("Koza")),
+                     {QStringLiteral("1.1.2006"), QStringLiteral("1"), QStringLiteral("10"),
+                      QStringLiteral("10"), QString(), QString(), QStringLiteral("N"),
+                      QStringLiteral("2006")});
+    safety.backUp(QDateTime::currentDateTime(), {BackupManifest::Reason::ByHand, {}});
+}
+
+// Runs one step; what it raises is told, as a window tells it.
+int step(const std::function<void()>& made)
+{
+    try {
+        made();
+        return 0;
+    } catch (const AppError& failure) {
+        std::fprintf(stderr, "%s\n", qPrintable(failure.message()));
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -196,7 +261,17 @@ int main(int argc, char* argv[])
         keepSafe(arguments[2], arguments[3].toUInt());
     if (arguments.size() == 3 && arguments[1] == QLatin1String("convert"))
         convertAgain(arguments[2]);
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("remove-kind"))
+        return step([&] { removeKind(arguments[2], arguments[3]); });
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("restore-one"))
+        return step([&] { restoreOne(arguments[2], arguments[3]); });
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("workbook"))
+        return step([&] { writeWorkbook(arguments[2], arguments[3].toInt()); });
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("back-up"))
+        return step([&] { backUp(arguments[2]); });
     std::fprintf(stderr, "usage: storage_driver years FOLDER FIRST COUNT | churn FOLDER SEED"
-                         " | restore FOLDER A B | safety FOLDER SEED | convert FOLDER\n");
+                         " | restore FOLDER A B | safety FOLDER SEED | convert FOLDER"
+                         " | remove-kind FOLDER KIND | restore-one FOLDER NAME"
+                         " | workbook FILE ROWS | back-up FOLDER\n");
     return 2;
 }
