@@ -4,6 +4,7 @@
 #include "core/AppError.h"
 #include "data/YearHistory.h"
 #include "stats/HistoryWindow.h"
+#include "widgets/ReportPreview.h"
 #include "stats/StatisticsWindow.h"
 
 #include <QBarCategoryAxis>
@@ -15,6 +16,11 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QProcess>
+#include <QPicture>
+#include <QPainter>
+#include <QChartView>
+#include <QDebug>
+#include <QPdfWriter>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
@@ -62,6 +68,7 @@ private slots:
     void barsShowLossesInTheirYearsColour();
     void tableOfYearsIsExported();
     void chosenKindShowsItsLines();
+    void printedChartReachesThePaper();
     void manyKindsAreNarrowedWithANote();
     void emptyLedgerShowsZerosAndANote();
     void chartIsSavedAsPng();
@@ -165,14 +172,21 @@ void TestHistory::barsShowLossesInTheirYearsColour()
     QCOMPARE(year2005->label(), "2005");
     QCOMPARE((QList<qreal>{year2005->at(0), year2005->at(1)}), (QList<qreal>{300, 0}));
     QCOMPARE((QList<qreal>{year2006->at(0), year2006->at(1)}), (QList<qreal>{-100, 700}));
-    QVERIFY(year2006->isBarSelected(0));
-    QVERIFY(!year2006->isBarSelected(1));
-    QVERIFY(!year2005->isBarSelected(0));
-    // A loss is its year's colour, darker: the legend still tells the years apart.
-    QCOMPARE(year2006->selectedColor(), year2006->color().darker(HistoryWindow::kLossDarkness));
+    // A loss is its year's colour, the one the legend shows.
+    QVERIFY(!year2006->isBarSelected(0));
     QVERIFY(year2006->color() != year2005->color());
+    // A year keeps its colour when an earlier year is shown beside it.
+    HistoryWindow longer(
+        YearHistory::compute(app.database, {"A", "B"}, {"2004", "2005", "2006"}), {"A", "B"},
+        app.dialogs, app.clock, nullptr);
+    const QList<QBarSet*> sets =
+        qobject_cast<QBarSeries*>(longer.chart()->series().first())->barSets();
+    QCOMPARE(sets[1]->label(), "2005");
+    QCOMPARE(sets[1]->color(), year2005->color());
+    QCOMPARE(sets[2]->color(), year2006->color());
     auto* kinds = qobject_cast<QBarCategoryAxis*>(window.chart()->axes(Qt::Horizontal).first());
     QCOMPARE(kinds->categories(), (QStringList{"A", "B"}));
+    QVERIFY(!kinds->truncateLabels());
 }
 
 void TestHistory::chosenKindShowsItsLines()
@@ -304,6 +318,39 @@ void TestHistory::opensFromTheYearsStatistics()
     app.guarded([&] { app.form().showYearStatistics(); });
     QVERIFY(opened);
     QVERIFY(app.dialogs.takeShown().isEmpty());
+}
+
+// The chart as it reaches paper through the preview's "Uložit jako PDF": drawn in its box on the
+// page, not scaled off it by the printer's resolution.
+void TestHistory::printedChartReachesThePaper()
+{
+    AppFixture app;
+    const auto shown = windowOverTwoYears(app);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    const QString pdf = app.folder.file("vyvoj.pdf");
+    bool saved = false;
+    whenModal<ReportPreview>([&](ReportPreview& preview) {
+        saved = preview.saveAsPdf(pdf);
+        preview.close();
+    });
+    QTest::keyClick(shown.get(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(saved);
+    QProcess render;
+    render.start("pdftoppm", {"-r", "30", "-f", "2", "-l", "2", "-png", pdf,
+                              app.folder.file("strana")});
+    QVERIFY(render.waitForFinished(60000) && render.exitCode() == 0);
+    const QImage page(app.folder.file("strana-2.png"));
+    QVERIFY(!page.isNull());
+    // The bars of both years, in the middle of the page below its title.
+    int coloured = 0;
+    for (int y = page.height() / 8; y < page.height() * 7 / 8; ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            coloured += pixel.hsvSaturation() > 80 ? 1 : 0;
+        }
+    }
+    QVERIFY2(coloured > page.width() * page.height() / 50, qPrintable(QString::number(coloured)));
 }
 
 QTEST_MAIN(TestHistory)

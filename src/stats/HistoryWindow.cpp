@@ -30,10 +30,24 @@
 #include <QTreeWidget>
 #include <QValueAxis>
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 
 namespace {
 
 const QLocale kCzech(QLocale::Czech, QLocale::CzechRepublic);
+
+// A year keeps its colour whatever other years are shown beside it: the colour follows the year,
+// and ten years in a row are told apart.
+QColor colourOfYear(const QString& year)
+{
+    static const std::array<QColor, 10> palette{
+        QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e), QColor(0x2c, 0xa0, 0x2c),
+        QColor(0xd6, 0x27, 0x28), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
+        QColor(0xe3, 0x77, 0xc2), QColor(0x7f, 0x7f, 0x7f), QColor(0xbc, 0xbd, 0x22),
+        QColor(0x17, 0xbe, 0xcf)};
+    return palette[size_t(std::abs(year.toInt()) % int(palette.size()))];
+}
 const QString kNoChange = QStringLiteral("—");
 
 QString money(qint64 amount)
@@ -185,8 +199,11 @@ void HistoryWindow::showProfitBars()
     qreal least = 0, most = 0;
     const int years = int(m_lines.first().years.size());
     for (int year = 0; year < years; ++year) {
-        auto* set = new QBarSet(m_lines.first().years[year].year);
-        // A loss shows below the axis, marked among the set's bars.
+        const QString shownYear = m_lines.first().years[year].year;
+        auto* set = new QBarSet(shownYear);
+        // A loss shows below the axis, in its year's colour as the legend shows it.
+        set->setColor(colourOfYear(shownYear));
+        set->setBorderColor(colourOfYear(shownYear));
         for (int i = 0; i < chosen.size(); ++i) {
             const qreal profit = qreal(m_lines[chosen[i]].years[year].profit);
             set->append(profit);
@@ -196,21 +213,13 @@ void HistoryWindow::showProfitBars()
         series->append(set);
     }
     shown->addSeries(series);
-    // A loss keeps its year's colour, darker, so that the legend still tells the years apart.
-    // The colours are the chart's once the series is in it; a bar takes the colour of its
-    // selection when it is selected.
-    for (QBarSet* set : series->barSets()) {
-        set->setSelectedColor(set->color().darker(kLossDarkness));
-        for (int i = 0; i < set->count(); ++i) {
-            if (set->at(i) < 0)
-                set->selectBar(i);
-        }
-    }
     QStringList categories;
     for (int line : chosen)
         categories.append(m_captions.value(line - 1));
     auto* kinds = new QBarCategoryAxis;
     kinds->append(categories);
+    // A kind's name is shown whole, on two lines where it must, never cut with room to spare.
+    kinds->setTruncateLabels(false);
     shown->addAxis(kinds, Qt::AlignBottom);
     series->attachAxis(kinds);
     QValueAxis* amounts = valueAxis(least, most);

@@ -27,8 +27,6 @@ public:
     HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCaptions, Dialogs& dialogs,
                   const Clock& clock, QWidget* parent);
 
-    // A loss's bar is its year's colour, this much darker.
-    static constexpr int kLossDarkness = 170;
     // A saved chart is drawn at this many times the window's size.
     static constexpr int kPngScale = 2;
 

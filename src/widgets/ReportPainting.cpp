@@ -79,8 +79,13 @@ void ItemPainter::paint(const Item& item)
     if (item.style == Style::Picture && item.drawing) {
         m_painter.save();
         m_painter.translate(box.topLeft());
-        m_painter.scale(box.width() / item.drawingSize.width(),
-                        box.height() / item.drawingSize.height());
+        // A picture plays itself scaled from the resolution it was drawn at to the device's:
+        // the box already scales it to the page, so that is taken back.
+        const QPaintDevice* device = m_painter.device();
+        m_painter.scale(box.width() / item.drawingSize.width() * item.drawing->logicalDpiX() /
+                            device->logicalDpiX(),
+                        box.height() / item.drawingSize.height() * item.drawing->logicalDpiY() /
+                            device->logicalDpiY());
         m_painter.drawPicture(0, 0, *item.drawing);
         m_painter.restore();
         m_style.reset();
