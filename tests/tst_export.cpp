@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "FileSizeLimit.h"
+#include "KeptForReview.h"
 #include "ModalHelper.h"
 #include "PdfPages.h"
 #include "app/MainWindow.h"
@@ -161,17 +162,6 @@ QMap<QString, QPair<QString, QString>> sheetCells(const QString& path)
         }
     }
     return cells;
-}
-
-// Keeps a copy of a written file in the folder that STADOVAR_RENDER_DIR names, to open by hand.
-void keepForReview(const QString& path)
-{
-    const QString target = qEnvironmentVariable("STADOVAR_RENDER_DIR");
-    if (target.isEmpty())
-        return;
-    const QString copy = target + '/' + QFileInfo(path).fileName();
-    QFile::remove(copy);
-    QFile::copy(path, copy);
 }
 
 QString simplified(const QString& text)

@@ -1,26 +1,27 @@
 #include "AppFixture.h"
+#include "KeptForReview.h"
 #include "ModalHelper.h"
 #include "app/MainWindow.h"
 #include "core/AppError.h"
 #include "data/YearHistory.h"
 #include "stats/HistoryWindow.h"
-#include "widgets/ReportPreview.h"
 #include "stats/StatisticsWindow.h"
+#include "widgets/ReportPreview.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QChartView>
+#include <QDebug>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
-#include <QProcess>
-#include <QPicture>
 #include <QPainter>
-#include <QChartView>
-#include <QDebug>
 #include <QPdfWriter>
+#include <QPicture>
+#include <QProcess>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
@@ -176,9 +177,8 @@ void TestHistory::barsShowLossesInTheirYearsColour()
     QVERIFY(!year2006->isBarSelected(0));
     QVERIFY(year2006->color() != year2005->color());
     // A year keeps its colour when an earlier year is shown beside it.
-    HistoryWindow longer(
-        YearHistory::compute(app.database, {"A", "B"}, {"2004", "2005", "2006"}), {"A", "B"},
-        app.dialogs, app.clock, nullptr);
+    HistoryWindow longer(YearHistory::compute(app.database, {"A", "B"}, {"2004", "2005", "2006"}),
+                         {"A", "B"}, app.dialogs, app.clock, nullptr);
     const QList<QBarSet*> sets =
         qobject_cast<QBarSeries*>(longer.chart()->series().first())->barSets();
     QCOMPARE(sets[1]->label(), "2005");
@@ -276,6 +276,9 @@ void TestHistory::chartIsSavedAsPng()
     QVERIFY(reader.waitForFinished(60000));
     const QString tableText = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
     QVERIFY2(tableText.contains(QStringLiteral("Zisk (Kč)")), qPrintable(tableText));
+    // In portrait the narrow columns' titles wrap, and keep their units.
+    for (const QString& unit : {QStringLiteral("(ks)"), QStringLiteral("(%)")})
+        QVERIFY2(tableText.contains(unit), qPrintable(tableText));
     QVERIFY2(tableText.contains(QStringLiteral("2006 0 1 0 Kč 300 Kč")), qPrintable(tableText));
     if (const QString target = qEnvironmentVariable("STADOVAR_RENDER_DIR"); !target.isEmpty())
         window.grab().save(target + "/history.png");
@@ -336,9 +339,10 @@ void TestHistory::printedChartReachesThePaper()
     });
     QTest::keyClick(shown.get(), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(saved);
+    keepForReview(pdf);
     QProcess render;
-    render.start("pdftoppm", {"-r", "30", "-f", "2", "-l", "2", "-png", pdf,
-                              app.folder.file("strana")});
+    render.start("pdftoppm",
+                 {"-r", "30", "-f", "2", "-l", "2", "-png", pdf, app.folder.file("strana")});
     QVERIFY(render.waitForFinished(60000) && render.exitCode() == 0);
     const QImage page(app.folder.file("strana-2.png"));
     QVERIFY(!page.isNull());

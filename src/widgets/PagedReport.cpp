@@ -132,7 +132,7 @@ qsizetype LineBreaker::lineCount(const QString& text, qreal width) const
 
 qreal headHeight(const Section& section, bool opensSection)
 {
-    qreal height = kHeaderHeight;
+    qreal height = kHeaderHeight + section.headerBeyondOneLine;
     if (opensSection && !section.title.isEmpty())
         height += kTitleHeight;
     if (opensSection && !section.subtitle.isEmpty())
@@ -170,6 +170,18 @@ void Layout::startSection(const QString& title, const QList<Column>& columns,
     section.title = title;
     section.subtitle = subtitle;
     section.columns = columns;
+    if (m_breaker) {
+        // A column's title wraps rather than losing its unit: "Zisk (Kč)" over two lines. The
+        // header is bold, wider than the rows' text it is measured in.
+        constexpr qreal kBoldReserve = 0.88;
+        qsizetype most = 1;
+        for (const Column& column : columns) {
+            most = std::max(most,
+                            m_breaker->lineCount(column.title, (column.right - column.headerLeft) *
+                                                                   kBoldReserve));
+        }
+        section.headerBeyondOneLine = m_breaker->heightBeyondOneLine(most);
+    }
     m_rowsOnPreviousPage.clear();
     startPage(true);
 }

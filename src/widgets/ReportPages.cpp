@@ -33,13 +33,13 @@ public:
             m_top += kSubtitleHeight;
         }
         for (const Column& column : section.columns) {
-            m_page.append(
-                {{column.headerLeft, m_top + kBoxTop, column.right - column.headerLeft, kBoxHeight},
-                 column.title,
-                 Style::Header,
-                 column.alignment | Qt::AlignTop});
+            m_page.append({{column.headerLeft, m_top + kBoxTop, column.right - column.headerLeft,
+                            kBoxHeight + section.headerBeyondOneLine},
+                           column.title,
+                           Style::Header,
+                           column.alignment | Qt::AlignTop});
         }
-        m_top += kHeaderHeight;
+        m_top += kHeaderHeight + section.headerBeyondOneLine;
     }
 
     void row(const QList<Column>& columns, const QStringList& texts, Style style)

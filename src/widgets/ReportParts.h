@@ -49,6 +49,8 @@ struct Section {
     QString title;
     QString subtitle;
     QList<Column> columns;
+    // What the columns' header takes beyond its one line, where a title wraps in its column.
+    qreal headerBeyondOneLine = 0;
     StoredRows rows = {};
     QStringList sums = {};
     std::optional<Item> picture = {};
