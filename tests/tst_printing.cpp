@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPdfWriter>
 #include <QSpinBox>
+#include <QElapsedTimer>
 #include <QTest>
 #include <memory>
 #include <sys/stat.h>
@@ -81,6 +82,8 @@ private slots:
     void failedLayoutKeepsThePages();
     void previewGoesToThePageAsked();
     void zoomKeepsThePageInSight();
+    void kindNameBreaksAfterItsUnderscore();
+    void longWordIsLaidOutInTimeOfItsLength();
 };
 
 void TestPrinting::storedRowsGiveBackWhatTheyHold()
@@ -269,6 +272,50 @@ void TestPrinting::zoomKeepsThePageInSight()
     }
     tool(preview, "Fit page")->trigger();
     QCOMPARE(view->currentPage(), 3);
+}
+
+// The texts of a document's first page.
+QStringList textsOf(const PagedReport::Document& document)
+{
+    QStringList texts;
+    for (const PagedReport::Item& item : document.page(0))
+        texts.append(item.text);
+    return texts;
+}
+
+// A table of one narrow column holding a text.
+PagedReport::Document narrowTable(const QString& text)
+{
+    PagedReport::Layout layout(PagedReport::Layout::Form::Listing,
+                               PagedReport::frameOf(PagedReport::defaultPageLayout()));
+    layout.addTable("Seznam", {{"Druh", Kind::Text}, {"Poznámka", Kind::Text}}, {12, 88},
+                    [text](const TableFile::RowSink& sink) {
+                        TableFile::sendTexts(sink, {text, ""});
+                    });
+    return layout.finish("5.3.2006");
+}
+
+// A kind's name joins its words with "_": it breaks there, not inside a word.
+void TestPrinting::kindNameBreaksAfterItsUnderscore()
+{
+    const QStringList texts = textsOf(narrowTable(QStringLiteral("HOLUBI_POŠTOVNÍ")));
+    QVERIFY2(texts.contains(QStringLiteral("HOLUBI_\nPOŠTOVNÍ")), qPrintable(texts.join(" | ")));
+}
+
+// A word of hundreds of kilobytes in a note: ten times the length takes about ten times as long,
+// not a hundred times.
+void TestPrinting::longWordIsLaidOutInTimeOfItsLength()
+{
+    const auto timeOf = [](qsizetype length) {
+        QElapsedTimer clock;
+        clock.start();
+        const PagedReport::Document document = narrowTable(QString(length, QLatin1Char('x')));
+        return std::max<qint64>(1, clock.elapsed()) + 0 * document.pageCount();
+    };
+    timeOf(2000);
+    const qint64 short_ = timeOf(30000);
+    const qint64 long_ = timeOf(300000);
+    QVERIFY2(long_ < 30 * short_, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(long_).arg(short_)));
 }
 
 QTEST_MAIN(TestPrinting)

@@ -104,23 +104,43 @@ QStringList LineBreaker::lines(const QString& text, qreal width) const
     const qreal dots = width * kWrapReserve * kBreakerDotsPerMm;
     if (m_fit->surelyFits(text, dots))
         return {text};
+    // A kind's name joins its words with "_": a line may break after one, as between words.
     QString unbroken = text;
     unbroken.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(unbroken, m_font, &m_device);
+    unbroken.replace(QLatin1Char('_'), QStringLiteral("_\u200B"));
+    // Laying out a word is slower the longer it is: a text is laid out in parts of a bounded
+    // length, split where it has a blank.
+    constexpr qsizetype kPart = 2048;
+    QStringList lines;
+    for (qsizetype start = 0; start < unbroken.size();) {
+        qsizetype end = std::min(unbroken.size(), start + kPart);
+        if (end < unbroken.size()) {
+            const qsizetype blank = unbroken.lastIndexOf(QLatin1Char(' '), end - 1);
+            if (blank > start)
+                end = blank + 1;
+        }
+        appendLines(unbroken.mid(start, end - start), dots, lines);
+        start = end;
+    }
+    return lines.isEmpty() ? QStringList{QString()} : lines;
+}
+
+void LineBreaker::appendLines(const QString& part, qreal dots, QStringList& lines) const
+{
+    QTextLayout layout(part, m_font, &m_device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    QStringList lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(dots);
-        QString part = unbroken.mid(line.textStart(), line.textLength());
-        while (!part.isEmpty() && (part.back().isSpace()))
-            part.chop(1);
-        lines.append(part);
+        QString shown = part.mid(line.textStart(), line.textLength());
+        shown.remove(QChar(0x200B));
+        while (!shown.isEmpty() && (shown.back().isSpace()))
+            shown.chop(1);
+        lines.append(shown);
     }
     layout.endLayout();
-    return lines.isEmpty() ? QStringList{QString()} : lines;
 }
 
 qsizetype LineBreaker::lineCount(const QString& text, qreal width) const

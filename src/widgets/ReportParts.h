@@ -38,6 +38,8 @@ public:
     qreal heightBeyondOneLine(qsizetype lines) const { return qreal(lines - 1) * m_lineSpacing; }
 
 private:
+    void appendLines(const QString& part, qreal dots, QStringList& lines) const;
+
     QImage m_device;
     QFont m_font;
     std::optional<TextFit> m_fit;
