@@ -43,6 +43,7 @@ private slots:
     void missingTranslationSaysSoAndStartsInEnglish();
     void setUpInstalledTheTranslation();
     void qtDialogsLeaveNoEnglish();
+    void statusTextTooLongKeepsItsBeginning();
     void qtDialogsSpeakCzechWhateverTheMachinesLocale();
     void windowsCarryTheProgramsIcon();
     void windowTitlesAreTheirOwn();
@@ -197,6 +198,28 @@ void TestLook::qtDialogsLeaveNoEnglish()
                                 "Short side binding", "Folder"})
         QVERIFY2(!shown.contains(QLatin1String(english)), english);
     QVERIFY(shown.contains(QStringLiteral("Strany")));
+}
+
+// A status text wider than its panel keeps its beginning, the part that says what happened, and
+// tells its caller it was not shown whole.
+void TestLook::statusTextTooLongKeepsItsBeginning()
+{
+    AppFixture app;
+    StatusPanels panels(nullptr);
+    panels.resize(842, 19);
+    panels.show();
+    auto* first = panels.findChild<QLabel*>(QStringLiteral("StatusPanel0"));
+    QVERIFY(first);
+    QVERIFY(panels.setPanelText(0, QStringLiteral("KOZY - zobrazených záznamů: 12")));
+    QCOMPARE(first->text(), QStringLiteral("KOZY - zobrazených záznamů: 12"));
+    const QString warning = QStringLiteral("Záloha je jen ve složce dat: druhé místo záloh nelze "
+                                           "použít (složka /media/usb/zalohy-chovu není dostupná)");
+    QVERIFY(!panels.setPanelText(0, warning));
+    QVERIFY2(first->text().startsWith(QStringLiteral("Záloha je jen ve složce dat")),
+             qPrintable(first->text()));
+    QVERIFY(first->text().endsWith(QChar(0x2026)));
+    QCOMPARE(first->toolTip(), warning);
+    QCOMPARE(panels.panelText(0), warning);
 }
 
 void TestLook::qtDialogsSpeakCzechWhateverTheMachinesLocale()

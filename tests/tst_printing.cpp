@@ -10,11 +10,11 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPdfWriter>
 #include <QSpinBox>
-#include <QElapsedTimer>
 #include <QTest>
 #include <memory>
 #include <sys/stat.h>
@@ -315,7 +315,8 @@ void TestPrinting::longWordIsLaidOutInTimeOfItsLength()
     timeOf(2000);
     const qint64 short_ = timeOf(30000);
     const qint64 long_ = timeOf(300000);
-    QVERIFY2(long_ < 30 * short_, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(long_).arg(short_)));
+    QVERIFY2(long_ < 30 * short_,
+             qPrintable(QStringLiteral("%1 ms against %2 ms").arg(long_).arg(short_)));
 }
 
 QTEST_MAIN(TestPrinting)

@@ -277,7 +277,14 @@ void MainWindow::tellBackupOutcome(const QFuture<std::optional<QString>>& backup
     if (backup.resultCount() > 0 && backup.result())
         m_safety.tellFailureOnce(*backup.result(), m_context.dialogs);
     if (const auto warning = m_safety.takeSecondPlaceWarning())
-        m_statusBar->setPanelText(SectionCount, *warning);
+        tell(*warning);
+}
+
+void MainWindow::tell(const QString& text)
+{
+    // What does not fit the status bar is told whole in a box as well.
+    if (!m_statusBar->setPanelText(SectionCount, text))
+        m_context.dialogs.inform(text);
 }
 
 void MainWindow::undoRemoval()
@@ -288,7 +295,7 @@ void MainWindow::undoRemoval()
         return;
     }
     listAgain();
-    m_statusBar->setPanelText(SectionCount, *broughtBack);
+    tell(*broughtBack);
 }
 
 void MainWindow::listAgain()
@@ -302,7 +309,7 @@ void MainWindow::showBackups()
 {
     BackupsDialog dialog(m_context, this);
     connect(&dialog, &BackupsDialog::statusChanged, this,
-            [this](const QString& text) { m_statusBar->setPanelText(SectionCount, text); });
+            [this](const QString& text) { tell(text); });
     connect(&dialog, &BackupsDialog::restored, this, [this] {
         listAgain();
         m_statusBar->setPanelText(SectionCount, QStringLiteral("Data obnovena ze zálohy"));

@@ -80,6 +80,8 @@ private:
     void endSession();
     // Tells a backup of the start or the close that failed, and a second place not reached.
     void tellBackupOutcome(const QFuture<std::optional<QString>>& backup);
+    // A message of the status bar's first panel that matters, seen whole.
+    void tell(const QString& text);
     // The session and the first activation, once the data is ready.
     void startWithData();
     // A file that the opening prepares first: the window says how far it has got, with every

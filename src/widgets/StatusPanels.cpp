@@ -2,6 +2,7 @@
 
 #include "widgets/ObjectNames.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace {
@@ -29,15 +30,29 @@ void StatusPanels::resizeEvent(QResizeEvent*)
         const int width = index < kPanelCount - 1 ? kPanelWidths[index] : this->width() - left;
         m_panels[index]->setGeometry(left, 0, width, height());
         left += width;
+        showText(index);
     }
 }
 
-void StatusPanels::setPanelText(int index, const QString& text)
+bool StatusPanels::setPanelText(int index, const QString& text)
 {
-    m_panels[index]->setText(text);
+    m_texts[index] = text;
+    return showText(index);
+}
+
+bool StatusPanels::showText(int index)
+{
+    QLabel* panel = m_panels[index];
+    const QString& text = m_texts[index];
+    const int room = panel->contentsRect().width() - 2 * panel->margin() - 4;
+    const QFontMetrics metrics(panel->font());
+    const bool whole = metrics.horizontalAdvance(text) <= room;
+    panel->setText(whole ? text : metrics.elidedText(text, Qt::ElideRight, room));
+    panel->setToolTip(whole ? QString() : text);
+    return whole;
 }
 
 QString StatusPanels::panelText(int index) const
 {
-    return m_panels[index]->text();
+    return m_texts[index];
 }
