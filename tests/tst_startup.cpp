@@ -46,6 +46,7 @@ private slots:
     void programAnswersWithoutAWindow();
     void jetImportFromTheCommandLine();
     void fileSizeLimitIsAFailureNotAKill();
+    void yearIsExportedOverAJournalLeftByAKill();
     void yearIsExportedFromTheCommandLine_data();
     void yearIsExportedFromTheCommandLine();
     void copiedProgramLinksWhatItNeeds();
@@ -367,6 +368,40 @@ void TestStartup::emptyDatabaseIsToldAndNotOpened()
     start.waitForFinished();
     QCOMPARE(QFileInfo(home.file("kopie/data.mdb")).size(), 0);
     QVERIFY(!QFileInfo::exists(home.file("kopie/zalohy")));
+}
+
+// A program killed in the middle of a change leaves its journal: the next reader rolls it back,
+// and a scheduled export is no exception (it is no read-only folder).
+void TestStartup::yearIsExportedOverAJournalLeftByAKill()
+{
+    ProgramFolder home;
+    const QString program = copyTheProgramWithALedger(home);
+    const QString database = home.file("kopie/data.mdb");
+    {
+        Database ledger(database);
+        for (int i = 0; i < 300; ++i)
+            ledger.execute(RecordQueries::insert("Koza"),
+                           {"3.3.2006", "1", "10", "10", QString::number(i), "", "N", "2006"});
+    }
+    QProcess writer;
+    writer.start("sqlite3", {database});
+    QVERIFY(writer.waitForStarted());
+    writer.write("PRAGMA cache_size = 1;\nBEGIN;\n"
+                 "UPDATE Koza SET Poznamka = hex(randomblob(120));\nSELECT 'zmeneno';\n");
+    QVERIFY(writer.waitForReadyRead(30000));
+    writer.kill();
+    writer.waitForFinished();
+    QVERIFY(QFileInfo(database + "-journal").size() > 0);
+    QProcess exporting;
+    exporting.setProcessEnvironment(offscreen());
+    exporting.setWorkingDirectory(home.path());
+    exporting.start(program, {"--export-year", "2006", "rok.pdf"});
+    QVERIFY(exporting.waitForFinished(60000));
+    QVERIFY2(exporting.exitCode() == 0, exporting.readAllStandardError().constData());
+    QVERIFY(QFileInfo(home.file("rok.pdf")).size() > 0);
+    // The change that was never committed is gone.
+    Database ledger(database, Database::Access::ReadOnly);
+    QCOMPARE(ledger.query("SELECT count(*) FROM Koza WHERE Poznamka <> ''").cell(0, 0), "0");
 }
 
 void TestStartup::yearIsExportedFromTheCommandLine_data()

@@ -12,6 +12,11 @@ ProgramFolder::ProgramFolder()
     qputenv("XDG_DATA_HOME", home + "/.local/share");
     qputenv("XDG_CONFIG_HOME", home + "/.config");
     qputenv("XDG_CACHE_HOME", home + "/.cache");
+    if (!m_runtime.isValid() ||
+        !QFile::setPermissions(m_runtime.path(),
+                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        qFatal("cannot make a temporary runtime folder");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
 }
 
 void ProgramFolder::writeIni(const QByteArray& bytes) const

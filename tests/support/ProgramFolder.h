@@ -19,4 +19,6 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    // The user's runtime folder (XDG_RUNTIME_DIR), apart from the home, as a session has it.
+    QTemporaryDir m_runtime;
 };
