@@ -47,6 +47,7 @@ private slots:
     void jetImportFromTheCommandLine();
     void fileSizeLimitIsAFailureNotAKill();
     void yearIsExportedOverAJournalLeftByAKill();
+    void yearExportedOverALinkToTheLedgerReplacesTheLink();
     void yearIsExportedFromTheCommandLine_data();
     void yearIsExportedFromTheCommandLine();
     void copiedProgramLinksWhatItNeeds();
@@ -402,6 +403,29 @@ void TestStartup::yearIsExportedOverAJournalLeftByAKill()
     // The change that was never committed is gone.
     Database ledger(database, Database::Access::ReadOnly);
     QCOMPARE(ledger.query("SELECT count(*) FROM Koza WHERE Poznamka <> ''").cell(0, 0), "0");
+}
+
+// "prehled.pdf" that links to the ledger: the export replaces the link and leaves the ledger.
+void TestStartup::yearExportedOverALinkToTheLedgerReplacesTheLink()
+{
+    ProgramFolder home;
+    const QString program = copyTheProgramWithALedger(home);
+    const QString database = home.file("kopie/data.mdb");
+    QFile ledgerFile(database);
+    QVERIFY(ledgerFile.open(QIODevice::ReadOnly));
+    const QByteArray ledger = ledgerFile.readAll();
+    ledgerFile.close();
+    QVERIFY(QFile::link(database, home.file("prehled.pdf")));
+    QProcess exporting;
+    exporting.setProcessEnvironment(offscreen());
+    exporting.setWorkingDirectory(home.path());
+    exporting.start(program,
+                    {"--data", home.file("kopie"), "--export-year", "2006", "prehled.pdf"});
+    QVERIFY(exporting.waitForFinished(60000));
+    QCOMPARE(exporting.exitCode(), 0);
+    QVERIFY(!QFileInfo(home.file("prehled.pdf")).isSymLink());
+    QVERIFY(ledgerFile.open(QIODevice::ReadOnly));
+    QCOMPARE(ledgerFile.readAll(), ledger);
 }
 
 void TestStartup::yearIsExportedFromTheCommandLine_data()
