@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -54,6 +55,7 @@ private slots:
     void copiedProgramPrintsAndDrawsTheChart();
     void secondStartOnTheSameFolderRaisesTheFirst();
     void busyWindowKeepsItsLedger();
+    void bindMountOfTheFolderGivesNoSecondWindow();
     void startDuringACloseOpensItsWindowAfterIt();
     void logoutClosesWithTheSessionBackup_data();
     void logoutClosesWithTheSessionBackup();
@@ -580,6 +582,29 @@ void TestStartup::busyWindowKeepsItsLedger()
     QVERIFY2(handedOver, "a second window opened on a busy one's ledger");
     QCOMPARE(first.state(), QProcess::Running);
     QVERIFY(starts.listening());
+    first.kill();
+    first.waitForFinished();
+}
+
+// The same folder reached through a bind mount is the same ledger: the lock is the file's.
+void TestStartup::bindMountOfTheFolderGivesNoSecondWindow()
+{
+    ProgramFolder home;
+    const Starts starts(home);
+    QVERIFY(QDir().mkpath(home.file("most")));
+    QProcess mount;
+    mount.start("mount", {"--bind", home.file("kopie"), home.file("most")});
+    if (!mount.waitForFinished() || mount.exitStatus() != QProcess::NormalExit ||
+        mount.exitCode() != 0)
+        QSKIP("this machine lets no bind mount be made");
+    const auto unmounted = qScopeGuard([&] { QProcess::execute("umount", {home.file("most")}); });
+    QProcess first;
+    QVERIFY(starts.start(first));
+    QTRY_VERIFY_WITH_TIMEOUT(starts.listening(), 30000);
+    QProcess second;
+    QVERIFY(starts.start(second, {"--data", home.file("most")}));
+    QVERIFY2(startedHandedOver(second), "a second window opened through the bind mount");
+    QCOMPARE(first.state(), QProcess::Running);
     first.kill();
     first.waitForFinished();
 }
