@@ -456,10 +456,7 @@ void TestBackups::linksInTheBackupsFolderAreNeverFollowed()
     const QString folder = safety.backups().folder();
     const QString elsewhere = app.folder.file("jinde/");
     QVERIFY(QDir().mkpath(elsewhere + "slozka"));
-    QFile precious(elsewhere + "dulezite.txt");
-    QVERIFY(precious.open(QIODevice::WriteOnly));
-    precious.write("kept");
-    precious.close();
+    app.folder.writeFile("jinde/dulezite.txt", "kept");
     // Named like an unfinished backup of an ended process, and like an old backup.
     QVERIFY(QFile::link(elsewhere, folder + ".rozpracovana-999999999-2006-01-01_10-00-01"));
     const Backups::Entry made = safety.backups().list().first();

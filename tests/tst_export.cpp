@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "FileMode.h"
 #include "FileSizeLimit.h"
 #include "KeptForReview.h"
 #include "ModalHelper.h"
@@ -372,10 +373,7 @@ void TestExport::outputReplacesALinkInsteadOfFollowingIt()
     ProgramFolder folder;
     const QString pointedTo = folder.file("jiny_soubor");
     const QByteArray precious("what the link points to");
-    QFile file(pointedTo);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(precious);
-    file.close();
+    folder.writeFile("jiny_soubor", precious);
     QVERIFY(QFile::link(pointedTo, folder.file(name)));
     writeOutput(folder.file(name));
     QCOMPARE(readAll(pointedTo), precious);
@@ -406,10 +404,7 @@ void TestExport::ledgerFilesAreNeverATarget()
     app.insertRecord("Koza", "1.1.2006", "N", "1", "10");
     app.start();
     QVERIFY(QDir().mkpath(app.folder.file("zalohy/2006-01-01")));
-    QFile backup(app.folder.file("zalohy/2006-01-01/data.mdb"));
-    QVERIFY(backup.open(QIODevice::WriteOnly));
-    backup.write("a backup");
-    backup.close();
+    app.folder.writeFile("zalohy/2006-01-01/data.mdb", "a backup");
     QVERIFY(QFile::link(QDir(app.folder.path()).canonicalPath(), app.folder.file("odkaz")));
     const QByteArray database = readAll(app.folder.file("data.mdb"));
     const QByteArray settings = app.folder.iniBytes();
@@ -439,9 +434,7 @@ void TestExport::rewrittenOutputKeepsItsMode()
     writeOutput(path);
     QVERIFY(::chmod(QFile::encodeName(path).constData(), 0600) == 0);
     writeOutput(path);
-    struct stat written {};
-    QCOMPARE(::stat(QFile::encodeName(path).constData(), &written), 0);
-    QCOMPARE(written.st_mode & 07777, mode_t(0600));
+    QCOMPARE(fileMode(path), mode_t(0600));
 }
 
 // A write killed half-way leaves its hidden temporary file; the next write into the folder clears
@@ -455,10 +448,8 @@ void TestExport::leftoversOfAKilledWriteAreCleared()
     const QString dead = QStringLiteral(".vypis.xlsx.stadovar-%1-abc").arg(gone.processId());
     const QString alive =
         QStringLiteral(".vypis.xlsx.stadovar-%1-abc").arg(QCoreApplication::applicationPid());
-    for (const QString& name : {dead, alive}) {
-        QFile file(folder.file(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    for (const QString& name : {dead, alive})
+        folder.writeFile(name, {});
     writeOutput(folder.file("jiny.csv"));
     QVERIFY(!QFile::exists(folder.file(dead)));
     QVERIFY(QFile::exists(folder.file(alive)));

@@ -1,3 +1,4 @@
+#include "FileMode.h"
 #include "FileSizeLimit.h"
 #include "ProgramFolder.h"
 #include "core/AppError.h"
@@ -317,19 +318,15 @@ void TestIniFile::rewriteKeepsTheFilesMode()
     settings.addYear("2006");
     QVERIFY(::chmod(QFile::encodeName(folder.iniPath()).constData(), 0600) == 0);
     settings.addYear("2007");
-    struct stat written {};
-    QCOMPARE(::stat(QFile::encodeName(folder.iniPath()).constData(), &written), 0);
-    QCOMPARE(written.st_mode & 07777, mode_t(0600));
+    QCOMPARE(fileMode(folder.iniPath()), mode_t(0600));
     QCOMPARE(settings.years(), (QStringList{"2006", "2007"}));
 }
 
 void TestIniFile::plantedLinkAtTheTemporaryNameIsNotFollowed()
 {
     ProgramFolder folder;
+    folder.writeFile("jiny", "kept");
     QFile other(folder.file("jiny"));
-    QVERIFY(other.open(QIODevice::WriteOnly));
-    other.write("kept");
-    other.close();
     QVERIFY(QFile::link(folder.file("jiny"), folder.iniPath() + ".tmp"));
     Settings(folder.iniPath()).addYear("2006");
     QCOMPARE(Settings(folder.iniPath()).years(), QStringList{"2006"});

@@ -320,6 +320,11 @@ public:
         process.start(m_program, arguments);
         return process.waitForStarted();
     }
+    // Starts a program that becomes the ledger's: false when it did not listen for later starts.
+    bool startListening(QProcess& process, const QStringList& arguments = {}) const
+    {
+        return start(process, arguments) && QTest::qWaitFor([this] { return listening(); }, 30000);
+    }
     // Whether a program listens for later starts on the ledger.
     bool listening() const
     {
@@ -538,8 +543,7 @@ void TestStartup::secondStartOnTheSameFolderRaisesTheFirst()
     ProgramFolder home;
     const Starts starts(home);
     QProcess first;
-    QVERIFY(starts.start(first));
-    QTRY_VERIFY_WITH_TIMEOUT(starts.listening(), 30000);
+    QVERIFY(starts.startListening(first));
     // A second start on the same folder hands over and ends, through any path to it.
     QVERIFY(QFile::link(home.file("kopie"), home.file("odkaz")));
     for (const QString& path : {home.file("kopie"), home.file("odkaz/")}) {
@@ -558,8 +562,7 @@ void TestStartup::secondStartOnTheSameFolderRaisesTheFirst()
     first.kill();
     QVERIFY(first.waitForFinished());
     QProcess again;
-    QVERIFY(starts.start(again));
-    QTRY_VERIFY_WITH_TIMEOUT(starts.listening(), 30000);
+    QVERIFY(starts.startListening(again));
     QCOMPARE(again.state(), QProcess::Running);
     again.kill();
     again.waitForFinished();
@@ -572,8 +575,7 @@ void TestStartup::busyWindowKeepsItsLedger()
     ProgramFolder home;
     const Starts starts(home);
     QProcess first;
-    QVERIFY(starts.start(first));
-    QTRY_VERIFY_WITH_TIMEOUT(starts.listening(), 30000);
+    QVERIFY(starts.startListening(first));
     ::kill(pid_t(first.processId()), SIGSTOP);
     QProcess second;
     QVERIFY(starts.start(second));
@@ -599,8 +601,7 @@ void TestStartup::bindMountOfTheFolderGivesNoSecondWindow()
         QSKIP("this machine lets no bind mount be made");
     const auto unmounted = qScopeGuard([&] { QProcess::execute("umount", {home.file("most")}); });
     QProcess first;
-    QVERIFY(starts.start(first));
-    QTRY_VERIFY_WITH_TIMEOUT(starts.listening(), 30000);
+    QVERIFY(starts.startListening(first));
     QProcess second;
     QVERIFY(starts.start(second, {"--data", home.file("most")}));
     QVERIFY2(startedHandedOver(second), "a second window opened through the bind mount");
@@ -615,8 +616,7 @@ void TestStartup::startDuringACloseOpensItsWindowAfterIt()
     ProgramFolder home;
     const Starts starts(home);
     QProcess first;
-    QVERIFY(starts.start(first));
-    QTRY_VERIFY_WITH_TIMEOUT(starts.listening(), 30000);
+    QVERIFY(starts.startListening(first));
     ::kill(pid_t(first.processId()), SIGTERM);
     QTRY_VERIFY_WITH_TIMEOUT(!starts.listening(), 30000);
     QProcess second;
@@ -643,8 +643,7 @@ void TestStartup::logoutClosesWithTheSessionBackup()
     ProgramFolder home;
     const Starts starts(home);
     QProcess running;
-    QVERIFY(starts.start(running));
-    QTRY_VERIFY_WITH_TIMEOUT(starts.listening(), 30000);
+    QVERIFY(starts.startListening(running));
     QTRY_VERIFY_WITH_TIMEOUT(!Backups(home.file("kopie/")).list().isEmpty(), 30000);
     {
         Database ledger(home.file("kopie/data.mdb"));

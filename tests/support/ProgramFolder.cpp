@@ -19,11 +19,11 @@ ProgramFolder::ProgramFolder()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
 }
 
-void ProgramFolder::writeIni(const QByteArray& bytes) const
+void ProgramFolder::writeFile(const QString& name, const QByteArray& bytes) const
 {
-    QFile file(iniPath());
+    QFile file(this->file(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write data.ini");
+        qFatal("cannot write %s", qPrintable(name));
 }
 
 QByteArray ProgramFolder::iniBytes() const

@@ -14,7 +14,9 @@ public:
     QString file(const QString& name) const { return path() + name; }
     QString iniPath() const { return file(QStringLiteral("data.ini")); }
 
-    void writeIni(const QByteArray& bytes) const;
+    // Writes a file of the folder (a path below it), whole.
+    void writeFile(const QString& name, const QByteArray& bytes) const;
+    void writeIni(const QByteArray& bytes) const { writeFile(QStringLiteral("data.ini"), bytes); }
     QByteArray iniBytes() const;
 
 private:
