@@ -63,9 +63,18 @@ struct CountAtExit {
     }
 } g_countAtExit;
 
-bool createsOrEmpties(int flags)
+// Qt and SQLite open files through open64, the program itself and libxlsxwriter through open.
+constexpr char kOpen[] = "open";
+constexpr char kOpen64[] = "open64";
+
+// An opening that creates or empties a file changes it; its mode comes only with O_CREAT.
+int countedOpen(const char* name, const char* path, int flags, va_list arguments)
 {
-    return (flags & (O_CREAT | O_TRUNC)) != 0;
+    const bool creates = (flags & O_CREAT) != 0;
+    const mode_t mode = creates ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
+    if (creates || (flags & O_TRUNC) != 0)
+        changing();
+    return next<int (*)(const char*, int, ...)>(name)(path, flags, mode);
 }
 
 } // namespace
@@ -76,33 +85,18 @@ int open(const char* path, int flags, ...)
 {
     va_list arguments;
     va_start(arguments, flags);
-    const mode_t mode = createsOrEmpties(flags) ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
+    const int fd = countedOpen(kOpen, path, flags, arguments);
     va_end(arguments);
-    if (createsOrEmpties(flags))
-        changing();
-    return next<int (*)(const char*, int, ...)>("open")(path, flags, mode);
+    return fd;
 }
 
 int open64(const char* path, int flags, ...)
 {
     va_list arguments;
     va_start(arguments, flags);
-    const mode_t mode = createsOrEmpties(flags) ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
+    const int fd = countedOpen(kOpen64, path, flags, arguments);
     va_end(arguments);
-    if (createsOrEmpties(flags))
-        changing();
-    return next<int (*)(const char*, int, ...)>("open64")(path, flags, mode);
-}
-
-int openat(int folder, const char* path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = createsOrEmpties(flags) ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
-    va_end(arguments);
-    if (createsOrEmpties(flags))
-        changing();
-    return next<int (*)(int, const char*, int, ...)>("openat")(folder, path, flags, mode);
+    return fd;
 }
 
 ssize_t write(int fd, const void* bytes, size_t count)
@@ -110,12 +104,6 @@ ssize_t write(int fd, const void* bytes, size_t count)
     if (isRegularFile(fd))
         changing();
     return next<ssize_t (*)(int, const void*, size_t)>("write")(fd, bytes, count);
-}
-
-ssize_t pwrite(int fd, const void* bytes, size_t count, off_t offset)
-{
-    changing();
-    return next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite")(fd, bytes, count, offset);
 }
 
 ssize_t pwrite64(int fd, const void* bytes, size_t count, off64_t offset)
