@@ -1,6 +1,7 @@
 #include "io/XlsxWriter.h"
 
 #include "core/AtomicWrite.h"
+#include "core/NumbersWithoutLocale.h"
 #include "core/OutputFile.h"
 #include "io/WholeNumber.h"
 #include "io/WriteFailure.h"
@@ -211,30 +212,6 @@ bool writeSheet(lxw_workbook* workbook, const QList<Column>& columns, const Tabl
     return rowsKept(sheet, row);
 }
 
-// The library prints its numbers (widths, margins, scales) with the C library's printf: the
-// thread that writes a workbook does so in the C locale, whatever the user's locale is.
-class NumbersWithoutLocale {
-public:
-    NumbersWithoutLocale()
-        : m_plain(::newlocale(LC_NUMERIC_MASK, "C", ::duplocale(LC_GLOBAL_LOCALE)))
-        , m_previous(m_plain ? ::uselocale(m_plain) : nullptr)
-    {
-    }
-    ~NumbersWithoutLocale()
-    {
-        if (!m_plain)
-            return;
-        ::uselocale(m_previous);
-        ::freelocale(m_plain);
-    }
-    NumbersWithoutLocale(const NumbersWithoutLocale&) = delete;
-    NumbersWithoutLocale& operator=(const NumbersWithoutLocale&) = delete;
-
-private:
-    locale_t m_plain;
-    locale_t m_previous;
-};
-
 } // namespace
 
 void write(const QString& path, const QList<Column>& columns, const TableFile::Rows& rows,
@@ -252,6 +229,7 @@ void writeSheets(const QString& path, const QList<Sheet>& sheets)
         failToWrite(path);
     const auto scratchGone = qScopeGuard([&] { removeWithoutFollowing(scratch); });
     {
+        // The library prints its widths, margins and scales with the C library's printf.
         const NumbersWithoutLocale plainNumbers;
         Workbook workbook(QFile::encodeName(file.temporaryPath()), scratch);
         if (!workbook.get())
