@@ -101,6 +101,7 @@ private slots:
     void undoInATextFieldUndoesTheTyping();
     void windowListsAndRestores();
     void chosenSecondPlaceGetsTheLedgerAsItIsNow();
+    void emptyingAsksInTheNumbersCzech();
 };
 
 void TestBackups::backupOfALiveDatabaseEqualsItsSource()
@@ -916,6 +917,29 @@ void TestBackups::chosenSecondPlaceGetsTheLedgerAsItIsNow()
         Backups(Backups::InFolder{safety.backups().secondPlaceFolder()}).list();
     QCOMPARE(there.size(), 1);
     QCOMPARE(there.first().manifest->records, 2);
+}
+
+// "Vysypat 1 odstraněnou položku?", not "1 odstraněných položek".
+void TestBackups::emptyingAsksInTheNumbersCzech()
+{
+    AppFixture app;
+    app.prepare({"Koza"}, {"2006"});
+    app.insertRecord("Koza", "1.1.2006", "N");
+    RemovalHistory().removeRow(app.database, "Koza", "DELETE FROM Koza WHERE ID = ?1", {qint64(1)},
+                               1, "Obnoven záznam");
+    app.start();
+    bool seen = false;
+    whenModal<BackupsDialog>([&](BackupsDialog& dialog) {
+        seen = true;
+        app.dialogs.answerNext(false);
+        app.guarded([&] { dialog.emptyRemovals(); });
+        dialog.reject();
+    });
+    QTest::keyClick(&app.form(), Qt::Key_B, Qt::ControlModifier);
+    QVERIFY(seen);
+    QCOMPARE(app.dialogs.take(Kind::Confirm),
+             QStringList{QStringLiteral(
+                 "Vysypat 1 odstraněnou položku? Ctrl+Z je pak už nevrátí; zálohy zůstanou.")});
 }
 
 void TestBackups::windowListsAndRestores()
