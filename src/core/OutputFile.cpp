@@ -110,10 +110,13 @@ OutputFile::~OutputFile()
 void OutputFile::commit()
 {
     const QByteArray temporary = QFile::encodeName(m_temporaryPath);
-    bool written = m_temporary.flush() && m_temporary.error() == QFileDevice::NoError;
+    // A library that wrote the file by its name closed the device first; either way what was
+    // written reaches the disk before the rename.
+    bool written = !m_temporary.isOpen() ||
+                   (m_temporary.flush() && m_temporary.error() == QFileDevice::NoError);
     m_temporary.close();
-    // A library that wrote the file by its name left it closed here: flush what it wrote.
-    written = written && flushToDisk(m_temporaryPath);
+    written = written && m_temporary.error() == QFileDevice::NoError &&
+              flushToDisk(m_temporaryPath);
     if (!written || ::rename(temporary.constData(), QFile::encodeName(m_path).constData()) != 0)
         failToWrite(m_path);
     m_committed = true;
