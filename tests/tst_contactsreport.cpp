@@ -4,7 +4,7 @@
 #include "widgets/ReportPreview.h"
 #include "widgets/TextFit.h"
 
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QPointer>
@@ -332,13 +332,10 @@ void TestContactsReport::previewIsUsedByKeyboard()
     for (QAction* action : {pdf, print})
         QCOMPARE(tools->widgetForAction(action)->focusPolicy(), Qt::TabFocus);
 
-    bool asked = false;
-    whenModal<QFileDialog>([&](QFileDialog& dialog) {
-        asked = true;
-        dialog.reject();
-    });
+    // Ctrl+S asks where through the program's dialogs, and saves there.
+    app.dialogs.saveWith(app.folder.file("klavesnice"));
     QTest::keySequence(preview, QKeySequence::Save);
-    QTRY_VERIFY(asked);
+    QTRY_VERIFY(QFileInfo(app.folder.file("klavesnice.pdf")).size() > 0);
 
     // The offscreen platform gives the focus back to no window; a window manager does.
     preview->activateWindow();

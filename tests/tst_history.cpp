@@ -254,6 +254,18 @@ void TestHistory::chartIsSavedAsPng()
     // A picture that cannot be written is told, not lost unseen.
     QVERIFY(QDir().mkdir(app.folder.file("obsazeno.png")));
     QVERIFY_THROWS_EXCEPTION(AppError, window.saveChartPng(app.folder.file("obsazeno.png")));
+    // As the user saves it: Ctrl+S asks where, and the suffix is added to a name typed without.
+    app.dialogs.saveWith(app.folder.file("graf2"));
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(QImage(app.folder.file("graf2.png")).size(),
+             QSize(416, 500) * HistoryWindow::kPngScale);
+    QVERIFY2(app.dialogs.suggestedPath().endsWith("/vyvoj.png"),
+             qPrintable(app.dialogs.suggestedPath()));
+    app.dialogs.saveWith(app.folder.file("obsazeno.png"));
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    const QStringList told = app.dialogs.take(RecordingDialogs::Kind::Error);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains("obsazeno.png"), qPrintable(told[0]));
     // Drawn for a document: twice the window's size.
     QCOMPARE(image.size(), QSize(416, 500) * HistoryWindow::kPngScale);
     // As printed: the table of years with its units, then the chart drawn for the paper.

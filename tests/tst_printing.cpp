@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPdfWriter>
 #include <QSpinBox>
@@ -83,6 +84,7 @@ private slots:
     void previewGoesToThePageAsked();
     void zoomKeepsThePageInSight();
     void kindNameBreaksAfterItsUnderscore();
+    void saveAsPdfAsksWhereAndTellsAFailure();
     void longWordIsLaidOutInTimeOfItsLength();
 };
 
@@ -293,6 +295,28 @@ PagedReport::Document narrowTable(const QString& text)
                         TableFile::sendTexts(sink, {text, ""});
                     });
     return layout.finish("5.3.2006");
+}
+
+// "Uložit jako PDF" asks through the program's dialogs where to save, adds the suffix, and tells a
+// file that cannot be written.
+void TestPrinting::saveAsPdfAsksWhereAndTellsAFailure()
+{
+    ProgramFolder folder;
+    RecordingDialogs dialogs;
+    const auto shown = shownPreview(3, dialogs);
+    QVERIFY(shown);
+    QAction* save = shown->findChild<QAction*>("SaveAsPdf");
+    QVERIFY(save);
+    dialogs.saveWith(folder.file("seznam"));
+    save->trigger();
+    QVERIFY(QFileInfo(folder.file("seznam.pdf")).size() > 0);
+    QVERIFY2(dialogs.suggestedPath().endsWith("/seznam.pdf"), qPrintable(dialogs.suggestedPath()));
+    QVERIFY(QDir().mkdir(folder.file("obsazeno.pdf")));
+    dialogs.saveWith(folder.file("obsazeno.pdf"));
+    save->trigger();
+    const QStringList told = dialogs.take(RecordingDialogs::Kind::Error);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains("obsazeno.pdf"), qPrintable(told[0]));
 }
 
 // A kind's name joins its words with "_": it breaks there, not inside a word.

@@ -17,6 +17,10 @@ public:
     // chosen path, its suffix following the chosen filter when none was typed; empty when
     // cancelled.
     virtual QString saveTableFile(const QString& suggestedPath) = 0;
+    // Qt's save dialog for one kind of file (a PDF, a picture), with its title, starting from the
+    // suggested path and offering the filter; the chosen path, empty when cancelled.
+    virtual QString saveFile(const QString& title, const QString& suggestedPath,
+                             const QString& filter) = 0;
     // Qt's dialog that picks a folder, starting from the given one; empty when cancelled.
     virtual QString chooseFolder(const QString& title, const QString& start) = 0;
 };

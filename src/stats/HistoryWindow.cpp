@@ -19,7 +19,6 @@
 #include <QChartView>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
@@ -331,9 +330,9 @@ void HistoryWindow::exportTable()
 
 void HistoryWindow::askAndSavePng()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Uložit graf jako PNG"),
-        OutputFolder::suggest(QStringLiteral("vyvoj.png")), QStringLiteral("PNG (*.png)"));
+    const QString path = m_dialogs.saveFile(QStringLiteral("Uložit graf jako PNG"),
+                                            OutputFolder::suggest(QStringLiteral("vyvoj.png")),
+                                            QStringLiteral("PNG (*.png)"));
     if (path.isEmpty())
         return;
     OutputFolder::remember(path);

@@ -69,6 +69,12 @@ QString MessageBoxDialogs::saveTableFile(const QString& suggestedPath)
     return path;
 }
 
+QString MessageBoxDialogs::saveFile(const QString& title, const QString& suggestedPath,
+                                    const QString& filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, filter);
+}
+
 QString MessageBoxDialogs::chooseFolder(const QString& title, const QString& start)
 {
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, start);

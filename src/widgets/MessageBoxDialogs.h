@@ -9,5 +9,7 @@ public:
     bool confirm(const QString& text) override;
     void error(const QString& text) override;
     QString saveTableFile(const QString& suggestedPath) override;
+    QString saveFile(const QString& title, const QString& suggestedPath,
+                     const QString& filter) override;
     QString chooseFolder(const QString& title, const QString& start) override;
 };

@@ -15,7 +15,6 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPageSetupDialog>
@@ -250,9 +249,9 @@ void ReportPreview::print()
 
 void ReportPreview::askAndSaveAsPdf()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit jako PDF"),
-                                                          OutputFolder::suggest(m_suggestedPdfName),
-                                                          QStringLiteral("PDF (*.pdf)"));
+    const QString fileName = m_dialogs.saveFile(QStringLiteral("Uložit jako PDF"),
+                                                OutputFolder::suggest(m_suggestedPdfName),
+                                                QStringLiteral("PDF (*.pdf)"));
     if (fileName.isEmpty())
         return;
     OutputFolder::remember(fileName);

@@ -17,6 +17,11 @@ QString RecordingDialogs::saveTableFile(const QString& suggestedPath)
     return std::exchange(m_savePath, {});
 }
 
+QString RecordingDialogs::saveFile(const QString&, const QString& suggestedPath, const QString&)
+{
+    return saveTableFile(suggestedPath);
+}
+
 QString RecordingDialogs::chooseFolder(const QString&, const QString&)
 {
     return std::exchange(m_folder, {});

@@ -21,6 +21,9 @@ public:
     // The path scripted by saveWith(), or empty (cancelled); the suggested path is recorded.
     QString saveTableFile(const QString& suggestedPath) override;
     void saveWith(const QString& path) { m_savePath = path; }
+    // The same path scripted by saveWith(), for a single kind of file.
+    QString saveFile(const QString& title, const QString& suggestedPath,
+                     const QString& filter) override;
     // The folder scripted by chooseFolderNext(), or empty (cancelled).
     QString chooseFolder(const QString& title, const QString& start) override;
     void chooseFolderNext(const QString& folder) { m_folder = folder; }
