@@ -6,6 +6,7 @@
 #include "core/KindName.h"
 #include "data/KindStore.h"
 #include "data/QueryObject.h"
+#include "data/RemovalHistory.h"
 #include "data/Schema.h"
 #include "kinds/KindsDialog.h"
 #include "records/RecordsSection.h"
@@ -431,7 +432,7 @@ void TestKindsDialog::removalOfAKindWhoseTableIsGone()
     AppFixture app;
     app.prepare({"Holub", "Koza"}, {"2006"});
     app.database.execute("DROP TABLE Koza");
-    KindStore(app.database, app.settings).remove("Koza");
+    RemovalHistory().removeKind(app.database, app.settings, "Koza");
     QCOMPARE(app.settings.kinds(), QStringList{"Holub"});
 }
 
@@ -656,7 +657,7 @@ void TestKindsDialog::kindRemovedByAnotherInstanceIsSkipped()
     app.insertRecord("Koza", "1.1.2006", "P", "1", "100");
     app.activate();
     // The other window on the same ledger removes a kind this one still lists.
-    KindStore(app.database, app.settings).remove("Ovce");
+    RemovalHistory().removeKind(app.database, app.settings, "Ovce");
 
     QStringList captions;
     whenModal<StatisticsWindow>([&](StatisticsWindow& window) {

@@ -64,13 +64,6 @@ void KindStore::add(const QString& kindName)
     }
 }
 
-void KindStore::remove(const QString& kindName)
-{
-    const auto held = m_settings.lock();
-    m_database.execute(Schema::dropKindTable(kindName));
-    m_settings.removeKind(kindName);
-}
-
 void KindStore::reconcile()
 {
     // Most starts find nothing to mend and write nothing, so a folder that cannot be written

@@ -16,8 +16,6 @@ public:
     // the reason in Czech), creates the kind's table and adds its key. When the key cannot be
     // written, the new table is dropped again, so that the name can be added later.
     void add(const QString& kindName);
-    // Drops the kind's table, when it is there, with all its records and removes its key.
-    void remove(const QString& kindName);
     // Brings the kinds and their tables in step after a program was killed between the two
     // steps of an addition or a removal, or a database was put in place of another: a listed
     // kind whose table is gone gets an empty table (it can then be removed as usual); a kind

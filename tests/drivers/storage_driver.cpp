@@ -28,6 +28,7 @@
 #include "data/LedgerSafety.h"
 #include "data/MaterialQueries.h"
 #include "data/RecordQueries.h"
+#include "data/RemovalHistory.h"
 #include "io/JetImport.h"
 #include "io/TableWriter.h"
 
@@ -93,7 +94,7 @@ void addYears(const QString& folder, int first, int count)
                 // Written down before: a kill during the removal may have taken the records.
                 const QString kind = listed[int(random.bounded(qsizetype(listed.size())))];
                 journal.note(QStringLiteral("removing ") + kind);
-                kinds.remove(kind);
+                RemovalHistory().removeKind(database, settings, kind);
             } else if (choice < 8) {
                 // As the records entry saves: the year first, then the record.
                 const QString kind = listed[int(random.bounded(qsizetype(listed.size())))];
