@@ -57,6 +57,7 @@ private slots:
     void busyWindowKeepsItsLedger();
     void bindMountOfTheFolderGivesNoSecondWindow();
     void startDuringACloseOpensItsWindowAfterIt();
+    void logoutEndsAFirstRunWhoseKindsDialogCannotClose();
     void logoutClosesWithTheSessionBackup_data();
     void logoutClosesWithTheSessionBackup();
 };
@@ -626,6 +627,28 @@ void TestStartup::startDuringACloseOpensItsWindowAfterIt()
     QCOMPARE(second.state(), QProcess::Running);
     second.kill();
     second.waitForFinished();
+}
+
+// A first run shows the kinds dialog, which no kind lets close: a logout ends the program all the
+// same.
+void TestStartup::logoutEndsAFirstRunWhoseKindsDialogCannotClose()
+{
+    ProgramFolder home;
+    const Starts starts(home);
+    QProcess running;
+    QVERIFY(starts.start(running, {"--data", home.file("nova")}));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(home.file("nova/stadovar.lock")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QLocalSocket probe;
+            probe.connectToServer(SingleInstance::socketName(home.file("nova/")));
+            return probe.waitForConnected(100);
+        }(),
+        30000);
+    ::kill(pid_t(running.processId()), SIGTERM);
+    QVERIFY(running.waitForFinished(30000));
+    QCOMPARE(running.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(running.exitCode(), 0);
 }
 
 void TestStartup::logoutClosesWithTheSessionBackup_data()

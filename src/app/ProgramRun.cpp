@@ -15,10 +15,8 @@
 #include "widgets/MessageBoxDialogs.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QProgressDialog>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -57,19 +55,12 @@ bool convertJetDatabase(const DataFolder& folder, Dialogs& dialogs)
     }
 }
 
-// Closes the dialogs open over the window, one a turn of the event loop (each returns from its
-// own loop), then the window.
-void closeWhenNothingIsOver(QWidget& window)
+// Closes the window as its exit picture does, with the session's backup. A question open over it
+// is left unanswered, as No or Zrušit: every loop of the dialogs ends with the program.
+void endAsTheExitPictureDoes(QWidget& window)
 {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-        else
-            modal->close();
-        QTimer::singleShot(0, &window, [&window] { closeWhenNothingIsOver(window); });
-        return;
-    }
     window.close();
+    QApplication::exit(EXIT_SUCCESS);
 }
 
 } // namespace
@@ -87,6 +78,9 @@ int runProgram(QApplication& application, const DataFolder& folder,
     }
     // A second start on the same ledger brings the running window to the front instead.
     SingleInstance instance(folder.path);
+    // From the moment this start holds the ledger, a logout is taken up by the window's thread:
+    // the signal waits until the window is there to close.
+    const EndSignals ending;
     MessageBoxDialogs dialogs;
     switch (instance.claim()) {
     case SingleInstance::Claim::Owned:
@@ -140,10 +134,8 @@ int runProgram(QApplication& application, const DataFolder& folder,
             front->raise();
             front->activateWindow();
         });
-        // A logout closes the window as its exit picture does: a dialog open over it first.
-        EndSignals ending;
         QObject::connect(&ending, &EndSignals::endRequested, &window,
-                         [&window] { closeWhenNothingIsOver(window); });
+                         [&window] { endAsTheExitPictureDoes(window); });
         QObject::connect(&window, &MainWindow::closing, &instance, &SingleInstance::stopListening);
         if (beforeShow)
             beforeShow(window);
