@@ -444,8 +444,11 @@ void TestExport::leftoversOfAKilledWriteAreCleared()
     ProgramFolder folder;
     QProcess gone;
     gone.start("true");
+    QVERIFY(gone.waitForStarted());
+    // Its id is told while it runs.
+    const qint64 ended = gone.processId();
     QVERIFY(gone.waitForFinished());
-    const QString dead = QStringLiteral(".vypis.xlsx.stadovar-%1-abc").arg(gone.processId());
+    const QString dead = QStringLiteral(".vypis.xlsx.stadovar-%1-abc").arg(ended);
     const QString alive =
         QStringLiteral(".vypis.xlsx.stadovar-%1-abc").arg(QCoreApplication::applicationPid());
     for (const QString& name : {dead, alive})

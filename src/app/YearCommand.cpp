@@ -5,9 +5,9 @@
 #include "core/AppError.h"
 #include "core/Clock.h"
 #include "core/KindName.h"
-#include "core/Messages.h"
 #include "core/OutputFile.h"
 #include "core/Settings.h"
+#include "core/WriteFailure.h"
 #include "data/Database.h"
 #include "data/KindTables.h"
 #include "data/StatisticsFigures.h"
@@ -59,7 +59,7 @@ void writeYear(const CommandLine& line, const DataFolder& folder)
     const PagedReport::Document pages = YearReport::layOut(ledger, kinds, captions, line.exportYear,
                                                            figures, SystemClock().todayText());
     if (!PagedReport::writePdf(pages, target, YearReport::title(line.exportYear)))
-        throw AppError(Messages::cannotWrite(QDir::toNativeSeparators(target)));
+        failToWrite(target);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,6 +84,11 @@ bool writeAtomically(const QString& path, const QByteArray& bytes)
     // The rename itself is made durable; it happened whether or not the folder can be flushed.
     flushToDisk(QFileInfo(path).absolutePath());
     return true;
+}
+
+bool processHasEnded(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 
 bool removeWithoutFollowing(const QString& path)

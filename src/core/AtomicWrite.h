@@ -26,3 +26,7 @@ QStringList leftoverTemporaries(const QString& path);
 // Removes a file, a folder with all it holds, or a symbolic link: a link itself, never what it
 // points to, at any depth. False when something stays.
 bool removeWithoutFollowing(const QString& path);
+
+// Whether the process of that id has ended: what it named (a temporary file, a lock, a folder
+// being made) is a leftover then.
+bool processHasEnded(qint64 pid);

@@ -8,8 +8,6 @@
 inline QString czechCount(qint64 count, const QString& one, const QString& twoToFour,
                           const QString& fiveAndMore)
 {
-    const QString& noun = count == 1                ? one
-                          : count >= 2 && count <= 4 ? twoToFour
-                                                     : fiveAndMore;
+    const QString& noun = count == 1 ? one : count >= 2 && count <= 4 ? twoToFour : fiveAndMore;
     return QLocale(QLocale::Czech).toString(count) + QLatin1Char(' ') + noun;
 }

@@ -9,8 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <cerrno>
-#include <csignal>
 
 namespace {
 // How long a change waits for another instance that holds the file.
@@ -150,7 +148,7 @@ bool isLeftoverLock(const QString& path)
     QString application;
     if (!QLockFile(path).getLockInfo(&pid, &host, &application))
         return true;
-    return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    return pid > 0 && processHasEnded(pid);
 }
 
 } // namespace

@@ -3,13 +3,13 @@
 #include "core/AppError.h"
 #include "core/AtomicWrite.h"
 #include "core/Messages.h"
+#include "core/WriteFailure.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,11 +29,6 @@ QString& protectedFolder()
 {
     static QString folder;
     return folder;
-}
-
-[[noreturn]] void failToWrite(const QString& path)
-{
-    throw AppError(Messages::cannotWrite(QDir::toNativeSeparators(path)));
 }
 
 // The folder holding the path, with every link in it resolved; the file's own name is kept, so
@@ -58,11 +53,6 @@ bool isLedgerFile(const QString& place)
                name.startsWith(QLatin1String("data.ini")) || name == QLatin1String("stadovar.lock");
     const QString backups = ledger + QStringLiteral("/zalohy");
     return place == backups || place.startsWith(backups + QLatin1Char('/'));
-}
-
-bool isRunning(qint64 pid)
-{
-    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH);
 }
 
 } // namespace
@@ -115,8 +105,8 @@ void OutputFile::commit()
     bool written = !m_temporary.isOpen() ||
                    (m_temporary.flush() && m_temporary.error() == QFileDevice::NoError);
     m_temporary.close();
-    written = written && m_temporary.error() == QFileDevice::NoError &&
-              flushToDisk(m_temporaryPath);
+    written =
+        written && m_temporary.error() == QFileDevice::NoError && flushToDisk(m_temporaryPath);
     if (!written || ::rename(temporary.constData(), QFile::encodeName(m_path).constData()) != 0)
         failToWrite(m_path);
     m_committed = true;
@@ -141,7 +131,7 @@ void OutputFile::clearLeftovers(const QString& folder)
         const qsizetype dash = rest.indexOf(QLatin1Char('-'));
         bool isNumber = false;
         const qint64 pid = rest.left(dash).toLongLong(&isNumber);
-        if (dash > 0 && isNumber && !isRunning(pid))
+        if (dash > 0 && isNumber && (pid <= 0 || processHasEnded(pid)))
             removeWithoutFollowing(dir.filePath(name));
     }
 }

@@ -18,7 +18,6 @@
 #include <QSet>
 #include <QUuid>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <future>
@@ -79,7 +78,7 @@ bool isLeftover(const QString& unfinished)
         unfinished.mid(kUnfinishedPrefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&ok);
     if (!ok || pid <= 0)
         return true;
-    return pid == ::getpid() || (::kill(pid_t(pid), 0) != 0 && errno == ESRCH);
+    return pid == ::getpid() || processHasEnded(pid);
 }
 
 // Renames a folder to a name that nothing holds yet; false when the name is taken or the rename

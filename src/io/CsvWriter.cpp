@@ -1,8 +1,8 @@
 #include "io/CsvWriter.h"
 
 #include "core/OutputFile.h"
+#include "core/WriteFailure.h"
 #include "io/WholeNumber.h"
-#include "io/WriteFailure.h"
 
 #include <algorithm>
 #include <cctype>

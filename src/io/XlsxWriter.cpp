@@ -3,8 +3,8 @@
 #include "core/AtomicWrite.h"
 #include "core/NumbersWithoutLocale.h"
 #include "core/OutputFile.h"
+#include "core/WriteFailure.h"
 #include "io/WholeNumber.h"
-#include "io/WriteFailure.h"
 
 #include <QDate>
 #include <QDir>

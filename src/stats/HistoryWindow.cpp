@@ -1,10 +1,9 @@
 #include "stats/HistoryWindow.h"
 
-#include "core/AppError.h"
 #include "core/Clock.h"
 #include "core/Guard.h"
-#include "core/Messages.h"
 #include "core/OutputFile.h"
+#include "core/WriteFailure.h"
 #include "io/TableWriter.h"
 #include "widgets/DataGrid.h"
 #include "widgets/ObjectNames.h"
@@ -18,7 +17,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
@@ -280,7 +278,7 @@ void HistoryWindow::saveChartPng(const QString& path) const
     m_chartView->render(&painter, QRectF(QPointF(), image.size()), m_chartView->rect());
     painter.end();
     if (!image.save(&file.device(), "PNG"))
-        throw AppError(Messages::cannotWrite(QDir::toNativeSeparators(path)));
+        failToWrite(path);
     file.commit();
 }
 
