@@ -1,8 +1,8 @@
 #include "BenchSqlite.h"
 
-#include "data/RecordQueries.h"
-#include "data/Schema.h"
-#include "data/SqlFunctions.h"
+#include "ledger/RecordQueries.h"
+#include "ledger/Schema.h"
+#include "sqlite/SqlFunctions.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "data/Database.h"
-#include "data/Listing.h"
+#include "ledger/LedgerFile.h"
+#include "ledger/Listing.h"
+#include "sqlite/Database.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    Database m_database;
+    LedgerFile m_database;
 };
 
 // The main of a benchmark program: generates its data first, so that the generation is not

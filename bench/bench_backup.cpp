@@ -3,8 +3,8 @@
 // ".backup" of the same file, in the same run.
 #include "BenchSqlite.h"
 
-#include "data/Backups.h"
-#include "data/Schema.h"
+#include "ledger/Schema.h"
+#include "safety/Backups.h"
 
 #include <QDateTime>
 #include <QDir>

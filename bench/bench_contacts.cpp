@@ -4,8 +4,8 @@
 #include "BenchSqlite.h"
 
 #include "contacts/ContactsReport.h"
-#include "data/ContactQueries.h"
-#include "data/QueryObject.h"
+#include "ledger/ContactQueries.h"
+#include "ledger/QueryObject.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -5,12 +5,12 @@
 #include "BenchSqlite.h"
 
 #include "contacts/ContactsReport.h"
-#include "data/QueryObject.h"
-#include "data/RecordQueries.h"
-#include "data/Schema.h"
-#include "data/TableFile.h"
 #include "io/CsvWriter.h"
+#include "io/TableFile.h"
 #include "io/XlsxWriter.h"
+#include "ledger/QueryObject.h"
+#include "ledger/RecordQueries.h"
+#include "ledger/Schema.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,9 +3,9 @@
 // kind, in the same run.
 #include "BenchSqlite.h"
 
-#include "data/Schema.h"
-#include "data/SqlIdentifier.h"
-#include "data/YearHistory.h"
+#include "ledger/Schema.h"
+#include "ledger/YearHistory.h"
+#include "sqlite/SqlIdentifier.h"
 
 #include <QStringList>
 #include <benchmark/benchmark.h>

@@ -4,10 +4,10 @@
 // object and, beside it, as the same rows read with bare SQLite calls.
 #include "BenchSqlite.h"
 
-#include "data/Database.h"
-#include "data/QueryObject.h"
-#include "data/RecordQueries.h"
-#include "data/Schema.h"
+#include "ledger/QueryObject.h"
+#include "ledger/RecordQueries.h"
+#include "ledger/Schema.h"
+#include "sqlite/Database.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

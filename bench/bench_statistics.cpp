@@ -3,11 +3,11 @@
 // same statements run with bare SQLite calls.
 #include "BenchSqlite.h"
 
-#include "data/Database.h"
-#include "data/RecordQueries.h"
-#include "data/Schema.h"
-#include "data/StatisticsFigures.h"
-#include "data/StatisticsQueries.h"
+#include "ledger/RecordQueries.h"
+#include "ledger/Schema.h"
+#include "ledger/StatisticsFigures.h"
+#include "ledger/StatisticsQueries.h"
+#include "sqlite/Database.h"
 
 #include <QStringList>
 #include <benchmark/benchmark.h>

@@ -4,14 +4,14 @@
 // memory the preview takes at its peak and leaves behind when it closes.
 #include "BenchSqlite.h"
 
-#include "data/RecordQueries.h"
-#include "data/Schema.h"
-#include "data/StatisticsFigures.h"
+#include "ledger/RecordQueries.h"
+#include "ledger/Schema.h"
+#include "ledger/StatisticsFigures.h"
+#include "preview/PageView.h"
+#include "preview/ReportPreview.h"
+#include "report/PagedReport.h"
 #include "stats/YearReport.h"
 #include "widgets/MessageBoxDialogs.h"
-#include "widgets/PageView.h"
-#include "widgets/PagedReport.h"
-#include "widgets/ReportPreview.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The date key that the kinds' indexes are built on: for any text, the number SQLite computes
 // with its own functions is the day the program reads from the text, and non-dates come last.
 #include "core/DateText.h"
-#include "data/Schema.h"
+#include "ledger/Schema.h"
 
 #include <QString>
 

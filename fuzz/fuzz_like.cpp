@@ -1,6 +1,6 @@
 // The like() function: any pattern against any text, and a text always matches itself followed
 // by "%" when it holds no wildcard.
-#include "data/SqlFunctions.h"
+#include "sqlite/SqlFunctions.h"
 
 #include <QString>
 

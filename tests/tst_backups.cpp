@@ -6,14 +6,14 @@
 #include "core/AppError.h"
 #include "core/AtomicWrite.h"
 #include "core/IniFile.h"
-#include "data/ContactQueries.h"
-#include "data/KindStore.h"
-#include "data/KindTables.h"
-#include "data/LedgerSafety.h"
-#include "data/QueryObject.h"
-#include "data/RecordQueries.h"
-#include "data/RemovalHistory.h"
 #include "kinds/KindsDialog.h"
+#include "ledger/ContactQueries.h"
+#include "ledger/KindStore.h"
+#include "ledger/KindTables.h"
+#include "ledger/QueryObject.h"
+#include "ledger/RecordQueries.h"
+#include "ledger/RemovalHistory.h"
+#include "safety/LedgerSafety.h"
 #include "widgets/DataGrid.h"
 #include "widgets/StatusPanels.h"
 
@@ -112,7 +112,7 @@ void TestBackups::backupOfALiveDatabaseEqualsItsSource()
         app.insertRecord("Koza", QStringLiteral("%1.1.2006").arg(i % 28 + 1), "N");
     app.insertMaterial("seno", "100", "2006");
     // Another connection is in the middle of a read while the copy is made.
-    Database other(app.folder.file("data.mdb"));
+    LedgerFile other(app.folder.file("data.mdb"));
     QueryObject reading(other);
     reading.openQuery(RecordQueries::list("Koza"), {"N", "2006"});
     Backups backups(app.folder.path());
@@ -735,7 +735,7 @@ void TestBackups::undoWorksAfterARestart()
         session.removeKind(app.database, app.settings, "Ovce");
     }
     // A restart: another connection, another history, another settings object.
-    Database reopened(app.folder.file("data.mdb"));
+    LedgerFile reopened(app.folder.file("data.mdb"));
     Settings settings(app.folder.iniPath());
     RemovalHistory next;
     QCOMPARE(next.count(reopened), 2);
@@ -814,7 +814,7 @@ void TestBackups::ledgersSharingASecondPlaceKeepTheirCopiesApart()
     const QString usb = disk.path();
     QVERIFY(QDir().mkpath(app.folder.file("druha")));
     Settings otherSettings(app.folder.file("druha/data.ini"));
-    Database otherDatabase(app.folder.file("druha/data.mdb"));
+    LedgerFile otherDatabase(app.folder.file("druha/data.mdb"));
     KindStore(otherDatabase, otherSettings).add("Ovce");
     LedgerSafety safety(app.database, app.settings);
     LedgerSafety other(otherDatabase, otherSettings);

@@ -1,8 +1,8 @@
 #include "AppFixture.h"
 #include "ModalHelper.h"
 #include "contacts/ContactsReport.h"
-#include "widgets/ReportPreview.h"
-#include "widgets/TextFit.h"
+#include "preview/ReportPreview.h"
+#include "report/TextFit.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>

@@ -1,14 +1,15 @@
 #include "ProgramFolder.h"
 #include "core/IniText.h"
 #include "core/Settings.h"
-#include "data/Backups.h"
-#include "data/Database.h"
-#include "data/KindStore.h"
-#include "data/KindTables.h"
-#include "data/LedgerSafety.h"
-#include "data/RecordQueries.h"
-#include "data/RemovalHistory.h"
-#include "data/Schema.h"
+#include "ledger/KindStore.h"
+#include "ledger/KindTables.h"
+#include "ledger/LedgerFile.h"
+#include "ledger/RecordQueries.h"
+#include "ledger/RemovalHistory.h"
+#include "ledger/Schema.h"
+#include "safety/Backups.h"
+#include "safety/LedgerSafety.h"
+#include "sqlite/Database.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -127,7 +128,7 @@ qint64 rowsOf(Database& database, const QString& table)
 void makeLedger(const QString& folder)
 {
     Settings settings(folder + "data.ini");
-    Database database(folder + "data.mdb");
+    LedgerFile database(folder + "data.mdb");
     for (const char* kind : {"Koza", "Ovce"})
         KindStore(database, settings).add(kind);
     settings.addYear("2006");
@@ -208,7 +209,7 @@ bool TestCrash::checkAfterKill(const ProgramFolder& folder, int kill)
 
     // The start of the program.
     Settings settings(folder.iniPath());
-    Database database(folder.file("data.mdb"));
+    LedgerFile database(folder.file("data.mdb"));
     settings.removeLeftovers();
     KindStore(database, settings).reconcile();
     [&] { QVERIFY2(!QFile::exists(folder.iniPath() + ".tmp"), qPrintable(round)); }();
@@ -300,7 +301,7 @@ void TestCrash::killedRestoreOpensOneStateOrTheOther()
     QStringList names;
     {
         Settings settings(folder.iniPath());
-        Database database(folder.file("data.mdb"));
+        LedgerFile database(folder.file("data.mdb"));
         Backups backups(folder.path());
         for (const char* kind : {"Koza", "Ovce"}) {
             KindStore(database, settings).add(kind);
@@ -322,7 +323,7 @@ void TestCrash::killedRestoreOpensOneStateOrTheOther()
                                      random, 20, 150));
         // The next start finishes a restore that was under way.
         Settings settings(folder.iniPath());
-        Database database(folder.file("data.mdb"));
+        LedgerFile database(folder.file("data.mdb"));
         Backups(folder.path()).finishInterruptedRestore(database, settings);
         const QPair<QStringList, QByteArray> now{
             column(database.query("SELECT name FROM sqlite_master ORDER BY name")),
@@ -344,7 +345,7 @@ void TestCrash::killedSafetyStepLeavesAWholeLedger()
     ProgramFolder folder;
     {
         Settings settings(folder.iniPath());
-        Database database(folder.file("data.mdb"));
+        LedgerFile database(folder.file("data.mdb"));
         KindStore(database, settings).add("Koza");
         settings.addYear("2006");
         QFile jet(folder.file("evidence.mdb"));
@@ -362,7 +363,7 @@ void TestCrash::killedSafetyStepLeavesAWholeLedger()
         // The next start: an interrupted restore is finished, leftovers are cleared.
         QVERIFY2(QFile::exists(folder.file("data.mdb")), qPrintable(after));
         Settings settings(folder.iniPath());
-        Database database(folder.file("data.mdb"));
+        LedgerFile database(folder.file("data.mdb"));
         LedgerSafety(database, settings).startSession(QDateTime::currentDateTime());
         QCOMPARE(database.query("PRAGMA quick_check").cell(0, 0), "ok");
         QVERIFY2(KindTables::exists(database, "Material"), qPrintable(after));
@@ -394,7 +395,7 @@ void TestCrash::kindRemovalKilledAtEachCallLeavesNoKindEmptied()
         makeLedger(folder.path());
         QVERIFY2(runStep({"remove-kind", folder.path(), "Koza"}, call) >= 0, qPrintable(at));
         Settings settings(folder.iniPath());
-        Database database(folder.file("data.mdb"));
+        LedgerFile database(folder.file("data.mdb"));
         startAgain(database, settings);
         QVERIFY2(database.query("PRAGMA quick_check").cell(0, 0) == "ok", qPrintable(at));
         QVERIFY2(settings.kinds().contains("Ovce") && rowsOf(database, "Ovce") == 2,
@@ -415,7 +416,7 @@ void TestCrash::restoreKilledAtEachCallNeverOverwritesALedgerCopiedIn()
     const ProgramFolder other;
     {
         Settings settings(other.iniPath());
-        Database database(other.file("data.mdb"));
+        LedgerFile database(other.file("data.mdb"));
         KindStore(database, settings).add("Kralik");
         settings.addYear("2006");
         settings.markFirstRunDone();
@@ -428,7 +429,7 @@ void TestCrash::restoreKilledAtEachCallNeverOverwritesALedgerCopiedIn()
     const auto prepare = [](const ProgramFolder& folder) {
         makeLedger(folder.path());
         Settings settings(folder.iniPath());
-        Database database(folder.file("data.mdb"));
+        LedgerFile database(folder.file("data.mdb"));
         const QString name = Backups(folder.path())
                                  .make(database, folder.iniPath(), QDateTime::currentDateTime())
                                  .name;
@@ -451,7 +452,7 @@ void TestCrash::restoreKilledAtEachCallNeverOverwritesALedgerCopiedIn()
         }
         QFile::remove(folder.file("data.mdb-journal"));
         Settings settings(folder.iniPath());
-        Database database(folder.file("data.mdb"));
+        LedgerFile database(folder.file("data.mdb"));
         startAgain(database, settings);
         QVERIFY2(settings.kinds() == QStringList{"Kralik"}, qPrintable(at));
         QVERIFY2(rowsOf(database, "Kralik") == 3, qPrintable(at));

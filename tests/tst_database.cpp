@@ -1,13 +1,14 @@
 #include "ProgramFolder.h"
 #include "core/AppError.h"
 #include "core/DateText.h"
-#include "data/Database.h"
-#include "data/MaterialQueries.h"
-#include "data/QueryObject.h"
-#include "data/RecordQueries.h"
-#include "data/Schema.h"
-#include "data/SqlIdentifier.h"
-#include "data/Transaction.h"
+#include "ledger/LedgerFile.h"
+#include "ledger/MaterialQueries.h"
+#include "ledger/QueryObject.h"
+#include "ledger/RecordQueries.h"
+#include "ledger/Schema.h"
+#include "sqlite/Database.h"
+#include "sqlite/SqlIdentifier.h"
+#include "sqlite/Transaction.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -124,7 +125,7 @@ void TestDatabase::missingFileGetsTheDeliveredTables()
     ProgramFolder folder;
     const QString path = folder.file("data.mdb");
     QVERIFY(!QFile::exists(path));
-    Database db(path);
+    LedgerFile db(path);
     QCOMPARE(firstColumn(db.query(kUserTables)), (QStringList{"Adresar", "Material"}));
     QVERIFY(QFile::exists(path));
     QCOMPARE(db.query("SELECT count(*) FROM Material").cell(0, 0), "0");
@@ -136,7 +137,7 @@ namespace {
 // with as many records as given.
 void writeUnindexedKinds(const QString& path, int records)
 {
-    Database made(path);
+    LedgerFile made(path);
     for (const QString kind : {"Koza", "Ovce", "Prase"})
         made.execute(Schema::createKindTable(kind));
     made.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1)"
@@ -159,12 +160,12 @@ void TestDatabase::openingAheadPreparesTheMissingIndexes()
 {
     ProgramFolder folder;
     writeUnindexedKinds(folder.file("data.mdb"), 100);
-    Database database(folder.file("data.mdb"));
+    LedgerFile database(folder.file("data.mdb"));
     database.openAhead();
     database.opened().waitForFinished();
     QVERIFY(!database.isPreparing());
-    QCOMPARE(database.preparing().indexesToMake, 3);
-    QCOMPARE(database.preparing().indexesMade, 3);
+    QCOMPARE(database.preparing().piecesToMake, 3);
+    QCOMPARE(database.preparing().piecesMade, 3);
     QCOMPARE(kindIndexCount(database), "3");
 }
 
@@ -174,7 +175,7 @@ void TestDatabase::stoppedPreparationLeavesTheRestToTheNextOpening()
     ProgramFolder folder;
     writeUnindexedKinds(folder.file("data.mdb"), 150000);
     {
-        Database database(folder.file("data.mdb"));
+        LedgerFile database(folder.file("data.mdb"));
         database.openAhead();
         QVERIFY(database.isPreparing());
         database.stopPreparing();
@@ -182,7 +183,7 @@ void TestDatabase::stoppedPreparationLeavesTheRestToTheNextOpening()
     // The large kind's index, the first to be made, was given up.
     Database readOnly(folder.file("data.mdb"), Database::Access::ReadOnly);
     QCOMPARE(kindIndexCount(readOnly), "0");
-    Database next(folder.file("data.mdb"));
+    LedgerFile next(folder.file("data.mdb"));
     QCOMPARE(next.query("PRAGMA quick_check").cell(0, 0), "ok");
     QCOMPARE(kindIndexCount(next), "3");
     QCOMPARE(next.integers("SELECT count(*) FROM Koza").at(0), 150000);
@@ -193,11 +194,11 @@ void TestDatabase::existingTablesAreLeftAlone()
     ProgramFolder folder;
     const QString path = folder.file("data.mdb");
     {
-        Database db(path);
+        LedgerFile db(path);
         db.execute(Schema::createKindTable("Holub"));
         db.execute("DROP TABLE Adresar");
     }
-    Database reopened(path);
+    LedgerFile reopened(path);
     QCOMPARE(firstColumn(reopened.query(kUserTables)), (QStringList{"Holub", "Material"}));
 }
 
@@ -206,7 +207,7 @@ void TestDatabase::foreignDatabaseIsRefusedUntouched()
     ProgramFolder folder;
     const QString path = folder.file("data.mdb");
     {
-        Database other(path);
+        LedgerFile other(path);
         other.execute("DROP TABLE Material");
         other.execute("ALTER TABLE Adresar RENAME TO Faktury");
     }
@@ -214,7 +215,7 @@ void TestDatabase::foreignDatabaseIsRefusedUntouched()
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
-    Database db(path);
+    LedgerFile db(path);
     try {
         db.query("SELECT 1");
         QFAIL("the file was opened");
@@ -233,10 +234,10 @@ void TestDatabase::fileReplacedByARenameIsOpenedAnew()
 {
     ProgramFolder folder;
     const QString path = folder.file("data.mdb");
-    Database db(path);
+    LedgerFile db(path);
     db.execute(MaterialQueries::insert, {"seno", "10", "", "2006"});
     {
-        Database copy(folder.file("kopie.mdb"));
+        LedgerFile copy(folder.file("kopie.mdb"));
         copy.execute(MaterialQueries::insert, {"oves", "20", "", "2006"});
         copy.execute(MaterialQueries::insert, {"sláma", "30", "", "2006"});
     }
@@ -266,7 +267,7 @@ void TestDatabase::engineFailuresAboutTheFileAreCzech()
     QFETCH(QString, statement);
     QFETCH(QString, message);
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     // The file may grow by a few pages only: a disk that is full.
     db.execute("CREATE TEMP VIEW generate AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL"
                " SELECT i + 1 FROM n WHERE i < 5000) SELECT i FROM n");
@@ -310,7 +311,7 @@ void TestDatabase::unusableFileFailsWithTheEngineMessage()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    Database db(folder.file(relativePath));
+    LedgerFile db(folder.file(relativePath));
     if (openedAhead)
         db.openAhead();
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -343,7 +344,7 @@ void TestDatabase::kindTableIsNamedWithoutRegardToCaseOfAtoZ()
     QFETCH(QString, stored);
     QFETCH(QString, listed);
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable(stored));
     insertRecord(db, listed, "1.1.2006", "3");
     QCOMPARE(db.query(RecordQueries::list(listed).statement(), {"N", "2006"}).rowCount(), 1);
@@ -369,7 +370,7 @@ void TestDatabase::namesAreComparedAsSqliteComparesThem()
     QFETCH(QString, first);
     QFETCH(QString, second);
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable(first));
     bool sqliteSaysSame = false;
     try {
@@ -384,7 +385,7 @@ void TestDatabase::namesAreComparedAsSqliteComparesThem()
 void TestDatabase::adversarialKindNameIsAnOrdinaryTable()
 {
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     const QString name = QStringLiteral("x\";_DROP_TABLE_Material;_--");
     db.execute(Schema::createKindTable(name));
     insertRecord(db, name, "1.1.2006", "'); DELETE FROM Material; --");
@@ -411,7 +412,7 @@ void TestDatabase::tableNamedLikeAnExistingOneFails()
     QFETCH(QString, name);
     QFETCH(QString, message);
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable("holub"));
     insertRecord(db, "holub", "1.1.2006", "1");
     try {
@@ -426,7 +427,7 @@ void TestDatabase::tableNamedLikeAnExistingOneFails()
 void TestDatabase::valuesAreStoredAsTyped()
 {
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable("Koza"));
     const QString typed = QStringLiteral(" 12\"% a 'ž' ");
     insertRecord(db, "Koza", "1.1.2006", typed, typed);
@@ -455,7 +456,7 @@ void TestDatabase::columnLengthsAreChecked()
     QFETCH(int, noteLength);
     QFETCH(bool, stored);
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable("Koza"));
     const QString pieces(piecesLength, QChar(u'ř'));
     const QString note(noteLength, QLatin1Char('n'));
@@ -472,7 +473,7 @@ void TestDatabase::columnLengthsAreChecked()
 void TestDatabase::idsIncreaseAndAreNotReused()
 {
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable("Koza"));
     for (int i = 0; i < 3; ++i)
         insertRecord(db, "Koza", "1.1.2006", "1");
@@ -514,7 +515,7 @@ void TestDatabase::likeMatchesTheBeginning()
     QFETCH(QString, pattern);
     QFETCH(QStringList, expected);
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable("Koza"));
     for (const QString& value : kSearchedValues)
         insertRecord(db, "Koza", "1.1.2006", value);
@@ -546,7 +547,7 @@ void TestDatabase::likeCountsBrokenTextAsCharacters()
     QFETCH(QString, utf8Hex);
     QFETCH(QString, pattern);
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     const QString text = "CAST(x'" + utf8Hex + "' AS TEXT)";
     QCOMPARE(db.query("SELECT " + text + " LIKE ?1", {pattern}).cell(0, 0), QString("1"));
     QCOMPARE(db.query("SELECT " + text + " LIKE ?1", {pattern + "_"}).cell(0, 0), QString("0"));
@@ -555,7 +556,7 @@ void TestDatabase::likeCountsBrokenTextAsCharacters()
 void TestDatabase::recordsAreListedByDate()
 {
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable("Koza"));
     const QStringList entered{"10.1.2006", "dnes",      "2.1.2006",  "1.2.2006",
                               "31.2.2006", "10.1.2006", "1.12.2006", " 3.1.2006"};
@@ -590,7 +591,7 @@ void TestDatabase::dateKeyOfTheIndexIsTheDayOfTheDateRule()
     // The index needs SQLite's own functions; its key must order as the program's date rule.
     QFETCH(QString, text);
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     const auto date = parseDateText(text);
     const qint64 expected =
         date ? date->year() * 10000LL + date->month() * 100 + date->day() : 100000000;
@@ -603,7 +604,7 @@ void TestDatabase::dateKeyAgreesOnEveryDayAndMonthWritten()
     // Days 0 to 32 of months 0 to 13, with and without leading zeros, in a leap year, a common
     // one, a century that is not a leap year and the first year there is.
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     const QString key = "SELECT " + Schema::dateKey("?1");
     for (const char* year : {"2004", "2006", "1900", "0001"}) {
         for (int month = 0; month <= 13; ++month) {
@@ -630,11 +631,11 @@ void TestDatabase::listingsUseTheIndexes()
     ProgramFolder folder;
     {
         // A kind table made before there were indexes gets its index when the file is opened.
-        Database old(folder.file("data.mdb"));
+        LedgerFile old(folder.file("data.mdb"));
         old.execute(Schema::createKindTable("Koza"));
         old.execute("DROP INDEX \"idx:Material\"");
     }
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     const auto plan = [&db](const QString& sql, const SqlParams& params) {
         const TextTable rows = db.query("EXPLAIN QUERY PLAN " + sql, params);
         QStringList steps;
@@ -668,7 +669,7 @@ void TestDatabase::indexOfAnEarlierWordingIsMadeAnewOnce()
     const QString index = Schema::kindIndexName(kind);
     ProgramFolder folder;
     {
-        Database old(folder.file("data.mdb"));
+        LedgerFile old(folder.file("data.mdb"));
         old.execute(Schema::createKindTable(kind));
         old.execute(Schema::dropIndex(index));
         old.execute("CREATE INDEX " + quoteIdentifier(index) + " ON " + quoteIdentifier(kind) +
@@ -681,7 +682,7 @@ void TestDatabase::indexOfAnEarlierWordingIsMadeAnewOnce()
     };
     QString remade;
     {
-        Database db(folder.file("data.mdb"));
+        LedgerFile db(folder.file("data.mdb"));
         const TextTable indexes = db.query(Schema::indexes);
         QCOMPARE(firstColumn(indexes).count(index), 1);
         QCOMPARE(indexes.cell(int(firstColumn(indexes).indexOf(index)), 1),
@@ -692,7 +693,7 @@ void TestDatabase::indexOfAnEarlierWordingIsMadeAnewOnce()
         remade = schemaVersion(db);
     }
     // The next start finds the index as it would make it and leaves the schema alone.
-    Database again(folder.file("data.mdb"));
+    LedgerFile again(folder.file("data.mdb"));
     QCOMPARE(schemaVersion(again), remade);
 }
 
@@ -702,13 +703,13 @@ void TestDatabase::indexNameHeldByATableLeavesTheOtherKindsTheirs()
     {
         // Kinds of an earlier version, before indexes: one of them is named as the index of
         // another would be.
-        Database old(folder.file("data.mdb"));
+        LedgerFile old(folder.file("data.mdb"));
         for (const char* kind : {"Koza", "Ovce", "Prase", "idx:Ovce"})
             old.execute(Schema::createKindTable(kind));
     }
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("The kind \"Ovce\" lists without its index: .*"));
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     const QStringList indexes = firstColumn(db.query(Schema::indexes));
     for (const char* index : {"idx:Koza", "idx:Prase", "idx:idx:Ovce"})
         QVERIFY2(indexes.contains(index), index);
@@ -718,7 +719,7 @@ void TestDatabase::indexNameHeldByATableLeavesTheOtherKindsTheirs()
 void TestDatabase::contactsSortInCzechOrder()
 {
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     for (const QString& surname :
          {QStringLiteral("Chalupa"), QStringLiteral("Hora"), QStringLiteral("Čermák"),
           QStringLiteral("Cibulka"), QStringLiteral("Řezník"), QStringLiteral("Ryba"),
@@ -733,7 +734,7 @@ void TestDatabase::secondProcessIsWaitedFor()
 {
     ProgramFolder folder;
     const QString path = folder.file("data.mdb");
-    Database db(path);
+    LedgerFile db(path);
     db.execute(Schema::createKindTable("Koza"));
 
     sqlite3* other = nullptr;
@@ -753,7 +754,7 @@ void TestDatabase::copyGivesUpOnAWriterAfterFiveSeconds()
 {
     ProgramFolder folder;
     const QString path = folder.file("data.mdb");
-    Database db(path);
+    LedgerFile db(path);
     db.execute(MaterialQueries::insert, {"seno", "10", "", "2006"});
     db.copyTo(folder.file("kopie.mdb"));
     // Another program holds the file's write lock and does not let it go.
@@ -779,7 +780,7 @@ void TestDatabase::copyGivesUpOnAWriterAfterFiveSeconds()
 void TestDatabase::queryObjectKeepsTheCountOfItsOpening()
 {
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     db.execute(Schema::createKindTable("Koza"));
     insertRecord(db, "Koza", "1.1.2006", "3");
     insertRecord(db, "Koza", "2.1.2006", "4");
@@ -801,7 +802,7 @@ void TestDatabase::queryObjectKeepsTheCountOfItsOpening()
 void TestDatabase::refusedStatementLeavesTheQueryObjectClosed()
 {
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     QueryObject query(db);
     QAbstractItemModelTester tester(&query);
     query.openQuery(MaterialQueries::list(), {"2006"});
@@ -815,7 +816,7 @@ void TestDatabase::refusedStatementLeavesTheQueryObjectClosed()
 void TestDatabase::execStatementThatChangesNothingKeepsTheListing()
 {
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     QueryObject query(db);
     db.execute(MaterialQueries::insert, {"seno", "10", "", "2006"});
     query.openQuery(MaterialQueries::list(), {"2006"});
@@ -828,7 +829,7 @@ void TestDatabase::execStatementThatChangesNothingKeepsTheListing()
 void TestDatabase::execStatementClosesWithoutDataChange()
 {
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     QueryObject query(db);
     db.execute(MaterialQueries::insert, {"seno", "10", "", "2006"});
     query.openQuery(MaterialQueries::list(), {"2006"});
@@ -843,7 +844,7 @@ void TestDatabase::execStatementClosesWithoutDataChange()
 void TestDatabase::titlesOutliveResults()
 {
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     QueryObject query(db);
     query.setColumnTitles({"Cena"});
     QCOMPARE(query.columnCount(), 1);
@@ -866,7 +867,7 @@ void TestDatabase::transactionKeepsAllOrNothing()
 {
     QFETCH(bool, committed);
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     try {
         Transaction transaction(db);
         db.execute(MaterialQueries::insert, {"seno", "10", "", "2006"});
@@ -902,7 +903,7 @@ void TestDatabase::changeMarkTellsEveryWrite()
     QFETCH(bool, byAnotherInstance);
     QFETCH(bool, changed);
     ProgramFolder folder;
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     const Database::ChangeMark before = db.changeMark();
     if (!write.isEmpty()) {
         if (byAnotherInstance)

@@ -3,10 +3,10 @@
 #include "ModalHelper.h"
 #include "app/MainWindow.h"
 #include "core/AppError.h"
-#include "data/YearHistory.h"
+#include "ledger/YearHistory.h"
+#include "preview/ReportPreview.h"
 #include "stats/HistoryWindow.h"
 #include "stats/StatisticsWindow.h"
-#include "widgets/ReportPreview.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

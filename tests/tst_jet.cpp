@@ -2,10 +2,11 @@
 #include "ProgramFolder.h"
 #include "core/AppError.h"
 #include "core/Settings.h"
-#include "data/Database.h"
-#include "data/MaterialQueries.h"
 #include "io/JetImport.h"
 #include "io/JetReader.h"
+#include "ledger/LedgerFile.h"
+#include "ledger/MaterialQueries.h"
+#include "sqlite/Database.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,7 +126,7 @@ void TestJet::headerTellsTheFormat()
               QByteArray("\0\1\0\0Standard ACE DB", 19) + QByteArray(100, '\0'));
     QCOMPARE(JetReader::kindOf(kJetFolder + "nwind.mdb"), JetReader::Kind::Jet);
     QCOMPARE(JetReader::kindOf(folder.file("access2007.accdb")), JetReader::Kind::Access2007);
-    Database(folder.file("data.mdb")).query("SELECT 1");
+    LedgerFile(folder.file("data.mdb")).query("SELECT 1");
     QCOMPARE(JetReader::kindOf(folder.file("data.mdb")), JetReader::Kind::Sqlite);
     QCOMPARE(JetReader::kindOf(folder.file("chybi.mdb")), JetReader::Kind::Missing);
 }
@@ -175,7 +176,7 @@ void TestJet::importKeepsEveryRowAndId()
     QCOMPARE(summary.original, folder.file("data.mdb.jet"));
     QCOMPARE(readAll(folder.file("data.mdb.jet")), "jet bytes");
     QCOMPARE(settings.kinds(), (QStringList{"Koza", "Ovce"}));
-    Database db(folder.file("data.mdb"));
+    LedgerFile db(folder.file("data.mdb"));
     QCOMPARE(db.query("SELECT ID, Druh, Poznamka FROM Material ORDER BY ID").rowCount(), 2);
     QCOMPARE(db.query("SELECT group_concat(ID) FROM Koza").cell(0, 0), "5,9");
     QCOMPARE(db.query("SELECT Poznamka FROM Koza WHERE ID = 5").cell(0, 0),

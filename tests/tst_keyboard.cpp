@@ -1,10 +1,10 @@
 #include "AppFixture.h"
 #include "ModalHelper.h"
 #include "app/MainWindow.h"
-#include "data/MaterialQueries.h"
-#include "data/QueryObject.h"
-#include "data/RecordQueries.h"
 #include "kinds/KindsDialog.h"
+#include "ledger/MaterialQueries.h"
+#include "ledger/QueryObject.h"
+#include "ledger/RecordQueries.h"
 #include "widgets/DataGrid.h"
 #include "widgets/PictureButton.h"
 

@@ -1,10 +1,11 @@
 #include "ProgramFolder.h"
-#include "data/ContactQueries.h"
-#include "data/Database.h"
-#include "data/PagedRows.h"
-#include "data/QueryObject.h"
-#include "data/RecordQueries.h"
-#include "data/Schema.h"
+#include "ledger/ContactQueries.h"
+#include "ledger/LedgerFile.h"
+#include "ledger/PagedRows.h"
+#include "ledger/QueryObject.h"
+#include "ledger/RecordQueries.h"
+#include "ledger/Schema.h"
+#include "sqlite/Database.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>
@@ -56,7 +57,7 @@ public:
     }
 
     ProgramFolder folder;
-    Database database;
+    LedgerFile database;
 };
 
 // Another connection to the same file, as a second instance of the program has, which does not
@@ -267,7 +268,7 @@ void TestListing::contactsReadOnInCzechOrder()
     // byte order, and among surnames that are NULL (a file edited by hand), which compare to
     // nothing.
     ProgramFolder folder;
-    Database database(folder.file("data.mdb"));
+    LedgerFile database(folder.file("data.mdb"));
     const QStringList surnames{"Čermák", "cibula", "Chalupa", "Hora", "Šťastný", "žák", "Adam"};
     database.execute("BEGIN");
     for (int i = 0; i < 3 * kPage; ++i) {

@@ -3,10 +3,10 @@
 #include "RecordingDialogs.h"
 #include "core/AppError.h"
 #include "core/Cancelled.h"
-#include "data/StoredRows.h"
-#include "widgets/PageView.h"
-#include "widgets/PagedReport.h"
-#include "widgets/ReportPreview.h"
+#include "ledger/StoredRows.h"
+#include "preview/PageView.h"
+#include "preview/ReportPreview.h"
+#include "report/PagedReport.h"
 
 #include <QAction>
 #include <QDir>

@@ -4,10 +4,11 @@
 #include "app/SingleInstance.h"
 #include "core/AppError.h"
 #include "core/Settings.h"
-#include "data/Backups.h"
-#include "data/Database.h"
-#include "data/KindStore.h"
-#include "data/RecordQueries.h"
+#include "ledger/KindStore.h"
+#include "ledger/LedgerFile.h"
+#include "ledger/RecordQueries.h"
+#include "safety/Backups.h"
+#include "sqlite/Database.h"
 
 #include <QDir>
 #include <QFile>
@@ -225,7 +226,7 @@ void TestStartup::jetImportFromTheCommandLine()
     const QString data = home.file("evidence");
     QVERIFY(QDir().mkpath(data));
     {
-        Database ledger(data + "/data.mdb");
+        LedgerFile ledger(data + "/data.mdb");
         ledger.execute("INSERT INTO Material (Druh, Kc, Rok) VALUES ('seno', '10', '2006')");
     }
     const auto run = [&](const QStringList& more) {
@@ -254,7 +255,7 @@ void TestStartup::fileSizeLimitIsAFailureNotAKill()
     const QString data = home.file("evidence");
     QVERIFY(QDir().mkpath(data));
     {
-        Database ledger(data + "/data.mdb");
+        LedgerFile ledger(data + "/data.mdb");
         for (int i = 0; i < 200; ++i)
             ledger.execute("INSERT INTO Material (Druh, Kc, Rok) VALUES ('seno', '10', '2006')");
     }
@@ -285,7 +286,7 @@ QString copyTheProgramWithALedger(const ProgramFolder& home)
     const QString program = folder + "stadovar";
     QFile::copy(STADOVAR_EXECUTABLE, program);
     Settings settings(folder + "data.ini");
-    Database ledger(folder + "data.mdb");
+    LedgerFile ledger(folder + "data.mdb");
     KindStore(ledger, settings).add("Koza");
     settings.addYear("2006");
     settings.markFirstRunDone();
@@ -387,7 +388,7 @@ void TestStartup::yearIsExportedOverAJournalLeftByAKill()
     const QString program = copyTheProgramWithALedger(home);
     const QString database = home.file("kopie/data.mdb");
     {
-        Database ledger(database);
+        LedgerFile ledger(database);
         for (int i = 0; i < 300; ++i)
             ledger.execute(RecordQueries::insert("Koza"),
                            {"3.3.2006", "1", "10", "10", QString::number(i), "", "N", "2006"});
@@ -669,7 +670,7 @@ void TestStartup::logoutClosesWithTheSessionBackup()
     QVERIFY(starts.startListening(running));
     QTRY_VERIFY_WITH_TIMEOUT(!Backups(home.file("kopie/")).list().isEmpty(), 30000);
     {
-        Database ledger(home.file("kopie/data.mdb"));
+        LedgerFile ledger(home.file("kopie/data.mdb"));
         ledger.execute(RecordQueries::insert("Koza"),
                        {"3.3.2006", "1", "50", "50", "K-2", "", "N", "2006"});
     }

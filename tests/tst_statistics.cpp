@@ -2,7 +2,7 @@
 #include "ModalHelper.h"
 #include "app/MainWindow.h"
 #include "core/AppError.h"
-#include "data/StatisticsFigures.h"
+#include "ledger/StatisticsFigures.h"
 #include "stats/StatisticsWindow.h"
 #include "widgets/PictureButton.h"
 

@@ -5,12 +5,13 @@
 #include "app/SingleInstance.h"
 #include "core/AppError.h"
 #include "core/Settings.h"
-#include "data/Backups.h"
-#include "data/Database.h"
-#include "data/KindTables.h"
-#include "data/Schema.h"
 #include "io/JetImport.h"
 #include "io/JetReader.h"
+#include "ledger/KindTables.h"
+#include "ledger/LedgerFile.h"
+#include "ledger/Schema.h"
+#include "safety/Backups.h"
+#include "sqlite/Database.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -60,7 +61,7 @@ int importJetFromCommandLine(const CommandLine& line, const DataFolder& folder)
                                   .arg(QDir::toNativeSeparators(folder.path)));
                 return EXIT_FAILURE;
             }
-            Database current(live);
+            LedgerFile current(live);
             Backups(folder.path)
                 .make(current, settings.filePath(), QDateTime::currentDateTime(),
                       {BackupManifest::Reason::BeforeConversion, {}});

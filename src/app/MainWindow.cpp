@@ -9,10 +9,10 @@
 #include "core/KindName.h"
 #include "core/OutputFile.h"
 #include "core/Version.h"
-#include "data/KindStore.h"
-#include "data/KindTables.h"
-#include "data/QueryObject.h"
 #include "kinds/KindsDialog.h"
+#include "ledger/KindStore.h"
+#include "ledger/KindTables.h"
+#include "ledger/QueryObject.h"
 #include "records/MaterialSection.h"
 #include "records/RecordsSection.h"
 #include "stats/StatisticsWindow.h"
@@ -405,7 +405,7 @@ void MainWindow::showPreparation()
 {
     const Database::Preparing preparing = m_database.preparing();
     const int percent =
-        preparing.indexesToMake > 0 ? 100 * preparing.indexesMade / preparing.indexesToMake : 0;
+        preparing.piecesToMake > 0 ? 100 * preparing.piecesMade / preparing.piecesToMake : 0;
     m_statusBar->setPanelText(
         SectionCount, QStringLiteral("Připravuji data k prvnímu otevření… %1 %").arg(percent));
 }

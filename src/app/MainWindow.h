@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ProgramFiles.h"
-#include "data/LedgerSafety.h"
+#include "safety/LedgerSafety.h"
 #include "widgets/SectionContext.h"
 
 #include <QWidget>

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/Settings.h"
-#include "data/Database.h"
+#include "ledger/LedgerFile.h"
+#include "sqlite/Database.h"
 
 #include <QString>
 
@@ -15,5 +16,5 @@ struct ProgramFiles {
     void openAhead();
 
     Settings settings;
-    Database database;
+    LedgerFile database;
 };

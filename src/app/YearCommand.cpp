@@ -8,9 +8,9 @@
 #include "core/OutputFile.h"
 #include "core/Settings.h"
 #include "core/WriteFailure.h"
-#include "data/Database.h"
-#include "data/KindTables.h"
-#include "data/StatisticsFigures.h"
+#include "ledger/KindTables.h"
+#include "ledger/StatisticsFigures.h"
+#include "sqlite/Database.h"
 #include "stats/YearReport.h"
 
 #include <QDir>

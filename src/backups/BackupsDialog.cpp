@@ -3,7 +3,7 @@
 #include "core/Clock.h"
 #include "core/CzechCount.h"
 #include "core/Dialogs.h"
-#include "data/LedgerSafety.h"
+#include "safety/LedgerSafety.h"
 #include "widgets/ObjectNames.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Backups.h"
+#include "safety/Backups.h"
 #include "widgets/SectionContext.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/RowAsLoaded.h"
+#include "ledger/RowAsLoaded.h"
 #include "widgets/SectionContext.h"
 
 #include <QList>

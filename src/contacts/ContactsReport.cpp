@@ -1,6 +1,6 @@
 #include "contacts/ContactsReport.h"
 
-#include "data/ContactQueries.h"
+#include "ledger/ContactQueries.h"
 
 namespace ContactsReport {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/TextTable.h"
-#include "widgets/PagedReport.h"
+#include "report/PagedReport.h"
+#include "sqlite/TextTable.h"
 
 #include <QList>
 #include <QString>

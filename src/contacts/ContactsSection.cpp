@@ -5,15 +5,15 @@
 #include "core/Clock.h"
 #include "core/RowCountText.h"
 #include "core/SearchPattern.h"
-#include "data/ContactQueries.h"
-#include "data/QueryObject.h"
+#include "ledger/ContactQueries.h"
+#include "ledger/QueryObject.h"
+#include "preview/GridOutput.h"
+#include "preview/ReportPreview.h"
 #include "widgets/Controls.h"
 #include "widgets/DataGrid.h"
-#include "widgets/GridOutput.h"
 #include "widgets/GroupBox.h"
 #include "widgets/ObjectNames.h"
 #include "widgets/PictureButton.h"
-#include "widgets/ReportPreview.h"
 
 #include <QDialog>
 #include <QEvent>

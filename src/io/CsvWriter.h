@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/TableFile.h"
+#include "io/TableFile.h"
 
 // A listing as CSV for a Czech spreadsheet.
 namespace CsvWriter {

@@ -3,12 +3,13 @@
 #include "core/AppError.h"
 #include "core/AtomicWrite.h"
 #include "core/Settings.h"
-#include "data/Database.h"
-#include "data/FileIdentity.h"
-#include "data/Schema.h"
-#include "data/SqlIdentifier.h"
-#include "data/Transaction.h"
 #include "io/JetSource.h"
+#include "ledger/LedgerFile.h"
+#include "ledger/Schema.h"
+#include "sqlite/Database.h"
+#include "sqlite/FileIdentity.h"
+#include "sqlite/SqlIdentifier.h"
+#include "sqlite/Transaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -188,7 +189,7 @@ Summary importInto(JetSource& source, const QString& jetPath, const QString& dat
     Summary summary;
     QStringList addedKinds;
     try {
-        Database target(made);
+        LedgerFile target(made);
         Transaction transaction(target, Transaction::Lock::Deferred);
         for (const QString& table : source.tables()) {
             const QStringList columns = source.columns(table);

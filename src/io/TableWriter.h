@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/TableFile.h"
+#include "io/TableFile.h"
 
 // A listing written to the file a user named: CSV for a name ending ".csv", a workbook otherwise.
 namespace TableWriter {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/KindStore.h"
+#include "ledger/KindStore.h"
 #include "widgets/SectionContext.h"
 
 #include <QDialog>

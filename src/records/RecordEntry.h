@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/RecordScope.h"
-#include "data/RowAsLoaded.h"
+#include "ledger/RecordScope.h"
+#include "ledger/RowAsLoaded.h"
 #include "widgets/SectionContext.h"
 
 #include <QObject>

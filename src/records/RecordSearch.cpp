@@ -1,8 +1,8 @@
 #include "records/RecordSearch.h"
 
 #include "core/SearchPattern.h"
-#include "data/QueryObject.h"
-#include "data/RecordQueries.h"
+#include "ledger/QueryObject.h"
+#include "ledger/RecordQueries.h"
 #include "widgets/Controls.h"
 #include "widgets/GroupBox.h"
 #include "widgets/ObjectNames.h"

@@ -6,13 +6,14 @@
 #include "core/KindName.h"
 #include "core/RowCountText.h"
 #include "core/Settings.h"
-#include "data/KindTables.h"
-#include "data/QueryObject.h"
-#include "data/RecordQueries.h"
+#include "io/RecordColumns.h"
+#include "ledger/KindTables.h"
+#include "ledger/QueryObject.h"
+#include "ledger/RecordQueries.h"
+#include "preview/GridOutput.h"
 #include "records/RecordEntry.h"
 #include "records/RecordSearch.h"
 #include "widgets/DataGrid.h"
-#include "widgets/GridOutput.h"
 #include "widgets/GroupBox.h"
 #include "widgets/ObjectNames.h"
 #include "widgets/PictureButton.h"
@@ -91,7 +92,7 @@ void RecordsSection::buildRecordsGroup(QWidget* panel)
     }
 
     QList<GridColumn> columns;
-    for (const RecordQueries::ListedColumn& column : RecordQueries::listedColumns())
+    for (const RecordColumns::Column& column : RecordColumns::listed())
         columns.append({column.title, column.width, column.kind});
     m_grid = new DataGrid(&m_query, columns, m_recordsGroup);
     m_grid->setObjectName(ObjectNames::GridZaz);

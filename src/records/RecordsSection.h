@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/RecordScope.h"
+#include "ledger/RecordScope.h"
 #include "widgets/SectionContext.h"
 
 #include <QObject>

@@ -5,10 +5,10 @@
 #include "core/OutputFile.h"
 #include "core/WriteFailure.h"
 #include "io/TableWriter.h"
+#include "preview/ReportPreview.h"
 #include "widgets/DataGrid.h"
 #include "widgets/ObjectNames.h"
 #include "widgets/OutputFolder.h"
-#include "widgets/ReportPreview.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

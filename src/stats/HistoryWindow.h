@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/YearHistory.h"
-#include "widgets/PagedReport.h"
+#include "ledger/YearHistory.h"
+#include "report/PagedReport.h"
 
 #include <QDialog>
 

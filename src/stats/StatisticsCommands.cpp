@@ -6,16 +6,16 @@
 #include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "core/Settings.h"
-#include "data/Database.h"
-#include "data/StatisticsTable.h"
-#include "data/TableFile.h"
-#include "data/YearHistory.h"
+#include "io/StatisticsTable.h"
+#include "io/TableFile.h"
 #include "io/TableWriter.h"
+#include "ledger/YearHistory.h"
+#include "preview/ReportPreview.h"
+#include "sqlite/Database.h"
 #include "stats/HistoryWindow.h"
 #include "stats/YearReport.h"
 #include "widgets/BackgroundWork.h"
 #include "widgets/OutputFolder.h"
-#include "widgets/ReportPreview.h"
 
 #include <QFileInfo>
 

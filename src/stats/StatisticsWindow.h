@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/StatisticsFigures.h"
-#include "data/StatisticsTable.h"
-#include "widgets/PagedReport.h"
+#include "io/StatisticsTable.h"
+#include "ledger/StatisticsFigures.h"
+#include "report/PagedReport.h"
 #include "widgets/SectionContext.h"
 
 #include <QDialog>

@@ -1,10 +1,11 @@
 #include "stats/YearReport.h"
 
-#include "data/Database.h"
-#include "data/MaterialQueries.h"
-#include "data/RecordQueries.h"
-#include "data/StatisticsTable.h"
+#include "io/RecordColumns.h"
+#include "io/StatisticsTable.h"
 #include "io/XlsxWriter.h"
+#include "ledger/MaterialQueries.h"
+#include "ledger/RecordQueries.h"
+#include "sqlite/Database.h"
 
 namespace YearReport {
 
@@ -56,7 +57,7 @@ QList<Section> sectionsOf(Database& database, const QStringList& kindTables,
 
     QList<TableFile::Column> recordColumns;
     QList<int> recordWidths;
-    for (const RecordQueries::ListedColumn& column : RecordQueries::listedColumns()) {
+    for (const RecordColumns::Column& column : RecordColumns::listed()) {
         recordColumns.append({column.title, column.kind});
         recordWidths.append(column.width);
     }

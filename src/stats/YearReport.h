@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/StatisticsFigures.h"
-#include "widgets/PagedReport.h"
+#include "ledger/StatisticsFigures.h"
+#include "report/PagedReport.h"
 
 #include <QStringList>
 #include <functional>

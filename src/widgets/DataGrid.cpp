@@ -1,6 +1,6 @@
 #include "widgets/DataGrid.h"
 
-#include "data/QueryObject.h"
+#include "ledger/QueryObject.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

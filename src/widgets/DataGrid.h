@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/TableFile.h"
+#include "io/TableFile.h"
 
 #include <QKeySequence>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/RowAsLoaded.h"
+#include "ledger/RowAsLoaded.h"
 
 #include <optional>
 

@@ -22,15 +22,16 @@
 #include "MemoryJetSource.h"
 #include "core/AppError.h"
 #include "core/Settings.h"
-#include "data/Backups.h"
-#include "data/Database.h"
-#include "data/KindStore.h"
-#include "data/LedgerSafety.h"
-#include "data/MaterialQueries.h"
-#include "data/RecordQueries.h"
-#include "data/RemovalHistory.h"
 #include "io/JetImport.h"
 #include "io/TableWriter.h"
+#include "ledger/KindStore.h"
+#include "ledger/LedgerFile.h"
+#include "ledger/MaterialQueries.h"
+#include "ledger/RecordQueries.h"
+#include "ledger/RemovalHistory.h"
+#include "safety/Backups.h"
+#include "safety/LedgerSafety.h"
+#include "sqlite/Database.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -70,7 +71,7 @@ void addYears(const QString& folder, int first, int count)
 
 [[noreturn]] void churn(const QString& folder, quint32 seed)
 {
-    Database database(folder + QStringLiteral("/data.mdb"));
+    LedgerFile database(folder + QStringLiteral("/data.mdb"));
     Settings settings(folder + QStringLiteral("/data.ini"));
     KindStore kinds(database, settings);
     Journal journal(folder + QStringLiteral("/journal.txt"));
@@ -122,7 +123,7 @@ void addYears(const QString& folder, int first, int count)
 
 [[noreturn]] void restoreInTurn(const QString& folder, const QStringList& names)
 {
-    Database database(folder + QStringLiteral("/data.mdb"));
+    LedgerFile database(folder + QStringLiteral("/data.mdb"));
     Settings settings(folder + QStringLiteral("/data.ini"));
     const Backups backups(folder);
     QList<Backups::Entry> chosen;
@@ -136,7 +137,7 @@ void addYears(const QString& folder, int first, int count)
 
 [[noreturn]] void keepSafe(const QString& folder, quint32 seed)
 {
-    Database database(folder + QStringLiteral("/data.mdb"));
+    LedgerFile database(folder + QStringLiteral("/data.mdb"));
     Settings settings(folder + QStringLiteral("/data.ini"));
     LedgerSafety safety(database, settings);
     QRandomGenerator random(seed);
@@ -189,7 +190,7 @@ void addYears(const QString& folder, int first, int count)
 
 void removeKind(const QString& folder, const QString& kind)
 {
-    Database database(folder + QStringLiteral("/data.mdb"));
+    LedgerFile database(folder + QStringLiteral("/data.mdb"));
     Settings settings(folder + QStringLiteral("/data.ini"));
     LedgerSafety safety(database, settings);
     safety.tryBackUp(QDateTime::currentDateTime(),
@@ -199,7 +200,7 @@ void removeKind(const QString& folder, const QString& kind)
 
 void restoreOne(const QString& folder, const QString& name)
 {
-    Database database(folder + QStringLiteral("/data.mdb"));
+    LedgerFile database(folder + QStringLiteral("/data.mdb"));
     Settings settings(folder + QStringLiteral("/data.ini"));
     LedgerSafety safety(database, settings);
     for (const Backups::Entry& entry : safety.backups().list()) {
@@ -222,7 +223,7 @@ void writeWorkbook(const QString& path, int rows)
 
 void backUp(const QString& folder)
 {
-    Database database(folder + QStringLiteral("/data.mdb"));
+    LedgerFile database(folder + QStringLiteral("/data.mdb"));
     Settings settings(folder + QStringLiteral("/data.ini"));
     LedgerSafety safety(database, settings);
     database.execute(RecordQueries::insert(QStringLiteral("Koza")),

@@ -6,14 +6,14 @@
 #include "Named.h"
 #include "app/MainWindow.h"
 #include "backups/BackupsDialog.h"
-#include "data/LedgerSafety.h"
-#include "data/YearHistory.h"
 #include "kinds/KindsDialog.h"
+#include "ledger/YearHistory.h"
+#include "preview/ReportPreview.h"
 #include "records/RecordEntry.h"
+#include "safety/LedgerSafety.h"
 #include "stats/HistoryWindow.h"
 #include "stats/StatisticsWindow.h"
 #include "widgets/DataGrid.h"
-#include "widgets/ReportPreview.h"
 
 #include <QAction>
 #include <QLineEdit>

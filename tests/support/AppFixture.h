@@ -5,7 +5,8 @@
 #include "ProgramFolder.h"
 #include "RecordingDialogs.h"
 #include "core/Settings.h"
-#include "data/Database.h"
+#include "ledger/LedgerFile.h"
+#include "sqlite/Database.h"
 
 #include <QStringList>
 #include <functional>
@@ -58,7 +59,7 @@ public:
     FixedClock clock;
     RecordingDialogs dialogs;
     Settings settings;
-    Database database;
+    LedgerFile database;
 
 private:
     // The window's own files, opened ahead as a start opens them.

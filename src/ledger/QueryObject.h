@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ledger/Listing.h"
+#include "ledger/PagedRows.h"
+#include "sqlite/Database.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <optional>
+
+// A query object: runs statements on the shared database and shows the last listing it opened
+// to its grid, read-only, reading the rows a page at a time as the grid asks for them. It is open
+// after openQuery() and closed after close(), a refused listing or an execStatement() that changed
+// rows; a closed object shows no rows, only the columns that have titles.
+// currentRecordChanged() is emitted when it opens and when the current row of its grid moves, never
+// when it closes, so a row count shown from it keeps its last text while it is closed.
+class QueryObject : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit QueryObject(Database& database, QObject* parent = nullptr);
+
+    // Closes the object and opens it on a listing.
+    void openQuery(const Listing& listing, const SqlParams& params = {});
+    // Runs a statement that returns no rows and closes the object when it changed rows; answers
+    // how many rows it changed.
+    qint64 execStatement(const QString& sql, const SqlParams& params = {});
+    void close();
+
+    bool isOpen() const { return m_rows.has_value(); }
+    int recordCount() const { return m_rows ? m_rows->rowCount() : 0; }
+    // The text of a listed cell; reading its page may throw DbError.
+    QString text(int row, int column) const;
+    // Hands every listed row to the reader in order, as a printout or an export reads the whole
+    // listing; see PagedRows::forEachRow(). Nothing when closed.
+    void forEachRow(const std::function<void(const TextRow&)>& reader) const;
+    // The same walk for another thread; none when closed.
+    std::optional<PagedRows::Walk> walk() const;
+
+    // The grid's current row moved.
+    void currentRowMoved();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    // Titles of the first columns, kept across results; a column without a title shows its name.
+    void setColumnTitles(const QStringList& titles);
+
+signals:
+    // A listing was opened or the grid moved to another row: what the record count or the current
+    // record shows may have changed. Not to be taken for the model's dataChanged().
+    void currentRecordChanged();
+
+private:
+    Database& m_database;
+    // Reading a page on demand changes no listed text, so it is allowed in const reads.
+    mutable std::optional<PagedRows> m_rows;
+    QStringList m_titles;
+    // A page of the open listing could not be read and that was logged.
+    mutable bool m_unreadableLogged = false;
+};

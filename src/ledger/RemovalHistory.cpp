@@ -1,0 +1,298 @@
+#include "ledger/RemovalHistory.h"
+
+#include "core/AppError.h"
+#include "core/KindName.h"
+#include "core/Settings.h"
+#include "ledger/KindTables.h"
+#include "ledger/Schema.h"
+#include "sqlite/SqlIdentifier.h"
+#include "sqlite/Transaction.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+
+namespace {
+
+// What undo can bring back, newest last: a row's values as JSON, or the table that holds a
+// removed kind's records, with the kind's position and its table's counter of IDs.
+const QString kCreateLog = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS \"=odstranene=\" (ID INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " Cas TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime')),"
+    " Tabulka TEXT NOT NULL, Hodnoty TEXT, Pozice INTEGER, PosledniID INTEGER, Popis TEXT)");
+const QString kLogExists =
+    QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '=odstranene='");
+const QString kNewest = QStringLiteral("SELECT ID, Tabulka, Hodnoty, Pozice, PosledniID, Popis"
+                                       " FROM \"=odstranene=\" ORDER BY ID DESC LIMIT 1");
+const QString kForgetOne = QStringLiteral("DELETE FROM \"=odstranene=\" WHERE ID = ?1");
+// The rows removed from a kind before the kind itself follow the kind to the name it comes back
+// under: ?1 the name they wait for, ?2 the kind's name now, ?3 the kind's removal.
+const QString kFollowTheKind =
+    QStringLiteral("UPDATE \"=odstranene=\" SET Tabulka = ?2 WHERE Hodnoty IS NOT NULL"
+                   " AND ID < ?3 AND Tabulka = ?1 COLLATE NOCASE");
+// A kind's removal, still waiting to be taken back, whose kept table holds the kind's records.
+const QString kKindRemoval =
+    QStringLiteral("SELECT ID FROM \"=odstranene=\" WHERE Hodnoty IS NULL"
+                   " AND Tabulka = ?1 COLLATE NOCASE ORDER BY ID DESC LIMIT 1");
+const QString kLastId = QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?1");
+// Sets the table's counter of IDs to at least ?2: SQLite keeps it in a table of its own.
+const QString kKeepLastId =
+    QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1");
+const QString kSetLastId =
+    QStringLiteral("INSERT INTO sqlite_sequence (name, seq) SELECT ?1, ?2"
+                   " WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = ?1)");
+
+QString keptTable(qint64 removal)
+{
+    return QStringLiteral("=odstraneno=%1").arg(removal);
+}
+
+QByteArray rowAsJson(const StoredRow& row)
+{
+    QJsonArray values;
+    for (const SqlParam& value : row.values) {
+        if (const auto* number = std::get_if<qint64>(&value))
+            values.append(*number);
+        else if (const auto* text = std::get_if<QString>(&value))
+            values.append(*text);
+        else
+            values.append(QJsonValue::Null);
+    }
+    return QJsonDocument(
+               QJsonObject{{QStringLiteral("columns"), QJsonArray::fromStringList(row.columns)},
+                           {QStringLiteral("values"), values}})
+        .toJson(QJsonDocument::Compact);
+}
+
+StoredRow rowFromJson(const QString& json)
+{
+    const QJsonObject object = QJsonDocument::fromJson(json.toUtf8()).object();
+    StoredRow row;
+    for (const QJsonValue& column : object.value(QStringLiteral("columns")).toArray())
+        row.columns.append(column.toString());
+    for (const QJsonValue& value : object.value(QStringLiteral("values")).toArray()) {
+        if (value.isDouble())
+            row.values.emplace_back(qint64(value.toDouble()));
+        else if (value.isString())
+            row.values.emplace_back(value.toString());
+        else
+            row.values.emplace_back(std::monostate());
+    }
+    return row;
+}
+
+// A name for a kind that comes back when its own is taken: "Kozy (obnoveno)", then with a number.
+QString freeKindName(Database& database, const QStringList& kinds, const QString& taken)
+{
+    for (int again = 1;; ++again) {
+        const QString suffix = again == 1 ? QStringLiteral(" (obnoveno)")
+                                          : QStringLiteral(" (obnoveno %1)").arg(again);
+        const QString name = taken.left(KindName::kMaxLength - suffix.size()) + suffix;
+        if (!kinds.contains(name, Qt::CaseInsensitive) &&
+            database.query(Schema::findOtherHolder, {name, name}).rowCount() == 0)
+            return name;
+    }
+}
+
+// "1 záznamem", "2 záznamy": the records a kind came back with.
+QString recordsCount(qint64 count)
+{
+    return count == 1 ? QStringLiteral("1 záznamem")
+                      : QStringLiteral("%1 záznamy").arg(QLocale(QLocale::Czech).toString(count));
+}
+
+} // namespace
+
+struct RemovalHistory::Removal {
+    qint64 id = 0;
+    QString table;
+    // A row: its values. A kind: none, its records lie in keptTable(id).
+    std::optional<StoredRow> row;
+    qsizetype kindPosition = -1;
+    qint64 lastId = 0;
+    QString broughtBack;
+};
+
+qint64 RemovalHistory::removeRow(Database& database, const QString& table, const QString& removal,
+                                 const SqlParams& params, qint64 id, const QString& broughtBack)
+{
+    database.execute(kCreateLog);
+    return inTransaction(database, [&] {
+        const std::optional<StoredRow> row = database.storedRow(
+            QStringLiteral("SELECT * FROM %1 WHERE ID = ?1").arg(quoteIdentifier(table)), {id});
+        const qint64 removed = database.execute(removal, params);
+        if (removed > 0 && row) {
+            database.execute(QStringLiteral("INSERT INTO \"=odstranene=\" (Tabulka, Hodnoty, Popis)"
+                                            " VALUES (?1, ?2, ?3)"),
+                             {table, QString::fromUtf8(rowAsJson(*row)), broughtBack});
+        }
+        return removed;
+    });
+}
+
+void RemovalHistory::removeKind(Database& database, Settings& settings, const QString& kindName)
+{
+    const auto held = settings.lock();
+    const qsizetype position = settings.kinds().indexOf(kindName);
+    database.execute(kCreateLog);
+    const bool hasTable = KindTables::exists(database, kindName);
+    inTransaction(database, [&] {
+        const std::vector<qint64> lastId = database.integers(kLastId, {kindName});
+        database.execute(QStringLiteral("INSERT INTO \"=odstranene=\" (Tabulka, Pozice, PosledniID)"
+                                        " VALUES (?1, ?2, ?3)"),
+                         {kindName, qint64(position), lastId.empty() ? 0 : lastId.front()});
+        const qint64 removal =
+            database.integers(QStringLiteral("SELECT last_insert_rowid()")).at(0);
+        // The index goes with the name: a kind of the same name gets its own.
+        database.execute(Schema::dropIndex(Schema::kindIndexName(kindName)));
+        if (hasTable) {
+            database.execute(
+                QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                    .arg(quoteIdentifier(kindName), quoteIdentifier(keptTable(removal))));
+        } else {
+            database.execute(Schema::createKindTable(keptTable(removal)));
+        }
+    });
+    settings.removeKind(kindName);
+}
+
+std::optional<QString> RemovalHistory::undo(Database& database, Settings& settings)
+{
+    if (database.query(kLogExists).rowCount() == 0)
+        return std::nullopt;
+    const TextTable newest = database.query(kNewest);
+    if (newest.rowCount() == 0)
+        return std::nullopt;
+    Removal removal;
+    removal.id = newest.cell(0, 0).toLongLong();
+    removal.table = newest.cell(0, 1);
+    if (!newest.cell(0, 2).isEmpty())
+        removal.row = rowFromJson(newest.cell(0, 2));
+    removal.kindPosition = newest.cell(0, 3).toLongLong();
+    removal.lastId = newest.cell(0, 4).toLongLong();
+    removal.broughtBack = newest.cell(0, 5);
+    return removal.row ? undoRow(database, removal) : undoKind(database, settings, removal);
+}
+
+QString RemovalHistory::undoRow(Database& database, const Removal& removal)
+{
+    // Another row may have taken the ID meanwhile (another program's): the row comes back under
+    // a new one then.
+    const qsizetype idColumn = removal.row->columns.indexOf(QStringLiteral("ID"));
+    const bool idTaken =
+        idColumn >= 0 && database.query(QStringLiteral("SELECT 1 FROM %1 WHERE ID = ?1")
+                                            .arg(quoteIdentifier(removal.table)),
+                                        {removal.row->values[size_t(idColumn)]})
+                                 .rowCount() > 0;
+    QStringList columns, places;
+    SqlParams values;
+    for (int i = 0; i < removal.row->columns.size(); ++i) {
+        if (idTaken && i == idColumn)
+            continue;
+        columns.append(quoteIdentifier(removal.row->columns[i]));
+        places.append(QStringLiteral("?%1").arg(values.size() + 1));
+        values.push_back(removal.row->values[size_t(i)]);
+    }
+    const qint64 newId = inTransaction(database, [&] {
+        database.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(quoteIdentifier(removal.table),
+                                  columns.join(QStringLiteral(", ")),
+                                  places.join(QStringLiteral(", "))),
+                         values);
+        const qint64 inserted =
+            database.integers(QStringLiteral("SELECT last_insert_rowid()")).at(0);
+        database.execute(kForgetOne, {removal.id});
+        return inserted;
+    });
+    if (!idTaken)
+        return removal.broughtBack;
+    return removal.broughtBack +
+           QStringLiteral(" (jeho číslo mezitím dostal jiný záznam, má nové číslo %1)").arg(newId);
+}
+
+QString RemovalHistory::undoKind(Database& database, Settings& settings, const Removal& removal)
+{
+    const auto held = settings.lock();
+    const QStringList kinds = settings.kinds();
+    const QString name = kinds.contains(removal.table, Qt::CaseInsensitive) ||
+                                 KindTables::exists(database, removal.table)
+                             ? freeKindName(database, kinds, removal.table)
+                             : removal.table;
+    const qint64 records = inTransaction(database, [&] {
+        database.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                             .arg(quoteIdentifier(keptTable(removal.id)), quoteIdentifier(name)));
+        // IDs that were given once are not given again.
+        database.execute(kKeepLastId, {name, removal.lastId});
+        database.execute(kSetLastId, {name, removal.lastId});
+        database.execute(Schema::createKindIndex(name));
+        database.execute(kForgetOne, {removal.id});
+        if (name != removal.table)
+            database.execute(kFollowTheKind, {removal.table, name, removal.id});
+        return database.integers(Schema::countRows(name)).at(0);
+    });
+    try {
+        settings.insertKind(name, removal.kindPosition);
+    } catch (const SettingsError&) {
+        // The kind is taken back out, as it was before the undo.
+        inTransaction(database, [&] {
+            database.execute(Schema::dropIndex(Schema::kindIndexName(name)));
+            database.execute(
+                QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                    .arg(quoteIdentifier(name), quoteIdentifier(keptTable(removal.id))));
+            database.execute(
+                QStringLiteral("INSERT INTO \"=odstranene=\" (ID, Tabulka, Pozice,"
+                               " PosledniID) VALUES (?1, ?2, ?3, ?4)"),
+                {removal.id, removal.table, qint64(removal.kindPosition), removal.lastId});
+            if (name != removal.table)
+                database.execute(kFollowTheKind, {name, removal.table, removal.id});
+        });
+        throw;
+    }
+    const QString shown = KindName::capitals(removal.table);
+    if (name == removal.table)
+        return QStringLiteral("Obnoven druh %1 s %2").arg(shown, recordsCount(records));
+    return QStringLiteral("Obnoven druh %1 s %2, pod názvem %3, protože název %1 mezitím dostal "
+                          "jiný druh")
+        .arg(shown, recordsCount(records), KindName::capitals(name));
+}
+
+bool RemovalHistory::isRemovedKind(Database& database, const QString& kindName)
+{
+    if (database.query(kLogExists).rowCount() == 0)
+        return false;
+    const std::vector<qint64> removal = database.integers(kKindRemoval, {kindName});
+    return !removal.empty() && KindTables::exists(database, keptTable(removal.front()));
+}
+
+void RemovalHistory::empty(Database& database)
+{
+    forget(database, QStringLiteral("1"), {});
+}
+
+void RemovalHistory::forgetBefore(Database& database, const QDateTime& time)
+{
+    forget(database, QStringLiteral("Cas < ?1"), {time.toString(Qt::ISODate)});
+}
+
+void RemovalHistory::forget(Database& database, const QString& condition, const SqlParams& params)
+{
+    if (database.query(kLogExists).rowCount() == 0)
+        return;
+    inTransaction(database, [&] {
+        const std::vector<qint64> kinds = database.integers(
+            QStringLiteral("SELECT ID FROM \"=odstranene=\" WHERE Hodnoty IS NULL AND ") +
+                condition,
+            params);
+        for (const qint64 removal : kinds)
+            database.execute(Schema::dropKindTable(keptTable(removal)));
+        database.execute(QStringLiteral("DELETE FROM \"=odstranene=\" WHERE ") + condition, params);
+    });
+}
+
+qint64 RemovalHistory::count(Database& database)
+{
+    if (database.query(kLogExists).rowCount() == 0)
+        return 0;
+    return database.integers(QStringLiteral("SELECT count(*) FROM \"=odstranene=\"")).at(0);
+}

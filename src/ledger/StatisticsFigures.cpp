@@ -1,0 +1,153 @@
+#include "ledger/StatisticsFigures.h"
+
+#include "core/AppError.h"
+#include "core/KindName.h"
+#include "ledger/RecordScope.h"
+#include "ledger/StatisticsQueries.h"
+#include "sqlite/Database.h"
+
+#include <functional>
+
+namespace {
+
+const QString kTooLarge = QStringLiteral("Součet je příliš velký, statistiku nelze spočítat.");
+
+// One row of sums, and whether a stored text stopped them.
+struct SumRow {
+    qint64 total = 0;
+    qint64 pieces = 0;
+    bool stopped = false;
+};
+
+SumRow readSums(Database& database, const QString& sql, const SqlParams& params)
+{
+    TextTable row;
+    try {
+        row = database.query(sql, params);
+    } catch (const DbError& failure) {
+        // sum() refuses to leave 64 bits.
+        if (failure.engineWords() == QLatin1String("integer overflow"))
+            throw AppError(kTooLarge);
+        throw;
+    }
+    const int last = row.columnCount() - 1;
+    return {row.cell(0, 0).toLongLong(), last > 1 ? row.cell(0, 1).toLongLong() : 0,
+            !row.cell(0, last).isEmpty()};
+}
+
+// The failure that names a stored text which is no whole number, and where the user finds it.
+[[noreturn]] void stopAt(Database& database, const QString& sql, const SqlParams& params,
+                         const std::function<QString(const TextTable&)>& where)
+{
+    const TextTable row = database.query(sql, params);
+    // The row was changed since the sums were read: the statistics are asked for again.
+    if (row.rowCount() == 0)
+        throw AppError(QStringLiteral("Záznamy se mezitím změnily, zobrazte statistiku znovu."));
+    throw ConversionError(ConversionError::notAnInteger(row.cell(0, 0)).message() +
+                          QStringLiteral(" Najdete ho v záznamu: ") + where(row) +
+                          QLatin1Char('.'));
+}
+
+qint64 checkedSum(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        throw AppError(kTooLarge);
+    return sum;
+}
+
+qint64 checkedDifference(qint64 a, qint64 b)
+{
+    qint64 difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference))
+        throw AppError(kTooLarge);
+    return difference;
+}
+
+SumRow sectionSums(Database& database, const QString& kindTable, const char* code,
+                   const QString& year)
+{
+    try {
+        return readSums(database, StatisticsQueries::sectionSums(kindTable),
+                        {QLatin1String(code), year});
+    } catch (const DbError& failure) {
+        // Of many kinds, the one whose table fails is named.
+        throw DbError(
+            QStringLiteral("Druh %1: %2").arg(KindName::capitals(kindTable), failure.message()),
+            failure.engineWords());
+    }
+}
+
+// A text that stopped the sums of a kind's side is named with its kind, side, date and
+// identification.
+void requireWhole(Database& database, const SumRow& sums, const QString& kindTable,
+                  const char* code, const QString& year)
+{
+    if (!sums.stopped)
+        return;
+    const QString side = RecordScope::sideName(QLatin1String(code));
+    stopAt(database, StatisticsQueries::sectionStoppingRow(kindTable), {QLatin1String(code), year},
+           [&](const TextTable& row) {
+               QStringList where{KindName::capitals(kindTable), side};
+               if (!row.cell(0, 1).isEmpty())
+                   where.append(QStringLiteral("datum ") + row.cell(0, 1));
+               if (!row.cell(0, 2).isEmpty())
+                   where.append(QStringLiteral("identifikace ") + row.cell(0, 2));
+               return where.join(QStringLiteral(", "));
+           });
+}
+
+qint64 materialSum(Database& database, const QString& year)
+{
+    const SumRow sums = readSums(database, StatisticsQueries::materialSum(), {year});
+    if (sums.stopped) {
+        stopAt(database, StatisticsQueries::materialStoppingRow(), {year},
+               [&](const TextTable& row) {
+                   return QStringLiteral("materiál %1, rok %2").arg(row.cell(0, 1), year);
+               });
+    }
+    return sums.total;
+}
+
+} // namespace
+
+KindFigures computeKindFigures(Database& database, const QString& kindTable, const QString& year)
+{
+    // Both sums are read before either is converted; the sale total is converted first.
+    const SumRow purchases = sectionSums(database, kindTable, "N", year);
+    const SumRow sales = sectionSums(database, kindTable, "P", year);
+    requireWhole(database, sales, kindTable, "P", year);
+    requireWhole(database, purchases, kindTable, "N", year);
+    KindFigures figures;
+    figures.saleTotal = sales.total;
+    figures.purchaseTotal = purchases.total;
+    figures.boughtPieces = purchases.pieces;
+    figures.soldPieces = sales.pieces;
+    figures.profit = checkedDifference(figures.saleTotal, figures.purchaseTotal);
+    return figures;
+}
+
+YearFigures computeYearFigures(Database& database, const QStringList& kindTables,
+                               const QString& year)
+{
+    YearFigures figures;
+    for (const QString& kindTable : kindTables) {
+        KindFigures kind;
+        const SumRow purchases = sectionSums(database, kindTable, "N", year);
+        requireWhole(database, purchases, kindTable, "N", year);
+        kind.purchaseTotal = purchases.total;
+        kind.boughtPieces = purchases.pieces;
+        figures.totalExpenses = checkedSum(figures.totalExpenses, kind.purchaseTotal);
+        const SumRow sales = sectionSums(database, kindTable, "P", year);
+        requireWhole(database, sales, kindTable, "P", year);
+        kind.saleTotal = sales.total;
+        kind.soldPieces = sales.pieces;
+        figures.totalIncome = checkedSum(figures.totalIncome, kind.saleTotal);
+        kind.profit = checkedDifference(kind.saleTotal, kind.purchaseTotal);
+        figures.kinds.append(kind);
+    }
+    figures.material = materialSum(database, year);
+    figures.totalExpenses = checkedSum(figures.totalExpenses, figures.material);
+    figures.totalProfit = checkedDifference(figures.totalIncome, figures.totalExpenses);
+    return figures;
+}
