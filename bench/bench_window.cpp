@@ -13,6 +13,7 @@
 #include "backups/BackupsDialog.h"
 #include "core/Clock.h"
 #include "core/Settings.h"
+#include "ledger/Ledger.h"
 #include "ledger/RecordQueries.h"
 #include "ledger/Schema.h"
 #include "safety/Backups.h"
@@ -404,7 +405,8 @@ void BackupsWindow_Shown(benchmark::State& state)
     MessageBoxDialogs dialogs;
     ProgramFiles files(withBackups().folder());
     LedgerSafety safety(files.database, files.settings);
-    const SectionContext context{files.database, files.settings, clock, dialogs, safety};
+    Ledger ledger(files.database, files.settings);
+    const SectionContext context{ledger, files.settings, clock, dialogs, safety};
     int listed = 0;
     for (auto _ : state) {
         BackupsDialog window(context, nullptr);

@@ -115,8 +115,7 @@ private slots:
     void copyGivesUpOnAWriterAfterFiveSeconds();
     void queryObjectKeepsTheCountOfItsOpening();
     void refusedStatementLeavesTheQueryObjectClosed();
-    void execStatementThatChangesNothingKeepsTheListing();
-    void execStatementClosesWithoutDataChange();
+    void closingShowsNoRowsWithoutDataChange();
     void titlesOutliveResults();
 };
 
@@ -813,20 +812,7 @@ void TestDatabase::refusedStatementLeavesTheQueryObjectClosed()
     QCOMPARE(changes.count(), 0);
 }
 
-void TestDatabase::execStatementThatChangesNothingKeepsTheListing()
-{
-    ProgramFolder folder;
-    LedgerFile db(folder.file("data.mdb"));
-    QueryObject query(db);
-    db.execute(MaterialQueries::insert, {"seno", "10", "", "2006"});
-    query.openQuery(MaterialQueries::list(), {"2006"});
-    QCOMPARE(query.execStatement("DELETE FROM Material WHERE ID = 99"), 0);
-    QVERIFY_THROWS_EXCEPTION(DbError, query.execStatement("INSERT INTO Chybi VALUES (1)"));
-    QVERIFY(query.isOpen());
-    QCOMPARE(query.rowCount(), 1);
-}
-
-void TestDatabase::execStatementClosesWithoutDataChange()
+void TestDatabase::closingShowsNoRowsWithoutDataChange()
 {
     ProgramFolder folder;
     LedgerFile db(folder.file("data.mdb"));
@@ -835,7 +821,7 @@ void TestDatabase::execStatementClosesWithoutDataChange()
     query.openQuery(MaterialQueries::list(), {"2006"});
     QCOMPARE(query.rowCount(), 1);
     QSignalSpy changes(&query, &QueryObject::currentRecordChanged);
-    QCOMPARE(query.execStatement("INSERT INTO Material (Druh) VALUES (?1)", {"seno"}), 1);
+    query.close();
     QVERIFY(!query.isOpen());
     QCOMPARE(query.rowCount(), 0);
     QCOMPARE(changes.count(), 0);

@@ -63,8 +63,9 @@ MainWindow::MainWindow(ProgramFiles& files, const Clock& clock, Dialogs& dialogs
     : QWidget(parent)
     , m_settings(files.settings)
     , m_database(files.database)
+    , m_ledger(files.database, files.settings)
     , m_safety(files.database, files.settings)
-    , m_context{m_database, m_settings, clock, dialogs, m_safety}
+    , m_context{m_ledger, m_settings, clock, dialogs, m_safety}
     , m_recordsQuery(makeQuery(m_database, ObjectNames::ADOQuery, this))
     , m_materialQuery(makeQuery(m_database, ObjectNames::ADOmat, this))
     , m_contactsQuery(makeQuery(m_database, ObjectNames::ADOkon, this))
@@ -186,7 +187,7 @@ void MainWindow::buildSections()
             m_statusBar->setPanelText(MaterialCount, text);
     });
     connect(m_records, &RecordsSection::yearListed, m_material, &MaterialSection::listYear);
-    connect(m_material, &MaterialSection::yearUsed, m_records, &RecordsSection::addYear);
+    connect(m_material, &MaterialSection::expenseAdded, m_records, &RecordsSection::showYears);
     connect(m_records, &RecordsSection::kindsEditRequested, this,
             m_context.handler(this, &MainWindow::editKinds));
 }
@@ -289,7 +290,7 @@ void MainWindow::tell(const QString& text)
 
 void MainWindow::undoRemoval()
 {
-    const std::optional<QString> broughtBack = m_safety.removals().undo(m_database, m_settings);
+    const std::optional<QString> broughtBack = m_ledger.undo();
     if (!broughtBack) {
         m_statusBar->setPanelText(SectionCount, QStringLiteral("Není co vrátit"));
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ProgramFiles.h"
+#include "ledger/Ledger.h"
 #include "safety/LedgerSafety.h"
 #include "widgets/SectionContext.h"
 
@@ -94,6 +95,7 @@ private:
 
     Settings& m_settings;
     Database& m_database;
+    Ledger m_ledger;
     LedgerSafety m_safety;
     SectionContext m_context;
     bool m_shownOnce = false;

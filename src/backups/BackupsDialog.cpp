@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/CzechCount.h"
 #include "core/Dialogs.h"
+#include "ledger/Ledger.h"
 #include "safety/LedgerSafety.h"
 #include "widgets/ObjectNames.h"
 
@@ -167,8 +168,7 @@ void BackupsDialog::restoreChosen()
 
 void BackupsDialog::emptyRemovals()
 {
-    RemovalHistory& removals = m_context.safety.removals();
-    const qint64 kept = removals.count(m_context.database);
+    const qint64 kept = m_context.ledger.removalsKept();
     if (kept == 0) {
         m_context.dialogs.inform(QStringLiteral("Není co vysypat: nic odstraněného se nevrací."));
         return;
@@ -179,6 +179,6 @@ void BackupsDialog::emptyRemovals()
                                 QStringLiteral("odstraněné položky"),
                                 QStringLiteral("odstraněných položek")))))
         return;
-    removals.empty(m_context.database);
+    m_context.ledger.emptyRemovals();
     emit statusChanged(QStringLiteral("Odstraněné položky byly vysypány"));
 }

@@ -1,13 +1,10 @@
 #include "contacts/ContactEntry.h"
 
-#include "core/AppError.h"
 #include "core/Dialogs.h"
 #include "core/FieldLimits.h"
-#include "core/Messages.h"
 #include "ledger/ContactQueries.h"
+#include "ledger/Ledger.h"
 #include "ledger/QueryObject.h"
-#include "ledger/RowAsLoaded.h"
-#include "safety/LedgerSafety.h"
 #include "widgets/Controls.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GroupBox.h"
@@ -74,7 +71,8 @@ void ContactEntry::buildEntryGroup(QGroupBox* contactsGroup)
                        QStringLiteral("Přidat"), savePlace, QStringLiteral("Přidá záznam"));
     m_savePicture =
         addPictureButton(m_entryGroup, ObjectNames::ImgKup, QStringLiteral("Upravit"), savePlace);
-    m_savePicture->hide();
+    m_mode.emplace(m_addPicture, m_savePicture, m_saveButton);
+    m_mode->add();
     // Tab walks the row pictures, the grid, then the entry from the surname to its button.
     setTabChain({m_removePicture, m_editPicture, &m_grid, m_surnameEdit, m_firstNameEdit,
                  m_addressEdit, m_emailEdit, m_mobileEdit, m_phoneEdit, m_addPicture,
@@ -124,17 +122,14 @@ bool ContactEntry::eventFilter(QObject* watched, QEvent* event)
 
 bool ContactEntry::isEditing() const
 {
-    return m_editedRow.has_value();
+    return m_mode->isEditing();
 }
 
 void ContactEntry::clearContactEntry()
 {
     for (QLineEdit* field : entryFields())
         field->clear();
-    m_editedRow.reset();
-    m_saveButton->setText(QStringLiteral("Přidat"));
-    m_addPicture->show();
-    m_savePicture->hide();
+    m_mode->add();
 }
 
 void ContactEntry::saveContact()
@@ -143,22 +138,12 @@ void ContactEntry::saveContact()
         m_context.dialogs.inform(QStringLiteral("Zadejte příjmení!"));
         return;
     }
-    SqlParams values{m_surnameEdit->text(),     storedText(m_firstNameEdit),
-                     storedText(m_addressEdit), storedText(m_phoneEdit),
-                     storedText(m_mobileEdit),  storedText(m_emailEdit)};
-    if (isEditing()) {
-        const SqlParams found = m_editedRow->params();
-        values.insert(values.end(), found.begin(), found.end());
-        if (m_query.execStatement(ContactQueries::update, values) == 0)
-            RowAsLoaded::failUnchanged(m_context.database, ContactQueries::table, m_editedRow->id,
-                                       Messages::EditedRowIsGone);
-    } else {
-        m_query.execStatement(ContactQueries::insert, values);
-    }
-    const qint64 savedId =
-        isEditing()
-            ? m_editedRow->id
-            : m_context.database.integers(QStringLiteral("SELECT last_insert_rowid()")).at(0);
+    const qint64 savedId = m_context.ledger.saveContact(
+        {m_surnameEdit->text(), storedText(m_firstNameEdit), storedText(m_addressEdit),
+         storedText(m_phoneEdit), storedText(m_mobileEdit), storedText(m_emailEdit)},
+        m_mode->editedRow());
+    // The listing is read again: the written contact joins it.
+    m_query.close();
     clearContactEntry();
     m_grid.setFocus();
     emit saved(savedId);
@@ -169,34 +154,26 @@ void ContactEntry::editCurrentContact()
     const auto row = chosenRow(m_grid, ContactQueries::Id, m_context.dialogs);
     if (!row)
         return;
-    m_editedRow = row;
     m_surnameEdit->setText(row->texts[ContactQueries::Prijmeni]);
     m_firstNameEdit->setText(row->texts[ContactQueries::Jmeno]);
     m_addressEdit->setText(row->texts[ContactQueries::Adresa]);
     m_emailEdit->setText(row->texts[ContactQueries::Email]);
     m_mobileEdit->setText(row->texts[ContactQueries::Mobil]);
     m_phoneEdit->setText(row->texts[ContactQueries::Telefon]);
-    m_saveButton->setText(QStringLiteral("Upravit"));
-    m_addPicture->hide();
-    m_savePicture->show();
+    m_mode->edit(*row);
 }
 
 void ContactEntry::removeCurrentContact()
 {
-    const auto row = chosenRow(m_grid, ContactQueries::Id, m_context.dialogs);
-    if (!row)
+    if (!removeChosenRow(
+            m_grid, ContactQueries::Id, m_context.dialogs, [this](const LoadedRow& row) {
+                m_context.ledger.removeRow(
+                    Ledger::Area::Contacts, {}, row,
+                    QStringLiteral("Obnoven kontakt: %1 %2")
+                        .arg(row.texts[ContactQueries::Prijmeni], row.texts[ContactQueries::Jmeno])
+                        .trimmed());
+            }))
         return;
-    if (!m_context.dialogs.confirm(Messages::ConfirmRemoval))
-        return;
-    const QString broughtBack =
-        QStringLiteral("Obnoven kontakt: %1 %2")
-            .arg(row->texts[ContactQueries::Prijmeni], row->texts[ContactQueries::Jmeno])
-            .trimmed();
-    if (m_context.safety.removals().removeRow(m_context.database, ContactQueries::table,
-                                              ContactQueries::remove, row->params(), row->id,
-                                              broughtBack) == 0)
-        RowAsLoaded::failUnchanged(m_context.database, ContactQueries::table, row->id,
-                                   Messages::RemovedRowIsGone);
     emit removed();
     clearContactEntry();
 }

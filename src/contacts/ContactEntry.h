@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ledger/RowAsLoaded.h"
+#include "widgets/EntryMode.h"
 #include "widgets/SectionContext.h"
 
 #include <QList>
@@ -54,8 +54,6 @@ private:
     const SectionContext m_context;
     QueryObject& m_query;
     DataGrid& m_grid;
-    // The contact loaded for editing, as it was loaded.
-    std::optional<LoadedRow> m_editedRow;
 
     PictureButton* m_removePicture;
     PictureButton* m_editPicture;
@@ -69,4 +67,5 @@ private:
     PictureButton* m_addPicture;
     PictureButton* m_savePicture;
     QPushButton* m_saveButton;
+    std::optional<EntryMode> m_mode;
 };

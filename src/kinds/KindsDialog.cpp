@@ -4,8 +4,7 @@
 #include "core/Dialogs.h"
 #include "core/KindName.h"
 #include "core/Settings.h"
-#include "ledger/KindTables.h"
-#include "ledger/Schema.h"
+#include "ledger/Ledger.h"
 #include "safety/LedgerSafety.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/ObjectNames.h"
@@ -26,7 +25,6 @@ constexpr int kItemHeight = 16;
 KindsDialog::KindsDialog(const SectionContext& context, const QString& kindInUse, QWidget* parent)
     : QDialog(parent)
     , m_context(context)
-    , m_kinds(context.database, context.settings)
     , m_kindInUse(kindInUse)
 {
     setObjectName(ObjectNames::FormDruh);
@@ -107,7 +105,7 @@ void KindsDialog::addKind()
     m_nameEdit->setText(m_nameEdit->text().replace(QLatin1Char(' '), QLatin1Char('_')));
     const QString kindName = m_nameEdit->text();
 
-    m_kinds.add(kindName);
+    m_context.ledger.addKind(kindName);
     appendToList(kindName);
     emit kindAdded();
     m_nameEdit->clear();
@@ -137,9 +135,7 @@ void KindsDialog::removeKind()
     // taken back during the session. Without a backup, the user decides again.
     if (const auto failure = m_context.safety.tryBackUp(
             m_context.clock.now(), {BackupManifest::Reason::BeforeKindRemoval, kindName})) {
-        const qint64 records = KindTables::exists(m_context.database, kindName)
-                                   ? m_context.database.integers(Schema::countRows(kindName)).at(0)
-                                   : 0;
+        const qint64 records = m_context.ledger.recordCount(kindName);
         QString reason = *failure;
         if (reason.endsWith(QLatin1Char('.')))
             reason.chop(1);
@@ -152,7 +148,7 @@ void KindsDialog::removeKind()
                                               .arg(QLocale(QLocale::Czech).toString(records)))))
             return;
     }
-    m_context.safety.removals().removeKind(m_context.database, m_context.settings, kindName);
+    m_context.ledger.removeKind(kindName);
     // The main window's kind lists hold the same kinds in the same order.
     delete m_kindList->takeTopLevelItem(index);
     m_kindList->clearSelection();

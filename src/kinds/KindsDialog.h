@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ledger/KindStore.h"
 #include "widgets/SectionContext.h"
 
 #include <QDialog>
@@ -54,7 +53,6 @@ private:
     int selectedIndex() const;
 
     const SectionContext m_context;
-    KindStore m_kinds;
     QString m_kindInUse;
 
     QLabel* m_nameLabel;

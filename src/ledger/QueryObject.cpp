@@ -28,16 +28,6 @@ void QueryObject::openQuery(const Listing& listing, const SqlParams& params)
     emit currentRecordChanged();
 }
 
-qint64 QueryObject::execStatement(const QString& sql, const SqlParams& params)
-{
-    // The listing is closed only once the statement changed rows: a write that fails or finds
-    // nothing to change leaves the grid as it was.
-    const qint64 changed = m_database.execute(sql, params);
-    if (changed > 0)
-        close();
-    return changed;
-}
-
 void QueryObject::close()
 {
     if (!m_rows)

@@ -8,10 +8,10 @@
 #include <QStringList>
 #include <optional>
 
-// A query object: runs statements on the shared database and shows the last listing it opened
-// to its grid, read-only, reading the rows a page at a time as the grid asks for them. It is open
-// after openQuery() and closed after close(), a refused listing or an execStatement() that changed
-// rows; a closed object shows no rows, only the columns that have titles.
+// A query object: shows the last listing it opened on the shared database to its grid, read-only,
+// reading the rows a page at a time as the grid asks for them. It is open after openQuery() and
+// closed after close() or a refused listing; a closed object shows no rows, only the columns that
+// have titles.
 // currentRecordChanged() is emitted when it opens and when the current row of its grid moves, never
 // when it closes, so a row count shown from it keeps its last text while it is closed.
 class QueryObject : public QAbstractTableModel {
@@ -22,9 +22,6 @@ public:
 
     // Closes the object and opens it on a listing.
     void openQuery(const Listing& listing, const SqlParams& params = {});
-    // Runs a statement that returns no rows and closes the object when it changed rows; answers
-    // how many rows it changed.
-    qint64 execStatement(const QString& sql, const SqlParams& params = {});
     void close();
 
     bool isOpen() const { return m_rows.has_value(); }

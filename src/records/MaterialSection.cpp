@@ -1,6 +1,5 @@
 #include "records/MaterialSection.h"
 
-#include "core/AppError.h"
 #include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "core/FieldLimits.h"
@@ -8,10 +7,10 @@
 #include "core/RecordTotal.h"
 #include "core/RowCountText.h"
 #include "core/SearchPattern.h"
+#include "ledger/Ledger.h"
 #include "ledger/MaterialQueries.h"
 #include "ledger/QueryObject.h"
 #include "preview/GridOutput.h"
-#include "safety/LedgerSafety.h"
 #include "widgets/Controls.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GroupBox.h"
@@ -136,11 +135,9 @@ void MaterialSection::addExpense()
     }
     // The statistics sum the prices: a text that is no whole number of crowns is never stored,
     // and one written as the program prints money is stored as its number.
-    const QString crowns = RecordTotal::wholeCrowns(price);
-    // The year joins the year list first: an expense is never stored under a year that no list
-    // reaches.
-    emit yearUsed(year);
-    m_query.execStatement(MaterialQueries::insert, {material, crowns, m_noteEdit->text(), year});
+    m_context.ledger.addExpense(year,
+                                {material, RecordTotal::wholeCrowns(price), m_noteEdit->text()});
+    emit expenseAdded();
     for (QLineEdit* field : {m_itemEdit, m_priceEdit, m_noteEdit})
         field->clear();
     m_grid->setFocus();
@@ -149,19 +146,13 @@ void MaterialSection::addExpense()
 
 void MaterialSection::removeCurrentExpense()
 {
-    const auto row = chosenRow(*m_grid, MaterialQueries::Id, m_context.dialogs);
-    if (!row)
-        return;
-    if (!m_context.dialogs.confirm(Messages::ConfirmRemoval))
-        return;
-    const QString broughtBack =
-        QStringLiteral("Obnoven výdaj za materiál: %1").arg(row->texts[MaterialQueries::Druh]);
-    if (m_context.safety.removals().removeRow(m_context.database, MaterialQueries::table,
-                                              MaterialQueries::remove, row->params(), row->id,
-                                              broughtBack) == 0)
-        RowAsLoaded::failUnchanged(m_context.database, MaterialQueries::table, row->id,
-                                   Messages::RemovedRowIsGone);
-    listYear(m_year);
+    if (removeChosenRow(
+            *m_grid, MaterialQueries::Id, m_context.dialogs, [this](const LoadedRow& row) {
+                m_context.ledger.removeRow(Ledger::Area::Material, {}, row,
+                                           QStringLiteral("Obnoven výdaj za materiál: %1")
+                                               .arg(row.texts[MaterialQueries::Druh]));
+            }))
+        listYear(m_year);
 }
 
 void MaterialSection::search()

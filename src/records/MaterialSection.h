@@ -34,8 +34,8 @@ public:
 signals:
     // The text of the material's status panel.
     void statusChanged(const QString& text);
-    // An expense was filed under this year.
-    void yearUsed(const QString& year);
+    // An expense was filed under a year, which the year list now holds.
+    void expenseAdded();
 
 private:
     void buildSearchGroup();

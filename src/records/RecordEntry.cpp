@@ -1,18 +1,15 @@
 #include "records/RecordEntry.h"
 
-#include "core/AppError.h"
 #include "core/Clock.h"
 #include "core/DateText.h"
 #include "core/Dialogs.h"
-#include "core/ExtractField.h"
 #include "core/FieldLimits.h"
 #include "core/KindName.h"
 #include "core/Messages.h"
 #include "core/RecordTotal.h"
+#include "ledger/Ledger.h"
 #include "ledger/QueryObject.h"
 #include "ledger/RecordQueries.h"
-#include "ledger/RowAsLoaded.h"
-#include "safety/LedgerSafety.h"
 #include "widgets/Controls.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GroupBox.h"
@@ -81,7 +78,8 @@ void RecordEntry::buildEntryGroup(QGroupBox* recordsGroup)
                        QStringLiteral("Přidat"), savePlace, hint);
     m_savePicture = addPictureButton(m_entryGroup, ObjectNames::ImgPridatUp,
                                      QStringLiteral("Upravit"), savePlace);
-    m_savePicture->hide();
+    m_mode.emplace(m_addPicture, m_savePicture, m_saveButton);
+    m_mode->add();
 
     // Tab walks the row pictures, the grid, then the entry from the date to its button.
     setTabChain({m_removePicture, m_editPicture, &m_grid, m_datePicture, m_dateEdit, m_piecesEdit,
@@ -106,10 +104,7 @@ void RecordEntry::clearRecordEntry()
     for (QLineEdit* field :
          {m_piecesEdit, m_priceEdit, m_totalEdit, m_identificationEdit, m_noteEdit})
         field->clear();
-    m_editedRow.reset();
-    m_saveButton->setText(QStringLiteral("Přidat"));
-    m_addPicture->show();
-    m_savePicture->hide();
+    m_mode->add();
 }
 
 void RecordEntry::setScope(const RecordScope& scope)
@@ -126,7 +121,7 @@ void RecordEntry::showControls()
 
 bool RecordEntry::isEditing() const
 {
-    return m_editedRow.has_value();
+    return m_mode->isEditing();
 }
 
 void RecordEntry::connectHandlers()
@@ -189,11 +184,12 @@ void RecordEntry::updateTotal()
 
 void RecordEntry::saveRecord()
 {
-    const QString date = m_dateEdit->text().trimmed();
-    const QString pieces = m_piecesEdit->text();
-    const QString price = m_priceEdit->text();
-    const QString year = ExtractField(date, QLatin1Char('.'), 2);
-
+    const RecordFields fields{m_dateEdit->text().trimmed(), m_piecesEdit->text(),
+                              m_priceEdit->text(),          m_totalEdit->text(),
+                              m_identificationEdit->text(), m_noteEdit->text()};
+    const QString& date = fields.date;
+    const QString& pieces = fields.pieces;
+    const QString& price = fields.price;
     if (pieces.isEmpty() || price.isEmpty()) {
         m_context.dialogs.inform(Messages::FillEverything);
         return;
@@ -208,28 +204,16 @@ void RecordEntry::saveRecord()
     }
     RecordTotal::requireNumber(pieces);
     RecordTotal::requireNumber(price);
-    const QString total = m_totalEdit->text();
-    if (total.isEmpty()) {
+    if (fields.total.isEmpty()) {
         m_context.dialogs.inform(Messages::FillEverything);
         return;
     }
 
-    // The year is listed first: a record is never stored under a year that no list reaches.
-    emit yearUsed(year);
-    SqlParams values{
-        date,         pieces, price, total, m_identificationEdit->text(), m_noteEdit->text(),
-        m_scope.side, year};
-    if (isEditing()) {
-        const SqlParams found = m_editedRow->params();
-        values.insert(values.end(), found.begin(), found.end());
-        if (m_query.execStatement(RecordQueries::update(m_scope.table), values) == 0)
-            RowAsLoaded::failUnchanged(m_context.database, m_scope.table, m_editedRow->id,
-                                       Messages::EditedRowIsGone);
-    } else {
-        m_query.execStatement(RecordQueries::insert(m_scope.table), values);
-    }
+    m_context.ledger.saveRecord(m_scope, fields, m_mode->editedRow());
+    // The listing is read again: the written row joins it.
+    m_query.close();
     m_grid.setFocus();
-    emit saved(year);
+    emit saved(fields.year());
 }
 
 void RecordEntry::editCurrentRecord()
@@ -237,40 +221,31 @@ void RecordEntry::editCurrentRecord()
     const auto row = chosenRow(m_grid, RecordQueries::Id, m_context.dialogs);
     if (!row)
         return;
-    m_editedRow = row;
     m_dateEdit->setText(row->texts[RecordQueries::Datum]);
     m_piecesEdit->setText(row->texts[RecordQueries::Ks]);
     m_priceEdit->setText(row->texts[RecordQueries::CenaKs]);
     m_totalEdit->setText(row->texts[RecordQueries::CenaCelkem]);
     m_identificationEdit->setText(row->texts[RecordQueries::Identifikace]);
     m_noteEdit->setText(row->texts[RecordQueries::Poznamka]);
-    m_saveButton->setText(QStringLiteral("Upravit"));
-    m_addPicture->hide();
-    m_savePicture->show();
+    m_mode->edit(*row);
 }
 
 void RecordEntry::removeCurrentRecord()
 {
-    const auto row = chosenRow(m_grid, RecordQueries::Id, m_context.dialogs);
-    if (!row)
+    const auto removed =
+        removeChosenRow(m_grid, RecordQueries::Id, m_context.dialogs, [this](const LoadedRow& row) {
+            m_context.ledger.removeRow(Ledger::Area::Records, m_scope.table, row,
+                                       QStringLiteral("Obnoven záznam: %1, %2, %3")
+                                           .arg(KindName::capitals(m_scope.table),
+                                                RecordScope::sideName(m_scope.side),
+                                                row.texts[RecordQueries::Datum]));
+        });
+    if (!removed)
         return;
-    if (!m_context.dialogs.confirm(Messages::ConfirmRemoval))
-        return;
-
-    const bool removesEditedRow = isEditing() && m_editedRow->id == row->id;
-    const QString broughtBack =
-        QStringLiteral("Obnoven záznam: %1, %2, %3")
-            .arg(KindName::capitals(m_scope.table), RecordScope::sideName(m_scope.side),
-                 row->texts[RecordQueries::Datum]);
-    if (m_context.safety.removals().removeRow(m_context.database, m_scope.table,
-                                              RecordQueries::remove(m_scope.table), row->params(),
-                                              row->id, broughtBack) == 0)
-        RowAsLoaded::failUnchanged(m_context.database, m_scope.table, row->id,
-                                   Messages::RemovedRowIsGone);
     // An edit of the removed row has nothing left to save.
-    if (removesEditedRow)
+    if (isEditing() && m_mode->editedRow()->id == removed->id)
         clearRecordEntry();
-    emit removed();
+    emit this->removed();
 }
 
 void RecordEntry::unlockDate()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ledger/RecordScope.h"
-#include "ledger/RowAsLoaded.h"
+#include "widgets/EntryMode.h"
 #include "widgets/SectionContext.h"
 
 #include <QObject>
@@ -51,10 +51,7 @@ public:
     bool isEditing() const;
 
 signals:
-    // A record is about to be filed under this year: the year must be listed first, and a
-    // failure to list it stops the save.
-    void yearUsed(const QString& year);
-    // A record was added or changed; it is filed under this year.
+    // A record was added or changed; it is filed under this year, which the year list now holds.
     void saved(const QString& year);
     // A record was removed from the listing's kind.
     void removed();
@@ -71,8 +68,6 @@ private:
     const SectionContext m_context;
     QueryObject& m_query;
     RecordScope m_scope;
-    // The row loaded for editing, as it was loaded.
-    std::optional<LoadedRow> m_editedRow;
     DataGrid& m_grid;
 
     QGroupBox* m_entryGroup;
@@ -88,4 +83,5 @@ private:
     QPushButton* m_saveButton;
     PictureButton* m_editPicture;
     PictureButton* m_removePicture;
+    std::optional<EntryMode> m_mode;
 };

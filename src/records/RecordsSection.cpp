@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "io/RecordColumns.h"
 #include "ledger/KindTables.h"
+#include "ledger/Ledger.h"
 #include "ledger/QueryObject.h"
 #include "ledger/RecordQueries.h"
 #include "preview/GridOutput.h"
@@ -103,7 +104,6 @@ void RecordsSection::buildRecordsGroup(QWidget* panel)
     m_entry = new RecordEntry(m_context, m_query, *m_grid, m_recordsGroup, this);
     m_grid->reachFrom(m_recordsGroup);
     m_kindCombo->raise();
-    connect(m_entry, &RecordEntry::yearUsed, this, &RecordsSection::addYear);
     connect(m_entry, &RecordEntry::saved, this, &RecordsSection::showSavedYear);
     connect(m_entry, &RecordEntry::removed, this, &RecordsSection::listScope);
     connect(m_grid, &DataGrid::exportRequested, this, m_context.handler([this] {
@@ -191,9 +191,8 @@ void RecordsSection::selectYear(const QString& year)
     fillYearCombo(year);
 }
 
-void RecordsSection::addYear(const QString& year)
+void RecordsSection::showYears()
 {
-    m_context.settings.addYear(year);
     fillYearCombo(m_yearCombo->currentText());
 }
 
@@ -311,7 +310,7 @@ void RecordsSection::listScope()
         // Another window on the same ledger may have removed the kind: the lists follow the
         // settings again. A kind that the settings still list is a failure of its own.
         if (current.table.isEmpty() || m_context.settings.kinds().contains(current.table) ||
-            KindTables::exists(m_context.database, current.table))
+            KindTables::exists(m_context.ledger.database(), current.table))
             throw;
         m_context.dialogs.inform(
             QStringLiteral("Druh [%1] mezitím odstranil jiný program.").arg(current.table));

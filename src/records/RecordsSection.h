@@ -51,8 +51,8 @@ public:
     void removeKindAt(int position);
     // Reads the year list again and selects a year in it.
     void selectYear(const QString& year);
-    // Adds a year to the year list, keeping the selected year.
-    void addYear(const QString& year);
+    // Reads the year list again, keeping the selected year: a year may have joined it.
+    void showYears();
     // Whether the year list is enabled; it is not while the contacts are shown.
     void setYearChoiceEnabled(bool enabled);
 

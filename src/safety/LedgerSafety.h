@@ -28,7 +28,6 @@ public:
     LedgerSafety& operator=(const LedgerSafety&) = delete;
 
     Backups& backups() { return m_backups; }
-    RemovalHistory& removals() { return m_removals; }
     // How long a removal can be taken back.
     static constexpr int kMonthsOfUndo = 12;
 

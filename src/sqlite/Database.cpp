@@ -131,6 +131,11 @@ void Database::lookAtFile()
         m_steps.lookAt(*this);
 }
 
+qint64 Database::lastInsertedId()
+{
+    return sqlite3_last_insert_rowid(connection());
+}
+
 Database::ChangeMark Database::changeMark()
 {
     connection();

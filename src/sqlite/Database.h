@@ -62,6 +62,8 @@ public:
     std::vector<qint64> integers(const QString& sql, const SqlParams& params = {});
     // Runs a statement that returns no rows; answers how many rows it changed.
     qint64 execute(const QString& sql, const SqlParams& params = {});
+    // The ID of the row that this connection inserted last.
+    qint64 lastInsertedId();
     // The first row of a statement's result as stored; none when there is no row.
     std::optional<StoredRow> storedRow(const QString& sql, const SqlParams& params = {});
 

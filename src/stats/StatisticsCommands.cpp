@@ -1,5 +1,6 @@
 // What the statistics window does with the figures it shows: export, printouts, the year in one
 // document and the years compared.
+#include "ledger/Ledger.h"
 #include "stats/StatisticsWindow.h"
 
 #include "core/Cancelled.h"
@@ -54,7 +55,7 @@ void StatisticsWindow::printYearReport()
     // Modal over this window: the figures outlive the preview. The rows are read on the
     // layout's own thread, through a connection of its own.
     const PagedReport::Report report =
-        [this, path = m_context.database.filePath(), date = m_context.clock.todayText()](
+        [this, path = m_context.ledger.database().filePath(), date = m_context.clock.todayText()](
             const PagedReport::PageFrame& frame, const PagedReport::RowStep& step) {
             Database reading(path, Database::Access::ReadOnly);
             return YearReport::layOut(reading, m_kinds, m_captions, m_year, m_figures, date, frame,
@@ -87,7 +88,8 @@ void StatisticsWindow::exportYearWorkbook()
         path = path.chopped(4) + QStringLiteral(".xlsx");
     try {
         runInBackground(QStringLiteral("Ukládá se soubor %1…").arg(QFileInfo(path).fileName()), 0,
-                        this, [&, ledger = m_context.database.filePath()](WorkSteps& steps) {
+                        this,
+                        [&, ledger = m_context.ledger.database().filePath()](WorkSteps& steps) {
                             Database reading(ledger, Database::Access::ReadOnly);
                             YearReport::writeWorkbook(path, reading, m_kinds, m_captions, m_year,
                                                       m_figures, [&steps] { steps.step(); });
@@ -102,8 +104,8 @@ void StatisticsWindow::showHistory()
     if (!m_wholeYear)
         return;
     HistoryWindow history(
-        YearHistory::compute(m_context.database, m_kinds, m_context.settings.years()), m_captions,
-        m_context.dialogs, m_context.clock, this);
+        YearHistory::compute(m_context.ledger.database(), m_kinds, m_context.settings.years()),
+        m_captions, m_context.dialogs, m_context.clock, this);
     history.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "stats/StatisticsWindow.h"
 
 #include "core/KindName.h"
+#include "ledger/Ledger.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/GroupBox.h"
 #include "widgets/ObjectNames.h"
@@ -223,7 +224,7 @@ void StatisticsWindow::addKindBox(const QString& caption, const QString& boxName
 
 void StatisticsWindow::showKind(const QString& table, const QString& year)
 {
-    const KindFigures figures = computeKindFigures(m_context.database, table, year);
+    const KindFigures figures = computeKindFigures(m_context.ledger.database(), table, year);
     m_kinds = {table};
     m_captions = {KindName::capitals(table)};
     m_year = year;
@@ -238,7 +239,7 @@ void StatisticsWindow::showKind(const QString& table, const QString& year)
 
 void StatisticsWindow::showYear(const QStringList& kinds, const QString& year)
 {
-    m_figures = computeYearFigures(m_context.database, kinds, year);
+    m_figures = computeYearFigures(m_context.ledger.database(), kinds, year);
     m_kinds = kinds;
     m_captions.clear();
     for (const QString& kind : kinds)

@@ -16,3 +16,13 @@ std::optional<LoadedRow> chosenRow(const DataGrid& grid, int idPosition, Dialogs
         row.texts.append(grid.currentText(position));
     return row;
 }
+
+std::optional<LoadedRow> removeChosenRow(const DataGrid& grid, int idPosition, Dialogs& dialogs,
+                                         const std::function<void(const LoadedRow&)>& removal)
+{
+    const auto row = chosenRow(grid, idPosition, dialogs);
+    if (!row || !dialogs.confirm(Messages::ConfirmRemoval))
+        return std::nullopt;
+    removal(*row);
+    return row;
+}

@@ -5,16 +5,16 @@
 #include <functional>
 
 class Clock;
-class Database;
+class Ledger;
 class Dialogs;
 class LedgerSafety;
 class Settings;
 
-// What every section and dialog of the main window works with: the storage with its backups and
-// removal history, today's date and the message boxes. A handful of references, held by value; what
+// What every section and dialog of the main window works with: the ledger, its settings and its
+// backups, today's date and the message boxes. A handful of references, held by value; what
 // they refer to outlives the main window and every section.
 struct SectionContext {
-    Database& database;
+    Ledger& ledger;
     Settings& settings;
     const Clock& clock;
     Dialogs& dialogs;

@@ -25,6 +25,7 @@
 #include "io/JetImport.h"
 #include "io/TableWriter.h"
 #include "ledger/KindStore.h"
+#include "ledger/Ledger.h"
 #include "ledger/LedgerFile.h"
 #include "ledger/MaterialQueries.h"
 #include "ledger/RecordQueries.h"
@@ -195,7 +196,7 @@ void removeKind(const QString& folder, const QString& kind)
     LedgerSafety safety(database, settings);
     safety.tryBackUp(QDateTime::currentDateTime(),
                      {BackupManifest::Reason::BeforeKindRemoval, kind});
-    safety.removals().removeKind(database, settings, kind);
+    Ledger(database, settings).removeKind(kind);
 }
 
 void restoreOne(const QString& folder, const QString& name)

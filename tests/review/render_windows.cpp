@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "backups/BackupsDialog.h"
 #include "kinds/KindsDialog.h"
+#include "ledger/Ledger.h"
 #include "ledger/YearHistory.h"
 #include "preview/ReportPreview.h"
 #include "records/RecordEntry.h"
@@ -170,6 +171,7 @@ void RenderWindows::backupsWindow()
     const QString target = renderFolder();
     AppFixture app;
     app.prepare({"Koza", "Ovce"}, {"2006"});
+    Ledger ledger(app.database, app.settings);
     LedgerSafety safety(app.database, app.settings);
     for (int i = 0; i < 1200; ++i)
         app.insertRecord(i % 2 ? "Koza" : "Ovce", "1.1.2006", "N");
@@ -179,7 +181,7 @@ void RenderWindows::backupsWindow()
     const QList<Backups::Entry> made = safety.backups().list();
     safety.restore(made.last(), app.clock.now());
     app.activate();
-    BackupsDialog dialog(SectionContext{app.database, app.settings, app.clock, app.dialogs, safety},
+    BackupsDialog dialog(SectionContext{ledger, app.settings, app.clock, app.dialogs, safety},
                          &app.form());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

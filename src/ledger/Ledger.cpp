@@ -1,0 +1,115 @@
+#include "ledger/Ledger.h"
+
+#include "core/ExtractField.h"
+#include "core/Messages.h"
+#include "core/Settings.h"
+#include "ledger/ContactQueries.h"
+#include "ledger/KindStore.h"
+#include "ledger/KindTables.h"
+#include "ledger/MaterialQueries.h"
+#include "ledger/RecordQueries.h"
+#include "ledger/Schema.h"
+#include "sqlite/Database.h"
+
+QString RecordFields::year() const
+{
+    return ExtractField(date.trimmed(), QLatin1Char('.'), 2);
+}
+
+Ledger::Ledger(Database& database, Settings& settings)
+    : m_database(database)
+    , m_settings(settings)
+{
+}
+
+qint64 Ledger::write(const QString& table, const QString& insert, const QString& update,
+                     SqlParams values, const std::optional<LoadedRow>& edited)
+{
+    if (!edited) {
+        m_database.execute(insert, values);
+        return m_database.lastInsertedId();
+    }
+    const SqlParams found = edited->params();
+    values.insert(values.end(), found.begin(), found.end());
+    if (m_database.execute(update, values) == 0)
+        RowAsLoaded::failUnchanged(m_database, table, edited->id, Messages::EditedRowIsGone);
+    return edited->id;
+}
+
+qint64 Ledger::saveRecord(const RecordScope& scope, const RecordFields& fields,
+                          const std::optional<LoadedRow>& edited)
+{
+    const QString year = fields.year();
+    // The year is listed first: a record is never stored under a year that no list reaches.
+    m_settings.addYear(year);
+    return write(scope.table, RecordQueries::insert(scope.table),
+                 RecordQueries::update(scope.table),
+                 {fields.date, fields.pieces, fields.price, fields.total, fields.identification,
+                  fields.note, scope.side, year},
+                 edited);
+}
+
+qint64 Ledger::addExpense(const QString& year, const ExpenseFields& fields)
+{
+    m_settings.addYear(year);
+    return write(MaterialQueries::table, MaterialQueries::insert, {},
+                 {fields.item, fields.crowns, fields.note, year}, std::nullopt);
+}
+
+qint64 Ledger::saveContact(const ContactFields& fields, const std::optional<LoadedRow>& edited)
+{
+    return write(ContactQueries::table, ContactQueries::insert, ContactQueries::update,
+                 {fields.surname, fields.firstName, fields.address, fields.phone, fields.mobile,
+                  fields.email},
+                 edited);
+}
+
+void Ledger::removeRow(Area area, const QString& kind, const LoadedRow& row,
+                       const QString& broughtBack)
+{
+    const auto [table, removal] = [&]() -> std::pair<QString, QString> {
+        switch (area) {
+        case Area::Records:
+            return {kind, RecordQueries::remove(kind)};
+        case Area::Material:
+            return {MaterialQueries::table, MaterialQueries::remove};
+        case Area::Contacts:
+            break;
+        }
+        return {ContactQueries::table, ContactQueries::remove};
+    }();
+    if (m_removals.removeRow(m_database, table, removal, row.params(), row.id, broughtBack) == 0)
+        RowAsLoaded::failUnchanged(m_database, table, row.id, Messages::RemovedRowIsGone);
+}
+
+std::optional<QString> Ledger::undo()
+{
+    return m_removals.undo(m_database, m_settings);
+}
+
+qint64 Ledger::removalsKept()
+{
+    return m_removals.count(m_database);
+}
+
+void Ledger::emptyRemovals()
+{
+    m_removals.empty(m_database);
+}
+
+void Ledger::addKind(const QString& kindName)
+{
+    KindStore(m_database, m_settings).add(kindName);
+}
+
+void Ledger::removeKind(const QString& kindName)
+{
+    m_removals.removeKind(m_database, m_settings, kindName);
+}
+
+qint64 Ledger::recordCount(const QString& kindName)
+{
+    if (!KindTables::exists(m_database, kindName))
+        return 0;
+    return m_database.integers(Schema::countRows(kindName)).at(0);
+}

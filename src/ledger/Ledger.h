@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ledger/RecordScope.h"
+#include "ledger/RemovalHistory.h"
+#include "ledger/RowAsLoaded.h"
+
+#include <QString>
+#include <optional>
+
+class Database;
+class Settings;
+
+// A purchase or sale as its entry holds it.
+struct RecordFields {
+    QString date;
+    QString pieces;
+    QString price;
+    QString total;
+    QString identification;
+    QString note;
+    // The year the record is filed under: the last part of its date.
+    QString year() const;
+};
+
+// A material expense: what was bought, its price in whole crowns and a note.
+struct ExpenseFields {
+    QString item;
+    QString crowns;
+    QString note;
+};
+
+// A contact of the address book.
+struct ContactFields {
+    QString surname;
+    QString firstName;
+    QString address;
+    QString phone;
+    QString mobile;
+    QString email;
+};
+
+// The one way the windows change the ledger: its database and the settings that list its kinds
+// and years. Every call is a whole step: a row being edited or removed is found only as it was
+// loaded (RowAsLoaded), a removal is kept for undo. Nothing here shows anything: a failure throws
+// for the window to tell (AppError, DbError, SettingsError).
+class Ledger {
+public:
+    Ledger(Database& database, Settings& settings);
+
+    // What the listings, the statistics and the outputs read.
+    Database& database() const { return m_database; }
+    Settings& settings() const { return m_settings; }
+
+    // Files a record under the scope's kind and side and the year of its date: the year joins
+    // the year list, then the row is written, or the edited row is changed as it was loaded.
+    // Answers the row's ID.
+    qint64 saveRecord(const RecordScope& scope, const RecordFields& fields,
+                      const std::optional<LoadedRow>& edited);
+    // Files an expense under a year, which joins the year list first; answers its ID.
+    qint64 addExpense(const QString& year, const ExpenseFields& fields);
+    // Adds a contact, or changes the edited one as it was loaded; answers its ID.
+    qint64 saveContact(const ContactFields& fields, const std::optional<LoadedRow>& edited);
+
+    // Removes a row as it was loaded and keeps it for undo with the text that tells what came
+    // back.
+    enum class Area { Records, Material, Contacts };
+    void removeRow(Area area, const QString& kind, const LoadedRow& row,
+                   const QString& broughtBack);
+    // Takes back the newest removal; answers the text that tells what came back, none when
+    // nothing is kept.
+    std::optional<QString> undo();
+    // How many removals undo can take back, and letting go of them all.
+    qint64 removalsKept();
+    void emptyRemovals();
+
+    // Adds a kind (refused with the reason when the name cannot be one) and removes one with its
+    // records, kept for undo.
+    void addKind(const QString& kindName);
+    void removeKind(const QString& kindName);
+    // How many records a kind holds; none for a kind whose table is gone.
+    qint64 recordCount(const QString& kindName);
+
+private:
+    // Writes a row: an insertion answers the new ID, an update of the edited row as it was loaded
+    // answers its ID.
+    qint64 write(const QString& table, const QString& insert, const QString& update,
+                 SqlParams values, const std::optional<LoadedRow>& edited);
+
+    Database& m_database;
+    Settings& m_settings;
+    RemovalHistory m_removals;
+};
