@@ -502,13 +502,13 @@ void TestBackups::startAndCloseBackUpAChangedLedger()
     QCOMPARE(backups.list().size(), 1);
     // Nothing changed since: a start and a close make none.
     app.form().startSession();
-    app.form().close();
+    app.closeAndFinish();
     QCOMPARE(backups.list().size(), 1);
 
     app.form().show();
     app.form().startSession();
     app.insertRecord("Koza", "2.1.2006", "N");
-    app.form().close();
+    app.closeAndFinish();
     const QList<Backups::Entry> made = backups.list();
     QCOMPARE(made.size(), 2);
     Database newest(made.first().folder + "data.mdb", Database::Access::ReadOnly);
@@ -530,7 +530,7 @@ void TestBackups::backupFailureOfTheSessionIsToldOnce()
     QVERIFY(backedUp.wait());
     QCOMPARE(app.dialogs.take(Kind::Error).size(), 1);
     app.insertRecord("Koza", "2.1.2006", "N");
-    app.form().close();
+    app.closeAndFinish();
     QCOMPARE(app.dialogs.take(Kind::Error), QStringList());
 }
 

@@ -4,6 +4,7 @@
 #include "contacts/ContactsSection.h"
 #include "core/AppError.h"
 #include "core/AppTitle.h"
+#include "core/AsyncTask.h"
 #include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "core/KindName.h"
@@ -24,9 +25,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -264,13 +263,11 @@ void MainWindow::startSession()
 {
     m_safety.startSessionOrTell(m_context.clock.now(), m_context.dialogs);
     // The backup of the start is told when it is written; the window does not wait for it.
-    auto* backup = new QFutureWatcher<std::optional<QString>>(this);
-    connect(backup, &QFutureWatcher<std::optional<QString>>::finished, this, [this, backup] {
-        backup->deleteLater();
-        tellBackupOutcome(backup->future());
-        emit startBackupDone();
-    });
-    backup->setFuture(m_safety.runningBackup());
+    AsyncTask::whenFinished(m_safety.runningBackup(), this,
+                            [this](const QFuture<std::optional<QString>>& backup) {
+                                tellBackupOutcome(backup);
+                                emit startBackupDone();
+                            });
 }
 
 void MainWindow::tellBackupOutcome(const QFuture<std::optional<QString>>& backup)
@@ -387,19 +384,17 @@ void MainWindow::waitForPreparation()
     progress->setInterval(100);
     connect(progress, &QTimer::timeout, this, &MainWindow::showPreparation);
     progress->start();
-    auto* opening = new QFutureWatcher<void>(this);
-    connect(opening, &QFutureWatcher<void>::finished, this,
-            m_context.handler([this, progress, opening] {
-                // Stopped at once: a tick still due would write over what the listing says.
-                progress->stop();
-                progress->deleteLater();
-                opening->deleteLater();
-                m_preparing = false;
-                setDataCommandsEnabled(true);
-                m_statusBar->setPanelText(SectionCount, QString());
-                startWithData();
-            }));
-    opening->setFuture(m_database.opened());
+    AsyncTask::whenFinished(m_database.opened(), this, [this, progress](const QFuture<void>&) {
+        m_context.guarded([this, progress] {
+            // Stopped at once: a tick still due would write over what the listing says.
+            progress->stop();
+            progress->deleteLater();
+            m_preparing = false;
+            setDataCommandsEnabled(true);
+            m_statusBar->setPanelText(SectionCount, QString());
+            startWithData();
+        });
+    });
 }
 
 void MainWindow::showPreparation()
@@ -452,18 +447,13 @@ void MainWindow::endSession()
         m_safety.endSession(m_context.clock.now());
     } catch (const AppError& failure) {
         m_safety.tellFailureOnce(failure.message(), m_context.dialogs);
-        return;
     }
-    // The backup runs off this thread, which goes on serving the windows meanwhile, but not the
-    // user: the window is gone.
-    QFutureWatcher<std::optional<QString>> backup;
-    QEventLoop written;
-    connect(&backup, &QFutureWatcher<std::optional<QString>>::finished, &written,
-            &QEventLoop::quit);
-    backup.setFuture(m_safety.runningBackup());
-    if (!backup.isFinished())
-        written.exec(QEventLoop::ExcludeUserInputEvents);
-    tellBackupOutcome(backup.future());
+}
+
+void MainWindow::finishSession()
+{
+    m_safety.waitForBackup();
+    tellBackupOutcome(m_safety.runningBackup());
 }
 
 void MainWindow::closeQueries()

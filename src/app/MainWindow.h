@@ -52,6 +52,9 @@ public:
     void undoRemoval();
     // The start of a session, before the first activation: backups and an interrupted restore.
     void startSession();
+    // The end of the session, once the window has closed: waits for its backup, which runs off
+    // this thread, and tells how it went.
+    void finishSession();
 
     // The kinds dialog over this window, its additions and removals followed by the kind lists.
     std::unique_ptr<KindsDialog> makeKindsDialog();
@@ -77,7 +80,7 @@ private:
     // shows.
     ContactsSection& contacts();
     void closeQueries();
-    // The close of the session: its backup, waited for with the window hidden.
+    // The close of the session: its backup starts, off this thread.
     void endSession();
     // Tells a backup of the start or the close that failed, and a second place not reached.
     void tellBackupOutcome(const QFuture<std::optional<QString>>& backup);

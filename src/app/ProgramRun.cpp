@@ -141,6 +141,7 @@ int runProgram(QApplication& application, const DataFolder& folder,
             beforeShow(window);
         window.show();
         exitCode = application.exec();
+        window.finishSession();
     });
     return exitCode;
 }

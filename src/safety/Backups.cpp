@@ -1,6 +1,7 @@
 #include "safety/Backups.h"
 
 #include "core/AppError.h"
+#include "core/AsyncTask.h"
 #include "core/AtomicWrite.h"
 #include "core/IniFile.h"
 #include "core/Logging.h"
@@ -20,7 +21,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <future>
 #include <unistd.h>
 
 namespace {
@@ -212,11 +212,12 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
         if (!writeAtomically(unfinished + kSettings, readFile(iniPath)))
             cannotWrite();
         // The check of the copy and its description each read it whole: side by side, on a
-        // connection each. (A future of std::async waits for its thread on every way out.)
-        std::future<bool> checked =
-            std::async(std::launch::async, passesCheck, unfinished + kDatabase);
+        // connection each. The check holds nothing of this object, so a failure of the
+        // description need not wait for it.
+        QFuture<bool> checked =
+            AsyncTask::run([copy = unfinished + kDatabase] { return passesCheck(copy); });
         manifest = describe(unfinished, occasion, now);
-        if (!checked.get())
+        if (!AsyncTask::resultOf(checked))
             failBackup(QStringLiteral("kopie databáze neprošla kontrolou."));
         // The state that the newest backup holds already is not stored twice.
         const QList<Entry> made = list();

@@ -1,13 +1,13 @@
 #include "safety/LedgerSafety.h"
 
 #include "core/AppError.h"
+#include "core/AsyncTask.h"
 #include "core/Dialogs.h"
 #include "core/Settings.h"
 #include "sqlite/Database.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QtConcurrent/QtConcurrentRun>
 #include <utility>
 
 LedgerSafety::LedgerSafety(Database& database, Settings& settings)
@@ -51,7 +51,7 @@ void LedgerSafety::backUpOffThread(const QDateTime& now, const Backups::Occasion
 {
     // Nothing else of this object is touched until the backup is done: every other step waits
     // for it first. The window's connection stays with the window.
-    m_running = QtConcurrent::run([this, now, occasion]() -> std::optional<QString> {
+    m_running = AsyncTask::run([this, now, occasion]() -> std::optional<QString> {
         try {
             Database source(m_database.filePath(), Database::Access::ReadOnly);
             backUpFrom(source, now, occasion);

@@ -63,7 +63,7 @@ Database::Database(QString filePath, Access access, OpeningSteps steps)
 
 sqlite3* Database::connection()
 {
-    if (m_opening.valid())
+    if (m_opening)
         adoptOpened();
     if (m_db && fileWasReplaced()) {
         // Another program put a new data.mdb in place of the open one (a restore, a copy): the

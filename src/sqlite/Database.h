@@ -8,7 +8,6 @@
 #include <QFuture>
 #include <QString>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -149,5 +148,5 @@ private:
     std::shared_ptr<Preparation> m_preparation;
     // The opening on another thread, until the first use takes it over; it goes first, waiting
     // for the thread.
-    std::future<Opened> m_opening;
+    std::optional<QFuture<Opened>> m_opening;
 };

@@ -3,6 +3,7 @@
 #include "sqlite/Database.h"
 
 #include "core/AppError.h"
+#include "core/AsyncTask.h"
 #include "core/Logging.h"
 
 #include <QPromise>
@@ -30,9 +31,12 @@ struct Database::Preparation {
 
 Database::~Database()
 {
-    // The owner of an opening ahead: a preparation still running is not waited for to its end.
-    if (m_opening.valid())
+    // The owner of an opening ahead: a preparation still running is not waited for to its end,
+    // only until it has stopped.
+    if (m_opening) {
         stopPreparing();
+        AsyncTask::waitQuietly(*m_opening);
+    }
 }
 
 void Database::openAhead()
@@ -41,19 +45,18 @@ void Database::openAhead()
     // of this object is touched there, and the connection is used by one thread at a time.
     m_preparation = std::make_shared<Preparation>();
     m_preparation->done.start();
-    m_opening = std::async(
-        std::launch::async, [path = m_filePath, steps = m_steps, preparation = m_preparation] {
-            // Whatever happens here, the window learns that the opening has looked at the file, and
-            // that it is done.
-            const auto told = qScopeGuard([&] {
-                preparation->tell(0);
-                preparation->done.finish();
-            });
-            Database ahead(path, Access::ReadWrite, steps);
-            ahead.m_preparation = preparation;
-            ahead.connection();
-            return Opened{std::move(ahead.m_db), ahead.m_identity, std::move(ahead.m_kept)};
+    m_opening = AsyncTask::run([path = m_filePath, steps = m_steps, preparation = m_preparation] {
+        // Whatever happens here, the window learns that the opening has looked at the file, and
+        // that it is done.
+        const auto told = qScopeGuard([&] {
+            preparation->tell(0);
+            preparation->done.finish();
         });
+        Database ahead(path, Access::ReadWrite, steps);
+        ahead.m_preparation = preparation;
+        ahead.connection();
+        return Opened{std::move(ahead.m_db), ahead.m_identity, std::move(ahead.m_kept)};
+    });
 }
 
 QFuture<void> Database::opened() const
@@ -69,7 +72,8 @@ QFuture<void> Database::opened() const
 void Database::adoptOpened()
 {
     // An opening that failed throws here, as opening here would have; the next use opens anew.
-    Opened opened = m_opening.get();
+    QFuture<Opened> opening = *std::exchange(m_opening, std::nullopt);
+    Opened opened = AsyncTask::resultOf(opening);
     m_preparation.reset();
     m_db = std::move(opened.db);
     ++m_connectionsOpened;
@@ -111,7 +115,7 @@ void Database::makeWhatIsLacking()
 
 bool Database::isPreparing()
 {
-    if (!m_opening.valid() || !m_preparation || m_preparation->told.get() == 0)
+    if (!m_opening || !m_preparation || m_preparation->told.get() == 0)
         return false;
     return !m_preparation->done.future().isFinished();
 }

@@ -1,13 +1,12 @@
 #include "widgets/BackgroundWork.h"
 
 #include "core/AppTitle.h"
+#include "core/AsyncTask.h"
 #include "core/Cancelled.h"
 
 #include <QEventLoop>
-#include <QFutureWatcher>
 #include <QProgressDialog>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <exception>
 
@@ -52,21 +51,21 @@ void runInBackground(const QString& label, int total, QWidget* parent,
     look.start(kLookMs);
 
     std::exception_ptr failure;
-    QFutureWatcher<void> watcher;
-    QObject::connect(&watcher, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([&] {
+    QFuture<void> running = AsyncTask::run([&] {
         try {
             work(steps);
         } catch (...) {
             failure = std::current_exception();
         }
-    }));
+    });
+    AsyncTask::whenFinished(running, &waiting,
+                            [&waiting](const QFuture<void>&) { waiting.quit(); });
     // Until the dialog shows, the user's clicks and keys wait: nothing in the windows changes
     // under the work, and work done within half a second takes them as typed ahead.
     waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!watcher.isFinished())
+    if (!running.isFinished())
         waiting.exec();
-    watcher.waitForFinished();
+    running.waitForFinished();
     if (failure)
         std::rethrow_exception(failure);
 }

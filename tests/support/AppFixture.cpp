@@ -111,6 +111,12 @@ void AppFixture::start()
         qFatal("the backup of the start did not end");
 }
 
+void AppFixture::closeAndFinish()
+{
+    form().close();
+    form().finishSession();
+}
+
 void AppFixture::clickRow(DataGrid& grid, int row)
 {
     const QRect cell = grid.visualRect(grid.model()->index(row, 0));

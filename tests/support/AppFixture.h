@@ -50,6 +50,8 @@ public:
     // Shows the window and waits until it is active and its first activation has run, so that
     // focus and clicks work as for a user.
     void start();
+    // Closes the window as the user does and waits, as the program does, for the session to end.
+    void closeAndFinish();
     // Clicks a row of a grid, as a user picks the row that an edit or removal acts on.
     static void clickRow(DataGrid& grid, int row);
     // The texts of one column of a query object's rows.
