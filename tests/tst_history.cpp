@@ -7,6 +7,7 @@
 #include "preview/ReportPreview.h"
 #include "stats/HistoryWindow.h"
 #include "stats/StatisticsWindow.h"
+#include "widgets/ObjectNames.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -248,7 +249,6 @@ void TestHistory::chartIsSavedAsPng()
                          app.clock, nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(50);
     window.saveChartPng(app.folder.file("graf.png"));
     const QImage image(app.folder.file("graf.png"));
     // A picture that cannot be written is told, not lost unseen.
@@ -257,8 +257,8 @@ void TestHistory::chartIsSavedAsPng()
     // As the user saves it: Ctrl+S asks where, and the suffix is added to a name typed without.
     app.dialogs.saveWith(app.folder.file("graf2"));
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(QImage(app.folder.file("graf2.png")).size(),
-             QSize(416, 500) * HistoryWindow::kPngScale);
+    const auto* chart = window.findChild<QWidget*>(ObjectNames::ChartVyvoj);
+    QCOMPARE(QImage(app.folder.file("graf2.png")).size(), chart->size() * HistoryWindow::kPngScale);
     QVERIFY2(app.dialogs.suggestedPath().endsWith("/vyvoj.png"),
              qPrintable(app.dialogs.suggestedPath()));
     app.dialogs.saveWith(app.folder.file("obsazeno.png"));
@@ -267,7 +267,7 @@ void TestHistory::chartIsSavedAsPng()
     QCOMPARE(told.size(), 1);
     QVERIFY2(told[0].contains("obsazeno.png"), qPrintable(told[0]));
     // Drawn for a document: twice the window's size.
-    QCOMPARE(image.size(), QSize(416, 500) * HistoryWindow::kPngScale);
+    QCOMPARE(image.size(), chart->size() * HistoryWindow::kPngScale);
     // As printed: the table of years with its units, then the chart drawn for the paper.
     const PagedReport::Document document = window.printedPages();
     const QList<PagedReport::Page> pages = document.pages();

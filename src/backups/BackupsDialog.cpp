@@ -7,11 +7,13 @@
 #include "safety/LedgerSafety.h"
 #include "widgets/ObjectNames.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 BackupsDialog::BackupsDialog(const SectionContext& context, QWidget* parent)
     : QDialog(parent)
@@ -19,11 +21,11 @@ BackupsDialog::BackupsDialog(const SectionContext& context, QWidget* parent)
 {
     setObjectName(ObjectNames::FormZalohy);
     setWindowTitle(QStringLiteral("Zálohy"));
-    setFixedSize(720, 300);
+    // Room for the columns at first; the window may grow, and its texts with it.
+    resize(720, 300);
 
     m_backupList = new QTreeWidget(this);
     m_backupList->setObjectName(ObjectNames::ListZal);
-    m_backupList->setGeometry(8, 8, 704, 248);
     m_backupList->setRootIsDecorated(false);
     m_backupList->setHeaderLabels({QStringLiteral("Datum a čas"), QStringLiteral("Důvod"),
                                    QStringLiteral("Druhů"), QStringLiteral("Záznamů"),
@@ -32,25 +34,32 @@ BackupsDialog::BackupsDialog(const SectionContext& context, QWidget* parent)
     for (const auto& [column, width] : {std::pair{0, 130}, {1, 250}, {2, 60}, {3, 90}, {4, 70}})
         m_backupList->header()->resizeSection(column, width);
 
-    m_restoreButton = new QPushButton(QStringLiteral("Obnovit"), this);
-    m_restoreButton->setObjectName(ObjectNames::ButObnovit);
-    m_restoreButton->setGeometry(8, 266, 90, 25);
-    m_backUpButton = new QPushButton(QStringLiteral("Zálohovat teď"), this);
-    m_backUpButton->setObjectName(ObjectNames::ButZalohovat);
-    m_backUpButton->setGeometry(106, 266, 110, 25);
-    m_emptyButton = new QPushButton(QStringLiteral("Vysypat"), this);
-    m_emptyButton->setObjectName(ObjectNames::ButVysypat);
-    m_emptyButton->setGeometry(224, 266, 90, 25);
+    auto* buttons = new QDialogButtonBox(this);
+    const auto addButton = [buttons](const QString& text, const char* name,
+                                     QDialogButtonBox::ButtonRole role) {
+        QPushButton* button = buttons->addButton(text, role);
+        button->setObjectName(QLatin1String(name));
+        return button;
+    };
+    m_restoreButton =
+        addButton(QStringLiteral("Obnovit"), ObjectNames::ButObnovit, QDialogButtonBox::ActionRole);
+    m_backUpButton = addButton(QStringLiteral("Zálohovat teď"), ObjectNames::ButZalohovat,
+                               QDialogButtonBox::ActionRole);
+    m_emptyButton =
+        addButton(QStringLiteral("Vysypat"), ObjectNames::ButVysypat, QDialogButtonBox::ActionRole);
     m_emptyButton->setToolTip(
         QStringLiteral("Zapomene odstraněné záznamy a druhy, které by Ctrl+Z vrátilo"));
-    m_secondPlaceButton = new QPushButton(QStringLiteral("Druhé místo…"), this);
-    m_secondPlaceButton->setObjectName(ObjectNames::ButDruheMisto);
-    m_secondPlaceButton->setGeometry(322, 266, 110, 25);
+    m_secondPlaceButton = addButton(QStringLiteral("Druhé místo…"), ObjectNames::ButDruheMisto,
+                                    QDialogButtonBox::ActionRole);
     m_secondPlaceButton->setToolTip(QStringLiteral("Složka, kam se každá záloha zkopíruje také "
                                                    "(USB disk, síťový disk)"));
-    m_closeButton = new QPushButton(QStringLiteral("Zavřít"), this);
-    m_closeButton->setObjectName(ObjectNames::ButZavrit);
-    m_closeButton->setGeometry(622, 266, 90, 25);
+    m_closeButton =
+        addButton(QStringLiteral("Zavřít"), ObjectNames::ButZavrit, QDialogButtonBox::RejectRole);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_backupList);
+    layout->addWidget(buttons);
+
     connect(m_restoreButton, &QPushButton::clicked, this,
             m_context.handler(this, &BackupsDialog::restoreChosen));
     connect(m_backUpButton, &QPushButton::clicked, this,
@@ -59,7 +68,7 @@ BackupsDialog::BackupsDialog(const SectionContext& context, QWidget* parent)
             m_context.handler(this, &BackupsDialog::emptyRemovals));
     connect(m_secondPlaceButton, &QPushButton::clicked, this,
             m_context.handler(this, &BackupsDialog::chooseSecondPlace));
-    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     m_context.guarded([this] { listBackups(); });
 }

@@ -17,14 +17,18 @@
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPainter>
 #include <QPicture>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
@@ -74,11 +78,11 @@ HistoryWindow::HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCap
 {
     setObjectName(ObjectNames::FormVyvoj);
     setWindowTitle(QStringLiteral("Vývoj podle let"));
-    setFixedSize(1000, 540);
+    // Room for the table and the chart at first; the window may grow, and its texts with it.
+    resize(1000, 560);
 
     m_table = new QTreeWidget(this);
     m_table->setObjectName(ObjectNames::ListVyvoj);
-    m_table->setGeometry(8, 8, 560, 500);
     // The units on a line of their own: the columns are narrow.
     m_table->setHeaderLabels(
         {QStringLiteral("Druh / rok"), QStringLiteral("Koupeno\nks"), QStringLiteral("Prodáno\nks"),
@@ -91,14 +95,27 @@ HistoryWindow::HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCap
 
     m_chartView = new QChartView(this);
     m_chartView->setObjectName(ObjectNames::ChartVyvoj);
-    m_chartView->setGeometry(576, 8, 416, 500);
+    m_chartView->setMinimumWidth(360);
     m_chartView->setRenderHint(QPainter::Antialiasing);
     chart()->setLocalizeNumbers(true);
     chart()->setLocale(kCzech);
 
     m_noteLabel = new QLabel(this);
     m_noteLabel->setObjectName(ObjectNames::LabPozn);
-    m_noteLabel->setGeometry(576, 514, 416, 18);
+    m_noteLabel->setWordWrap(true);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setObjectName(ObjectNames::ButZavrit);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* chartSide = new QVBoxLayout;
+    chartSide->addWidget(m_chartView, 1);
+    chartSide->addWidget(m_noteLabel);
+    auto* panes = new QHBoxLayout;
+    panes->addWidget(m_table, 4);
+    panes->addLayout(chartSide, 3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(panes, 1);
+    layout->addWidget(buttons);
 
     fillTable();
     connect(m_table, &QTreeWidget::currentItemChanged, this,
