@@ -7,10 +7,12 @@ packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-t
           libsqlite3-dev sqlite3 libssl-dev libbenchmark-dev poppler-utils fonts-liberation fonts-dejavu-core
           desktop-file-utils appstream dpkg-dev file libxlsxwriter-dev unzip qt6-charts-dev libqt6opengl6-dev
           mdbtools-dev mdbtools lintian man-db locales)
+# The fuzz targets need clang with its libFuzzer.
+test_packages=(clang libclang-rt-dev)
 
 install_missing() {
     local missing=()
-    for package in "${packages[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$package")
     done
@@ -24,17 +26,26 @@ install_missing() {
 jobs=$(nproc)
 case "${1:-}" in
 run)
-    install_missing
+    install_missing "${packages[@]}"
     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     cmake --build build/release -j "$jobs"
     exec build/release/stadovar
     ;;
 test)
-    install_missing
+    install_missing "${packages[@]}" "${test_packages[@]}"
     # The benchmarks are built (not run), so that they cannot rot unseen.
     cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DSTADOVAR_SANITIZE=ON \
         -DSTADOVAR_BENCHMARKS=ON -DSTADOVAR_WERROR=ON
     cmake --build build/test -j "$jobs"
+    # The fuzz targets are built with clang's libFuzzer and run over their seed corpus and a
+    # fixed number of inputs of their own, so that they cannot rot unseen either.
+    CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=OFF \
+        -DSTADOVAR_FUZZ=ON
+    cmake --build build/fuzz -j "$jobs" --target fuzzers
+    for target in fuzz/corpus/*; do
+        "build/fuzz/fuzz/fuzz_${target##*/}" "$target" -runs=20000 -seed=1 >build/fuzz/"${target##*/}".log 2>&1 ||
+            { cat build/fuzz/"${target##*/}".log >&2; exit 1; }
+    done
     cd build/test
     ctest --output-on-failure -j "$jobs"
     ;;

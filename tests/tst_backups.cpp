@@ -2,6 +2,7 @@
 #include "FileSizeLimit.h"
 #include "ModalHelper.h"
 #include "app/MainWindow.h"
+#include "app/Session.h"
 #include "backups/BackupsDialog.h"
 #include "core/AppError.h"
 #include "core/AtomicWrite.h"
@@ -303,7 +304,8 @@ void TestBackups::killedRestoreIsFinishedAtTheNextStart()
         app.insertRecord("Ovce", "2.1.2006", "N");
     const QStringList foundState = contents(app.database);
     const QStringList foundKinds = app.settings.kinds();
-    LedgerSafety(app.database, app.settings).startSessionOrTell(app.clock.now(), app.dialogs);
+    LedgerSafety restarted(app.database, app.settings);
+    Session(restarted, app.clock, app.dialogs).start();
     QVERIFY(!QFile::exists(safety.backups().folder() + "obnova"));
     QVERIFY(!QFile::exists(staged));
     if (finished) {

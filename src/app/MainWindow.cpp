@@ -64,6 +64,7 @@ MainWindow::MainWindow(ProgramFiles& files, const Clock& clock, Dialogs& dialogs
     , m_database(files.database)
     , m_ledger(files.database, files.settings)
     , m_safety(files.database, files.settings)
+    , m_session(m_safety, clock, dialogs)
     , m_context{m_ledger, m_settings, clock, dialogs, m_safety}
     , m_recordsQuery(makeQuery(m_database, ObjectNames::ADOQuery, this))
     , m_materialQuery(makeQuery(m_database, ObjectNames::ADOmat, this))
@@ -261,7 +262,7 @@ std::unique_ptr<KindsDialog> MainWindow::makeKindsDialog()
 
 void MainWindow::startSession()
 {
-    m_safety.startSessionOrTell(m_context.clock.now(), m_context.dialogs);
+    m_session.start();
     // The backup of the start is told when it is written; the window does not wait for it.
     AsyncTask::whenFinished(m_safety.runningBackup(), this,
                             [this](const QFuture<std::optional<QString>>& backup) {
@@ -273,7 +274,7 @@ void MainWindow::startSession()
 void MainWindow::tellBackupOutcome(const QFuture<std::optional<QString>>& backup)
 {
     if (backup.resultCount() > 0 && backup.result())
-        m_safety.tellFailureOnce(*backup.result(), m_context.dialogs);
+        m_session.tellFailureOnce(*backup.result());
     if (const auto warning = m_safety.takeSecondPlaceWarning())
         tell(*warning);
 }
@@ -435,19 +436,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
         // The window goes at once; the process ends once the backup of the session is written.
         hide();
         emit closing();
-        endSession();
+        m_session.end();
     }
     closeQueries();
     event->accept();
-}
-
-void MainWindow::endSession()
-{
-    try {
-        m_safety.endSession(m_context.clock.now());
-    } catch (const AppError& failure) {
-        m_safety.tellFailureOnce(failure.message(), m_context.dialogs);
-    }
 }
 
 void MainWindow::finishSession()

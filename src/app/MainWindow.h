@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ProgramFiles.h"
+#include "app/Session.h"
 #include "ledger/Ledger.h"
 #include "safety/LedgerSafety.h"
 #include "widgets/SectionContext.h"
@@ -80,8 +81,6 @@ private:
     // shows.
     ContactsSection& contacts();
     void closeQueries();
-    // The close of the session: its backup starts, off this thread.
-    void endSession();
     // Tells a backup of the start or the close that failed, and a second place not reached.
     void tellBackupOutcome(const QFuture<std::optional<QString>>& backup);
     // A message of the status bar's first panel that matters, seen whole.
@@ -100,6 +99,7 @@ private:
     Database& m_database;
     Ledger m_ledger;
     LedgerSafety m_safety;
+    Session m_session;
     SectionContext m_context;
     bool m_shownOnce = false;
     // The data is being prepared: the session has not started.

@@ -2,7 +2,6 @@
 
 #include "core/AppError.h"
 #include "core/AsyncTask.h"
-#include "core/Dialogs.h"
 #include "core/Settings.h"
 #include "sqlite/Database.h"
 
@@ -94,19 +93,17 @@ std::optional<QString> LedgerSafety::tryBackUp(const QDateTime& now,
     }
 }
 
-void LedgerSafety::startSession(const QDateTime& now)
+std::optional<LedgerSafety::KeptLedger> LedgerSafety::startSession(const QDateTime& now)
 {
+    std::optional<KeptLedger> kept;
     waitForBackup();
     const Backups::InterruptedRestore interrupted =
         m_backups.finishInterruptedRestore(m_database, m_settings);
     if (interrupted.state == Backups::InterruptedRestore::State::LedgerChanged) {
         // The ledger found is kept as it is, and backed up before anything else can touch it.
-        const Backups::Entry kept = backUp(now, {BackupManifest::Reason::BeforeRestore, {}});
+        const Backups::Entry keptIn = backUp(now, {BackupManifest::Reason::BeforeRestore, {}});
         m_backups.dropInterruptedRestore();
-        m_notice = QStringLiteral("Obnova zálohy %1 byla přerušena a soubory evidence se mezitím "
-                                  "změnily. Evidence zůstala tak, jak byla nalezena, a je uložena "
-                                  "v záloze %2. Zálohu %1 lze obnovit znovu v okně „Zálohy“.")
-                       .arg(interrupted.backup, kept.name);
+        kept = KeptLedger{interrupted.backup, keptIn.name};
     }
     m_backups.clearLeftovers();
     // What was removed a year ago is not kept for undo any longer.
@@ -121,6 +118,7 @@ void LedgerSafety::startSession(const QDateTime& now)
     m_atStart = currentState();
     if (QFileInfo::exists(m_database.filePath()) && changed)
         backUpOffThread(now, {BackupManifest::Reason::AtStart, {}});
+    return kept;
 }
 
 void LedgerSafety::endSession(const QDateTime& now)
@@ -148,21 +146,4 @@ void LedgerSafety::restore(const Backups::Entry& entry, const QDateTime& now)
         m_database, m_settings.filePath(), now, {BackupManifest::Reason::BeforeRestore, {}}, entry);
     copyToSecondPlace(before, now);
     m_backups.restore(entry, m_database, m_settings, before.folder + QStringLiteral("data.mdb"));
-}
-
-void LedgerSafety::tellFailureOnce(const QString& failure, Dialogs& dialogs)
-{
-    if (!std::exchange(m_backupFailureTold, true))
-        dialogs.error(failure);
-}
-
-void LedgerSafety::startSessionOrTell(const QDateTime& now, Dialogs& dialogs)
-{
-    try {
-        startSession(now);
-    } catch (const AppError& failure) {
-        tellFailureOnce(failure.message(), dialogs);
-    }
-    if (const std::optional<QString> notice = std::exchange(m_notice, {}))
-        dialogs.inform(*notice);
 }

@@ -11,7 +11,6 @@
 #include <optional>
 #include <utility>
 
-class Dialogs;
 class Settings;
 
 // What keeps a breeder's work from being lost: backups at the start and the close of a session
@@ -37,10 +36,16 @@ public:
     Backups::Entry backUp(const QDateTime& now, const Backups::Occasion& occasion = {});
     // The warning that the second place could not be reached, once a session.
     std::optional<QString> takeSecondPlaceWarning();
-    // The start of a session: a restore that a kill interrupted is finished, and the ledger is
-    // backed up, off this thread, when its files changed since the newest backup. Throws
-    // AppError.
-    void startSession(const QDateTime& now);
+    // A restore that a kill interrupted after the ledger's files had changed: the ledger as it was
+    // found is kept, in a backup of its own.
+    struct KeptLedger {
+        QString interruptedBackup;
+        QString keptIn;
+    };
+    // The start of a session: a restore that a kill interrupted is finished (or, when the files
+    // changed meanwhile, given up and told), and the ledger is backed up, off this thread, when
+    // its files changed since the newest backup. Throws AppError.
+    std::optional<KeptLedger> startSession(const QDateTime& now);
     // The close of a session: a backup, off this thread, when the files changed during it.
     void endSession(const QDateTime& now);
     // The backup of the start or the close of the session that runs off the calling thread, or
@@ -54,11 +59,6 @@ public:
     // Backs up the ledger before a removal of much; the reason, as a clause, when no backup could
     // be made.
     std::optional<QString> tryBackUp(const QDateTime& now, const Backups::Occasion& occasion);
-    // The steps of a session for a window: a backup that fails is told through the dialogs once
-    // a session, and does not stop what follows it.
-    void startSessionOrTell(const QDateTime& now, Dialogs& dialogs);
-    // Tells the failure of a backup, once a session.
-    void tellFailureOnce(const QString& failure, Dialogs& dialogs);
 
 private:
     Backups::Entry backUpFrom(Database& source, const QDateTime& now,
@@ -71,8 +71,6 @@ private:
     Database& m_database;
     Settings& m_settings;
     Backups m_backups;
-    // What the start of the session has to tell the user beside any failure.
-    std::optional<QString> m_notice;
     RemovalHistory m_removals;
     // What the ledger was at the start of the session: a close backs it up when it differs.
     struct State {
@@ -82,7 +80,6 @@ private:
     };
     State currentState() const;
     State m_atStart;
-    bool m_backupFailureTold = false;
     bool m_secondPlaceFailed = false;
     std::optional<QString> m_secondPlaceWarning;
     QFuture<std::optional<QString>> m_running;

@@ -1,0 +1,52 @@
+#include "app/Session.h"
+
+#include "core/AppError.h"
+#include "core/Clock.h"
+#include "core/Dialogs.h"
+#include "safety/LedgerSafety.h"
+
+#include <utility>
+
+Session::Session(LedgerSafety& safety, const Clock& clock, Dialogs& dialogs)
+    : m_safety(safety)
+    , m_clock(clock)
+    , m_dialogs(dialogs)
+{
+}
+
+void Session::start()
+{
+    std::optional<LedgerSafety::KeptLedger> kept;
+    try {
+        kept = m_safety.startSession(m_clock.now());
+    } catch (const AppError& failure) {
+        tellFailureOnce(failure.message());
+    }
+    if (kept) {
+        m_dialogs.inform(
+            QStringLiteral("Obnova zálohy %1 byla přerušena a soubory evidence se mezitím "
+                           "změnily. Evidence zůstala tak, jak byla nalezena, a je uložena "
+                           "v záloze %2. Zálohu %1 lze obnovit znovu v okně „Zálohy“.")
+                .arg(kept->interruptedBackup, kept->keptIn));
+    }
+}
+
+void Session::end()
+{
+    try {
+        m_safety.endSession(m_clock.now());
+    } catch (const AppError& failure) {
+        tellFailureOnce(failure.message());
+    }
+}
+
+QFuture<std::optional<QString>> Session::runningBackup() const
+{
+    return m_safety.runningBackup();
+}
+
+void Session::tellFailureOnce(const QString& failure)
+{
+    if (!std::exchange(m_failureTold, true))
+        m_dialogs.error(failure);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFuture>
+#include <QString>
+#include <optional>
+
+class Clock;
+class Dialogs;
+class LedgerSafety;
+
+// The program's session over the ledger's safety: the backups of its start and its close, and
+// what it tells of them. A backup that fails is told once a session and does not stop what
+// follows it; a restore found interrupted is told at the start.
+class Session {
+public:
+    Session(LedgerSafety& safety, const Clock& clock, Dialogs& dialogs);
+
+    // The start: a restore that a kill interrupted is finished, and the ledger is backed up off
+    // this thread when it changed since the newest backup.
+    void start();
+    // The close: the backup of a changed ledger starts, off this thread.
+    void end();
+    // The backup of the start or the close that runs, or the last one: the failure to tell, if
+    // any. Finished when none runs.
+    QFuture<std::optional<QString>> runningBackup() const;
+    // Tells the failure of a backup, once a session.
+    void tellFailureOnce(const QString& failure);
+
+private:
+    LedgerSafety& m_safety;
+    const Clock& m_clock;
+    Dialogs& m_dialogs;
+    bool m_failureTold = false;
+};
