@@ -859,7 +859,7 @@ void TestDatabase::transactionKeepsAllOrNothing()
         db.execute(MaterialQueries::insert, {"seno", "10", "", "2006"});
         db.execute(MaterialQueries::insert, {"oves", "20", "", "2006"});
         if (!committed)
-            throw DbError("disk full");
+            throw DbError(DbError::Kind::DiskFull, db.filePath());
         transaction.commit();
     } catch (const DbError&) {
     }

@@ -3,6 +3,7 @@
 #include "app/JetCommand.h"
 #include "app/ProgramRun.h"
 #include "app/YearCommand.h"
+#include "widgets/FailureText.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     // A file that reaches the size limit of the process fails its write, which the program
     // reports, instead of ending the program in the middle of it.
     std::signal(SIGXFSZ, SIG_IGN);
+    FailureText::install();
     // The command line is read before Qt sets up a display: --help and --version need none.
     const QString programFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     const CommandLine line = CommandLine::parse(argumentsOf(argc, argv), programFolder);

@@ -12,26 +12,78 @@ public:
         , m_message(message)
     {
     }
-    const QString& message() const { return m_message; }
+    // The words the user reads.
+    virtual QString message() const { return m_message; }
+
+protected:
+    // A failure told by its facts, which the program's top words (see FailureWords); the text
+    // given here is for a debugger.
+    struct Facts {};
+    AppError(Facts, const std::string& technical)
+        : std::runtime_error(technical)
+    {
+    }
 
 private:
     QString m_message;
 };
 
-// The database engine refused a statement: the message tells it in Czech; the engine's own words,
-// in English, are kept for the code that tells one refusal from another.
+// The database engine refused a statement, told as facts: what kind of refusal, the file, what it
+// names (a table, a column, a rule), SQLite's result code and its own words, in English, for the
+// log and for the code that tells one refusal from another. The program's top words it.
 class DbError : public AppError {
 public:
-    explicit DbError(const QString& message, const QString& engineWords = {})
-        : AppError(message)
-        , m_engineWords(engineWords)
-    {
-    }
+    enum class Kind {
+        DiskFull,
+        Busy,
+        DiskFailed,
+        Interrupted,
+        OutOfMemory,
+        TextTooLong,
+        IdTaken,
+        RuleBroken,
+        Damaged,
+        CannotOpen,
+        ReadOnly,
+        TableMissing,
+        ColumnMissing,
+        TableExists,
+        NumberTooLarge,
+        // A database with tables, but none of the ledger's.
+        NotALedger,
+        Refused,
+    };
+    DbError(Kind kind, QString file, QString engineWords = {}, int code = 0, QString subject = {});
+
+    Kind kind() const { return m_kind; }
+    // The file as the user knows it.
+    const QString& file() const { return m_file; }
     const QString& engineWords() const { return m_engineWords; }
+    int code() const { return m_code; }
+    // The table, column or rule that the refusal names.
+    const QString& subject() const { return m_subject; }
+    // The kind of animals whose table failed, when one of many was read.
+    const QString& kindName() const { return m_kindName; }
+    DbError ofKind(const QString& kindName) const;
+
+    QString message() const override;
 
 private:
+    Kind m_kind;
+    QString m_file;
     QString m_engineWords;
+    int m_code;
+    QString m_subject;
+    QString m_kindName;
 };
+
+// How the program's top words the failures that the layers below tell by their facts: the windows
+// and the command line install their words once, at the start; until then a failure is told in
+// technical words.
+namespace FailureWords {
+using DbErrorWords = QString (*)(const DbError&);
+void install(DbErrorWords words);
+} // namespace FailureWords
 
 // The settings file could not be written.
 class SettingsError : public AppError {

@@ -20,9 +20,7 @@ void createDeliveredTablesIfEmpty(Database& database)
     if (database.query(kCountTables).cell(0, 0) != QLatin1String("0")) {
         // Another program's database is left as it is: nothing of this program is written to it.
         if (database.query(kCountOwnTables).cell(0, 0) == QLatin1String("0")) {
-            throw DbError(QStringLiteral("Soubor %1 není databáze programu Stadovar: nemá "
-                                         "tabulku Material ani Adresar.")
-                              .arg(QDir::toNativeSeparators(database.filePath())));
+            throw DbError(DbError::Kind::NotALedger, QDir::toNativeSeparators(database.filePath()));
         }
         return;
     }

@@ -26,7 +26,7 @@ SumRow readSums(Database& database, const QString& sql, const SqlParams& params)
         row = database.query(sql, params);
     } catch (const DbError& failure) {
         // sum() refuses to leave 64 bits.
-        if (failure.engineWords() == QLatin1String("integer overflow"))
+        if (failure.kind() == DbError::Kind::NumberTooLarge)
             throw AppError(kTooLarge);
         throw;
     }
@@ -72,9 +72,7 @@ SumRow sectionSums(Database& database, const QString& kindTable, const char* cod
                         {QLatin1String(code), year});
     } catch (const DbError& failure) {
         // Of many kinds, the one whose table fails is named.
-        throw DbError(
-            QStringLiteral("Druh %1: %2").arg(KindName::capitals(kindTable), failure.message()),
-            failure.engineWords());
+        throw failure.ofKind(kindTable);
     }
 }
 

@@ -239,8 +239,9 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
     } catch (const DbError& failure) {
         removeWithoutFollowing(unfinished);
         // The ledger's own change is saved; only its copy did not fit.
-        failBackup(failure.engineWords() == kDiskFull ? QStringLiteral("na disku není místo.")
-                                                      : failure.message());
+        failBackup(failure.kind() == DbError::Kind::DiskFull
+                       ? QStringLiteral("na disku není místo.")
+                       : failure.message());
     } catch (const AppError&) {
         removeWithoutFollowing(unfinished);
         throw;

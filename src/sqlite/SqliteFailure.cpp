@@ -21,21 +21,80 @@ void SqliteStatementFinalizer::operator()(sqlite3_stmt* statement) const
 
 namespace {
 
-// A value that a table's rules refuse: the rule is named as the engine words it.
-[[noreturn]] void throwConstraintFailure(const QString& engineMessage)
+// What SQLite's words name after "no such table: " and the like.
+struct Named {
+    const char* prefix;
+    DbError::Kind kind;
+};
+constexpr Named kNamed[] = {{"no such table: ", DbError::Kind::TableMissing},
+                            {"no such column: ", DbError::Kind::ColumnMissing}};
+
+const QRegularExpression& tableExistsWords()
 {
-    const QString rule = engineMessage.section(QStringLiteral(": "), 1);
-    if (engineMessage.startsWith(QLatin1String("CHECK")))
-        throw DbError(QStringLiteral("Text je pro databázi příliš dlouhý (%1).").arg(rule));
-    if (engineMessage.startsWith(QLatin1String("UNIQUE")))
-        throw DbError(QStringLiteral("Záznam s tímto číslem už v databázi je (%1).").arg(rule));
-    throw DbError(
-        QStringLiteral("Změnu nelze uložit: odporuje pravidlům databáze (%1).").arg(rule));
+    static const QRegularExpression words(QStringLiteral("^table \"?(.*?)\"? already exists$"));
+    return words;
+}
+
+DbError::Kind kindOfCode(int code, const QString& engineMessage)
+{
+    switch (code & 0xff) {
+    case SQLITE_FULL:
+        return DbError::Kind::DiskFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DbError::Kind::Busy;
+    case SQLITE_IOERR:
+        return DbError::Kind::DiskFailed;
+    case SQLITE_INTERRUPT:
+        return DbError::Kind::Interrupted;
+    case SQLITE_NOMEM:
+        return DbError::Kind::OutOfMemory;
+    case SQLITE_CONSTRAINT:
+        if (engineMessage.startsWith(QLatin1String("CHECK")))
+            return DbError::Kind::TextTooLong;
+        if (engineMessage.startsWith(QLatin1String("UNIQUE")))
+            return DbError::Kind::IdTaken;
+        return DbError::Kind::RuleBroken;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return DbError::Kind::Damaged;
+    case SQLITE_CANTOPEN:
+        return DbError::Kind::CannotOpen;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return DbError::Kind::ReadOnly;
+    default:
+        break;
+    }
+    for (const Named& named : kNamed) {
+        if (engineMessage.startsWith(QLatin1String(named.prefix)))
+            return named.kind;
+    }
+    if (tableExistsWords().match(engineMessage).hasMatch())
+        return DbError::Kind::TableExists;
+    if (engineMessage == QLatin1String("integer overflow"))
+        return DbError::Kind::NumberTooLarge;
+    return DbError::Kind::Refused;
+}
+
+// What the refusal names: the rule a value broke, the table or column missing or already there.
+QString subjectOf(DbError::Kind kind, const QString& engineMessage)
+{
+    switch (kind) {
+    case DbError::Kind::TextTooLong:
+    case DbError::Kind::IdTaken:
+    case DbError::Kind::RuleBroken:
+    case DbError::Kind::TableMissing:
+    case DbError::Kind::ColumnMissing:
+        return engineMessage.section(QStringLiteral(": "), 1);
+    case DbError::Kind::TableExists:
+        return tableExistsWords().match(engineMessage).captured(1);
+    default:
+        return {};
+    }
 }
 
 } // namespace
-
-const QString kDiskFull = QStringLiteral("database or disk is full");
 
 void throwSqliteFailure(sqlite3* db, const QString& filePath)
 {
@@ -47,63 +106,10 @@ void throwSqliteFailure(sqlite3* db, const QString& filePath)
 
 void throwSqliteFailure(int code, const QString& engineMessage, const QString& filePath)
 {
-    // A program folder that cannot be written is named, in Czech, instead of the engine's words.
-    const QString file = QDir::toNativeSeparators(filePath);
-    switch (code & 0xff) {
-    case SQLITE_FULL:
-        throw DbError(QStringLiteral("Na disku není místo, změna nebyla uložena."), kDiskFull);
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        throw DbError(QStringLiteral("Databázi %1 právě používá jiný program. Zkuste to prosím "
-                                     "znovu za chvíli.")
-                          .arg(file));
-    case SQLITE_IOERR:
-        throw DbError(
-            QStringLiteral("Databázi %1 nelze číst ani do ní zapisovat: chyba disku.").arg(file));
-    case SQLITE_INTERRUPT:
-        throw DbError(QStringLiteral("Práce s databází %1 byla přerušena.").arg(file),
-                      engineMessage);
-    case SQLITE_NOMEM:
-        throw DbError(QStringLiteral("Pro práci s databází %1 není dost paměti.").arg(file));
-    case SQLITE_CONSTRAINT:
-        throwConstraintFailure(engineMessage);
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-        throw DbError(
-            QStringLiteral("Soubor %1 není databáze programu nebo je poškozený.").arg(file));
-    case SQLITE_CANTOPEN:
-        throw DbError(QStringLiteral("Databázi %1 nelze otevřít: složka programu neexistuje nebo "
-                                     "do ní nelze zapisovat.")
-                          .arg(file));
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-        throw DbError(QStringLiteral("Do databáze %1 nelze zapisovat: složka programu nebo soubor "
-                                     "jsou jen pro čtení.")
-                          .arg(file));
-    default:
-        break;
-    }
-    // A damaged or foreign file lacks what the statements name.
-    for (const auto& [engineWords, czech] :
-         {std::pair{QLatin1String("no such table: "), QStringLiteral("tabulka")},
-          std::pair{QLatin1String("no such column: "), QStringLiteral("sloupec")}}) {
-        if (engineMessage.startsWith(engineWords)) {
-            throw DbError(QStringLiteral("V databázi %1 chybí %2 %3.")
-                              .arg(file, czech, engineMessage.mid(engineWords.size())));
-        }
-    }
-    static const QRegularExpression tableExists(
-        QStringLiteral("^table \"?(.*?)\"? already exists$"));
-    if (const auto found = tableExists.match(engineMessage); found.hasMatch()) {
-        throw DbError(
-            QStringLiteral("Tabulka %1 už v databázi %2 je.").arg(found.captured(1), file),
-            engineMessage);
-    }
-    if (engineMessage == QLatin1String("integer overflow"))
-        throw DbError(QStringLiteral("Výsledek výpočtu je příliš velké číslo."), engineMessage);
-    // Whatever else the engine says is in English: the user gets its number, the log its words.
-    qCWarning(lcData) << "SQLite refused a statement on" << file << ":" << engineMessage;
-    throw DbError(
-        QStringLiteral("Databáze %1 příkaz odmítla (chyba SQLite %2).").arg(file).arg(code),
-        engineMessage);
+    const DbError::Kind kind = kindOfCode(code, engineMessage);
+    // Whatever the program has no words for is told by its number; the log keeps the engine's.
+    if (kind == DbError::Kind::Refused)
+        qCWarning(lcData) << "SQLite refused a statement on" << filePath << ":" << engineMessage;
+    throw DbError(kind, QDir::toNativeSeparators(filePath), engineMessage, code,
+                  subjectOf(kind, engineMessage));
 }

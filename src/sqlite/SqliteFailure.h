@@ -4,13 +4,10 @@
 
 struct sqlite3;
 
-// Throws the failure that a connection reports as a DbError: in Czech where it tells of the file
-// (full disk, read-only, damaged or foreign, a table or column missing), else in the engine's own
-// words. The file is named as the user knows it.
+// Throws the failure that a connection reports as a DbError of the kind the program tells apart
+// (full disk, read-only, damaged, a table or column missing...), with the file named as the user
+// knows it.
 [[noreturn]] void throwSqliteFailure(sqlite3* db, const QString& filePath);
 // The same for a result code and the engine's words that came without a connection.
 [[noreturn]] void throwSqliteFailure(int code, const QString& engineMessage,
                                      const QString& filePath);
-
-// The engine's words that a DbError of a full disk carries, whatever the statement was.
-extern const QString kDiskFull;
