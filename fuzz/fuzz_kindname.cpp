@@ -8,12 +8,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString name = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    if (name.isEmpty() || !KindName::refusal(name).isEmpty())
+    if (name.isEmpty() || KindName::refusal(name))
         return 0;
-    const auto bytes = IniText::encode({QStringLiteral("[DruhyZ]"), name + QLatin1Char('='),
-                                        QStringLiteral("[Rocniky]")});
-    if (!bytes || IniText::keys(IniText::decode(*bytes), QStringLiteral("DruhyZ")) !=
-                      QStringList{name})
+    const auto bytes = IniText::encode(
+        {QStringLiteral("[DruhyZ]"), name + QLatin1Char('='), QStringLiteral("[Rocniky]")});
+    if (!bytes ||
+        IniText::keys(IniText::decode(*bytes), QStringLiteral("DruhyZ")) != QStringList{name})
         std::abort();
     return 0;
 }

@@ -1,6 +1,5 @@
 #include "ProgramFolder.h"
 #include "core/AppError.h"
-#include "core/Messages.h"
 #include "core/Settings.h"
 #include "ledger/Ledger.h"
 #include "ledger/LedgerFile.h"
@@ -91,24 +90,24 @@ void TestLedger::rowsAreFoundOnlyAsLoaded_data()
 {
     QTest::addColumn<QString>("meanwhile");
     QTest::addColumn<bool>("removing");
-    QTest::addColumn<QString>("told");
+    QTest::addColumn<int>("failed");
     const QString change = "UPDATE Kralici SET Poznamka = 'jiný program'";
     const QString removal = "DELETE FROM Kralici";
     QTest::newRow("edit of a row changed meanwhile")
-        << change << false << Messages::ChangedMeanwhile;
+        << change << false << int(Failure::Kind::RowChangedMeanwhile);
     QTest::newRow("edit of a row removed meanwhile")
-        << removal << false << Messages::EditedRowIsGone;
+        << removal << false << int(Failure::Kind::EditedRowGone);
     QTest::newRow("removal of a row changed meanwhile")
-        << change << true << Messages::ChangedMeanwhile;
+        << change << true << int(Failure::Kind::RowChangedMeanwhile);
     QTest::newRow("removal of a row removed meanwhile")
-        << removal << true << Messages::RemovedRowIsGone;
+        << removal << true << int(Failure::Kind::RemovedRowGone);
 }
 
 void TestLedger::rowsAreFoundOnlyAsLoaded()
 {
     QFETCH(QString, meanwhile);
     QFETCH(bool, removing);
-    QFETCH(QString, told);
+    QFETCH(int, failed);
     const qint64 id = m_ledger->saveRecord(m_scope, m_record, std::nullopt);
     const LoadedRow loaded{id, {"5.3.2007", "2", "150", "300", "K-12", ""}};
     m_database->execute(meanwhile);
@@ -121,8 +120,8 @@ void TestLedger::rowsAreFoundOnlyAsLoaded()
         else
             m_ledger->saveRecord(m_scope, {"5.3.2007", "3", "150", "450", "K-12", ""}, loaded);
         QFAIL("The row was written as it was not loaded");
-    } catch (const AppError& failure) {
-        QCOMPARE(failure.message(), told);
+    } catch (const Failure& failure) {
+        QCOMPARE(int(failure.kind()), failed);
     }
     QCOMPARE(m_database->query(table).cell(0, 0), before);
     QCOMPARE(m_ledger->removalsKept(), 0);

@@ -144,7 +144,8 @@ void TestTextRules::kindNameRefusal()
 {
     QFETCH(QString, name);
     QFETCH(QString, expected);
-    QCOMPARE(KindName::refusal(name), expected);
+    const std::optional<Failure> refusal = KindName::refusal(name);
+    QCOMPARE(refusal ? refusal->message() : QString(), expected);
 }
 
 void TestTextRules::errorBoxText_data()
@@ -209,7 +210,7 @@ void TestTextRules::everyAcceptedNameReadsBackAsWritten()
         if (c.isSurrogate())
             continue;
         for (const QString& name : {QString(c) + "ab", "a" + QString(c) + "b", "ab" + QString(c)}) {
-            if (!KindName::refusal(name).isEmpty())
+            if (KindName::refusal(name))
                 continue;
             ++accepted;
             const auto bytes = IniText::encode({"[DruhyZ]", name + "=", "[Rocniky]"});

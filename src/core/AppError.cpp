@@ -5,7 +5,7 @@
 
 namespace {
 
-std::atomic<FailureWords::DbErrorWords> installedWords{nullptr};
+std::atomic<FailureWords::Words> installedWords{nullptr};
 
 std::string technical(DbError::Kind kind, const QString& file, int code, const QString& words)
 {
@@ -14,6 +14,14 @@ std::string technical(DbError::Kind kind, const QString& file, int code, const Q
         .arg(code)
         .arg(file, words)
         .toStdString();
+}
+
+// The words of the program's top, else the technical text.
+QString wordsOf(const AppError& failure)
+{
+    if (const FailureWords::Words words = installedWords.load())
+        return words(failure);
+    return QString::fromStdString(failure.what());
 }
 
 } // namespace
@@ -37,12 +45,25 @@ DbError DbError::ofKind(const QString& kindName) const
 
 QString DbError::message() const
 {
-    if (const FailureWords::DbErrorWords words = installedWords.load())
-        return words(*this);
-    return QString::fromStdString(what());
+    return wordsOf(*this);
 }
 
-void FailureWords::install(DbErrorWords words)
+Failure::Failure(Kind kind, QStringList facts)
+    : AppError(Facts{}, QStringLiteral("failure %1: %2")
+                            .arg(int(kind))
+                            .arg(facts.join(QStringLiteral(" | ")))
+                            .toStdString())
+    , m_kind(kind)
+    , m_facts(std::move(facts))
+{
+}
+
+QString Failure::message() const
+{
+    return wordsOf(*this);
+}
+
+void FailureWords::install(Words words)
 {
     installedWords = words;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 // A failure that a handler reports to the user: the guard around every handler shows its message
@@ -77,28 +78,76 @@ private:
     QString m_kindName;
 };
 
+// A failure below the windows told by its facts: what failed and what it concerns, in order (a
+// name, a file, a text, a number). The program's top words each kind of failure once.
+class Failure : public AppError {
+public:
+    enum class Kind {
+        // The settings file: its path.
+        SettingsUnreadable,
+        SettingsUnwritable,
+        // A text that had to be a number: the text.
+        NotAWholeNumber,
+        // A price with a fraction of a crown: the text.
+        NotWholeCrowns,
+        // A file the user chose that cannot be written, or that is the ledger's own: its path.
+        CannotWriteFile,
+        FileOfTheLedger,
+        // A kind's name: the name, and what the rule names (a length, a character).
+        KindNameTooLong,
+        KindNameBlankEnds,
+        KindNameStartsWithSemicolon,
+        KindNameHasCharacter,
+        KindNameHasControl,
+        KindNameNotStorable,
+        KindNameNotReadBack,
+        KindExists,
+        KindNameOfAnotherTable,
+        KindNameReserved,
+        // A row as it was loaded.
+        EditedRowGone,
+        RemovedRowGone,
+        RowChangedMeanwhile,
+        // The statistics.
+        SumTooLarge,
+        RecordsChangedMeanwhile,
+        // A stored text that is no whole number: the text and where it is (the kind, the date,
+        // the identification), or in the material (the item, the year).
+        RecordTextNotANumber,
+        MaterialTextNotANumber,
+    };
+    explicit Failure(Kind kind, QStringList facts = {});
+
+    Kind kind() const { return m_kind; }
+    const QStringList& facts() const { return m_facts; }
+    QString message() const override;
+
+private:
+    Kind m_kind;
+    QStringList m_facts;
+};
+
 // How the program's top words the failures that the layers below tell by their facts: the windows
 // and the command line install their words once, at the start; until then a failure is told in
 // technical words.
 namespace FailureWords {
-using DbErrorWords = QString (*)(const DbError&);
-void install(DbErrorWords words);
+using Words = QString (*)(const AppError&);
+void install(Words words);
 } // namespace FailureWords
 
-// The settings file could not be written.
-class SettingsError : public AppError {
+// The settings file could not be read or written.
+class SettingsError : public Failure {
 public:
-    using AppError::AppError;
+    using Failure::Failure;
 };
 
 // A text that had to be a number was not one.
-class ConversionError : public AppError {
+class ConversionError : public Failure {
 public:
-    using AppError::AppError;
+    using Failure::Failure;
 
-    // The failure that names a text which is no whole number, as Qt in Czech words it.
     static ConversionError notAnInteger(const QString& text)
     {
-        return ConversionError(QStringLiteral("'%1' není platné celé číslo.").arg(text));
+        return ConversionError(Kind::NotAWholeNumber, {text});
     }
 };

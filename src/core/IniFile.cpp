@@ -178,9 +178,8 @@ QStringList IniFile::readLines() const
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly))
-        throw SettingsError(QStringLiteral("Soubor nastavení ") +
-                            QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath()) +
-                            QStringLiteral(" nelze přečíst."));
+        throw SettingsError(Failure::Kind::SettingsUnreadable,
+                            {QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath())});
     return IniText::decode(file.readAll());
 }
 
@@ -193,7 +192,6 @@ void IniFile::writeLines(const QStringList& lines) const
 
 void IniFile::failToWrite() const
 {
-    // The platform's own words, in Czech.
-    throw SettingsError(QStringLiteral("Do souboru %1 nelze zapisovat")
-                            .arg(QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath())));
+    throw SettingsError(Failure::Kind::SettingsUnwritable,
+                        {QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath())});
 }

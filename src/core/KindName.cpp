@@ -23,30 +23,29 @@ bool isReserved(const QString& name)
            folded.startsWith(QLatin1String("sqlite_"));
 }
 
-QString refusal(const QString& name)
+std::optional<Failure> refusal(const QString& name)
 {
+    using Kind = Failure::Kind;
     if (name.size() > kMaxLength)
-        return QStringLiteral("Název druhu může mít nejvýše %1 znaků.").arg(kMaxLength);
+        return Failure(Kind::KindNameTooLong, {name, QString::number(kMaxLength)});
     // The settings file trims every kind of white space around a key, so such a name would not
     // read back as the key it was written as.
     if (!name.isEmpty() && (name.front().isSpace() || name.back().isSpace()))
-        return QStringLiteral("Název druhu nesmí začínat ani končit mezerou.");
+        return Failure(Kind::KindNameBlankEnds, {name});
     if (name.startsWith(QLatin1Char(';')))
-        return QStringLiteral("Název druhu nesmí začínat znakem \";\".");
+        return Failure(Kind::KindNameStartsWithSemicolon, {name});
     for (const QChar c : name) {
         if (c == QLatin1Char('=') || c == QLatin1Char('[') || c == QLatin1Char(']'))
-            return QStringLiteral("Název druhu nesmí obsahovat znak \"%1\".").arg(c);
+            return Failure(Kind::KindNameHasCharacter, {name, QString(c)});
         if (c.category() == QChar::Other_Control)
-            return QStringLiteral("Název druhu nesmí obsahovat řídicí znaky.");
+            return Failure(Kind::KindNameHasControl, {name});
     }
     for (qsizetype i = 0; i < name.size(); ++i) {
         const qsizetype length = name[i].isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
         QStringEncoder encoder("windows-1250");
         const QByteArray encoded = encoder.encode(QStringView(name).mid(i, length));
         if (encoder.hasError() || encoded.isEmpty())
-            return QStringLiteral("Název druhu obsahuje znak \"%1\", který nelze uložit do "
-                                  "souboru nastavení.")
-                .arg(name.mid(i, length));
+            return Failure(Kind::KindNameNotStorable, {name, name.mid(i, length)});
         i += length - 1;
     }
     // The settings file is read as UTF-8 when the whole of it is valid UTF-8, as an editor may
@@ -55,8 +54,8 @@ QString refusal(const QString& name)
     const QStringList keyLine{name + QLatin1Char('=')};
     const auto bytes = IniText::encode(keyLine);
     if (!bytes || IniText::decode(*bytes) != keyLine)
-        return QStringLiteral("Tento název druhu by se ze souboru nastavení nenačetl stejně.");
-    return {};
+        return Failure(Kind::KindNameNotReadBack, {name});
+    return std::nullopt;
 }
 
 } // namespace KindName

@@ -2,7 +2,6 @@
 
 #include "core/AppError.h"
 #include "core/AtomicWrite.h"
-#include "core/Messages.h"
 #include "core/WriteFailure.h"
 
 #include <QDir>
@@ -63,7 +62,7 @@ OutputFile::OutputFile(const QString& path)
     if (m_path.isEmpty())
         failToWrite(path);
     if (isLedgerFile(m_path))
-        throw AppError(Messages::belongsToTheLedger(QDir::toNativeSeparators(path)));
+        throw Failure(Failure::Kind::FileOfTheLedger, {QDir::toNativeSeparators(path)});
     const QFileInfo target(m_path);
     clearLeftovers(target.absolutePath());
     // Created as any new file is (0666 less the umask), never through a name that exists.

@@ -47,9 +47,7 @@ QString wholeCrowns(const QString& text)
         return QString::number(*entryNumber(number));
     static const QRegularExpression fraction(QStringLiteral("^-?[\\d \u00A0\u202F]*[.,]\\d+$"));
     if (fraction.match(number).hasMatch())
-        throw ConversionError(QStringLiteral("Cena '%1' není v celých korunách: zadejte ji bez "
-                                             "haléřů.")
-                                  .arg(text.trimmed()));
+        throw ConversionError(Failure::Kind::NotWholeCrowns, {text.trimmed()});
     throw ConversionError::notAnInteger(text.trimmed());
 }
 

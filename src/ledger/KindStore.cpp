@@ -28,24 +28,22 @@ KindStore::KindStore(Database& database, Settings& settings)
 
 void KindStore::add(const QString& kindName)
 {
-    if (const QString refusal = KindName::refusal(kindName); !refusal.isEmpty())
-        throw AppError(refusal);
+    if (const std::optional<Failure> refusal = KindName::refusal(kindName))
+        throw *refusal;
     const auto held = m_settings.lock();
     for (const QString& kind : m_settings.kinds()) {
         if (sameKind(kind, kindName))
-            throw AppError(QStringLiteral("Druh [%1] již existuje.").arg(kind));
+            throw Failure(Failure::Kind::KindExists, {kind});
     }
 
-    const QString heldByAnother =
-        QStringLiteral("Název [%1] nelze použít, patří jiné tabulce databáze.").arg(kindName);
+    const Failure heldByAnother(Failure::Kind::KindNameOfAnotherTable, {kindName});
     if (KindName::isReserved(kindName)) {
-        throw AppError(
-            KindTables::exists(m_database, kindName)
-                ? heldByAnother
-                : QStringLiteral("Název [%1] nelze použít, je vyhrazen databázi.").arg(kindName));
+        if (KindTables::exists(m_database, kindName))
+            throw heldByAnother;
+        throw Failure(Failure::Kind::KindNameReserved, {kindName});
     }
     if (KindTables::indexNameIsTaken(m_database, kindName))
-        throw AppError(heldByAnother);
+        throw heldByAnother;
 
     // A table of this name without a key is what an addition that did not finish leaves: it is
     // taken over. Another table of this name is refused.
@@ -54,7 +52,7 @@ void KindStore::add(const QString& kindName)
         m_database.execute(Schema::createKindTable(kindName));
         m_database.execute(Schema::createKindIndex(kindName));
     } else if (!KindTables::isKindTable(m_database, kindName))
-        throw AppError(heldByAnother);
+        throw heldByAnother;
     try {
         m_settings.addKind(kindName);
     } catch (const SettingsError&) {

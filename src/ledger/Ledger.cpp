@@ -1,7 +1,6 @@
 #include "ledger/Ledger.h"
 
 #include "core/ExtractField.h"
-#include "core/Messages.h"
 #include "core/Settings.h"
 #include "ledger/ContactQueries.h"
 #include "ledger/KindStore.h"
@@ -32,7 +31,7 @@ qint64 Ledger::write(const QString& table, const QString& insert, const QString&
     const SqlParams found = edited->params();
     values.insert(values.end(), found.begin(), found.end());
     if (m_database.execute(update, values) == 0)
-        RowAsLoaded::failUnchanged(m_database, table, edited->id, Messages::EditedRowIsGone);
+        RowAsLoaded::failUnchanged(m_database, table, edited->id, Failure::Kind::EditedRowGone);
     return edited->id;
 }
 
@@ -79,7 +78,7 @@ void Ledger::removeRow(Area area, const QString& kind, const LoadedRow& row,
         return {ContactQueries::table, ContactQueries::remove};
     }();
     if (m_removals.removeRow(m_database, table, removal, row.params(), row.id, broughtBack) == 0)
-        RowAsLoaded::failUnchanged(m_database, table, row.id, Messages::RemovedRowIsGone);
+        RowAsLoaded::failUnchanged(m_database, table, row.id, Failure::Kind::RemovedRowGone);
 }
 
 std::optional<QString> Ledger::undo()

@@ -1,7 +1,6 @@
 #include "ledger/RowAsLoaded.h"
 
 #include "core/AppError.h"
-#include "core/Messages.h"
 #include "sqlite/Database.h"
 #include "sqlite/SqlIdentifier.h"
 
@@ -20,7 +19,7 @@ QString condition(const QStringList& columns, int firstParam)
     return same.join(QStringLiteral(" AND "));
 }
 
-void failUnchanged(Database& database, const QString& table, qint64 id, const QString& goneMessage)
+void failUnchanged(Database& database, const QString& table, qint64 id, Failure::Kind whenGone)
 {
     const bool stillThere =
         database
@@ -28,7 +27,7 @@ void failUnchanged(Database& database, const QString& table, qint64 id, const QS
                           QStringLiteral(" WHERE ID = ?1"),
                       {id})
             .at(0) > 0;
-    throw AppError(stillThere ? Messages::ChangedMeanwhile : goneMessage);
+    throw Failure(stillThere ? Failure::Kind::RowChangedMeanwhile : whenGone);
 }
 
 } // namespace RowAsLoaded

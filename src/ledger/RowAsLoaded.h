@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppError.h"
 #include "sqlite/Database.h"
 
 #include <QString>
@@ -31,9 +32,9 @@ namespace RowAsLoaded {
 // bound from the parameter firstParam on; a missing value was loaded as an empty text.
 QString condition(const QStringList& columns, int firstParam);
 
-// Why a write by ID and loaded texts changed no row: the row is gone (goneMessage) or changed
-// since it was loaded. Throws AppError with the message.
+// Why a write by ID and loaded texts changed no row: the row is gone (the failure given) or
+// changed since it was loaded (Failure::Kind::RowChangedMeanwhile). Throws the Failure.
 [[noreturn]] void failUnchanged(Database& database, const QString& table, qint64 id,
-                                const QString& goneMessage);
+                                Failure::Kind whenGone);
 
 } // namespace RowAsLoaded

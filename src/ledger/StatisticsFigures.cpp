@@ -1,8 +1,6 @@
 #include "ledger/StatisticsFigures.h"
 
 #include "core/AppError.h"
-#include "core/KindName.h"
-#include "ledger/RecordScope.h"
 #include "ledger/StatisticsQueries.h"
 #include "sqlite/Database.h"
 
@@ -10,7 +8,7 @@
 
 namespace {
 
-const QString kTooLarge = QStringLiteral("Součet je příliš velký, statistiku nelze spočítat.");
+const Failure kTooLarge(Failure::Kind::SumTooLarge);
 
 // One row of sums, and whether a stored text stopped them.
 struct SumRow {
@@ -27,7 +25,7 @@ SumRow readSums(Database& database, const QString& sql, const SqlParams& params)
     } catch (const DbError& failure) {
         // sum() refuses to leave 64 bits.
         if (failure.kind() == DbError::Kind::NumberTooLarge)
-            throw AppError(kTooLarge);
+            throw kTooLarge;
         throw;
     }
     const int last = row.columnCount() - 1;
@@ -35,24 +33,24 @@ SumRow readSums(Database& database, const QString& sql, const SqlParams& params)
             !row.cell(0, last).isEmpty()};
 }
 
-// The failure that names a stored text which is no whole number, and where the user finds it.
+// The failure that names a stored text which is no whole number, and where the user finds it:
+// the facts of its row that follow the text.
 [[noreturn]] void stopAt(Database& database, const QString& sql, const SqlParams& params,
-                         const std::function<QString(const TextTable&)>& where)
+                         Failure::Kind kind,
+                         const std::function<QStringList(const TextTable&)>& where)
 {
     const TextTable row = database.query(sql, params);
     // The row was changed since the sums were read: the statistics are asked for again.
     if (row.rowCount() == 0)
-        throw AppError(QStringLiteral("Záznamy se mezitím změnily, zobrazte statistiku znovu."));
-    throw ConversionError(ConversionError::notAnInteger(row.cell(0, 0)).message() +
-                          QStringLiteral(" Najdete ho v záznamu: ") + where(row) +
-                          QLatin1Char('.'));
+        throw Failure(Failure::Kind::RecordsChangedMeanwhile);
+    throw ConversionError(kind, QStringList{row.cell(0, 0)} + where(row));
 }
 
 qint64 checkedSum(qint64 a, qint64 b)
 {
     qint64 sum = 0;
     if (__builtin_add_overflow(a, b, &sum))
-        throw AppError(kTooLarge);
+        throw kTooLarge;
     return sum;
 }
 
@@ -60,7 +58,7 @@ qint64 checkedDifference(qint64 a, qint64 b)
 {
     qint64 difference = 0;
     if (__builtin_sub_overflow(a, b, &difference))
-        throw AppError(kTooLarge);
+        throw kTooLarge;
     return difference;
 }
 
@@ -83,15 +81,9 @@ void requireWhole(Database& database, const SumRow& sums, const QString& kindTab
 {
     if (!sums.stopped)
         return;
-    const QString side = RecordScope::sideName(QLatin1String(code));
     stopAt(database, StatisticsQueries::sectionStoppingRow(kindTable), {QLatin1String(code), year},
-           [&](const TextTable& row) {
-               QStringList where{KindName::capitals(kindTable), side};
-               if (!row.cell(0, 1).isEmpty())
-                   where.append(QStringLiteral("datum ") + row.cell(0, 1));
-               if (!row.cell(0, 2).isEmpty())
-                   where.append(QStringLiteral("identifikace ") + row.cell(0, 2));
-               return where.join(QStringLiteral(", "));
+           Failure::Kind::RecordTextNotANumber, [&](const TextTable& row) {
+               return QStringList{kindTable, QLatin1String(code), row.cell(0, 1), row.cell(0, 2)};
            });
 }
 
@@ -100,8 +92,8 @@ qint64 materialSum(Database& database, const QString& year)
     const SumRow sums = readSums(database, StatisticsQueries::materialSum(), {year});
     if (sums.stopped) {
         stopAt(database, StatisticsQueries::materialStoppingRow(), {year},
-               [&](const TextTable& row) {
-                   return QStringLiteral("materiál %1, rok %2").arg(row.cell(0, 1), year);
+               Failure::Kind::MaterialTextNotANumber, [&](const TextTable& row) {
+                   return QStringList{row.cell(0, 1), year};
                });
     }
     return sums.total;

@@ -4,7 +4,6 @@
 #include "core/Cancelled.h"
 #include "core/Dialogs.h"
 #include "core/Guard.h"
-#include "core/Messages.h"
 #include "preview/PageView.h"
 #include "preview/PreviewIcons.h"
 #include "widgets/BackgroundWork.h"
@@ -276,7 +275,9 @@ bool ReportPreview::saveAsPdf(QString fileName)
         return false;
     }
     if (painted == Painting::Failed)
-        m_dialogs.error(Messages::cannotWrite(QDir::toNativeSeparators(fileName)));
+        m_dialogs.error(
+            Failure(Failure::Kind::CannotWriteFile, {QDir::toNativeSeparators(fileName)})
+                .message());
     return painted == Painting::Done;
 }
 

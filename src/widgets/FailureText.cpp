@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/KindName.h"
+#include "ledger/RecordScope.h"
 
 namespace FailureText {
 
@@ -61,15 +62,119 @@ QString engineFailure(const DbError& failure)
         .arg(failure.code());
 }
 
-} // namespace
-
-QString of(const DbError& failure)
+QString dbFailure(const DbError& failure)
 {
     const QString words = engineFailure(failure);
     // Of many kinds, the one whose table failed is named.
     if (failure.kindName().isEmpty())
         return words;
     return QStringLiteral("Druh %1: %2").arg(KindName::capitals(failure.kindName()), words);
+}
+
+QString notANumber(const QString& text)
+{
+    return QStringLiteral("'%1' není platné celé číslo.").arg(text);
+}
+
+// Where the statistics found a text that is no number: the kind and side, the date and the
+// identification when the record has them.
+QString recordPlace(const QStringList& facts)
+{
+    QStringList where{KindName::capitals(facts.value(1)), RecordScope::sideName(facts.value(2))};
+    if (!facts.value(3).isEmpty())
+        where.append(QStringLiteral("datum ") + facts.value(3));
+    if (!facts.value(4).isEmpty())
+        where.append(QStringLiteral("identifikace ") + facts.value(4));
+    return where.join(QStringLiteral(", "));
+}
+
+QString kindNameRefusal(Failure::Kind kind, const QStringList& facts)
+{
+    switch (kind) {
+    case Failure::Kind::KindNameTooLong:
+        return QStringLiteral("Název druhu může mít nejvýše %1 znaků.").arg(facts.value(1));
+    case Failure::Kind::KindNameBlankEnds:
+        return QStringLiteral("Název druhu nesmí začínat ani končit mezerou.");
+    case Failure::Kind::KindNameStartsWithSemicolon:
+        return QStringLiteral("Název druhu nesmí začínat znakem \";\".");
+    case Failure::Kind::KindNameHasCharacter:
+        return QStringLiteral("Název druhu nesmí obsahovat znak \"%1\".").arg(facts.value(1));
+    case Failure::Kind::KindNameHasControl:
+        return QStringLiteral("Název druhu nesmí obsahovat řídicí znaky.");
+    case Failure::Kind::KindNameNotStorable:
+        return QStringLiteral("Název druhu obsahuje znak \"%1\", který nelze uložit do souboru "
+                              "nastavení.")
+            .arg(facts.value(1));
+    default:
+        break;
+    }
+    return QStringLiteral("Tento název druhu by se ze souboru nastavení nenačetl stejně.");
+}
+
+QString failureWords(const Failure& failure)
+{
+    const QStringList& facts = failure.facts();
+    const QString first = facts.value(0);
+    switch (failure.kind()) {
+    case Failure::Kind::SettingsUnreadable:
+        return QStringLiteral("Soubor nastavení %1 nelze přečíst.").arg(first);
+    case Failure::Kind::SettingsUnwritable:
+        // The platform's own words, in Czech.
+        return QStringLiteral("Do souboru %1 nelze zapisovat").arg(first);
+    case Failure::Kind::NotAWholeNumber:
+        return notANumber(first);
+    case Failure::Kind::NotWholeCrowns:
+        return QStringLiteral("Cena '%1' není v celých korunách: zadejte ji bez haléřů.")
+            .arg(first);
+    case Failure::Kind::CannotWriteFile:
+        return QStringLiteral("Soubor %1 nelze zapsat.").arg(first);
+    case Failure::Kind::FileOfTheLedger:
+        return QStringLiteral("Soubor %1 patří k evidenci (databáze, nastavení nebo zálohy) a "
+                              "nelze do něj ukládat. Zvolte jiný soubor.")
+            .arg(first);
+    case Failure::Kind::KindNameTooLong:
+    case Failure::Kind::KindNameBlankEnds:
+    case Failure::Kind::KindNameStartsWithSemicolon:
+    case Failure::Kind::KindNameHasCharacter:
+    case Failure::Kind::KindNameHasControl:
+    case Failure::Kind::KindNameNotStorable:
+    case Failure::Kind::KindNameNotReadBack:
+        return kindNameRefusal(failure.kind(), facts);
+    case Failure::Kind::KindExists:
+        return QStringLiteral("Druh [%1] již existuje.").arg(first);
+    case Failure::Kind::KindNameOfAnotherTable:
+        return QStringLiteral("Název [%1] nelze použít, patří jiné tabulce databáze.").arg(first);
+    case Failure::Kind::KindNameReserved:
+        return QStringLiteral("Název [%1] nelze použít, je vyhrazen databázi.").arg(first);
+    case Failure::Kind::EditedRowGone:
+        return QStringLiteral("Upravovaný záznam již neexistuje.");
+    case Failure::Kind::RemovedRowGone:
+        return QStringLiteral("Odstraňovaný záznam již neexistuje.");
+    case Failure::Kind::RowChangedMeanwhile:
+        return QStringLiteral("Záznam mezitím změnil jiný program. Načtěte ho znovu.");
+    case Failure::Kind::SumTooLarge:
+        return QStringLiteral("Součet je příliš velký, statistiku nelze spočítat.");
+    case Failure::Kind::RecordsChangedMeanwhile:
+        return QStringLiteral("Záznamy se mezitím změnily, zobrazte statistiku znovu.");
+    case Failure::Kind::RecordTextNotANumber:
+        return notANumber(first) + QStringLiteral(" Najdete ho v záznamu: ") + recordPlace(facts) +
+               QLatin1Char('.');
+    case Failure::Kind::MaterialTextNotANumber:
+        return notANumber(first) + QStringLiteral(" Najdete ho v záznamu: materiál %1, rok %2.")
+                                       .arg(facts.value(1), facts.value(2));
+    }
+    return QString::fromStdString(failure.what());
+}
+
+} // namespace
+
+QString of(const AppError& failure)
+{
+    if (const auto* db = dynamic_cast<const DbError*>(&failure))
+        return dbFailure(*db);
+    if (const auto* facts = dynamic_cast<const Failure*>(&failure))
+        return failureWords(*facts);
+    return failure.message();
 }
 
 void install()

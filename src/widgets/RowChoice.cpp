@@ -1,8 +1,8 @@
 #include "widgets/RowChoice.h"
 
 #include "core/Dialogs.h"
-#include "core/Messages.h"
 #include "widgets/DataGrid.h"
+#include "widgets/Messages.h"
 
 std::optional<LoadedRow> chosenRow(const DataGrid& grid, int idPosition, Dialogs& dialogs)
 {

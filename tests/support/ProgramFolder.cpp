@@ -1,18 +1,6 @@
 #include "ProgramFolder.h"
 
-#include "widgets/FailureText.h"
-
-#include <QCoreApplication>
 #include <QFile>
-
-namespace {
-// The tests read the failures in the program's own words.
-void speakTheProgramsWords()
-{
-    FailureText::install();
-}
-} // namespace
-Q_COREAPP_STARTUP_FUNCTION(speakTheProgramsWords)
 
 ProgramFolder::ProgramFolder()
 {
