@@ -42,9 +42,12 @@ test)
     CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=OFF \
         -DSTADOVAR_FUZZ=ON
     cmake --build build/fuzz -j "$jobs" --target fuzzers
-    for target in fuzz/corpus/*; do
-        "build/fuzz/fuzz/fuzz_${target##*/}" "$target" -runs=20000 -seed=1 >build/fuzz/"${target##*/}".log 2>&1 ||
-            { cat build/fuzz/"${target##*/}".log >&2; exit 1; }
+    for corpus in fuzz/corpus/*; do
+        # What a run finds goes to a folder of the build, not into the seed corpus.
+        name=${corpus##*/}
+        rm -rf "build/fuzz/found-$name" && mkdir -p "build/fuzz/found-$name"
+        "build/fuzz/fuzz/fuzz_$name" "build/fuzz/found-$name" "$corpus" -runs=20000 -seed=1 \
+            >"build/fuzz/$name.log" 2>&1 || { cat "build/fuzz/$name.log" >&2; exit 1; }
     done
     cd build/test
     ctest --output-on-failure -j "$jobs"
