@@ -800,9 +800,9 @@ void TestBackups::secondPlaceGetsEveryBackupUntilItIsGone()
         safety.backUp(app.clock.now());
     }
     QCOMPARE(safety.backups().list().size(), 3);
-    const std::optional<QString> warning = safety.takeSecondPlaceWarning();
+    const std::optional<Failure> warning = safety.takeSecondPlaceWarning();
     QVERIFY(warning);
-    QVERIFY2(warning->contains(QDir::toNativeSeparators(usb)), qPrintable(*warning));
+    QCOMPARE(warning->facts(), QStringList{QDir::toNativeSeparators(usb)});
     QCOMPARE(safety.takeSecondPlaceWarning(), std::nullopt);
 }
 

@@ -17,6 +17,7 @@
 #include "records/MaterialSection.h"
 #include "records/RecordsSection.h"
 #include "stats/StatisticsWindow.h"
+#include "widgets/FailureText.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/GroupBox.h"
 #include "widgets/ObjectNames.h"
@@ -276,7 +277,7 @@ void MainWindow::tellBackupOutcome(const QFuture<std::optional<QString>>& backup
     if (backup.resultCount() > 0 && backup.result())
         m_session.tellFailureOnce(*backup.result());
     if (const auto warning = m_safety.takeSecondPlaceWarning())
-        tell(*warning);
+        tell(FailureText::secondPlaceWarning(*warning));
 }
 
 void MainWindow::tell(const QString& text)

@@ -3,8 +3,10 @@
 #include "core/Clock.h"
 #include "core/CzechCount.h"
 #include "core/Dialogs.h"
+#include "core/KindName.h"
 #include "ledger/Ledger.h"
 #include "safety/LedgerSafety.h"
+#include "widgets/FailureText.h"
 #include "widgets/ObjectNames.h"
 
 #include <QDialogButtonBox>
@@ -80,6 +82,29 @@ QString whenTaken(const Backups::Entry& entry)
     return entry.taken.toString(QStringLiteral("d.M.yyyy H:mm:ss"));
 }
 
+// Why a backup was made, as the list says it: "při zavření", "před odstraněním druhu KOZY".
+QString reasonText(const BackupManifest& manifest)
+{
+    using Reason = BackupManifest::Reason;
+    switch (manifest.reason) {
+    case Reason::Unknown:
+        return QStringLiteral("starší záloha");
+    case Reason::AtStart:
+        return QStringLiteral("při spuštění");
+    case Reason::AtClose:
+        return QStringLiteral("při zavření");
+    case Reason::ByHand:
+        return QStringLiteral("ručně");
+    case Reason::BeforeRestore:
+        return QStringLiteral("před obnovou");
+    case Reason::BeforeKindRemoval:
+        return QStringLiteral("před odstraněním druhu %1").arg(KindName::capitals(manifest.kind));
+    case Reason::BeforeConversion:
+        return QStringLiteral("před převodem");
+    }
+    return {};
+}
+
 // A count with a thousands space, as the windows show numbers.
 QString counted(qint64 count)
 {
@@ -100,7 +125,7 @@ void BackupsDialog::listBackups()
         auto* item = new QTreeWidgetItem(m_backupList);
         item->setText(0, whenTaken(*entry));
         const BackupManifest manifest = entry->manifest.value_or(BackupManifest{});
-        QString reason = manifest.reasonText();
+        QString reason = reasonText(manifest);
         if (entry == beforeLastRestore)
             reason += QStringLiteral(" (stav před poslední obnovou)");
         item->setText(1, reason);
@@ -122,9 +147,9 @@ void BackupsDialog::backUpNow()
     const Backups::Entry made =
         m_context.safety.backUp(m_context.clock.now(), {BackupManifest::Reason::ByHand, {}});
     listBackups();
-    const std::optional<QString> warning = m_context.safety.takeSecondPlaceWarning();
-    emit statusChanged(
-        warning.value_or(QStringLiteral("Záloha z %1 je uložena").arg(whenTaken(made))));
+    const std::optional<Failure> warning = m_context.safety.takeSecondPlaceWarning();
+    emit statusChanged(warning ? FailureText::secondPlaceWarning(*warning)
+                               : QStringLiteral("Záloha z %1 je uložena").arg(whenTaken(made)));
 }
 
 void BackupsDialog::chooseSecondPlace()
@@ -150,8 +175,8 @@ void BackupsDialog::chooseSecondPlace()
     // Told here, whatever the session told before: the copy made just now is checked again.
     m_context.safety.takeSecondPlaceWarning();
     if (const auto failure = backups.copyToSecondPlace(made, m_context.clock.now().date()))
-        m_context.dialogs.error(
-            QStringLiteral("Zálohu nelze zkopírovat na druhé místo: %1.").arg(*failure));
+        m_context.dialogs.error(QStringLiteral("Zálohu nelze zkopírovat na druhé místo: %1.")
+                                    .arg(FailureText::clauseOf(*failure)));
     else
         emit statusChanged(QStringLiteral("Zálohy se kopírují také do složky %1")
                                .arg(QDir::toNativeSeparators(chosen)));
@@ -168,7 +193,7 @@ void BackupsDialog::restoreChosen()
     if (!m_context.dialogs.confirm(
             QStringLiteral("Obnovit data ze zálohy z %1 (%2)? Současná data se nejprve zálohují, "
                            "obnovu lze tak vrátit.")
-                .arg(whenTaken(entry), entry.manifest.value_or(BackupManifest{}).reasonText())))
+                .arg(whenTaken(entry), reasonText(entry.manifest.value_or(BackupManifest{})))))
         return;
     m_context.safety.restore(entry, m_context.clock.now());
     emit restored();

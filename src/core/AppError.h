@@ -115,6 +115,25 @@ public:
         // the identification), or in the material (the item, the year).
         RecordTextNotANumber,
         MaterialTextNotANumber,
+        // A backup not made (see BackupError), the folder or file it names.
+        BackupFolderNotMade,
+        BackupSettingsNotMade,
+        BackupFileNotWritten,
+        BackupFilesNotWritten,
+        BackupFolderUnwritable,
+        BackupCopyUnchecked,
+        BackupDiskFull,
+        // The ledger's own refusal, in the words the program gave it.
+        BackupRefused,
+        // The second place of the backups: the folder.
+        SecondPlaceUnreachable,
+        SecondPlaceUnwritable,
+        SecondPlaceInsideData,
+        SecondPlaceNotSaved,
+        // A restore: the backup's name, the file or the folder.
+        RestoreFileChanged,
+        RestoreBackupDamaged,
+        RestoreFolderUnwritable,
     };
     explicit Failure(Kind kind, QStringList facts = {});
 

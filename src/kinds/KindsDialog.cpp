@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "ledger/Ledger.h"
 #include "safety/LedgerSafety.h"
+#include "widgets/FailureText.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/ObjectNames.h"
 #include "widgets/PictureButton.h"
@@ -136,7 +137,7 @@ void KindsDialog::removeKind()
     if (const auto failure = m_context.safety.tryBackUp(
             m_context.clock.now(), {BackupManifest::Reason::BeforeKindRemoval, kindName})) {
         const qint64 records = m_context.ledger.recordCount(kindName);
-        QString reason = *failure;
+        QString reason = FailureText::clauseOf(*failure);
         if (reason.endsWith(QLatin1Char('.')))
             reason.chop(1);
         if (!m_context.dialogs.confirm(

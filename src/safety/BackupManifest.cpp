@@ -1,6 +1,5 @@
 #include "safety/BackupManifest.h"
 
-#include "core/KindName.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -24,27 +23,6 @@ constexpr std::pair<BackupManifest::Reason, const char*> kReasonNames[] = {
 };
 
 } // namespace
-
-QString BackupManifest::reasonText() const
-{
-    switch (reason) {
-    case Reason::Unknown:
-        return QStringLiteral("starší záloha");
-    case Reason::AtStart:
-        return QStringLiteral("při spuštění");
-    case Reason::AtClose:
-        return QStringLiteral("při zavření");
-    case Reason::ByHand:
-        return QStringLiteral("ručně");
-    case Reason::BeforeRestore:
-        return QStringLiteral("před obnovou");
-    case Reason::BeforeKindRemoval:
-        return QStringLiteral("před odstraněním druhu %1").arg(KindName::capitals(kind));
-    case Reason::BeforeConversion:
-        return QStringLiteral("před převodem");
-    }
-    return {};
-}
 
 QByteArray BackupManifest::toJson() const
 {

@@ -34,8 +34,6 @@ struct BackupManifest {
 
     bool operator==(const BackupManifest&) const = default;
 
-    // Why the backup was made, as the list says it: "při zavření", "před odstraněním druhu KOZY".
-    QString reasonText() const;
     // The same state of the ledger: both files byte for byte.
     bool sameStateAs(const BackupManifest& other) const
     {

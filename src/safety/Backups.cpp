@@ -54,9 +54,9 @@ QString withSeparator(const QString& folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-[[noreturn]] void failBackup(const QString& why)
+[[noreturn]] void failBackup(Failure::Kind why, const QString& place = {})
 {
-    throw BackupError(why);
+    throw BackupError(why, {QDir::toNativeSeparators(place)});
 }
 
 QByteArray readFile(const QString& path)
@@ -188,26 +188,20 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
                              const Occasion& occasion, const std::optional<Entry>& keep)
 {
     if (!QDir().mkpath(m_folder))
-        failBackup(
-            QStringLiteral("složku %1 nelze vytvořit.").arg(QDir::toNativeSeparators(m_folder)));
+        failBackup(Failure::Kind::BackupFolderNotMade, m_folder);
     removeUnfinished();
     // A ledger without its settings file yet gets an empty one, which the backup holds as well:
     // a backup is both files or none.
     if (!QFileInfo::exists(iniPath) && !writeAtomically(iniPath, QByteArray()))
-        failBackup(
-            QStringLiteral("soubor %1 nelze vytvořit.").arg(QDir::toNativeSeparators(iniPath)));
+        failBackup(Failure::Kind::BackupSettingsNotMade, iniPath);
     const QString stamp = now.toString(kNameFormat);
     const QString unfinished = m_folder + unfinishedName(stamp) + QLatin1Char('/');
-    const auto cannotWrite = [this] {
-        failBackup(QStringLiteral("soubory nelze zapsat do složky %1.")
-                       .arg(QDir::toNativeSeparators(m_folder)));
-    };
+    const auto cannotWrite = [this] { failBackup(Failure::Kind::BackupFilesNotWritten, m_folder); };
     QString name = stamp;
     BackupManifest manifest;
     try {
         if (!QDir().mkpath(unfinished))
-            failBackup(QStringLiteral("do složky %1 nelze zapisovat.")
-                           .arg(QDir::toNativeSeparators(m_folder)));
+            failBackup(Failure::Kind::BackupFolderUnwritable, m_folder);
         database.copyTo(unfinished + kDatabase);
         if (!writeAtomically(unfinished + kSettings, readFile(iniPath)))
             cannotWrite();
@@ -218,7 +212,7 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
             AsyncTask::run([copy = unfinished + kDatabase] { return passesCheck(copy); });
         manifest = describe(unfinished, occasion, now);
         if (!AsyncTask::resultOf(checked))
-            failBackup(QStringLiteral("kopie databáze neprošla kontrolou."));
+            failBackup(Failure::Kind::BackupCopyUnchecked);
         // The state that the newest backup holds already is not stored twice.
         const QList<Entry> made = list();
         if (!made.isEmpty() && made.first().manifest &&
@@ -239,9 +233,9 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
     } catch (const DbError& failure) {
         removeWithoutFollowing(unfinished);
         // The ledger's own change is saved; only its copy did not fit.
-        failBackup(failure.kind() == DbError::Kind::DiskFull
-                       ? QStringLiteral("na disku není místo.")
-                       : failure.message());
+        if (failure.kind() == DbError::Kind::DiskFull)
+            failBackup(Failure::Kind::BackupDiskFull);
+        throw BackupError(Failure::Kind::BackupRefused, {failure.message()});
     } catch (const AppError&) {
         removeWithoutFollowing(unfinished);
         throw;
@@ -275,24 +269,21 @@ void Backups::setSecondPlace(const QString& folder) const
     const QString chosen = QFileInfo(folder).canonicalFilePath();
     if (!folder.isEmpty() && !dataFolder.isEmpty() &&
         (chosen == dataFolder || chosen.startsWith(dataFolder + QLatin1Char('/'))))
-        throw AppError(QStringLiteral("Druhé místo záloh musí ležet mimo složku dat %1: s ní by "
-                                      "se ztratilo i ono.")
-                           .arg(QDir::toNativeSeparators(dataFolder)));
+        throw Failure(Failure::Kind::SecondPlaceInsideData, {QDir::toNativeSeparators(dataFolder)});
     if (!QDir().mkpath(m_folder) || !writeAtomically(m_folder + kSecondPlace, folder.toUtf8()))
-        throw AppError(QStringLiteral("Druhé místo záloh nelze uložit do složky %1.")
-                           .arg(QDir::toNativeSeparators(m_folder)));
+        throw Failure(Failure::Kind::SecondPlaceNotSaved, {QDir::toNativeSeparators(m_folder)});
 }
 
-std::optional<QString> Backups::copyToSecondPlace(const Entry& entry, QDate today) const
+std::optional<Failure> Backups::copyToSecondPlace(const Entry& entry, QDate today) const
 {
     const QString place = secondPlace();
     if (!QFileInfo(place).isDir())
-        return QStringLiteral("složka %1 není dostupná").arg(QDir::toNativeSeparators(place));
+        return Failure(Failure::Kind::SecondPlaceUnreachable, {QDir::toNativeSeparators(place)});
     QString mine;
     try {
         mine = secondPlaceFolder();
     } catch (const BackupError& failure) {
-        return failure.reason();
+        return failure;
     }
     const Backups there(InFolder{mine});
     there.removeUnfinished();
@@ -310,8 +301,7 @@ std::optional<QString> Backups::copyToSecondPlace(const Entry& entry, QDate toda
         !flushToDisk(unfinished) || !renameToFree(unfinished, target) ||
         !flushToDisk(there.folder())) {
         removeWithoutFollowing(unfinished);
-        return QStringLiteral("do složky %1 nelze zálohu zapsat nebo ji ověřit")
-            .arg(QDir::toNativeSeparators(place));
+        return Failure(Failure::Kind::SecondPlaceUnwritable, {QDir::toNativeSeparators(place)});
     }
     for (const Entry& old : toRemove(there.list(), today))
         there.remove(old);
@@ -325,8 +315,7 @@ QString Backups::secondPlaceFolder() const
     if (id.isEmpty()) {
         id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         if (!QDir().mkpath(m_folder) || !writeAtomically(idPath, id.toUtf8()))
-            failBackup(
-                QStringLiteral("soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(idPath)));
+            failBackup(Failure::Kind::BackupFileNotWritten, idPath);
     }
     return withSeparator(secondPlace()) + QStringLiteral("stadovar-") + id + QLatin1Char('/');
 }
@@ -422,15 +411,13 @@ void Backups::restore(const Entry& entry, Database& database, Settings& settings
         for (const auto& [file, sha256] : {std::pair{kDatabase, entry.manifest->databaseSha256},
                                            std::pair{kSettings, entry.manifest->settingsSha256}}) {
             if (BackupManifest::sha256Of(entry.folder + file) != sha256) {
-                throw AppError(QStringLiteral("Zálohu %1 nelze obnovit: soubor %2 se od zálohování "
-                                              "změnil, je poškozený. Obnovte jinou zálohu.")
-                                   .arg(entry.name, QDir::toNativeSeparators(entry.folder + file)));
+                throw Failure(Failure::Kind::RestoreFileChanged,
+                              {entry.name, QDir::toNativeSeparators(entry.folder + file)});
             }
         }
     }
     if (!passesCheck(entry.folder + kDatabase) || !holdsALedger(entry.folder + kDatabase))
-        throw AppError(
-            QStringLiteral("Záloha %1 je poškozená a nelze ji obnovit.").arg(entry.name));
+        throw Failure(Failure::Kind::RestoreBackupDamaged, {entry.name});
     // The backup is copied whole before the marker is written: a start after a kill finishes the
     // restore from that copy, which nothing prunes.
     const QString staged = m_folder + kStaged + QLatin1Char('/');
@@ -444,8 +431,7 @@ void Backups::restore(const Entry& entry, Database& database, Settings& settings
                                     BackupManifest::pagesSha256Of(staged + kDatabase)})) {
         removeWithoutFollowing(staging);
         removeWithoutFollowing(staged);
-        throw AppError(QStringLiteral("Zálohu nelze obnovit: do složky %1 nelze zapisovat.")
-                           .arg(QDir::toNativeSeparators(m_folder)));
+        throw Failure(Failure::Kind::RestoreFolderUnwritable, {QDir::toNativeSeparators(m_folder)});
     }
     try {
         apply(staged, database, settings, undoPath);

@@ -12,21 +12,10 @@
 class Database;
 class Settings;
 
-// A backup that could not be made, and why.
-class BackupError : public AppError {
+// A backup that could not be made, and why: one of the kinds Failure::Kind::Backup...
+class BackupError : public Failure {
 public:
-    explicit BackupError(const QString& reason)
-        : AppError(QStringLiteral("Zálohu dat nelze vytvořit: %1 Zkontrolujte, že je disk "
-                                  "připojen a je na něm místo, pak zkuste Zálohovat teď.")
-                       .arg(reason))
-        , m_reason(reason)
-    {
-    }
-    // Why, as a clause: "složku … nelze vytvořit."
-    const QString& reason() const { return m_reason; }
-
-private:
-    QString m_reason;
+    using Failure::Failure;
 };
 
 // Why a backup is made, as its manifest keeps it.
@@ -93,9 +82,9 @@ public:
     // each other's.
     QString secondPlaceFolder() const;
     // Copies a backup into this ledger's folder of the second place, checks the copy against the
-    // manifest and prunes the backups there by the same rule; the reason when it could not. What a
-    // copy killed half-way left there is cleared first.
-    std::optional<QString> copyToSecondPlace(const Entry& entry, QDate today) const;
+    // manifest and prunes the backups there by the same rule; why, when it could not. What a copy
+    // killed half-way left there is cleared first.
+    std::optional<Failure> copyToSecondPlace(const Entry& entry, QDate today) const;
 
     // The backups to remove, of a list newest first. Kept: the newest kKeptNewest of those not
     // made before a restore, and the newest kKeptNewest of those made before one, so that no

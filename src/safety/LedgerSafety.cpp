@@ -61,7 +61,7 @@ void LedgerSafety::backUpOffThread(const QDateTime& now, const Backups::Occasion
     });
 }
 
-std::optional<QString> LedgerSafety::takeSecondPlaceWarning()
+std::optional<Failure> LedgerSafety::takeSecondPlaceWarning()
 {
     waitForBackup();
     return std::exchange(m_secondPlaceWarning, {});
@@ -71,25 +71,22 @@ void LedgerSafety::copyToSecondPlace(const Backups::Entry& entry, const QDateTim
 {
     if (m_backups.secondPlace().isEmpty())
         return;
-    const std::optional<QString> failure = m_backups.copyToSecondPlace(entry, now.date());
+    std::optional<Failure> failure = m_backups.copyToSecondPlace(entry, now.date());
     // The local backup counts all the same; the user hears of it once a session.
-    if (failure && !std::exchange(m_secondPlaceFailed, true)) {
-        m_secondPlaceWarning = QStringLiteral("Záloha je jen ve složce dat: druhé místo záloh "
-                                              "nelze použít (%1)")
-                                   .arg(*failure);
-    }
+    if (failure && !std::exchange(m_secondPlaceFailed, true))
+        m_secondPlaceWarning = std::move(failure);
 }
 
-std::optional<QString> LedgerSafety::tryBackUp(const QDateTime& now,
-                                               const Backups::Occasion& occasion)
+std::optional<BackupError> LedgerSafety::tryBackUp(const QDateTime& now,
+                                                   const Backups::Occasion& occasion)
 {
     try {
         backUp(now, occasion);
         return std::nullopt;
     } catch (const BackupError& failure) {
-        return failure.reason();
+        return failure;
     } catch (const AppError& failure) {
-        return failure.message();
+        return BackupError(Failure::Kind::BackupRefused, {failure.message()});
     }
 }
 

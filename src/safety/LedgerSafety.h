@@ -35,7 +35,7 @@ public:
     // reached leaves a warning, see takeSecondPlaceWarning()).
     Backups::Entry backUp(const QDateTime& now, const Backups::Occasion& occasion = {});
     // The warning that the second place could not be reached, once a session.
-    std::optional<QString> takeSecondPlaceWarning();
+    std::optional<Failure> takeSecondPlaceWarning();
     // A restore that a kill interrupted after the ledger's files had changed: the ledger as it was
     // found is kept, in a backup of its own.
     struct KeptLedger {
@@ -56,9 +56,8 @@ public:
     // can take back as the backup holds them. Throws AppError.
     void restore(const Backups::Entry& entry, const QDateTime& now);
 
-    // Backs up the ledger before a removal of much; the reason, as a clause, when no backup could
-    // be made.
-    std::optional<QString> tryBackUp(const QDateTime& now, const Backups::Occasion& occasion);
+    // Backs up the ledger before a removal of much; why, when no backup could be made.
+    std::optional<BackupError> tryBackUp(const QDateTime& now, const Backups::Occasion& occasion);
 
 private:
     Backups::Entry backUpFrom(Database& source, const QDateTime& now,
@@ -81,6 +80,6 @@ private:
     State currentState() const;
     State m_atStart;
     bool m_secondPlaceFailed = false;
-    std::optional<QString> m_secondPlaceWarning;
+    std::optional<Failure> m_secondPlaceWarning;
     QFuture<std::optional<QString>> m_running;
 };

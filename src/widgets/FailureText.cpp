@@ -111,6 +111,25 @@ QString kindNameRefusal(Failure::Kind kind, const QStringList& facts)
     return QStringLiteral("Tento název druhu by se ze souboru nastavení nenačetl stejně.");
 }
 
+bool isClause(Failure::Kind kind)
+{
+    switch (kind) {
+    case Failure::Kind::BackupFolderNotMade:
+    case Failure::Kind::BackupSettingsNotMade:
+    case Failure::Kind::BackupFileNotWritten:
+    case Failure::Kind::BackupFilesNotWritten:
+    case Failure::Kind::BackupFolderUnwritable:
+    case Failure::Kind::BackupCopyUnchecked:
+    case Failure::Kind::BackupDiskFull:
+    case Failure::Kind::BackupRefused:
+    case Failure::Kind::SecondPlaceUnreachable:
+    case Failure::Kind::SecondPlaceUnwritable:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString failureWords(const Failure& failure)
 {
     const QStringList& facts = failure.facts();
@@ -162,6 +181,27 @@ QString failureWords(const Failure& failure)
     case Failure::Kind::MaterialTextNotANumber:
         return notANumber(first) + QStringLiteral(" Najdete ho v záznamu: materiál %1, rok %2.")
                                        .arg(facts.value(1), facts.value(2));
+    case Failure::Kind::SecondPlaceInsideData:
+        return QStringLiteral("Druhé místo záloh musí ležet mimo složku dat %1: s ní by se "
+                              "ztratilo i ono.")
+            .arg(first);
+    case Failure::Kind::SecondPlaceNotSaved:
+        return QStringLiteral("Druhé místo záloh nelze uložit do složky %1.").arg(first);
+    case Failure::Kind::RestoreFileChanged:
+        return QStringLiteral("Zálohu %1 nelze obnovit: soubor %2 se od zálohování změnil, je "
+                              "poškozený. Obnovte jinou zálohu.")
+            .arg(first, facts.value(1));
+    case Failure::Kind::RestoreBackupDamaged:
+        return QStringLiteral("Záloha %1 je poškozená a nelze ji obnovit.").arg(first);
+    case Failure::Kind::RestoreFolderUnwritable:
+        return QStringLiteral("Zálohu nelze obnovit: do složky %1 nelze zapisovat.").arg(first);
+    default:
+        if (isClause(failure.kind())) {
+            return QStringLiteral("Zálohu dat nelze vytvořit: %1 Zkontrolujte, že je disk "
+                                  "připojen a je na něm místo, pak zkuste Zálohovat teď.")
+                .arg(clauseOf(failure));
+        }
+        break;
     }
     return QString::fromStdString(failure.what());
 }
@@ -175,6 +215,41 @@ QString of(const AppError& failure)
     if (const auto* facts = dynamic_cast<const Failure*>(&failure))
         return failureWords(*facts);
     return failure.message();
+}
+
+QString clauseOf(const Failure& failure)
+{
+    const QString first = failure.facts().value(0);
+    switch (failure.kind()) {
+    case Failure::Kind::BackupFolderNotMade:
+        return QStringLiteral("složku %1 nelze vytvořit.").arg(first);
+    case Failure::Kind::BackupSettingsNotMade:
+        return QStringLiteral("soubor %1 nelze vytvořit.").arg(first);
+    case Failure::Kind::BackupFileNotWritten:
+        return QStringLiteral("soubor %1 nelze zapsat.").arg(first);
+    case Failure::Kind::BackupFilesNotWritten:
+        return QStringLiteral("soubory nelze zapsat do složky %1.").arg(first);
+    case Failure::Kind::BackupFolderUnwritable:
+        return QStringLiteral("do složky %1 nelze zapisovat.").arg(first);
+    case Failure::Kind::BackupCopyUnchecked:
+        return QStringLiteral("kopie databáze neprošla kontrolou.");
+    case Failure::Kind::BackupDiskFull:
+        return QStringLiteral("na disku není místo.");
+    case Failure::Kind::SecondPlaceUnreachable:
+        return QStringLiteral("složka %1 není dostupná").arg(first);
+    case Failure::Kind::SecondPlaceUnwritable:
+        return QStringLiteral("do složky %1 nelze zálohu zapsat nebo ji ověřit").arg(first);
+    case Failure::Kind::BackupRefused:
+        return first;
+    default:
+        return failure.message();
+    }
+}
+
+QString secondPlaceWarning(const Failure& failure)
+{
+    return QStringLiteral("Záloha je jen ve složce dat: druhé místo záloh nelze použít (%1)")
+        .arg(clauseOf(failure));
 }
 
 void install()

@@ -3,12 +3,18 @@
 #include <QString>
 
 class AppError;
+class Failure;
 
 // The Czech words of the failures that the layers below the windows tell by their facts, written
 // once here for the windows and the command line alike.
 namespace FailureText {
 
 QString of(const AppError& failure);
+// Why a backup or its copy to the second place was not made, as a clause: "složku … nelze
+// vytvořit.", "složka … není dostupná".
+QString clauseOf(const Failure& failure);
+// The status bar's warning that the backup lies only in the data folder.
+QString secondPlaceWarning(const Failure& failure);
 // Makes these the words of every such failure; the program and the tests do it at their start.
 void install();
 
