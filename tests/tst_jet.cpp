@@ -1,5 +1,6 @@
 #include "MemoryJetSource.h"
 #include "ProgramFolder.h"
+#include "app/ImportSummary.h"
 #include "core/AppError.h"
 #include "core/Settings.h"
 #include "io/JetImport.h"
@@ -187,7 +188,7 @@ void TestJet::importKeepsEveryRowAndId()
     db.execute(MaterialQueries::insert, {"oves", "10", "", "2006"});
     QCOMPARE(db.query("SELECT max(ID) FROM Material").cell(0, 0), "8");
     QVERIFY(!QFile::exists(folder.file("data.mdb.importovana")));
-    QVERIFY(!JetImport::describe(summary).isEmpty());
+    QVERIFY(!importSummaryText(summary).isEmpty());
 }
 
 void TestJet::countThatDiffersStopsWithTheOriginalInPlace()

@@ -1,4 +1,5 @@
 #include "app/JetCommand.h"
+#include "app/ImportSummary.h"
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
@@ -68,7 +69,7 @@ int importJetFromCommandLine(const CommandLine& line, const DataFolder& folder)
         }
         JetReader jet(line.jetFile);
         print(stdout,
-              JetImport::describe(JetImport::importFile(jet, line.jetFile, folder.path, settings)));
+              importSummaryText(JetImport::importFile(jet, line.jetFile, folder.path, settings)));
         return EXIT_SUCCESS;
     } catch (const AppError& failure) {
         print(stderr, QStringLiteral("stadovar: ") + failure.message());

@@ -1,4 +1,5 @@
 #include "app/ProgramRun.h"
+#include "app/ImportSummary.h"
 
 #include "app/DataFolder.h"
 #include "app/EndSignals.h"
@@ -47,7 +48,7 @@ bool convertJetDatabase(const DataFolder& folder, Dialogs& dialogs)
         const JetImport::Summary summary =
             JetImport::importFolder(jet, folder.path, settings, shown);
         progress.close();
-        dialogs.inform(JetImport::describe(summary));
+        dialogs.inform(importSummaryText(summary));
         return true;
     } catch (const AppError& failure) {
         dialogs.error(failure.message());

@@ -134,6 +134,22 @@ public:
         RestoreFileChanged,
         RestoreBackupDamaged,
         RestoreFolderUnwritable,
+        // A listing beyond the rows a workbook's sheet holds: that number.
+        TooManyRowsForSheet,
+        // A Jet database that cannot be read: its path (and the table).
+        JetMissing,
+        JetOfAccess2007,
+        JetIsSqlite,
+        JetDamaged,
+        JetTableUnreadable,
+        // A Jet import stopped: the file, and what it names (a table, a kind, counts).
+        ImportRowsMissing,
+        ImportFindsNoLedger,
+        ImportKindTableMissing,
+        ImportKindTableWrong,
+        ImportCancelled,
+        ImportOriginalNotKept,
+        ImportNewNotPlaced,
     };
     explicit Failure(Kind kind, QStringList facts = {});
 

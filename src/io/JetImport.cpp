@@ -81,11 +81,8 @@ qint64 copyRows(JetSource& source, const QString& from, Database& target, const 
     });
     const qint64 expected = source.rowCount(from);
     if (rows != expected || target.integers(Schema::countRows(to)).at(0) != expected) {
-        throw AppError(QStringLiteral("Import zastaven: tabulka %1 má v databázi Jet %2 řádků, "
-                                      "převedeno jich bylo %3. Původní databáze zůstala na místě.")
-                           .arg(from)
-                           .arg(expected)
-                           .arg(rows));
+        throw Failure(Failure::Kind::ImportRowsMissing,
+                      {from, QString::number(expected), QString::number(rows)});
     }
     return rows;
 }
@@ -139,21 +136,15 @@ void checkIsALedger(JetSource& source, const QString& sourcePath, const QStringL
                         });
     const QString file = QDir::toNativeSeparators(sourcePath);
     if (!ledger) {
-        throw AppError(QStringLiteral("Soubor %1 neobsahuje data evidence (nalezeny tabulky: %2).")
-                           .arg(file, tables.isEmpty() ? QStringLiteral("žádné")
-                                                       : tables.join(QStringLiteral(", "))));
+        throw Failure(Failure::Kind::ImportFindsNoLedger, QStringList{file} + tables);
     }
     for (const QString& kind : kinds) {
         const auto table = tableNamed(kind);
         if (table == tables.end()) {
-            throw AppError(QStringLiteral("V databázi Jet %1 chybí tabulka druhu %2, který je v "
-                                          "nastavení. Nic nebylo převedeno.")
-                               .arg(file, kind));
+            throw Failure(Failure::Kind::ImportKindTableMissing, {file, kind});
         }
         if (!hasColumns(source.columns(*table), Schema::kindColumnNames())) {
-            throw AppError(QStringLiteral("Tabulka %2 v databázi Jet %1 nemá sloupce druhu "
-                                          "zvířat. Nic nebylo převedeno.")
-                               .arg(file, *table));
+            throw Failure(Failure::Kind::ImportKindTableWrong, {file, *table});
         }
     }
 }
@@ -181,7 +172,7 @@ Summary importInto(JetSource& source, const QString& jetPath, const QString& dat
     qint64 copiedBefore = 0;
     const auto report = [&](const QString& table, qint64 copied) {
         if (progress && !progress(table, copiedBefore + copied, total))
-            throw AppError(QStringLiteral("Import byl zrušen, původní databáze zůstala na místě."));
+            throw Failure(Failure::Kind::ImportCancelled);
     };
     const QString live = dataFolder + QStringLiteral("data.mdb");
     const QString made = dataFolder + QStringLiteral("data.mdb.importovana");
@@ -228,14 +219,13 @@ Summary importInto(JetSource& source, const QString& jetPath, const QString& dat
     summary.original = nameForTheOriginal(jetPath, dataFolder);
     if (!flushToDisk(made) || !keepOriginal(jetPath, summary.original)) {
         QFile::remove(made);
-        throw AppError(QStringLiteral("Import zastaven: databázi Jet nelze uložit jako %1.")
-                           .arg(QDir::toNativeSeparators(summary.original)));
+        throw Failure(Failure::Kind::ImportOriginalNotKept,
+                      {QDir::toNativeSeparators(summary.original)});
     }
     if (::rename(QFile::encodeName(made).constData(), QFile::encodeName(live).constData()) != 0 ||
         !flushToDisk(dataFolder)) {
         QFile::remove(made);
-        throw AppError(QStringLiteral("Import zastaven: novou databázi nelze uložit jako %1.")
-                           .arg(QDir::toNativeSeparators(live)));
+        throw Failure(Failure::Kind::ImportNewNotPlaced, {QDir::toNativeSeparators(live)});
     }
     for (const QString& kind : addedKinds)
         settings.addKind(kind);
@@ -255,20 +245,6 @@ Summary importFile(JetSource& source, const QString& jetPath, const QString& dat
                    Settings& settings)
 {
     return importInto(source, jetPath, dataFolder, settings, {});
-}
-
-QString describe(const Summary& summary)
-{
-    QStringList lines{QStringLiteral("Databáze ve formátu Jet byla převedena.")};
-    for (const auto& [table, rows] : summary.copied)
-        lines.append(QStringLiteral("Tabulka %1: %2 řádků.").arg(table).arg(rows));
-    if (!summary.leftOut.isEmpty()) {
-        lines.append(QStringLiteral("Nepřevedené tabulky, které program nezná: %1.")
-                         .arg(summary.leftOut.join(QStringLiteral(", "))));
-    }
-    lines.append(QStringLiteral("Původní soubor je uložen jako %1.")
-                     .arg(QDir::toNativeSeparators(summary.original)));
-    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace JetImport

@@ -39,7 +39,4 @@ Summary importFolder(JetSource& source, const QString& dataFolder, Settings& set
 Summary importFile(JetSource& source, const QString& jetPath, const QString& dataFolder,
                    Settings& settings);
 
-// The summary as the user reads it, in Czech.
-QString describe(const Summary& summary);
-
 } // namespace JetImport

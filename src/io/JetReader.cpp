@@ -12,10 +12,12 @@
 
 namespace {
 
-[[noreturn]] void failToRead(const QString& path, const QString& why)
+[[noreturn]] void failToRead(Failure::Kind why, const QString& path, const QString& table = {})
 {
-    throw AppError(QStringLiteral("Databázi Jet %1 nelze přečíst: %2")
-                       .arg(QDir::toNativeSeparators(path), why));
+    QStringList facts{QDir::toNativeSeparators(path)};
+    if (!table.isEmpty())
+        facts.append(table);
+    throw Failure(why, facts);
 }
 
 } // namespace
@@ -43,20 +45,22 @@ JetReader::JetReader(const QString& path)
     : m_path(path)
 {
     m_handle = new Handle;
-    const auto fail = [this](const QString& why) {
+    const auto fail = [this](Failure::Kind why) {
         if (m_handle->mdb)
             mdb_close(m_handle->mdb);
         delete m_handle;
-        failToRead(m_path, why);
+        failToRead(why, m_path);
     };
     switch (kindOf(path)) {
     case Kind::Missing:
-        fail(QStringLiteral("soubor neexistuje."));
+        fail(Failure::Kind::JetMissing);
+        break;
     case Kind::Access2007:
-        fail(QStringLiteral("je to soubor Access 2007 a novějších (.accdb), který program neumí "
-                            "číst."));
+        fail(Failure::Kind::JetOfAccess2007);
+        break;
     case Kind::Sqlite:
-        fail(QStringLiteral("je to databáze SQLite, ne Jet."));
+        fail(Failure::Kind::JetIsSqlite);
+        break;
     case Kind::NotJet:
     case Kind::Jet:
         break;
@@ -65,7 +69,7 @@ JetReader::JetReader(const QString& path)
     qputenv("MDB_JET3_CHARSET", "CP1250");
     m_handle->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
     if (!m_handle->mdb || !mdb_read_catalog(m_handle->mdb, MDB_TABLE))
-        fail(QStringLiteral("soubor je poškozený nebo neúplný."));
+        fail(Failure::Kind::JetDamaged);
 }
 
 JetReader::~JetReader()
@@ -97,7 +101,7 @@ public:
     {
         m_table = mdb_read_table_by_name(mdb, name.toUtf8().data(), MDB_TABLE);
         if (!m_table || !mdb_read_columns(m_table))
-            failToRead(path, QStringLiteral("tabulku %1 nelze otevřít.").arg(name));
+            failToRead(Failure::Kind::JetTableUnreadable, path, name);
     }
     ~OpenTable() { mdb_free_tabledef(m_table); }
     OpenTable(const OpenTable&) = delete;

@@ -116,9 +116,7 @@ void setUpPrinting(lxw_worksheet* sheet, const TableFile::Sheet& named, double w
 void refuseBeyondTheSheet(lxw_row_t row)
 {
     if (row >= LXW_ROW_MAX) {
-        throw AppError(QStringLiteral("Výpis má více řádků, než pojme list sešitu (%1). "
-                                      "Uložte jej jako CSV.")
-                           .arg(QLocale(QLocale::Czech).toString(LXW_ROW_MAX)));
+        throw Failure(Failure::Kind::TooManyRowsForSheet, {QString::number(LXW_ROW_MAX)});
     }
 }
 

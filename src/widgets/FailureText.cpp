@@ -4,6 +4,8 @@
 #include "core/KindName.h"
 #include "ledger/RecordScope.h"
 
+#include <QLocale>
+
 namespace FailureText {
 
 namespace {
@@ -111,6 +113,24 @@ QString kindNameRefusal(Failure::Kind kind, const QStringList& facts)
     return QStringLiteral("Tento název druhu by se ze souboru nastavení nenačetl stejně.");
 }
 
+// Why a Jet file cannot be read, as a clause.
+QString jetUnreadable(const Failure& failure)
+{
+    switch (failure.kind()) {
+    case Failure::Kind::JetMissing:
+        return QStringLiteral("soubor neexistuje.");
+    case Failure::Kind::JetOfAccess2007:
+        return QStringLiteral("je to soubor Access 2007 a novějších (.accdb), který program neumí "
+                              "číst.");
+    case Failure::Kind::JetIsSqlite:
+        return QStringLiteral("je to databáze SQLite, ne Jet.");
+    case Failure::Kind::JetTableUnreadable:
+        return QStringLiteral("tabulku %1 nelze otevřít.").arg(failure.facts().value(1));
+    default:
+        return QStringLiteral("soubor je poškozený nebo neúplný.");
+    }
+}
+
 bool isClause(Failure::Kind kind)
 {
     switch (kind) {
@@ -195,6 +215,39 @@ QString failureWords(const Failure& failure)
         return QStringLiteral("Záloha %1 je poškozená a nelze ji obnovit.").arg(first);
     case Failure::Kind::RestoreFolderUnwritable:
         return QStringLiteral("Zálohu nelze obnovit: do složky %1 nelze zapisovat.").arg(first);
+    case Failure::Kind::TooManyRowsForSheet:
+        return QStringLiteral("Výpis má více řádků, než pojme list sešitu (%1). Uložte jej jako "
+                              "CSV.")
+            .arg(QLocale(QLocale::Czech).toString(first.toLongLong()));
+    case Failure::Kind::JetMissing:
+    case Failure::Kind::JetOfAccess2007:
+    case Failure::Kind::JetIsSqlite:
+    case Failure::Kind::JetDamaged:
+    case Failure::Kind::JetTableUnreadable:
+        return QStringLiteral("Databázi Jet %1 nelze přečíst: %2")
+            .arg(first, jetUnreadable(failure));
+    case Failure::Kind::ImportRowsMissing:
+        return QStringLiteral("Import zastaven: tabulka %1 má v databázi Jet %2 řádků, převedeno "
+                              "jich bylo %3. Původní databáze zůstala na místě.")
+            .arg(first, facts.value(1), facts.value(2));
+    case Failure::Kind::ImportFindsNoLedger:
+        return QStringLiteral("Soubor %1 neobsahuje data evidence (nalezeny tabulky: %2).")
+            .arg(first, facts.size() > 1 ? facts.mid(1).join(QStringLiteral(", "))
+                                         : QStringLiteral("žádné"));
+    case Failure::Kind::ImportKindTableMissing:
+        return QStringLiteral("V databázi Jet %1 chybí tabulka druhu %2, který je v nastavení. "
+                              "Nic nebylo převedeno.")
+            .arg(first, facts.value(1));
+    case Failure::Kind::ImportKindTableWrong:
+        return QStringLiteral("Tabulka %2 v databázi Jet %1 nemá sloupce druhu zvířat. Nic "
+                              "nebylo převedeno.")
+            .arg(first, facts.value(1));
+    case Failure::Kind::ImportCancelled:
+        return QStringLiteral("Import byl zrušen, původní databáze zůstala na místě.");
+    case Failure::Kind::ImportOriginalNotKept:
+        return QStringLiteral("Import zastaven: databázi Jet nelze uložit jako %1.").arg(first);
+    case Failure::Kind::ImportNewNotPlaced:
+        return QStringLiteral("Import zastaven: novou databázi nelze uložit jako %1.").arg(first);
     default:
         if (isClause(failure.kind())) {
             return QStringLiteral("Zálohu dat nelze vytvořit: %1 Zkontrolujte, že je disk "
