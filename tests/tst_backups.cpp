@@ -17,6 +17,7 @@
 #include "safety/LedgerSafety.h"
 #include "widgets/DataGrid.h"
 #include "widgets/StatusPanels.h"
+#include "widgets/UndoneText.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -34,6 +35,12 @@
 using Kind = RecordingDialogs::Kind;
 
 namespace {
+
+// What undo brought back, as the status bar tells it; empty when nothing came back.
+QString told(const std::optional<Undone>& undone)
+{
+    return undone ? undoneText(*undone) : QString();
+}
 
 // Every row of every table, in a text that compares two databases.
 QStringList contents(Database& database)
@@ -671,7 +678,7 @@ void TestBackups::kindComesBackUnderAFreeNameWithItsCounter()
     removals.removeKind(app.database, app.settings, "Kozy");
     // Another kind takes the name meanwhile.
     app.createKind("kozy");
-    QCOMPARE(removals.undo(app.database, app.settings).value_or(QString()),
+    QCOMPARE(told(removals.undo(app.database, app.settings)),
              QStringLiteral("Obnoven druh KOZY s 2 záznamy, pod názvem KOZY (OBNOVENO), protože "
                             "název KOZY mezitím dostal jiný druh"));
     QCOMPARE(app.settings.kinds(), (QStringList{"Kozy (obnoveno)", "kozy"}));
@@ -680,7 +687,7 @@ void TestBackups::kindComesBackUnderAFreeNameWithItsCounter()
     app.insertRecord("Kozy (obnoveno)", "2.1.2006", "N");
     QCOMPARE(app.database.query("SELECT max(ID) FROM \"Kozy (obnoveno)\"").cell(0, 0), "4");
     // The row removed before its kind follows the kind to its new name, not into "kozy".
-    QCOMPARE(removals.undo(app.database, app.settings).value_or(QString()), "Obnoven záznam");
+    QCOMPARE(told(removals.undo(app.database, app.settings)), "Obnoven záznam");
     QCOMPARE(app.database.query("SELECT count(*) FROM \"Kozy (obnoveno)\"").cell(0, 0), "4");
     QCOMPARE(app.database.query("SELECT count(*) FROM kozy").cell(0, 0), "0");
 }
@@ -715,7 +722,7 @@ void TestBackups::rowWhoseIdWasTakenComesBackUnderANewOne()
                        "Obnoven záznam KOZA");
     // Another program puts a row under the same ID.
     app.database.execute("INSERT INTO Koza (ID, Ks, Sekce, Rok) VALUES (1, '9', 'N', '2006')");
-    QCOMPARE(removals.undo(app.database, app.settings).value_or(QString()),
+    QCOMPARE(told(removals.undo(app.database, app.settings)),
              QStringLiteral("Obnoven záznam KOZA (jeho číslo mezitím dostal jiný záznam, má nové "
                             "číslo 2)"));
     QCOMPARE(app.database.query("SELECT Ks FROM Koza ORDER BY ID").cell(1, 0), "7");
@@ -742,11 +749,10 @@ void TestBackups::undoWorksAfterARestart()
     RemovalHistory next;
     QCOMPARE(next.count(reopened), 2);
     QCOMPARE(KindTables::withTables(reopened, settings.kinds()), QStringList{"Koza"});
-    QCOMPARE(next.undo(reopened, settings).value_or(QString()),
-             QStringLiteral("Obnoven druh OVCE s 1 záznamem"));
-    QCOMPARE(next.undo(reopened, settings).value_or(QString()),
+    QCOMPARE(told(next.undo(reopened, settings)), QStringLiteral("Obnoven druh OVCE s 1 záznamem"));
+    QCOMPARE(told(next.undo(reopened, settings)),
              QStringLiteral("Obnoven výdaj za materiál: seno"));
-    QCOMPARE(next.undo(reopened, settings), std::nullopt);
+    QVERIFY(!next.undo(reopened, settings));
     QCOMPARE(settings.kinds(), (QStringList{"Koza", "Ovce"}));
     QCOMPARE(contents(reopened), before);
 }
@@ -771,7 +777,7 @@ void TestBackups::removalsLeaveAfterAYearOrWhenEmptied()
         "0");
     removals.empty(app.database);
     QCOMPARE(removals.count(app.database), 0);
-    QCOMPARE(removals.undo(app.database, app.settings), std::nullopt);
+    QVERIFY(!removals.undo(app.database, app.settings));
 }
 
 void TestBackups::secondPlaceGetsEveryBackupUntilItIsGone()

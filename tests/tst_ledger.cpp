@@ -135,9 +135,12 @@ void TestLedger::aRemovedRowComesBackWithItsId()
                         "Obnoven výdaj za materiál: seno");
     QCOMPARE(m_database->query("SELECT count(*) FROM Material").cell(0, 0), "0");
     QCOMPARE(m_ledger->removalsKept(), 1);
-    QCOMPARE(m_ledger->undo(), std::optional<QString>("Obnoven výdaj za materiál: seno"));
+    const std::optional<Undone> undone = m_ledger->undo();
+    QVERIFY(undone && !undone->isKind());
+    QCOMPARE(undone->broughtBack, "Obnoven výdaj za materiál: seno");
+    QCOMPARE(undone->newId, std::nullopt);
     QCOMPARE(m_database->integers("SELECT ID FROM Material"), std::vector<qint64>{expense});
-    QCOMPARE(m_ledger->undo(), std::nullopt);
+    QVERIFY(!m_ledger->undo());
 }
 
 QTEST_GUILESS_MAIN(TestLedger)

@@ -23,6 +23,7 @@
 #include "widgets/ObjectNames.h"
 #include "widgets/PictureButton.h"
 #include "widgets/StatusPanels.h"
+#include "widgets/UndoneText.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -289,13 +290,13 @@ void MainWindow::tell(const QString& text)
 
 void MainWindow::undoRemoval()
 {
-    const std::optional<QString> broughtBack = m_ledger.undo();
+    const std::optional<Undone> broughtBack = m_ledger.undo();
     if (!broughtBack) {
         m_statusBar->setPanelText(SectionCount, QStringLiteral("Není co vrátit"));
         return;
     }
     listAgain();
-    tell(*broughtBack);
+    tell(undoneText(*broughtBack));
 }
 
 void MainWindow::listAgain()

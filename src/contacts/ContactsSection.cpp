@@ -3,7 +3,6 @@
 #include "contacts/ContactEntry.h"
 #include "contacts/ContactsReport.h"
 #include "core/Clock.h"
-#include "core/RowCountText.h"
 #include "core/SearchPattern.h"
 #include "ledger/ContactQueries.h"
 #include "ledger/QueryObject.h"
@@ -14,6 +13,7 @@
 #include "widgets/GroupBox.h"
 #include "widgets/ObjectNames.h"
 #include "widgets/PictureButton.h"
+#include "widgets/RowCountText.h"
 
 #include <QDialog>
 #include <QEvent>

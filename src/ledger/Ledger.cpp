@@ -81,7 +81,7 @@ void Ledger::removeRow(Area area, const QString& kind, const LoadedRow& row,
         RowAsLoaded::failUnchanged(m_database, table, row.id, Failure::Kind::RemovedRowGone);
 }
 
-std::optional<QString> Ledger::undo()
+std::optional<Undone> Ledger::undo()
 {
     return m_removals.undo(m_database, m_settings);
 }

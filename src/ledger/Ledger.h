@@ -66,9 +66,8 @@ public:
     enum class Area { Records, Material, Contacts };
     void removeRow(Area area, const QString& kind, const LoadedRow& row,
                    const QString& broughtBack);
-    // Takes back the newest removal; answers the text that tells what came back, none when
-    // nothing is kept.
-    std::optional<QString> undo();
+    // Takes back the newest removal; answers what came back, none when nothing is kept.
+    std::optional<Undone> undo();
     // How many removals undo can take back, and letting go of them all.
     qint64 removalsKept();
     void emptyRemovals();

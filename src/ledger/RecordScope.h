@@ -8,11 +8,6 @@ struct RecordScope {
     // The side of a record, as the records keep it.
     static inline const QString Purchases = QStringLiteral("N");
     static inline const QString Sales = QStringLiteral("P");
-    // A side as the window names it: "Nákup" or "Prodej".
-    static QString sideName(const QString& side)
-    {
-        return side == Sales ? QStringLiteral("Prodej") : QStringLiteral("Nákup");
-    }
 
     // The kind's name, as its table is named; empty before a kind is shown.
     QString table;

@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 
 namespace {
 
@@ -95,13 +94,6 @@ QString freeKindName(Database& database, const QStringList& kinds, const QString
     }
 }
 
-// "1 záznamem", "2 záznamy": the records a kind came back with.
-QString recordsCount(qint64 count)
-{
-    return count == 1 ? QStringLiteral("1 záznamem")
-                      : QStringLiteral("%1 záznamy").arg(QLocale(QLocale::Czech).toString(count));
-}
-
 } // namespace
 
 struct RemovalHistory::Removal {
@@ -157,7 +149,7 @@ void RemovalHistory::removeKind(Database& database, Settings& settings, const QS
     settings.removeKind(kindName);
 }
 
-std::optional<QString> RemovalHistory::undo(Database& database, Settings& settings)
+std::optional<Undone> RemovalHistory::undo(Database& database, Settings& settings)
 {
     if (database.query(kLogExists).rowCount() == 0)
         return std::nullopt;
@@ -175,7 +167,7 @@ std::optional<QString> RemovalHistory::undo(Database& database, Settings& settin
     return removal.row ? undoRow(database, removal) : undoKind(database, settings, removal);
 }
 
-QString RemovalHistory::undoRow(Database& database, const Removal& removal)
+Undone RemovalHistory::undoRow(Database& database, const Removal& removal)
 {
     // Another row may have taken the ID meanwhile (another program's): the row comes back under
     // a new one then.
@@ -205,13 +197,13 @@ QString RemovalHistory::undoRow(Database& database, const Removal& removal)
         database.execute(kForgetOne, {removal.id});
         return inserted;
     });
-    if (!idTaken)
-        return removal.broughtBack;
-    return removal.broughtBack +
-           QStringLiteral(" (jeho číslo mezitím dostal jiný záznam, má nové číslo %1)").arg(newId);
+    Undone undone{removal.broughtBack, {}, {}, {}, 0};
+    if (idTaken)
+        undone.newId = newId;
+    return undone;
 }
 
-QString RemovalHistory::undoKind(Database& database, Settings& settings, const Removal& removal)
+Undone RemovalHistory::undoKind(Database& database, Settings& settings, const Removal& removal)
 {
     const auto held = settings.lock();
     const QStringList kinds = settings.kinds();
@@ -249,12 +241,7 @@ QString RemovalHistory::undoKind(Database& database, Settings& settings, const R
         });
         throw;
     }
-    const QString shown = KindName::capitals(removal.table);
-    if (name == removal.table)
-        return QStringLiteral("Obnoven druh %1 s %2").arg(shown, recordsCount(records));
-    return QStringLiteral("Obnoven druh %1 s %2, pod názvem %3, protože název %1 mezitím dostal "
-                          "jiný druh")
-        .arg(shown, recordsCount(records), KindName::capitals(name));
+    return Undone{{}, {}, removal.table, name, records};
 }
 
 bool RemovalHistory::isRemovedKind(Database& database, const QString& kindName)

@@ -8,6 +8,18 @@
 
 class Settings;
 
+// What undo brought back: a row, with the words its removal was kept with and its new ID when
+// another row took its own meanwhile; or a kind with its records, under the name it came back as
+// when another kind took its own.
+struct Undone {
+    QString broughtBack;
+    std::optional<qint64> newId;
+    QString kind;
+    QString cameBackAs;
+    qint64 records = 0;
+    bool isKind() const { return !kind.isEmpty(); }
+};
+
 // The removals that Ctrl+Z takes back, newest first, kept in the ledger file itself, so that undo
 // works after a restart, after another program's changes and after a reopened connection. A row
 // comes back with the same values and the same ID, and so in the same place of its listing (under
@@ -26,9 +38,9 @@ public:
     // Removes a kind with its records from the kinds, keeping its table for undo.
     void removeKind(Database& database, Settings& settings, const QString& kindName);
 
-    // Takes back the newest removal; answers the text that tells exactly what came back, none
-    // when nothing is left to take back. The removal is kept when taking it back fails (AppError).
-    std::optional<QString> undo(Database& database, Settings& settings);
+    // Takes back the newest removal; answers what came back, none when nothing is left to take
+    // back. The removal is kept when taking it back fails (AppError).
+    std::optional<Undone> undo(Database& database, Settings& settings);
     // Empties what undo could bring back ("Vysypat"): the kept rows and kinds leave the file.
     void empty(Database& database);
     // Lets go of the removals made before a time.
@@ -41,7 +53,7 @@ public:
 
 private:
     struct Removal;
-    QString undoRow(Database& database, const Removal& removal);
-    QString undoKind(Database& database, Settings& settings, const Removal& removal);
+    Undone undoRow(Database& database, const Removal& removal);
+    Undone undoKind(Database& database, Settings& settings, const Removal& removal);
     void forget(Database& database, const QString& condition, const SqlParams& params);
 };

@@ -4,7 +4,6 @@
 #include "core/Dialogs.h"
 #include "core/FieldLimits.h"
 #include "core/RecordTotal.h"
-#include "core/RowCountText.h"
 #include "core/SearchPattern.h"
 #include "ledger/Ledger.h"
 #include "ledger/MaterialQueries.h"
@@ -17,6 +16,7 @@
 #include "widgets/ObjectNames.h"
 #include "widgets/PictureButton.h"
 #include "widgets/RowChoice.h"
+#include "widgets/RowCountText.h"
 
 #include <QComboBox>
 #include <QGroupBox>

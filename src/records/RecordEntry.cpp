@@ -16,6 +16,7 @@
 #include "widgets/ObjectNames.h"
 #include "widgets/PictureButton.h"
 #include "widgets/RowChoice.h"
+#include "widgets/SideName.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -237,7 +238,7 @@ void RecordEntry::removeCurrentRecord()
             m_context.ledger.removeRow(Ledger::Area::Records, m_scope.table, row,
                                        QStringLiteral("Obnoven záznam: %1, %2, %3")
                                            .arg(KindName::capitals(m_scope.table),
-                                                RecordScope::sideName(m_scope.side),
+                                                sideName(m_scope.side),
                                                 row.texts[RecordQueries::Datum]));
         });
     if (!removed)

@@ -4,9 +4,7 @@
 #include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "core/KindName.h"
-#include "core/RowCountText.h"
 #include "core/Settings.h"
-#include "io/RecordColumns.h"
 #include "ledger/KindTables.h"
 #include "ledger/Ledger.h"
 #include "ledger/QueryObject.h"
@@ -18,6 +16,9 @@
 #include "widgets/GroupBox.h"
 #include "widgets/ObjectNames.h"
 #include "widgets/PictureButton.h"
+#include "widgets/RecordColumns.h"
+#include "widgets/RowCountText.h"
+#include "widgets/SideName.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -109,8 +110,7 @@ void RecordsSection::buildRecordsGroup(QWidget* panel)
     connect(m_grid, &DataGrid::exportRequested, this, m_context.handler([this] {
         const RecordScope shown = scope();
         exportGrid(m_context, *m_grid, listingName() + QStringLiteral(".xlsx"),
-                   {QStringLiteral("%1 %2 %3")
-                        .arg(shown.table, RecordScope::sideName(shown.side), shown.year),
+                   {QStringLiteral("%1 %2 %3").arg(shown.table, sideName(shown.side), shown.year),
                     listingSearch().isEmpty()
                         ? listingTitle()
                         : QStringLiteral("%1 (%2)").arg(listingTitle(), listingSearch())});
@@ -250,7 +250,7 @@ QString RecordsSection::listingName() const
 {
     const RecordScope shown = scope();
     const QString name =
-        QStringLiteral("%1_%2_%3").arg(shown.table, RecordScope::sideName(shown.side), shown.year);
+        QStringLiteral("%1_%2_%3").arg(shown.table, sideName(shown.side), shown.year);
     return m_search->shownSearch().isEmpty() ? name : name + QStringLiteral("_hledani");
 }
 
@@ -258,7 +258,7 @@ QString RecordsSection::listingTitle() const
 {
     const RecordScope shown = scope();
     return QStringLiteral("%1 - %2 %3")
-        .arg(KindName::capitals(shown.table), RecordScope::sideName(shown.side), shown.year);
+        .arg(KindName::capitals(shown.table), sideName(shown.side), shown.year);
 }
 
 QString RecordsSection::listingSearch() const

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "io/StatisticsTable.h"
 #include "ledger/StatisticsFigures.h"
 #include "report/PagedReport.h"
+#include "stats/StatisticsTable.h"
 #include "widgets/SectionContext.h"
 
 #include <QDialog>

@@ -1,11 +1,12 @@
 #include "stats/YearReport.h"
 
-#include "io/RecordColumns.h"
-#include "io/StatisticsTable.h"
 #include "io/XlsxWriter.h"
 #include "ledger/MaterialQueries.h"
 #include "ledger/RecordQueries.h"
 #include "sqlite/Database.h"
+#include "stats/StatisticsTable.h"
+#include "widgets/RecordColumns.h"
+#include "widgets/SideName.h"
 
 namespace YearReport {
 
@@ -63,14 +64,14 @@ QList<Section> sectionsOf(Database& database, const QStringList& kindTables,
     }
     for (int i = 0; i < kindTables.size(); ++i) {
         for (const QString& side : {RecordScope::Purchases, RecordScope::Sales}) {
-            const QString sideName = RecordScope::sideName(side);
+            const QString shownSide = sideName(side);
             sections.append(
-                {QStringLiteral("%1 - %2 %3").arg(kindCaptions.value(i), sideName, year),
+                {QStringLiteral("%1 - %2 %3").arg(kindCaptions.value(i), shownSide, year),
                  recordColumns, recordWidths,
                  queried(database, RecordQueries::list(kindTables[i]).statement(),
                          RecordQueries::listParams({kindTables[i], side, year})),
                  Layout::Sums::Added,
-                 QStringLiteral("%1 %2 %3").arg(kindTables[i], sideName, year)});
+                 QStringLiteral("%1 %2 %3").arg(kindTables[i], shownSide, year)});
         }
     }
     sections.append({QStringLiteral("Materiál %1").arg(year),

@@ -1,4 +1,5 @@
 #include "widgets/FailureText.h"
+#include "widgets/SideName.h"
 
 #include "core/AppError.h"
 #include "core/KindName.h"
@@ -82,7 +83,7 @@ QString notANumber(const QString& text)
 // identification when the record has them.
 QString recordPlace(const QStringList& facts)
 {
-    QStringList where{KindName::capitals(facts.value(1)), RecordScope::sideName(facts.value(2))};
+    QStringList where{KindName::capitals(facts.value(1)), sideName(facts.value(2))};
     if (!facts.value(3).isEmpty())
         where.append(QStringLiteral("datum ") + facts.value(3));
     if (!facts.value(4).isEmpty())

@@ -1,4 +1,4 @@
-#include "io/RecordColumns.h"
+#include "widgets/RecordColumns.h"
 
 namespace RecordColumns {
 

@@ -1,4 +1,4 @@
-#include "io/StatisticsTable.h"
+#include "stats/StatisticsTable.h"
 
 namespace StatisticsTable {
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ledger/RecordScope.h"
+
+#include <QString>
+
+// A side of the records as the windows name it: "Nákup" or "Prodej".
+inline QString sideName(const QString& side)
+{
+    return side == RecordScope::Sales ? QStringLiteral("Prodej") : QStringLiteral("Nákup");
+}
