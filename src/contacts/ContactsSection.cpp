@@ -111,12 +111,13 @@ void ContactsSection::showCount()
 
 QString ContactsSection::searchedColumn() const
 {
-    return checkedColumn({{m_surnameChoice, "Prijmeni"},
-                          {m_firstNameChoice, "Jmeno"},
-                          {m_addressChoice, "Adresa"},
-                          {m_emailChoice, "Email"},
-                          {m_mobileChoice, "Mobil"}},
-                         "Telefon");
+    return checkedChoice({{m_surnameChoice, QStringLiteral("Prijmeni")},
+                          {m_firstNameChoice, QStringLiteral("Jmeno")},
+                          {m_addressChoice, QStringLiteral("Adresa")},
+                          {m_emailChoice, QStringLiteral("Email")},
+                          {m_mobileChoice, QStringLiteral("Mobil")},
+                          {m_phoneChoice, QStringLiteral("Telefon")}})
+        .second;
 }
 
 void ContactsSection::search()

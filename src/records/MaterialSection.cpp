@@ -162,8 +162,10 @@ void MaterialSection::search()
         listYear(m_year);
         return;
     }
-    const QString column =
-        checkedColumn({{m_itemChoice, "Druh"}, {m_priceChoice, "Kc"}}, "Poznamka");
+    const QString column = checkedChoice({{m_itemChoice, QStringLiteral("Druh")},
+                                          {m_priceChoice, QStringLiteral("Kc")},
+                                          {m_noteChoice, QStringLiteral("Poznamka")}})
+                               .second;
     m_query.openQuery(MaterialQueries::search(column),
                       {beginsWithPattern(m_searchEdit->text()), m_year});
 }

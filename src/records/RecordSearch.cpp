@@ -62,14 +62,6 @@ void RecordSearch::showControls()
     m_searchGroup->show();
 }
 
-const std::pair<QRadioButton*, QString>& RecordSearch::searchedChoice() const
-{
-    // The choices are exclusive; the last stands when none is checked.
-    const auto checked = std::find_if(m_choices.begin(), m_choices.end() - 1,
-                                      [](const auto& choice) { return choice.first->isChecked(); });
-    return *checked;
-}
-
 void RecordSearch::search()
 {
     // An emptied field shows the listing itself, rows without a value in the column included.
@@ -78,7 +70,7 @@ void RecordSearch::search()
         m_shownSearch.clear();
         return;
     }
-    const auto& [choice, column] = searchedChoice();
+    const auto [choice, column] = checkedChoice(m_choices);
     m_query.openQuery(
         RecordQueries::search(m_scope.table, column),
         RecordQueries::searchParams(m_scope, beginsWithPattern(m_searchEdit->text())));

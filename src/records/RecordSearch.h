@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledger/RecordScope.h"
+#include "widgets/Controls.h"
 #include "widgets/SectionContext.h"
 
 #include <QList>
@@ -36,9 +37,6 @@ public:
     const QString& shownSearch() const { return m_shownSearch; }
 
 private:
-    // The choice checked and the column it searches.
-    const std::pair<QRadioButton*, QString>& searchedChoice() const;
-
     const SectionContext m_context;
     QueryObject& m_query;
     RecordScope m_scope;
@@ -52,6 +50,6 @@ private:
     QRadioButton* m_identificationChoice;
     QRadioButton* m_noteChoice;
     // Each choice and the column it searches, the last standing when none is checked.
-    QList<std::pair<QRadioButton*, QString>> m_choices;
+    QList<ColumnChoice> m_choices;
     QLineEdit* m_searchEdit;
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 constexpr int kFieldHeight = 21;
@@ -62,12 +63,10 @@ void setTabChain(std::initializer_list<QWidget*> widgets)
     }
 }
 
-QString checkedColumn(std::initializer_list<std::pair<const QRadioButton*, const char*>> columns,
-                      const char* fallback)
+ColumnChoice checkedChoice(const QList<ColumnChoice>& choices)
 {
-    for (const auto& [radio, column] : columns) {
-        if (radio->isChecked())
-            return QLatin1String(column);
-    }
-    return QLatin1String(fallback);
+    const auto checked =
+        std::find_if(choices.begin(), choices.end() - 1,
+                     [](const ColumnChoice& choice) { return choice.first->isChecked(); });
+    return *checked;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <initializer_list>
 #include <utility>
@@ -22,6 +23,7 @@ void setReadOnlyLook(QLineEdit* edit);
 // Makes Tab walk the widgets in the given order.
 void setTabChain(std::initializer_list<QWidget*> widgets);
 
-// The column that the first checked radio button stands for; the fallback when none is checked.
-QString checkedColumn(std::initializer_list<std::pair<const QRadioButton*, const char*>> columns,
-                      const char* fallback);
+// A radio button of a search and the column it stands for.
+using ColumnChoice = std::pair<const QRadioButton*, QString>;
+// The first checked choice of a search's radio buttons; the last when none is checked.
+ColumnChoice checkedChoice(const QList<ColumnChoice>& choices);
