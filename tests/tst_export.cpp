@@ -13,6 +13,7 @@
 #include "ledger/ContactQueries.h"
 #include "ledger/StatisticsFigures.h"
 #include "preview/ReportPreview.h"
+#include "preview/ReportWords.h"
 #include "report/PagedReport.h"
 #include "sqlite/Transaction.h"
 #include "stats/StatisticsWindow.h"
@@ -353,7 +354,7 @@ void everyOutput()
 void writeOutput(const QString& path)
 {
     if (path.endsWith(".pdf")) {
-        PagedReport::Layout layout;
+        PagedReport::Layout layout(reportWords());
         layout.addTable("Seznam", kColumns, {60, 20, 40}, rowsOf(kRows));
         if (!PagedReport::writePdf(layout.finish("1.1.2006"), path, "Seznam"))
             throw AppError("not painted");
@@ -846,7 +847,7 @@ void TestExport::sumsKeepTwoRowsOnTheirPage()
     QList<QStringList> lines;
     for (int i = 0; i < rows; ++i)
         lines.append({QStringLiteral("Řádek %1").arg(i), "1", "10"});
-    PagedReport::Layout layout;
+    PagedReport::Layout layout(reportWords());
     layout.addTable("Seznam", kColumns, {100, 30, 60}, rowsOf(lines));
     const QList<PagedReport::Page> pages = layout.finish("5.3.2006").pages();
     int printed = 0;
@@ -877,7 +878,7 @@ void TestExport::longTextsWrapInsteadOfBeingCut()
     const QString note = QStringLiteral("+10 kusů zdarma od p. Ondřeje Nováka z Horní Lhoty, "
                                         "převzato osobně, doklad v šanonu číslo dvanáct");
     const QString word = QStringLiteral("Nejnepřezkoumatelnějšího%1").arg(QString(60, 'x'));
-    PagedReport::Layout layout;
+    PagedReport::Layout layout(reportWords());
     layout.addTable("Seznam", kColumns, {100, 30, 60},
                     rowsOf({{note, "1", "10"}, {word, "2", "20"}, {"krátký", "3", "30"}}));
     const PagedReport::Document pages = layout.finish("5.3.2006");

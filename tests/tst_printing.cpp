@@ -6,6 +6,7 @@
 #include "ledger/StoredRows.h"
 #include "preview/PageView.h"
 #include "preview/ReportPreview.h"
+#include "preview/ReportWords.h"
 #include "report/PagedReport.h"
 
 #include <QAction>
@@ -28,7 +29,7 @@ using Kind = TableFile::Column::Kind;
 PagedReport::Report listingOf(int rows)
 {
     return [rows](const PagedReport::PageFrame& frame, const PagedReport::RowStep& step) {
-        PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
+        PagedReport::Layout layout(reportWords(), PagedReport::Layout::Form::Listing, frame);
         layout.setRowStep(step);
         layout.addTable(
             "Seznam", {{"Označení", Kind::Text}, {"Ks", Kind::Count}, {"Cena", Kind::Amount}},
@@ -288,7 +289,7 @@ QStringList textsOf(const PagedReport::Document& document)
 // A table of one narrow column holding a text.
 PagedReport::Document narrowTable(const QString& text)
 {
-    PagedReport::Layout layout(PagedReport::Layout::Form::Listing,
+    PagedReport::Layout layout(reportWords(), PagedReport::Layout::Form::Listing,
                                PagedReport::frameOf(PagedReport::defaultPageLayout()));
     layout.addTable("Seznam", {{"Druh", Kind::Text}, {"Poznámka", Kind::Text}}, {12, 88},
                     [text](const TableFile::RowSink& sink) {

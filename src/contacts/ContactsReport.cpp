@@ -1,6 +1,7 @@
 #include "contacts/ContactsReport.h"
 
 #include "ledger/ContactQueries.h"
+#include "preview/ReportWords.h"
 
 namespace ContactsReport {
 
@@ -31,7 +32,7 @@ Line lineOf(const TextRow& row)
 PagedReport::Document layOut(const QList<Line>& lines, const QString& date,
                              const PagedReport::PageFrame& frame)
 {
-    PagedReport::Layout layout(PagedReport::Layout::Form::ContactList, frame);
+    PagedReport::Layout layout(reportWords(), PagedReport::Layout::Form::ContactList, frame);
     layout.startSection(Title, columns());
     for (const Line& line : lines)
         layout.addLine(QStringList(line.begin(), line.end()));

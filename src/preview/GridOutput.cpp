@@ -7,6 +7,7 @@
 #include "io/TableWriter.h"
 #include "ledger/StoredRows.h"
 #include "preview/ReportPreview.h"
+#include "preview/ReportWords.h"
 #include "report/PagedReport.h"
 #include "widgets/BackgroundWork.h"
 #include "widgets/DataGrid.h"
@@ -48,7 +49,7 @@ void printGrid(const SectionContext& context, const DataGrid& grid, const QStrin
         [=, columns = grid.tableColumns(), widths = grid.columnWidths(),
          date = context.clock.todayText()](const PagedReport::PageFrame& frame,
                                            const PagedReport::RowStep& step) {
-            PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
+            PagedReport::Layout layout(reportWords(), PagedReport::Layout::Form::Listing, frame);
             layout.setRowStep(step);
             layout.addTable(
                 title, columns, widths,

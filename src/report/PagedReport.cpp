@@ -30,9 +30,9 @@ qreal sum(const QList<qreal>& heights)
     return std::accumulate(heights.begin(), heights.end(), 0.0);
 }
 
-QString moneyText(qint64 crowns)
+QString moneyText(const Words& words, qint64 crowns)
 {
-    return QLocale(QLocale::Czech).toString(crowns) + QStringLiteral(" Kč");
+    return words.money.arg(QLocale(QLocale::Czech).toString(crowns));
 }
 
 } // namespace
@@ -172,8 +172,9 @@ qreal rowHeight(const LineBreaker* breaker, const QList<Column>& columns, const 
     return kDetailHeight + breaker->heightBeyondOneLine(most);
 }
 
-Layout::Layout(Form form, PageFrame frame)
-    : m_form(form)
+Layout::Layout(Words words, Form form, PageFrame frame)
+    : m_words(std::move(words))
+    , m_form(form)
     , m_frame(frame)
     , m_breaker(form == Form::Listing ? std::make_shared<const LineBreaker>() : nullptr)
 {
@@ -338,7 +339,7 @@ void Layout::addTable(const QString& title, const QList<TableFile::Column>& colu
             const QString text = QString::fromUtf8(row.value(i));
             bool number = false;
             const qint64 value = text.trimmed().toLongLong(&number);
-            texts.append(number && columns[i].holdsMoney() ? moneyText(value) : text);
+            texts.append(number && columns[i].holdsMoney() ? moneyText(m_words, value) : text);
             totals[i] += value;
         }
         addLine(texts);
@@ -346,12 +347,12 @@ void Layout::addTable(const QString& title, const QList<TableFile::Column>& colu
     if (sums == Sums::None ||
         std::none_of(columns.begin(), columns.end(), std::mem_fn(&TableFile::Column::isSummed)))
         return;
-    QStringList line{QStringLiteral("Celkem")};
+    QStringList line{m_words.sums};
     for (int i = 1; i < columns.size(); ++i) {
         if (!columns[i].isSummed())
             line.append(QString());
         else if (columns[i].holdsMoney())
-            line.append(moneyText(totals[i]));
+            line.append(moneyText(m_words, totals[i]));
         else
             line.append(QLocale(QLocale::Czech).toString(totals[i]));
     }
@@ -382,7 +383,7 @@ Document Layout::finish(const QString& date)
 {
     return Document(std::make_shared<const Document::Content>(
         Document::Content{m_form, m_frame, m_breaker, std::exchange(m_sections, {}),
-                          std::exchange(m_pages, {}), date}));
+                          std::exchange(m_pages, {}), date, m_words}));
 }
 
 } // namespace PagedReport

@@ -79,13 +79,23 @@ struct PagePlan;
 // there, and its row grows; a line of sums takes the last rows of its table along to a new page
 // rather than stand alone. The layout keeps the rows and where each page begins, not the pages:
 // a page is made when it is asked for.
+// The report's own words, given by the window that lays it out: its footer ("Vytištěno: %1",
+// "Strana %1 z %2", "Strana%1"), the first cell of a line of sums, and money ("%1 Kč").
+struct Words {
+    QString printedOn;
+    QString pageOfPages;
+    QString pageNumber;
+    QString sums;
+    QString money;
+};
+
 class Layout {
 public:
     // A listing's rows grow to hold their texts, and its footer says "Strana 3 z 12". The
     // contact list keeps the form it has always had: rows of one height, which cut what does
     // not fit, and "Strana3".
     enum class Form { Listing, ContactList };
-    explicit Layout(Form form = Form::Listing, PageFrame frame = {});
+    explicit Layout(Words words, Form form = Form::Listing, PageFrame frame = {});
     ~Layout();
     Layout(Layout&&) noexcept;
     Layout& operator=(Layout&&) noexcept;
@@ -128,6 +138,7 @@ private:
     void pullRowsFromThePreviousPage(qsizetype wanted);
     void placePicture(const QString& title, Item item, QSizeF size);
 
+    Words m_words;
     Form m_form;
     PageFrame m_frame;
     std::function<void()> m_rowStep;

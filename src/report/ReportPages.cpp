@@ -70,12 +70,12 @@ public:
 
     void picture(const Item& item) { m_page.append(item); }
 
-    void footer(const QString& date, const QString& pageText)
+    void footer(const QString& printedOn, const QString& pageText)
     {
         const qreal top = m_frame.height - kFooterHeight + kFooterTop;
         const qreal width = m_frame.width - kFooterLeft;
         m_page.append({{kFooterLeft, top, width, kBoxHeight},
-                       QStringLiteral("Vytištěno: ") + date,
+                       printedOn,
                        Style::Footer,
                        Qt::AlignLeft | Qt::AlignTop});
         m_page.append({{kFooterLeft, top, width, kBoxHeight},
@@ -123,10 +123,11 @@ Page Document::page(int index) const
         maker.row(section.columns, section.rows.row(row), Style::Detail);
     if (plan.endsWithSums)
         maker.row(section.columns, section.sums, Style::Sum);
-    maker.footer(content.date,
+    const Words& words = content.words;
+    maker.footer(words.printedOn.arg(content.date),
                  content.form == Layout::Form::Listing
-                     ? QStringLiteral("Strana %1 z %2").arg(index + 1).arg(pageCount())
-                     : QStringLiteral("Strana%1").arg(index + 1));
+                     ? words.pageOfPages.arg(index + 1).arg(pageCount())
+                     : words.pageNumber.arg(index + 1));
     return maker.take();
 }
 

@@ -76,6 +76,7 @@ struct Document::Content {
     QList<Section> sections;
     QList<PagePlan> pages;
     QString date;
+    Words words;
 };
 
 // The height of a page's title, subtitle and columns' header.

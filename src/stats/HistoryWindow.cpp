@@ -6,6 +6,7 @@
 #include "core/WriteFailure.h"
 #include "io/TableWriter.h"
 #include "preview/ReportPreview.h"
+#include "preview/ReportWords.h"
 #include "widgets/DataGrid.h"
 #include "widgets/ObjectNames.h"
 #include "widgets/OutputFolder.h"
@@ -374,7 +375,7 @@ PagedReport::Report HistoryWindow::printedReport() const
             size = QSizeF(m_chartView->size()), chartTitle = chart()->title(),
             date = m_clock.todayText()](const PagedReport::PageFrame& frame,
                                         const PagedReport::RowStep&) {
-        PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
+        PagedReport::Layout layout(reportWords(), PagedReport::Layout::Form::Listing, frame);
         layout.addTable(title, columns, {96, 49, 49, 60, 60, 60, 60, 60, 49}, rows,
                         PagedReport::Layout::Sums::None);
         layout.addDrawing(chartTitle, drawing, size);

@@ -11,6 +11,7 @@
 #include "io/TableWriter.h"
 #include "ledger/YearHistory.h"
 #include "preview/ReportPreview.h"
+#include "preview/ReportWords.h"
 #include "sqlite/Database.h"
 #include "stats/HistoryWindow.h"
 #include "stats/StatisticsTable.h"
@@ -38,7 +39,7 @@ void StatisticsWindow::printFigures()
         [title, rows = StatisticsTable::rows(m_captions, m_figures, tableScope()),
          date = m_context.clock.todayText()](const PagedReport::PageFrame& frame,
                                              const PagedReport::RowStep&) {
-            PagedReport::Layout layout(PagedReport::Layout::Form::Listing, frame);
+            PagedReport::Layout layout(reportWords(), PagedReport::Layout::Form::Listing, frame);
             layout.addTable(title, StatisticsTable::columns(), StatisticsTable::printedWidths(),
                             rows, PagedReport::Layout::Sums::None);
             return layout.finish(date);

@@ -3,6 +3,7 @@
 #include "io/XlsxWriter.h"
 #include "ledger/MaterialQueries.h"
 #include "ledger/RecordQueries.h"
+#include "preview/ReportWords.h"
 #include "sqlite/Database.h"
 #include "stats/StatisticsTable.h"
 #include "widgets/RecordColumns.h"
@@ -116,7 +117,7 @@ PagedReport::Document layOut(Database& database, const QStringList& kindTables,
     const QList<Section> sections = sectionsOf(database, kindTables, kindCaptions, year, figures);
     // The sections are laid out once, as their rows are read; the contents before them take as
     // many pages whatever their page numbers, which tells where each section starts.
-    Layout body(Layout::Form::Listing, frame);
+    Layout body(reportWords(), Layout::Form::Listing, frame);
     body.setRowStep(rowStep);
     QList<int> starts;
     for (const Section& section : sections) {
@@ -124,13 +125,13 @@ PagedReport::Document layOut(Database& database, const QStringList& kindTables,
         body.addTable(section.title, section.columns, section.widths, section.rows, section.sums);
     }
     const int contentsPages = [&] {
-        Layout counting(Layout::Form::Listing, frame);
+        Layout counting(reportWords(), Layout::Form::Listing, frame);
         addContents(counting, year, sections, starts);
         return counting.pageCount();
     }();
     for (int& start : starts)
         start += contentsPages + 1;
-    Layout document(Layout::Form::Listing, frame);
+    Layout document(reportWords(), Layout::Form::Listing, frame);
     addContents(document, year, sections, starts);
     document.append(std::move(body));
     return document.finish(date);
