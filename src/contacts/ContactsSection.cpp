@@ -128,7 +128,7 @@ void ContactsSection::search()
         return;
     }
     m_query.openQuery(ContactQueries::search(searchedColumn()),
-                      {beginsWithPattern(m_searchEdit->text())});
+                      ContactQueries::searchParams(beginsWithPattern(m_searchEdit->text())));
 }
 
 void ContactsSection::focusSearchText()

@@ -31,4 +31,9 @@ Listing search(const QString& column)
                    kSortKey);
 }
 
+SqlParams searchParams(const QString& pattern)
+{
+    return {pattern};
+}
+
 } // namespace ContactQueries

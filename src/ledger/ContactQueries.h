@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledger/Listing.h"
+#include "sqlite/Database.h"
 
 #include <QString>
 
@@ -18,6 +19,8 @@ inline const QString table = QStringLiteral("Adresar");
 Listing listAll();
 // The contacts whose column begins like the pattern (?1), in the order of the full listing.
 Listing search(const QString& column);
+// The parameters of the search for a pattern.
+SqlParams searchParams(const QString& pattern);
 // Inserts Prijmeni, Jmeno, Adresa, Telefon, Mobil, Email (?1 to ?6).
 inline const QString insert =
     QStringLiteral("INSERT INTO Adresar (Prijmeni, Jmeno, Adresa, Telefon, Mobil, Email)"

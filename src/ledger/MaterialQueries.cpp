@@ -25,4 +25,14 @@ Listing search(const QString& column)
                    quoteIdentifier(column) + QStringLiteral(" LIKE ?1 AND Rok = ?2"), QString());
 }
 
+SqlParams listParams(const QString& year)
+{
+    return {year};
+}
+
+SqlParams searchParams(const QString& pattern, const QString& year)
+{
+    return {pattern, year};
+}
+
 } // namespace MaterialQueries

@@ -115,7 +115,7 @@ void MaterialSection::listYear(const QString& year)
     // The entry files an expense under the year listed: it says which one that is.
     m_entryGroup->setTitle(year.isEmpty() ? QStringLiteral(" Přidat záznam ")
                                           : QStringLiteral(" Přidat záznam do roku %1 ").arg(year));
-    m_query.openQuery(MaterialQueries::list(), {year});
+    m_query.openQuery(MaterialQueries::list(), MaterialQueries::listParams(year));
 }
 
 void MaterialSection::showCount()
@@ -166,6 +166,7 @@ void MaterialSection::search()
                                           {m_priceChoice, QStringLiteral("Kc")},
                                           {m_noteChoice, QStringLiteral("Poznamka")}})
                                .second;
-    m_query.openQuery(MaterialQueries::search(column),
-                      {beginsWithPattern(m_searchEdit->text()), m_year});
+    m_query.openQuery(
+        MaterialQueries::search(column),
+        MaterialQueries::searchParams(beginsWithPattern(m_searchEdit->text()), m_year));
 }
