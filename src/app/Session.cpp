@@ -16,13 +16,12 @@ Session::Session(LedgerSafety& safety, const Clock& clock, Dialogs& dialogs)
 
 void Session::start()
 {
-    std::optional<LedgerSafety::KeptLedger> kept;
     try {
-        kept = m_safety.startSession(m_clock.now());
+        m_safety.startSession(m_clock.now());
     } catch (const AppError& failure) {
         tellFailureOnce(failure.message());
     }
-    if (kept) {
+    if (const std::optional<LedgerSafety::KeptLedger> kept = m_safety.takeKeptLedger()) {
         m_dialogs.inform(
             QStringLiteral("Obnova zálohy %1 byla přerušena a soubory evidence se mezitím "
                            "změnily. Evidence zůstala tak, jak byla nalezena, a je uložena "

@@ -90,9 +90,8 @@ std::optional<BackupError> LedgerSafety::tryBackUp(const QDateTime& now,
     }
 }
 
-std::optional<LedgerSafety::KeptLedger> LedgerSafety::startSession(const QDateTime& now)
+void LedgerSafety::startSession(const QDateTime& now)
 {
-    std::optional<KeptLedger> kept;
     waitForBackup();
     const Backups::InterruptedRestore interrupted =
         m_backups.finishInterruptedRestore(m_database, m_settings);
@@ -100,7 +99,7 @@ std::optional<LedgerSafety::KeptLedger> LedgerSafety::startSession(const QDateTi
         // The ledger found is kept as it is, and backed up before anything else can touch it.
         const Backups::Entry keptIn = backUp(now, {BackupManifest::Reason::BeforeRestore, {}});
         m_backups.dropInterruptedRestore();
-        kept = KeptLedger{interrupted.backup, keptIn.name};
+        m_keptLedger = KeptLedger{interrupted.backup, keptIn.name};
     }
     m_backups.clearLeftovers();
     // What was removed a year ago is not kept for undo any longer.
@@ -115,7 +114,6 @@ std::optional<LedgerSafety::KeptLedger> LedgerSafety::startSession(const QDateTi
     m_atStart = currentState();
     if (QFileInfo::exists(m_database.filePath()) && changed)
         backUpOffThread(now, {BackupManifest::Reason::AtStart, {}});
-    return kept;
 }
 
 void LedgerSafety::endSession(const QDateTime& now)

@@ -43,9 +43,11 @@ public:
         QString keptIn;
     };
     // The start of a session: a restore that a kill interrupted is finished (or, when the files
-    // changed meanwhile, given up and told), and the ledger is backed up, off this thread, when
-    // its files changed since the newest backup. Throws AppError.
-    std::optional<KeptLedger> startSession(const QDateTime& now);
+    // changed meanwhile, given up: see takeKeptLedger()), and the ledger is backed up, off this
+    // thread, when its files changed since the newest backup. Throws AppError.
+    void startSession(const QDateTime& now);
+    // The ledger kept as found at the start, once.
+    std::optional<KeptLedger> takeKeptLedger() { return std::exchange(m_keptLedger, {}); }
     // The close of a session: a backup, off this thread, when the files changed during it.
     void endSession(const QDateTime& now);
     // The backup of the start or the close of the session that runs off the calling thread, or
@@ -81,5 +83,6 @@ private:
     State m_atStart;
     bool m_secondPlaceFailed = false;
     std::optional<Failure> m_secondPlaceWarning;
+    std::optional<KeptLedger> m_keptLedger;
     QFuture<std::optional<QString>> m_running;
 };
