@@ -1,22 +1,22 @@
 #include "widgets/PictureButton.h"
 
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QStyleOption>
 
 PictureButton::PictureButton(Icon icon, QWidget* parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
     , m_icon(icon)
 {
     setUp();
 }
 
 PictureButton::PictureButton(const QString& text, QWidget* parent)
-    : QWidget(parent)
-    , m_text(text)
+    : QAbstractButton(parent)
 {
+    setText(text);
     setUp();
 }
 
@@ -49,24 +49,21 @@ void PictureButton::paintFocusFrame(QPainter& painter) const
 
 void PictureButton::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    // Enter acts at once, as Space does when it is let go.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
-        emit clicked();
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+        click();
+        return;
     }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void PictureButton::paintText(QPainter& painter)
 {
     QStyleOptionButton option;
     option.initFrom(this);
-    option.text = m_text;
-    option.state |= m_pressed ? QStyle::State_Sunken : QStyle::State_Raised;
+    option.text = text();
+    option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
     option.state &= ~QStyle::State_HasFocus;
     style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
 }
@@ -137,24 +134,6 @@ void PictureButton::paintIcon(QPainter& painter) const
     }
 }
 
-void PictureButton::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
-    m_pressed = true;
-    update();
-}
-
-void PictureButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton || !m_pressed)
-        return QWidget::mouseReleaseEvent(event);
-    m_pressed = false;
-    update();
-    if (rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
 namespace {
 
 template <typename Picture>
@@ -165,6 +144,11 @@ PictureButton* placeButton(QWidget* parent, const char* name, const Picture& pic
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
     button->setToolTip(hint);
+    // An icon says nothing to a screen reader: its hint names it.
+    if (button->text().isEmpty())
+        button->setAccessibleName(hint);
+    else
+        button->setAccessibleDescription(hint);
     return button;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QAbstractButton>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -10,8 +10,9 @@ class QPushButton;
 // A command as the user sees it: a picture at its natural size, with a hand cursor and a hint,
 // that emits clicked() when it is clicked, or when it has the focus and Space or Enter is pressed.
 // A command with a text looks like a push button that shows the text; the other commands show a
-// small drawn icon.
-class PictureButton : public QWidget {
+// small drawn icon. It is a button to the accessibility tree as well, named by its text or, for
+// an icon, by its hint, with the button's press action.
+class PictureButton : public QAbstractButton {
     Q_OBJECT
 
 public:
@@ -20,15 +21,8 @@ public:
     PictureButton(Icon icon, QWidget* parent);
     PictureButton(const QString& text, QWidget* parent);
 
-    const QString& text() const { return m_text; }
-
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -38,8 +32,6 @@ private:
     void paintIcon(QPainter& painter) const;
 
     std::optional<Icon> m_icon;
-    QString m_text;
-    bool m_pressed = false;
 };
 
 // A picture button with its name, place and hint, made a child of the parent.
