@@ -170,6 +170,8 @@ void MainWindow::buildStatusBar()
     m_makerLabel->setGeometry(390, 4, 70, 13);
     m_infoPicture = addPictureButton(m_statusBar, ObjectNames::ImgInf, PictureButton::Icon::Info,
                                      QRect(470, 5, 12, 12));
+    // The picture has no hint of its own; a screen reader still needs its name.
+    m_infoPicture->setAccessibleName(QStringLiteral("O programu"));
     connect(m_infoPicture, &PictureButton::clicked, this,
             m_context.handler(this, &MainWindow::showAuthorInfo));
 }

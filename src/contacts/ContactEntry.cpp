@@ -55,8 +55,11 @@ void ContactEntry::buildEntryGroup(QGroupBox* contactsGroup)
                                 QStringLiteral("Adresa"),   QStringLiteral("E-mail"),
                                 QStringLiteral("Mobil"),    QStringLiteral("Telefon")};
     const int lefts[] = {8, 133, 258, 433, 537, 641};
-    for (int i = 0; i < 6; ++i)
-        addLabel(m_entryGroup, captions[i], lefts[i], 16)->setObjectName(QLatin1String(labels[i]));
+    QList<QLabel*> captionLabels;
+    for (int i = 0; i < 6; ++i) {
+        captionLabels.append(addLabel(m_entryGroup, captions[i], lefts[i], 16));
+        captionLabels.back()->setObjectName(QLatin1String(labels[i]));
+    }
     m_surnameEdit = addEdit(m_entryGroup, ObjectNames::EditPrij, 8, 30, 120, FieldLimits::Text);
     setCream(m_surnameEdit);
     m_firstNameEdit = addEdit(m_entryGroup, ObjectNames::EditJmen, 133, 30, 120, FieldLimits::Text);
@@ -64,6 +67,7 @@ void ContactEntry::buildEntryGroup(QGroupBox* contactsGroup)
     m_emailEdit = addEdit(m_entryGroup, ObjectNames::EditMail, 433, 30, 100, FieldLimits::Text);
     m_mobileEdit = addEdit(m_entryGroup, ObjectNames::EditMob, 537, 30, 100, FieldLimits::Text);
     m_phoneEdit = addEdit(m_entryGroup, ObjectNames::EditTel, 641, 30, 100, FieldLimits::Text);
+    captionFields(captionLabels, entryFields());
 
     const QRect savePlace(751, 30, 51, 21);
     std::tie(m_addPicture, m_saveButton) =

@@ -86,6 +86,7 @@ void ContactsSection::buildSearchGroup()
     m_searchLabel = addLabel(m_searchGroup, QStringLiteral("Hledaný výraz"), 288, 14);
     m_searchLabel->setObjectName(ObjectNames::Label7);
     m_searchEdit = addEdit(m_searchGroup, ObjectNames::EditHledat, 288, 28, 121);
+    m_searchLabel->setBuddy(m_searchEdit);
     for (QRadioButton* column : {m_surnameChoice, m_firstNameChoice, m_addressChoice, m_emailChoice,
                                  m_mobileChoice, m_phoneChoice}) {
         column->setCursor(Qt::PointingHandCursor);

@@ -40,6 +40,7 @@ KindsDialog::KindsDialog(const SectionContext& context, const QString& kindInUse
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(ObjectNames::EditDruh);
     m_nameEdit->setGeometry(8, 24, 129, 21);
+    m_nameLabel->setBuddy(m_nameEdit);
 
     m_kindList = new QTreeWidget(this);
     m_kindList->setObjectName(ObjectNames::ListDruh);

@@ -20,6 +20,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -87,20 +88,22 @@ void MaterialSection::buildSearchGroup()
     m_priceChoice = addRadio(m_searchGroup, ObjectNames::RadMcena, QStringLiteral("Cena"), 72, 16);
     m_noteChoice =
         addRadio(m_searchGroup, ObjectNames::RadMpoz, QStringLiteral("Poznámka"), 16, 32);
-    addLabel(m_searchGroup, QStringLiteral("Hledaný výraz"), 143, 16);
+    QLabel* const searchCaption = addLabel(m_searchGroup, QStringLiteral("Hledaný výraz"), 143, 16);
     m_searchEdit = addEdit(m_searchGroup, ObjectNames::EditMHled, 144, 30, 105);
+    searchCaption->setBuddy(m_searchEdit);
 }
 
 void MaterialSection::buildEntryGroup()
 {
     m_entryGroup = addGroupBox(m_materialGroup, ObjectNames::GroupMprid,
                                QStringLiteral(" Přidat záznam "), QRect(8, 286, 257, 57));
-    addLabel(m_entryGroup, QStringLiteral("Druh"), 8, 16);
-    addLabel(m_entryGroup, QStringLiteral("Cena"), 68, 16);
-    addLabel(m_entryGroup, QStringLiteral("Poznámka"), 136, 16);
+    const QList<QLabel*> captions{addLabel(m_entryGroup, QStringLiteral("Druh"), 8, 16),
+                                  addLabel(m_entryGroup, QStringLiteral("Cena"), 68, 16),
+                                  addLabel(m_entryGroup, QStringLiteral("Poznámka"), 136, 16)};
     m_itemEdit = addEdit(m_entryGroup, ObjectNames::EditMDruh, 8, 30, 57, FieldLimits::Text);
     m_priceEdit = addEdit(m_entryGroup, ObjectNames::EditMcena, 68, 30, 65, FieldLimits::Text);
     m_noteEdit = addEdit(m_entryGroup, ObjectNames::EditMpoz, 136, 30, 65, FieldLimits::Long);
+    captionFields(captions, {m_itemEdit, m_priceEdit, m_noteEdit});
     const QRect place(208, 30, 41, 21);
     const QString hint = QStringLiteral("Přidá záznam");
     std::tie(m_addPicture, m_addButton) =

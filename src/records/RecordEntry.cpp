@@ -21,6 +21,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -48,12 +49,12 @@ void RecordEntry::buildEntryGroup(QGroupBox* recordsGroup)
                                QStringLiteral(" Přidat záznam "), QRect(8, 288, 529, 57));
     m_entryGroup->hide();
 
-    addLabel(m_entryGroup, QStringLiteral("Datum"), 24, 16);
-    addLabel(m_entryGroup, QStringLiteral("Ks"), 85, 16);
-    addLabel(m_entryGroup, QStringLiteral("Cena/Ks"), 130, 16);
-    addLabel(m_entryGroup, QStringLiteral("Cena celkem"), 196, 16);
-    addLabel(m_entryGroup, QStringLiteral("Identifikace"), 269, 16);
-    addLabel(m_entryGroup, QStringLiteral("Poznámka"), 357, 16);
+    const QList<QLabel*> captions{addLabel(m_entryGroup, QStringLiteral("Datum"), 24, 16),
+                                  addLabel(m_entryGroup, QStringLiteral("Ks"), 85, 16),
+                                  addLabel(m_entryGroup, QStringLiteral("Cena/Ks"), 130, 16),
+                                  addLabel(m_entryGroup, QStringLiteral("Cena celkem"), 196, 16),
+                                  addLabel(m_entryGroup, QStringLiteral("Identifikace"), 269, 16),
+                                  addLabel(m_entryGroup, QStringLiteral("Poznámka"), 357, 16)};
     m_dateEdit = addEdit(m_entryGroup, ObjectNames::EditDatum, 24, 30, 57, FieldLimits::Text);
     m_dateEdit->setReadOnly(true);
     setCream(m_dateEdit);
@@ -69,6 +70,7 @@ void RecordEntry::buildEntryGroup(QGroupBox* recordsGroup)
     m_identificationEdit =
         addEdit(m_entryGroup, ObjectNames::EditKrouzek, 269, 30, 84, FieldLimits::Text);
     m_noteEdit = addEdit(m_entryGroup, ObjectNames::EditPoz, 357, 30, 84, FieldLimits::Long);
+    captionFields(captions, entryFields());
 
     m_datePicture = addPictureButton(m_entryGroup, ObjectNames::ImgDat, PictureButton::Icon::Edit,
                                      QRect(6, 33, 16, 16), QStringLiteral("Umožní změnit datum"));

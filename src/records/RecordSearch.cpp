@@ -8,6 +8,7 @@
 #include "widgets/ObjectNames.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
@@ -34,8 +35,9 @@ RecordSearch::RecordSearch(const SectionContext& context, QueryObject& query,
         addRadio(m_searchGroup, ObjectNames::RadKrouzek, QStringLiteral("Identifikace"), 192, 16);
     m_noteChoice =
         addRadio(m_searchGroup, ObjectNames::RadPoznam, QStringLiteral("Poznámka"), 192, 32);
-    addLabel(m_searchGroup, QStringLiteral("Hledaný výraz"), 302, 14);
+    QLabel* const searchCaption = addLabel(m_searchGroup, QStringLiteral("Hledaný výraz"), 302, 14);
     m_searchEdit = addEdit(m_searchGroup, ObjectNames::EditZHled, 303, 28, 122);
+    searchCaption->setBuddy(m_searchEdit);
 
     m_choices = {{m_dateChoice, QStringLiteral("Datum")},
                  {m_piecesChoice, QStringLiteral("Ks")},

@@ -63,6 +63,13 @@ void setTabChain(std::initializer_list<QWidget*> widgets)
     }
 }
 
+void captionFields(const QList<QLabel*>& captions, const QList<QLineEdit*>& fields)
+{
+    Q_ASSERT(captions.size() == fields.size());
+    for (qsizetype i = 0; i < captions.size(); ++i)
+        captions[i]->setBuddy(fields[i]);
+}
+
 ColumnChoice checkedChoice(const QList<ColumnChoice>& choices)
 {
     const auto checked =

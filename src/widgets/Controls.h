@@ -23,6 +23,9 @@ void setReadOnlyLook(QLineEdit* edit);
 // Makes Tab walk the widgets in the given order.
 void setTabChain(std::initializer_list<QWidget*> widgets);
 
+// Each caption names the field under it, for the keyboard and a screen reader (its buddy).
+void captionFields(const QList<QLabel*>& captions, const QList<QLineEdit*>& fields);
+
 // A radio button of a search and the column it stands for.
 using ColumnChoice = std::pair<const QRadioButton*, QString>;
 // The first checked choice of a search's radio buttons; the last when none is checked.

@@ -1,0 +1,111 @@
+#include "AppFixture.h"
+#include "app/MainWindow.h"
+#include "kinds/KindsDialog.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QGroupBox>
+#include <QTest>
+
+// What a screen reader finds in the windows, walked as Orca walks them over AT-SPI: every command
+// a named button it can press, every field named by its caption, not by its group.
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mainWindowCommandsAndFieldsAreNamed_data();
+    void mainWindowCommandsAndFieldsAreNamed();
+    void kindsDialogIsNamed();
+
+private:
+    static QStringList faultsOf(QWidget& window);
+};
+
+namespace {
+
+// What a reader offers: a control that is hidden or disabled is passed over.
+bool isShown(QAccessibleInterface* node)
+{
+    const QAccessible::State state = node->state();
+    return !state.invisible && !state.offscreen && !state.disabled;
+}
+
+// The titles of the group boxes of a window: a field named like one is named after its group.
+QStringList groupTitles(QWidget& window)
+{
+    QStringList titles;
+    for (const QGroupBox* group : window.findChildren<QGroupBox*>())
+        titles.append(group->title().trimmed());
+    return titles;
+}
+
+void walk(QAccessibleInterface* node, const QStringList& groups, QStringList& faults)
+{
+    if (!node || !isShown(node))
+        return;
+    const QString name = node->text(QAccessible::Name).trimmed();
+    const QString what = node->object() ? node->object()->objectName() : QString();
+    switch (node->role()) {
+    case QAccessible::Button: {
+        if (name.isEmpty())
+            faults.append(QStringLiteral("an unnamed command %1").arg(what));
+        QAccessibleActionInterface* actions = node->actionInterface();
+        if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+            faults.append(QStringLiteral("a command that cannot be pressed: %1").arg(what));
+        break;
+    }
+    case QAccessible::EditableText:
+        if (name.isEmpty())
+            faults.append(QStringLiteral("an unnamed field %1").arg(what));
+        else if (groups.contains(name))
+            faults.append(QStringLiteral("a field named after its group: %1 (%2)").arg(what, name));
+        break;
+    default:
+        break;
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        walk(node->child(i), groups, faults);
+}
+
+} // namespace
+
+QStringList TestAccessibility::faultsOf(QWidget& window)
+{
+    QStringList faults;
+    walk(QAccessible::queryAccessibleInterface(&window), groupTitles(window), faults);
+    return faults;
+}
+
+void TestAccessibility::mainWindowCommandsAndFieldsAreNamed_data()
+{
+    QTest::addColumn<bool>("contacts");
+    QTest::newRow("records and material") << false;
+    QTest::newRow("contacts") << true;
+}
+
+void TestAccessibility::mainWindowCommandsAndFieldsAreNamed()
+{
+    QFETCH(bool, contacts);
+    AppFixture app;
+    app.prepare({"Holub"}, {"2006"});
+    app.insertRecord("Holub", "1.1.2006", "N");
+    app.start();
+    if (contacts)
+        app.form().showContactsSection();
+    const QStringList faults = faultsOf(app.form());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestAccessibility::kindsDialogIsNamed()
+{
+    AppFixture app;
+    app.prepare({"Holub"}, {"2006"});
+    const std::unique_ptr<KindsDialog> dialog = app.form().makeKindsDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QStringList faults = faultsOf(*dialog);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
