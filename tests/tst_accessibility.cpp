@@ -2,9 +2,12 @@
 #include "app/MainWindow.h"
 #include "kinds/KindsDialog.h"
 
+#include <QAbstractItemModel>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QGroupBox>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 // What a screen reader finds in the windows, walked as Orca walks them over AT-SPI: every command
@@ -16,6 +19,7 @@ private slots:
     void mainWindowCommandsAndFieldsAreNamed_data();
     void mainWindowCommandsAndFieldsAreNamed();
     void kindsDialogIsNamed();
+    void sectionFollowsItsRadioToggledByAScreenReader();
 
 private:
     static QStringList faultsOf(QWidget& window);
@@ -105,6 +109,24 @@ void TestAccessibility::kindsDialogIsNamed()
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const QStringList faults = faultsOf(*dialog);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestAccessibility::sectionFollowsItsRadioToggledByAScreenReader()
+{
+    const QString action = QAccessibleActionInterface::toggleAction();
+    AppFixture app;
+    app.prepare({"Holub"}, {"2006"});
+    app.start();
+    QAccessibleInterface* contacts =
+        QAccessible::queryAccessibleInterface(named<QRadioButton>("RadKontakty"));
+    QVERIFY(contacts->actionInterface()->actionNames().contains(action));
+    contacts->actionInterface()->doAction(action);
+    QTRY_VERIFY(named<QWidget>("GridKon")->isVisible());
+    QVERIFY(!named<QWidget>("GridZaz")->isVisible());
+    // A click on the section shown lists it again, once.
+    QSignalSpy listed(named<QAbstractItemModel>("ADOkon"), &QAbstractItemModel::modelReset);
+    QTest::mouseClick(named<QRadioButton>("RadKontakty"), Qt::LeftButton);
+    QCOMPARE(listed.count(), 1);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -35,6 +35,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -150,10 +152,24 @@ void MainWindow::buildTopBar()
     m_contactsChoice->setObjectName(ObjectNames::RadKontakty);
     m_contactsChoice->move(96, 16);
     m_contactsChoice->setToolTip(QStringLiteral("Přepne do sekce KONTAKTY"));
-    connect(m_recordsChoice, &QRadioButton::clicked, this,
-            m_context.handler(this, &MainWindow::showRecordsSection));
-    connect(m_contactsChoice, &QRadioButton::clicked, this,
-            m_context.handler(this, &MainWindow::showContactsSection));
+    // The section follows its radio however it is chosen (a click, the keyboard, a screen
+    // reader's toggle); a click on the radio of the section shown lists it again.
+    for (const auto& [choice, show] :
+         {std::pair{m_recordsChoice, &MainWindow::showRecordsSection},
+          std::pair{m_contactsChoice, &MainWindow::showContactsSection}}) {
+        const auto shown = m_context.handler(this, show);
+        const auto wasChecked = std::make_shared<bool>(false);
+        connect(choice, &QRadioButton::pressed, this,
+                [choice = choice, wasChecked] { *wasChecked = choice->isChecked(); });
+        connect(choice, &QRadioButton::toggled, this, [shown](bool checked) {
+            if (checked)
+                shown();
+        });
+        connect(choice, &QRadioButton::clicked, this, [shown, wasChecked] {
+            if (std::exchange(*wasChecked, false))
+                shown();
+        });
+    }
 }
 
 void MainWindow::buildStatusBar()
