@@ -3,12 +3,14 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# What building and running need.
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-          libsqlite3-dev sqlite3 libssl-dev libbenchmark-dev poppler-utils fonts-liberation fonts-dejavu-core
-          desktop-file-utils appstream dpkg-dev file libxlsxwriter-dev unzip qt6-charts-dev libqt6opengl6-dev
-          mdbtools-dev mdbtools lintian man-db locales)
-# The fuzz targets need clang with its libFuzzer.
-test_packages=(clang libclang-rt-dev)
+          libsqlite3-dev libssl-dev fonts-liberation fonts-dejavu-core libxlsxwriter-dev qt6-charts-dev
+          libqt6opengl6-dev mdbtools-dev dpkg-dev)
+# What the tests need beside: the shells and viewers they check files with, the benchmarks' library,
+# the Czech locale, the package's checkers, and clang with its libFuzzer for the fuzz targets.
+test_packages=(sqlite3 libbenchmark-dev poppler-utils desktop-file-utils appstream file unzip mdbtools
+               lintian man-db locales clang libclang-rt-dev)
 
 install_missing() {
     local missing=()

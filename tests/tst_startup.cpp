@@ -187,7 +187,7 @@ void TestStartup::programAnswersWithoutAWindow_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
     QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral("Použití: stadovar [volby]") << "";
-    QTest::newRow("version names the data folder") << QStringList{"--version"} << 0 << "Stadovar 2006 1.1.0.0\nData: %1/.local/share/Stadovar/\n" << "";
+    QTest::newRow("version names the data folder") << QStringList{"--version"} << 0 << "Stadovar 2006 1.1.0\nData: %1/.local/share/Stadovar/\n" << "";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << QStringLiteral("stadovar: Neznámá volba 'bogus'.\nPoužití: stadovar [--data SLOŽKA] [--import-jet SOUBOR.mdb [--force]] [--export-year ROK SOUBOR.pdf|SOUBOR.xlsx] [--help] [--version]\n");
     // clang-format on
 }

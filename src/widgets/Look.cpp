@@ -41,6 +41,9 @@ void setUpApplication(QApplication& application)
 {
     application.setApplicationName(AppTitle);
     application.setApplicationVersion(QString::fromUtf8(Version::Full));
+    // The desktop ties the window to its launcher: by this name on Wayland, by the window's
+    // class (StartupWMClass=stadovar) on X11.
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.stadovar.Stadovar"));
     // Qt's own dialogs take their dates, numbers and file kinds from the default locale: Czech,
     // as their translation, whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));

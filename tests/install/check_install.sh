@@ -27,6 +27,13 @@ desktop-file-validate "$work/root/usr/share/applications/cz.stadovar.Stadovar.de
     fail "desktop entry"
 grep -qx 'Categories=Office;Finance;' "$work/root/usr/share/applications/cz.stadovar.Stadovar.desktop" ||
     fail "desktop entry categories"
+# The launcher finds its window by the window's class on X11, which is the executable's name.
+grep -qx 'StartupWMClass=stadovar' "$work/root/usr/share/applications/cz.stadovar.Stadovar.desktop" ||
+    fail "desktop entry's window class"
+# Wayland's app id: the program names its desktop entry.
+texts=$(strings "$work/root/usr/bin/stadovar"; strings -el "$work/root/usr/bin/stadovar")
+grep -qx 'cz.stadovar.Stadovar' <<<"$texts" ||
+    fail "the program does not name its desktop entry"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/cz.stadovar.Stadovar.metainfo.xml" ||
     fail "metainfo"
 
