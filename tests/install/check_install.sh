@@ -14,6 +14,7 @@ installed=(
     usr/share/metainfo/cz.stadovar.Stadovar.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/cz.stadovar.Stadovar.svg
     usr/share/man/man1/stadovar.1.gz
+    usr/share/man/cs/man1/stadovar.1.gz
     usr/share/doc/stadovar/copyright
     usr/share/doc/stadovar/changelog.gz
 )
@@ -50,9 +51,11 @@ for needed in libqt6widgets6 libqt6printsupport6 libqt6charts6 libsqlite3-0 libx
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 # The manual page reads without a warning of man's own.
-man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$work/root/usr/share/man/man1/stadovar.1.gz" 2>&1 >/dev/null) ||
-    fail "man page"
-[ -z "$man_warnings" ] || fail "man page: $man_warnings"
+for page in man1 cs/man1; do
+    man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$work/root/usr/share/man/$page/stadovar.1.gz" 2>&1 >/dev/null) ||
+        fail "man page $page"
+    [ -z "$man_warnings" ] || fail "man page $page: $man_warnings"
+done
 # Debian's own checker of packages, when it is installed: no error.
 if command -v lintian >/dev/null; then
     findings=$(lintian --tag-display-limit 0 "$package" 2>&1 || true)
