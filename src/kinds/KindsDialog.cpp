@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -33,6 +34,8 @@ KindsDialog::KindsDialog(const SectionContext& context, const QString& kindInUse
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(209, 278);
+    // The window's colours are its own, whatever the desktop's theme: dark text on its green.
+    setPalette(QPalette(Qt::white));
 
     m_nameLabel = new QLabel(QStringLiteral("Zadejte druh :"), this);
     m_nameLabel->setObjectName(ObjectNames::LMDLabel2);

@@ -8,10 +8,9 @@ namespace PreviewIcons {
 
 namespace {
 
-// Drawn on a square of 24 units, in the palette's text colour.
-void draw(QPainter& painter, Tool tool)
+// Drawn on a square of 24 units, in the ink given; a sheet of paper stays white.
+void draw(QPainter& painter, Tool tool, const QColor& ink)
 {
-    const QColor ink(0x30, 0x30, 0x30);
     painter.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const auto triangle = [&](qreal tipX, qreal baseX) {
         QPainterPath path;
@@ -85,24 +84,24 @@ void draw(QPainter& painter, Tool tool)
     }
 }
 
-QPixmap pixmap(Tool tool, int size)
+QPixmap pixmap(Tool tool, int size, const QColor& ink)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 24.0, size / 24.0);
-    draw(painter, tool);
+    draw(painter, tool, ink);
     return pixmap;
 }
 
 } // namespace
 
-QIcon icon(Tool tool)
+QIcon icon(Tool tool, const QColor& ink)
 {
     QIcon icon;
     for (const int size : {24, 48})
-        icon.addPixmap(pixmap(tool, size));
+        icon.addPixmap(pixmap(tool, size, ink));
     return icon;
 }
 

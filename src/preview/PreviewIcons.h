@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 
-// The preview's tools, drawn: the system may have no icon theme to take them from.
+// The preview's tools, drawn: the system may have no icon theme to take them from. They are drawn
+// in the ink of the palette they stand on (its text colour), so that a dark theme shows them.
 namespace PreviewIcons {
 
 enum class Tool {
@@ -20,6 +22,6 @@ enum class Tool {
     Print,
 };
 
-QIcon icon(Tool tool);
+QIcon icon(Tool tool, const QColor& ink);
 
 } // namespace PreviewIcons

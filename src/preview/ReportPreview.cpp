@@ -107,9 +107,28 @@ ReportPreview::~ReportPreview() = default;
 QAction* ReportPreview::addTool(const char* text, PreviewIcons::Tool icon,
                                 const std::function<void()>& triggered)
 {
-    QAction* action = m_tools->addAction(PreviewIcons::icon(icon), qtText(text));
+    QAction* action = m_tools->addAction(PreviewIcons::icon(icon, toolInk()), qtText(text));
+    action->setData(QVariant::fromValue(int(icon)));
     connect(action, &QAction::triggered, this, [this, triggered] { guard(m_dialogs, triggered); });
     return action;
+}
+
+QColor ReportPreview::toolInk() const
+{
+    return m_tools->palette().color(QPalette::ButtonText);
+}
+
+void ReportPreview::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // The tools follow a theme changed while the preview is open.
+    if (event->type() == QEvent::PaletteChange && m_tools) {
+        for (QAction* action : m_tools->actions()) {
+            if (action->data().isValid())
+                action->setIcon(
+                    PreviewIcons::icon(PreviewIcons::Tool(action->data().toInt()), toolInk()));
+        }
+    }
 }
 
 void ReportPreview::addTools()

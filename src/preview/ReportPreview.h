@@ -55,9 +55,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void addTools();
+    // The colour the tools are drawn in: the text colour of the toolbar's palette.
+    QColor toolInk() const;
     // A tool named by Qt's own text of its preview, which is translated.
     QAction* addTool(const char* qtText, PreviewIcons::Tool icon,
                      const std::function<void()>& triggered);

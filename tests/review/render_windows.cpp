@@ -1,5 +1,6 @@
 // Saves pictures of the windows, to look at after a change of a window: not a test, so not in
-// the test run. RENDER_DIR names the folder:
+// the test run. RENDER_DIR names the folder; RENDER_PALETTE=dark renders them under a dark
+// palette, as a dark desktop theme gives it:
 //   RENDER_DIR=/tmp/pictures QT_QPA_PLATFORM=offscreen build/test/tests/render_windows
 #include "AppFixture.h"
 #include "ModalHelper.h"
@@ -17,7 +18,9 @@
 #include "widgets/DataGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRadioButton>
 #include <QTest>
 
@@ -48,6 +51,7 @@ class RenderWindows : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void mainWindow();
     void statisticsWindows();
     // With 3 kinds over 4 years and with 50 kinds over 20.
@@ -186,6 +190,25 @@ void RenderWindows::backupsWindow()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.grab().save(target + "/backups.png");
+}
+
+void RenderWindows::initTestCase()
+{
+    if (qEnvironmentVariable("RENDER_PALETTE") != QLatin1String("dark"))
+        return;
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::AlternateBase, QColor(50, 50, 55));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(60, 60, 64));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::ToolTipBase, QColor(60, 60, 64));
+    dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
 }
 
 QTEST_MAIN(RenderWindows)
