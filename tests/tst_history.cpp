@@ -64,6 +64,7 @@ class TestHistory : public QObject {
 
 private slots:
     void figuresOfAWorkedLedger();
+    void chartIsDescribedForAScreenReader();
     void storedNonNumberStopsAsTheStatisticsDo();
     void changeRule_data();
     void changeRule();
@@ -367,6 +368,24 @@ void TestHistory::printedChartReachesThePaper()
         }
     }
     QVERIFY2(coloured > page.width() * page.height() / 50, qPrintable(QString::number(coloured)));
+}
+
+void TestHistory::chartIsDescribedForAScreenReader()
+{
+    AppFixture app;
+    app.prepare({"A"}, {"2006"});
+    app.insertRecord("A", "1.1.2006", "P", "1", "1500");
+    HistoryWindow window(YearHistory::compute(app.database, {"A"}, {"2006"}), {"A"}, app.dialogs,
+                         app.clock, nullptr);
+    const auto* chart = window.findChild<QWidget*>(ObjectNames::ChartVyvoj);
+    QCOMPARE(chart->accessibleName(), "Zisk podle druhů a let");
+    QCOMPARE(chart->accessibleDescription(), "A: 2006 1\u00a0500 Kč");
+    // A kind chosen in the table: its lines, year by year.
+    auto* table = window.findChild<QTreeWidget*>(ObjectNames::ListVyvoj);
+    table->setCurrentItem(table->topLevelItem(1));
+    QCOMPARE(chart->accessibleName(), "A");
+    QCOMPARE(chart->accessibleDescription(),
+             "2006: příjmy 1\u00a0500 Kč, výdaje 0 Kč, zisk 1\u00a0500 Kč");
 }
 
 QTEST_MAIN(TestHistory)

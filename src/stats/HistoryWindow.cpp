@@ -182,6 +182,12 @@ void HistoryWindow::clearChart()
     }
 }
 
+void HistoryWindow::describeChart(const QStringList& figures)
+{
+    m_chartView->setAccessibleName(chart()->title());
+    m_chartView->setAccessibleDescription(figures.join(QLatin1Char('\n')));
+}
+
 void HistoryWindow::showProfitBars()
 {
     QChart* shown = chart();
@@ -208,6 +214,7 @@ void HistoryWindow::showProfitBars()
     });
     if (!anyData || chosen.isEmpty()) {
         m_noteLabel->setText(QStringLiteral("V evidenci zatím nejsou žádné záznamy."));
+        describeChart({m_noteLabel->text()});
         return;
     }
     auto* series = new QBarSeries;
@@ -241,6 +248,15 @@ void HistoryWindow::showProfitBars()
     shown->addAxis(amounts, Qt::AlignLeft);
     series->attachAxis(amounts);
     shown->legend()->setVisible(true);
+    QStringList figures;
+    for (int line : chosen) {
+        QStringList profits;
+        for (const YearHistory::YearRow& row : m_lines[line].years)
+            profits.append(QStringLiteral("%1 %2 Kč").arg(row.year, kCzech.toString(row.profit)));
+        figures.append(m_captions.value(line - 1) + QStringLiteral(": ") +
+                       profits.join(QStringLiteral(", ")));
+    }
+    describeChart(figures);
 }
 
 void HistoryWindow::showKindLines(int line)
@@ -283,6 +299,13 @@ void HistoryWindow::showKindLines(int line)
         each->attachAxis(yearAxis);
         each->attachAxis(amounts);
     }
+    QStringList figures;
+    for (const YearHistory::YearRow& row : m_lines[line].years) {
+        figures.append(QStringLiteral("%1: příjmy %2 Kč, výdaje %3 Kč, zisk %4 Kč")
+                           .arg(row.year, kCzech.toString(row.earned), kCzech.toString(row.spent),
+                                kCzech.toString(row.profit)));
+    }
+    describeChart(figures);
 }
 
 void HistoryWindow::saveChartPng(const QString& path) const

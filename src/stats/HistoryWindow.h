@@ -49,6 +49,9 @@ protected:
 private:
     void fillTable();
     void clearChart();
+    // What the chart shows, for a screen reader: its title as its name, its figures as its
+    // description, a line each.
+    void describeChart(const QStringList& figures);
     void showProfitBars();
     void showKindLines(int line);
     void lineChosen(QTreeWidgetItem* item);
