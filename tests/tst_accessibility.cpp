@@ -19,6 +19,8 @@ private slots:
     void mainWindowCommandsAndFieldsAreNamed_data();
     void mainWindowCommandsAndFieldsAreNamed();
     void kindsDialogIsNamed();
+    void gridsOfferTheColumnsTheyShow_data();
+    void gridsOfferTheColumnsTheyShow();
     void sectionFollowsItsRadioToggledByAScreenReader();
 
 private:
@@ -109,6 +111,33 @@ void TestAccessibility::kindsDialogIsNamed()
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const QStringList faults = faultsOf(*dialog);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestAccessibility::gridsOfferTheColumnsTheyShow_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("lastColumn");
+    QTest::newRow("records") << "GridZaz" << QStringLiteral("Poznámka");
+    QTest::newRow("material") << "GridMat" << QStringLiteral("Poznámka");
+    QTest::newRow("contacts") << "GridKon" << QStringLiteral("Telefon");
+}
+
+void TestAccessibility::gridsOfferTheColumnsTheyShow()
+{
+    QFETCH(QString, grid);
+    QFETCH(QString, lastColumn);
+    AppFixture app;
+    app.prepare({"Holub"}, {"2006"});
+    app.insertRecord("Holub", "1.1.2006", "N");
+    app.insertMaterial("seno", "100", "2006");
+    app.start();
+    app.form().showContactsSection();
+    app.form().showRecordsSection();
+    QAccessibleTableInterface* table =
+        QAccessible::queryAccessibleInterface(named<QWidget>(qPrintable(grid)))->tableInterface();
+    QVERIFY(table);
+    const int columns = table->columnCount();
+    QCOMPARE(table->columnDescription(columns - 1), lastColumn);
 }
 
 void TestAccessibility::sectionFollowsItsRadioToggledByAScreenReader()

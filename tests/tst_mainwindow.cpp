@@ -344,7 +344,8 @@ void TestMainWindow::recordsGridShowsDatesInOrder()
     QCOMPARE(grid.model()->headerData(0, Qt::Horizontal).toString(), "Datum");
     QCOMPARE(grid.model()->headerData(2, Qt::Horizontal).toString(), "Cena/Ks");
     QCOMPARE(grid.columnWidth(3), 90);
-    QVERIFY(grid.isColumnHidden(RecordQueries::Id));
+    // The ID and the scope after it are the grid's to read, not shown and not in its model.
+    QCOMPARE(grid.model()->columnCount(), int(RecordQueries::Id));
     QCOMPARE(grid.model()->index(0, 0).data().toString(), "2.1.2006");
     QCOMPARE(grid.model()->index(1, 0).data().toString(), "10.1.2006");
 }

@@ -1,6 +1,7 @@
 #include "widgets/DataGrid.h"
 
 #include "ledger/QueryObject.h"
+#include "widgets/ShownColumns.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -59,7 +60,9 @@ DataGrid::DataGrid(QueryObject* query, QList<GridColumn> columns, QWidget* paren
     , m_columns(std::move(columns))
 {
     setVerticalHeader(new RowIndicator(this));
-    setModel(query);
+    auto* shown = new ShownColumns(int(m_columns.size()), this);
+    shown->setSourceModel(query);
+    setModel(shown);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -90,14 +93,10 @@ DataGrid::DataGrid(QueryObject* query, QList<GridColumn> columns, QWidget* paren
 
 void DataGrid::applyColumns()
 {
-    for (int column = 0; column < m_query->columnCount(); ++column) {
-        const bool shown = column < m_columns.size();
-        setColumnHidden(column, !shown);
-        if (shown)
-            setColumnWidth(column, m_columns[column].width);
-    }
+    for (int column = 0; column < model()->columnCount(); ++column)
+        setColumnWidth(column, m_columns[column].width);
     if (m_query->recordCount() > 0)
-        setCurrentIndex(m_query->index(0, 0));
+        setCurrentIndex(model()->index(0, 0));
 }
 
 QString DataGrid::currentText(int position) const
@@ -131,7 +130,7 @@ void DataGrid::showRowWithId(int position, qint64 id)
         ++row;
     });
     if (found >= 0)
-        setCurrentIndex(m_query->index(found, 0));
+        setCurrentIndex(model()->index(found, 0));
 }
 
 QList<TableFile::Column> DataGrid::tableColumns() const
