@@ -46,6 +46,7 @@ private slots:
     void statusTextTooLongKeepsItsBeginning();
     void qtDialogsSpeakCzechWhateverTheMachinesLocale();
     void windowsCarryTheProgramsIcon();
+    void platformThemesFontGivesWay();
     void windowTitlesAreTheirOwn();
     void kindsInCzechCapitals_data();
     void kindsInCzechCapitals();
@@ -232,6 +233,15 @@ void TestLook::qtDialogsSpeakCzechWhateverTheMachinesLocale()
     QCOMPARE(shown.language(), QLocale::Czech);
     QCOMPARE(shown.toString(QDate(2026, 1, 5), QLocale::LongFormat),
              QStringLiteral("pondělí 5. ledna 2026"));
+}
+
+void TestLook::platformThemesFontGivesWay()
+{
+    // As qt6ct does once the application runs: its font for every window.
+    applyLook(*qApp);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 14));
+    QTRY_COMPARE(QApplication::font().family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QApplication::font().pointSize(), 8);
 }
 
 void TestLook::windowsCarryTheProgramsIcon()

@@ -4,6 +4,7 @@
 #include "core/Logging.h"
 #include "core/Version.h"
 #include "widgets/DeferredIcon.h"
+#include "widgets/FontKeeper.h"
 #include "widgets/QtTextsInCzech.h"
 
 #include <QApplication>
@@ -35,6 +36,8 @@ void applyLook(QApplication& application)
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(8);
     application.setFont(font);
+    if (!application.findChild<FontKeeper*>(QString(), Qt::FindDirectChildrenOnly))
+        new FontKeeper(font, &application);
 }
 
 void setUpApplication(QApplication& application)

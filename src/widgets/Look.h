@@ -4,7 +4,8 @@ class QApplication;
 class QString;
 
 // The look of every window: the Fusion style and an 8-point sans font, the same on every
-// desktop, since the windows place their controls by the pixel; and the application's icon.
+// desktop and kept under a platform theme's font, since the windows place their controls by the
+// pixel; and the application's icon.
 void applyLook(QApplication& application);
 
 // The application's name and version, Qt's own texts in Czech (buttons of the message boxes, the
