@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -47,7 +48,13 @@ QStringList groupTitles(QWidget& window)
 
 void walk(QAccessibleInterface* node, const QStringList& groups, QStringList& faults)
 {
-    if (!node || !isShown(node))
+    if (!node)
+        return;
+    // The hidden push buttons beside the pictures are out of the tree: a command is found once.
+    if (const auto* twin = qobject_cast<const QPushButton*>(node->object());
+        twin && twin->isHidden())
+        faults.append(QStringLiteral("a hidden twin in the tree: %1").arg(twin->objectName()));
+    if (!isShown(node))
         return;
     const QString name = node->text(QAccessible::Name).trimmed();
     const QString what = node->object() ? node->object()->objectName() : QString();

@@ -6,7 +6,9 @@
 #include "widgets/DeferredIcon.h"
 #include "widgets/FontKeeper.h"
 #include "widgets/QtTextsInCzech.h"
+#include "widgets/TwinlessAccessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -31,6 +33,12 @@ QIcon applicationIcon()
 
 void applyLook(QApplication& application)
 {
+    // Installed once: a factory stays for the process.
+    static const bool twinsLeftOut = [] {
+        QAccessible::installFactory(&TwinlessAccessible::factory);
+        return true;
+    }();
+    Q_UNUSED(twinsLeftOut);
     application.setWindowIcon(applicationIcon());
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont font(QStringLiteral("Liberation Sans"));

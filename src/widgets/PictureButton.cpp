@@ -1,5 +1,7 @@
 #include "widgets/PictureButton.h"
 
+#include "widgets/TwinlessAccessible.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -176,6 +178,7 @@ std::pair<PictureButton*, QPushButton*> addTextCommand(QWidget* parent, const ch
     twin->setToolTip(hint);
     twin->setAutoDefault(false);
     twin->hide();
+    TwinlessAccessible::markTwin(twin);
     return {addPictureButton(parent, pictureName, text, place, hint), twin};
 }
 
