@@ -464,7 +464,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::finishSession()
 {
-    m_safety.waitForBackup();
+    m_session.finish();
     tellBackupOutcome(m_safety.runningBackup());
 }
 

@@ -35,8 +35,15 @@ void Session::end()
     try {
         m_safety.endSession(m_clock.now());
     } catch (const AppError& failure) {
-        tellFailureOnce(failure.message());
+        m_closeFailure = failure.message();
     }
+}
+
+void Session::finish()
+{
+    m_safety.waitForBackup();
+    if (const std::optional<QString> failure = std::exchange(m_closeFailure, std::nullopt))
+        tellFailureOnce(*failure);
 }
 
 QFuture<std::optional<QString>> Session::runningBackup() const

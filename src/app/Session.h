@@ -18,8 +18,12 @@ public:
     // The start: a restore that a kill interrupted is finished, and the ledger is backed up off
     // this thread when it changed since the newest backup.
     void start();
-    // The close: the backup of a changed ledger starts, off this thread.
+    // The close: the backup of a changed ledger starts, off this thread. Nothing is told yet:
+    // the window is closing.
     void end();
+    // Once the window has gone: waits for the backup of the close and tells a failure of its
+    // start.
+    void finish();
     // The backup of the start or the close that runs, or the last one: the failure to tell, if
     // any. Finished when none runs.
     QFuture<std::optional<QString>> runningBackup() const;
@@ -31,4 +35,5 @@ private:
     const Clock& m_clock;
     Dialogs& m_dialogs;
     bool m_failureTold = false;
+    std::optional<QString> m_closeFailure;
 };
