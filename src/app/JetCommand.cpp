@@ -1,8 +1,8 @@
 #include "app/JetCommand.h"
-#include "app/ImportSummary.h"
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/ImportSummary.h"
 #include "app/SingleInstance.h"
 #include "core/AppError.h"
 #include "core/Settings.h"

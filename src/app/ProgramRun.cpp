@@ -1,8 +1,8 @@
 #include "app/ProgramRun.h"
-#include "app/ImportSummary.h"
 
 #include "app/DataFolder.h"
 #include "app/EndSignals.h"
+#include "app/ImportSummary.h"
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
 #include "core/AppError.h"

@@ -1,9 +1,8 @@
 #include "widgets/FailureText.h"
-#include "widgets/SideName.h"
 
 #include "core/AppError.h"
 #include "core/KindName.h"
-#include "ledger/RecordScope.h"
+#include "widgets/SideName.h"
 
 #include <QLocale>
 
