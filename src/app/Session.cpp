@@ -46,11 +46,6 @@ void Session::finish()
         tellFailureOnce(*failure);
 }
 
-QFuture<std::optional<QString>> Session::runningBackup() const
-{
-    return m_safety.runningBackup();
-}
-
 void Session::tellFailureOnce(const QString& failure)
 {
     if (!std::exchange(m_failureTold, true))

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFuture>
 #include <QString>
 #include <optional>
 
@@ -24,9 +23,6 @@ public:
     // Once the window has gone: waits for the backup of the close and tells a failure of its
     // start.
     void finish();
-    // The backup of the start or the close that runs, or the last one: the failure to tell, if
-    // any. Finished when none runs.
-    QFuture<std::optional<QString>> runningBackup() const;
     // Tells the failure of a backup, once a session.
     void tellFailureOnce(const QString& failure);
 

@@ -30,7 +30,6 @@ DbError::DbError(Kind kind, QString file, QString engineWords, int code, QString
     : AppError(Facts{}, technical(kind, file, code, engineWords))
     , m_kind(kind)
     , m_file(std::move(file))
-    , m_engineWords(std::move(engineWords))
     , m_code(code)
     , m_subject(std::move(subject))
 {

@@ -30,8 +30,8 @@ private:
 };
 
 // The database engine refused a statement, told as facts: what kind of refusal, the file, what it
-// names (a table, a column, a rule), SQLite's result code and its own words, in English, for the
-// log and for the code that tells one refusal from another. The program's top words it.
+// names (a table, a column, a rule) and SQLite's result code; its own words, in English, go into
+// the technical text (what()). The program's top words it.
 class DbError : public AppError {
 public:
     enum class Kind {
@@ -59,7 +59,6 @@ public:
     Kind kind() const { return m_kind; }
     // The file as the user knows it.
     const QString& file() const { return m_file; }
-    const QString& engineWords() const { return m_engineWords; }
     int code() const { return m_code; }
     // The table, column or rule that the refusal names.
     const QString& subject() const { return m_subject; }
@@ -72,7 +71,6 @@ public:
 private:
     Kind m_kind;
     QString m_file;
-    QString m_engineWords;
     int m_code;
     QString m_subject;
     QString m_kindName;

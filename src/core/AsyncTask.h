@@ -6,7 +6,6 @@
 #include <QUnhandledException>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
-#include <type_traits>
 #include <utility>
 
 // The one way work leaves the window's thread: a task runs on a thread of Qt's pool, and whoever
@@ -39,10 +38,7 @@ void whenFinished(const QFuture<T>& future, QObject* context, Callback callback)
 template <typename T> T resultOf(QFuture<T>& future)
 {
     try {
-        if constexpr (std::is_void_v<T>)
-            future.waitForFinished();
-        else
-            return future.takeResult();
+        return future.takeResult();
     } catch (const QUnhandledException& failure) {
         if (failure.exception())
             std::rethrow_exception(failure.exception());

@@ -49,7 +49,6 @@ public:
 
     // What the listings, the statistics and the outputs read.
     Database& database() const { return m_database; }
-    Settings& settings() const { return m_settings; }
 
     // Files a record under the scope's kind and side and the year of its date: the year joins
     // the year list, then the row is written, or the edited row is changed as it was loaded.

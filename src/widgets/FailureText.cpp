@@ -5,6 +5,7 @@
 #include "widgets/SideName.h"
 
 #include <QLocale>
+#include <optional>
 
 namespace FailureText {
 
@@ -131,22 +132,33 @@ QString jetUnreadable(const Failure& failure)
     }
 }
 
-bool isClause(Failure::Kind kind)
+// Why a backup or its copy was not made, as a clause; none for another failure.
+std::optional<QString> backupClause(const Failure& failure)
 {
-    switch (kind) {
+    const QString first = failure.facts().value(0);
+    switch (failure.kind()) {
     case Failure::Kind::BackupFolderNotMade:
+        return QStringLiteral("složku %1 nelze vytvořit.").arg(first);
     case Failure::Kind::BackupSettingsNotMade:
+        return QStringLiteral("soubor %1 nelze vytvořit.").arg(first);
     case Failure::Kind::BackupFileNotWritten:
+        return QStringLiteral("soubor %1 nelze zapsat.").arg(first);
     case Failure::Kind::BackupFilesNotWritten:
+        return QStringLiteral("soubory nelze zapsat do složky %1.").arg(first);
     case Failure::Kind::BackupFolderUnwritable:
+        return QStringLiteral("do složky %1 nelze zapisovat.").arg(first);
     case Failure::Kind::BackupCopyUnchecked:
+        return QStringLiteral("kopie databáze neprošla kontrolou.");
     case Failure::Kind::BackupDiskFull:
-    case Failure::Kind::BackupRefused:
+        return QStringLiteral("na disku není místo.");
     case Failure::Kind::SecondPlaceUnreachable:
+        return QStringLiteral("složka %1 není dostupná").arg(first);
     case Failure::Kind::SecondPlaceUnwritable:
-        return true;
+        return QStringLiteral("do složky %1 nelze zálohu zapsat nebo ji ověřit").arg(first);
+    case Failure::Kind::BackupRefused:
+        return first;
     default:
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -249,10 +261,10 @@ QString failureWords(const Failure& failure)
     case Failure::Kind::ImportNewNotPlaced:
         return QStringLiteral("Import zastaven: novou databázi nelze uložit jako %1.").arg(first);
     default:
-        if (isClause(failure.kind())) {
+        if (const std::optional<QString> clause = backupClause(failure)) {
             return QStringLiteral("Zálohu dat nelze vytvořit: %1 Zkontrolujte, že je disk "
                                   "připojen a je na něm místo, pak zkuste Zálohovat teď.")
-                .arg(clauseOf(failure));
+                .arg(*clause);
         }
         break;
     }
@@ -272,31 +284,7 @@ QString of(const AppError& failure)
 
 QString clauseOf(const Failure& failure)
 {
-    const QString first = failure.facts().value(0);
-    switch (failure.kind()) {
-    case Failure::Kind::BackupFolderNotMade:
-        return QStringLiteral("složku %1 nelze vytvořit.").arg(first);
-    case Failure::Kind::BackupSettingsNotMade:
-        return QStringLiteral("soubor %1 nelze vytvořit.").arg(first);
-    case Failure::Kind::BackupFileNotWritten:
-        return QStringLiteral("soubor %1 nelze zapsat.").arg(first);
-    case Failure::Kind::BackupFilesNotWritten:
-        return QStringLiteral("soubory nelze zapsat do složky %1.").arg(first);
-    case Failure::Kind::BackupFolderUnwritable:
-        return QStringLiteral("do složky %1 nelze zapisovat.").arg(first);
-    case Failure::Kind::BackupCopyUnchecked:
-        return QStringLiteral("kopie databáze neprošla kontrolou.");
-    case Failure::Kind::BackupDiskFull:
-        return QStringLiteral("na disku není místo.");
-    case Failure::Kind::SecondPlaceUnreachable:
-        return QStringLiteral("složka %1 není dostupná").arg(first);
-    case Failure::Kind::SecondPlaceUnwritable:
-        return QStringLiteral("do složky %1 nelze zálohu zapsat nebo ji ověřit").arg(first);
-    case Failure::Kind::BackupRefused:
-        return first;
-    default:
-        return failure.message();
-    }
+    return backupClause(failure).value_or(failure.message());
 }
 
 QString secondPlaceWarning(const Failure& failure)
