@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What building and running need.
-packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+          qt6-translations-l10n libgl-dev
           libsqlite3-dev libssl-dev fonts-liberation fonts-dejavu-core libxlsxwriter-dev qt6-charts-dev
           libqt6opengl6-dev mdbtools-dev dpkg-dev)
 # What the tests need beside: the shells and viewers they check files with, the benchmarks' library,

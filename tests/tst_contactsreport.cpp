@@ -239,7 +239,7 @@ void TestContactsReport::saveAsPdfAddsTheSuffix()
     QFETCH(QString, typed);
     QFETCH(QString, written);
     AppFixture app;
-    ReportPreview preview(reportOf(contacts(3)), ContactsReport::Title, "kontakty.pdf", app.dialogs,
+    ReportPreview preview(reportOf(contacts(3)), ContactsReport::title(), "kontakty.pdf", app.dialogs,
                           nullptr);
     QVERIFY(preview.saveAsPdf(app.folder.file(typed)));
     QVERIFY(QFile::exists(app.folder.file(written)));
@@ -280,7 +280,7 @@ void TestContactsReport::textSurelyFitsOnlyWhenItFits()
 void TestContactsReport::unwritablePdfSaysSo()
 {
     AppFixture app;
-    ReportPreview preview(reportOf(contacts(3)), ContactsReport::Title, "kontakty.pdf", app.dialogs,
+    ReportPreview preview(reportOf(contacts(3)), ContactsReport::title(), "kontakty.pdf", app.dialogs,
                           nullptr);
     const QString fileName = app.folder.file("chybí/kontakty.pdf");
     QVERIFY(!preview.saveAsPdf(fileName));
@@ -295,7 +295,7 @@ void TestContactsReport::everyToolShowsWhenThePreviewOpens()
     // A tool that does not fit goes behind the tool bar's overflow button, where a user does not
     // look for saving as PDF.
     AppFixture app;
-    ReportPreview preview(reportOf(contacts(3)), ContactsReport::Title, "kontakty.pdf", app.dialogs,
+    ReportPreview preview(reportOf(contacts(3)), ContactsReport::title(), "kontakty.pdf", app.dialogs,
                           nullptr);
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
@@ -316,7 +316,7 @@ void TestContactsReport::previewIsUsedByKeyboard()
 {
     AppFixture app;
     QPointer<ReportPreview> preview = new ReportPreview(
-        reportOf(contacts(3)), ContactsReport::Title, "kontakty.pdf", app.dialogs, nullptr);
+        reportOf(contacts(3)), ContactsReport::title(), "kontakty.pdf", app.dialogs, nullptr);
     preview->show();
     QVERIFY(QTest::qWaitForWindowActive(preview));
     auto* tools = preview->findChild<QToolBar*>();

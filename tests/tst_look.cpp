@@ -17,7 +17,6 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -25,7 +24,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 
@@ -40,11 +38,8 @@ private slots:
     void boxesAreWideEnoughForTheirTitle_data();
     void boxesAreWideEnoughForTheirTitle();
     void confirmationButtonsSpeakCzech();
-    void missingTranslationSaysSoAndStartsInEnglish();
-    void setUpInstalledTheTranslation();
     void qtDialogsLeaveNoEnglish();
     void statusTextTooLongKeepsItsBeginning();
-    void qtDialogsSpeakCzechWhateverTheMachinesLocale();
     void windowsCarryTheProgramsIcon();
     void platformThemesFontGivesWay();
     void windowTitlesAreTheirOwn();
@@ -136,23 +131,6 @@ void TestLook::confirmationButtonsSpeakCzech()
     QCOMPARE(seen.no, "&Ne");
 }
 
-void TestLook::missingTranslationSaysSoAndStartsInEnglish()
-{
-    AppFixture app;
-    const QTemporaryDir empty;
-    QTest::ignoreMessage(
-        QtWarningMsg, QRegularExpression("Qt's Czech translation \\(qtbase_cs.qm\\) is not in .*"));
-    QVERIFY(!installCzechTranslation(*qApp, empty.path()));
-}
-
-void TestLook::setUpInstalledTheTranslation()
-{
-    // The set-up of the machine installs Qt's Czech texts: a user sees "Ano" and "Ne".
-    AppFixture app;
-    QVERIFY(installCzechTranslation(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ano");
-}
-
 // Every text a dialog shows on its labels, buttons, boxes, tabs, lists and in its views' first
 // rows.
 QStringList shownTexts(const QWidget& dialog)
@@ -221,18 +199,6 @@ void TestLook::statusTextTooLongKeepsItsBeginning()
     QVERIFY(first->text().endsWith(QChar(0x2026)));
     QCOMPARE(first->toolTip(), warning);
     QCOMPARE(panels.panelText(0), warning);
-}
-
-void TestLook::qtDialogsSpeakCzechWhateverTheMachinesLocale()
-{
-    const QLocale machine;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    setUpApplication(*qApp);
-    const QLocale shown;
-    QLocale::setDefault(machine);
-    QCOMPARE(shown.language(), QLocale::Czech);
-    QCOMPARE(shown.toString(QDate(2026, 1, 5), QLocale::LongFormat),
-             QStringLiteral("pondělí 5. ledna 2026"));
 }
 
 void TestLook::platformThemesFontGivesWay()

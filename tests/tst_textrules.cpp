@@ -1,4 +1,3 @@
-#include "core/CzechCount.h"
 #include "core/DateText.h"
 #include "core/ErrorText.h"
 #include "core/ExtractField.h"
@@ -15,8 +14,6 @@ class TestTextRules : public QObject {
 
 private slots:
     void testsRunInTheCzechLocale();
-    void czechCountTakesTheNounsForm_data();
-    void czechCountTakesTheNounsForm();
     void extractField_data();
     void extractField();
     void capitals_data();
@@ -37,30 +34,6 @@ void TestTextRules::testsRunInTheCzechLocale()
     QVERIFY(std::setlocale(LC_ALL, "") != nullptr);
     QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral(","));
     QCOMPARE(QLocale::system().name(), QStringLiteral("cs_CZ"));
-}
-
-void TestTextRules::czechCountTakesTheNounsForm_data()
-{
-    // clang-format off
-    QTest::addColumn<qint64>("count");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("none") << qint64(0) << QStringLiteral("0 položek");
-    QTest::newRow("one") << qint64(1) << QStringLiteral("1 položka");
-    QTest::newRow("two") << qint64(2) << QStringLiteral("2 položky");
-    QTest::newRow("four") << qint64(4) << QStringLiteral("4 položky");
-    QTest::newRow("five") << qint64(5) << QStringLiteral("5 položek");
-    QTest::newRow("twenty-one: as five") << qint64(21) << QStringLiteral("21 položek");
-    QTest::newRow("thousands apart") << qint64(1500) << QStringLiteral("1\u00A0500 položek");
-    // clang-format on
-}
-
-void TestTextRules::czechCountTakesTheNounsForm()
-{
-    QFETCH(qint64, count);
-    QFETCH(QString, text);
-    QCOMPARE(czechCount(count, QStringLiteral("položka"), QStringLiteral("položky"),
-                        QStringLiteral("položek")),
-             text);
 }
 
 void TestTextRules::extractField_data()

@@ -5,37 +5,51 @@
 #include "core/Version.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
 
-const QString kUsage =
-    QStringLiteral("Použití: stadovar [--data SLOŽKA] [--import-jet SOUBOR.mdb [--force]] "
-                   "[--export-year ROK SOUBOR.pdf|SOUBOR.xlsx] [--help] [--version]");
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
-// Qt's parser words its failures in English before any translation can be loaded: they are said
-// in Czech here, as the rest of the command line.
+QString usage()
+{
+    return Words::tr("Použití: stadovar [--data SLOŽKA] [--import-jet SOUBOR.mdb [--force]] "
+                     "[--export-year ROK SOUBOR.pdf|SOUBOR.xlsx] [--help] [--version]");
+}
+
+// Qt's translation of a language may leave its parser's failures English: they are said here in
+// the program's words.
 QString failureOf(const QCommandLineParser& parser)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.size() == 1)
-        return QStringLiteral("Neznámá volba '%1'.").arg(unknown.first());
+        return Words::tr("Neznámá volba '%1'.").arg(unknown.first());
     if (unknown.size() > 1)
-        return QStringLiteral("Neznámé volby: %1.").arg(unknown.join(QStringLiteral(", ")));
+        return Words::tr("Neznámé volby: %1.").arg(unknown.join(QStringLiteral(", ")));
+    // The parser's own words, in whatever language Qt's translation gave them, name the option.
+    static const char* const parsersWords = "Missing value after '%1'.";
+    QStringList around =
+        QCoreApplication::translate("QCommandLineParser", parsersWords).split(QStringLiteral("%1"));
+    for (QString& part : around)
+        part = QRegularExpression::escape(part);
     const QRegularExpressionMatch missing =
-        QRegularExpression(QStringLiteral("^Missing value after '(.*)'\\.$"))
+        QRegularExpression(QLatin1Char('^') + around.join(QStringLiteral("(.*)")) +
+                           QLatin1Char('$'))
             .match(parser.errorText());
     if (missing.hasMatch())
-        return QStringLiteral("Za volbou '%1' chybí její hodnota.").arg(missing.captured(1));
+        return Words::tr("Za volbou '%1' chybí její hodnota.").arg(missing.captured(1));
     return parser.errorText();
 }
 
-// The help as Qt lays it out, with its headings in Czech.
-QString czechHelp(const QCommandLineParser& parser)
+// The help as Qt lays it out, with its headings in the program's words.
+QString helpText(const QCommandLineParser& parser)
 {
-    // Qt names the program after the application object, which there is none of yet.
+    // Qt names the program after the path it was started by.
     QString help = parser.helpText();
-    help = QStringLiteral("Použití: stadovar [volby]") + help.mid(help.indexOf(QLatin1Char('\n')));
+    help = Words::tr("Použití: stadovar [volby]") + help.mid(help.indexOf(QLatin1Char('\n')));
     help.replace(QStringLiteral("\nOptions:\n"), QStringLiteral("\nVolby:\n"));
     help.replace(QStringLiteral("\nArguments:\n"), QStringLiteral("\nArgumenty:\n"));
     return help;
@@ -47,38 +61,31 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& prog
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("%1: evidence nákupů, prodejů a výdajů chovatele zvířat.\n"
-                       "A ledger of an animal breeder's purchases, sales and expenses.")
+        Words::tr("%1: evidence nákupů, prodejů a výdajů chovatele zvířat.")
             .arg(AppTitle));
     const QCommandLineOption data(
         QStringLiteral("data"),
-        QStringLiteral("Složka dat (data.ini, data.mdb). / The folder of the ledger."),
-        QStringLiteral("SLOŽKA"));
+        Words::tr("Složka dat (data.ini, data.mdb)."),
+        Words::tr("SLOŽKA"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Nápověda. / Shows this help."));
+                                  Words::tr("Nápověda."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Verze a složka dat. / Shows the version "
-                                                    "and the folder of the ledger."));
+                                     Words::tr("Verze a složka dat."));
     const QCommandLineOption importJet(
         QStringLiteral("import-jet"),
-        QStringLiteral("Převede databázi Jet (Access) do složky dat. / Imports a Jet database "
-                       "into the folder of the ledger."),
-        QStringLiteral("SOUBOR"));
+        Words::tr("Převede databázi Jet (Access) do složky dat."),
+        Words::tr("SOUBOR"));
     const QCommandLineOption force(
         QStringLiteral("force"),
-        QStringLiteral("Import nahradí i evidenci se záznamy, po její záloze. / The import "
-                       "replaces a ledger that holds records, after backing it up."));
+        Words::tr("Import nahradí i evidenci se záznamy, po její záloze."));
     const QCommandLineOption exportYear(
         QStringLiteral("export-year"),
-        QStringLiteral("Uloží roční přehled roku do SOUBOR.pdf nebo sešit do SOUBOR.xlsx, bez "
-                       "okna. / Writes the year's document (FILE.pdf) or workbook (FILE.xlsx), "
-                       "without a window."),
-        QStringLiteral("ROK"));
+        Words::tr("Uloží roční přehled roku do SOUBOR.pdf nebo sešit do SOUBOR.xlsx, bez okna."),
+        Words::tr("ROK"));
     parser.addOptions({data, importJet, force, exportYear, help, version});
-    parser.addPositionalArgument(QStringLiteral("SOUBOR"),
-                                 QStringLiteral("S --export-year: kam se rok uloží. / With "
-                                                "--export-year: the file to write."),
-                                 QStringLiteral("[SOUBOR]"));
+    parser.addPositionalArgument(Words::tr("SOUBOR"),
+                                 Words::tr("S --export-year: kam se rok uloží."),
+                                 Words::tr("[SOUBOR]"));
 
     CommandLine line;
     const bool parsed = parser.parse(arguments);
@@ -90,13 +97,13 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& prog
         line.action = Action::Fail;
         const QString why =
             !parsed ? failureOf(parser)
-            : both  ? QStringLiteral("Volby --import-jet a --export-year nelze spojit, spusťte "
+            : both  ? Words::tr("Volby --import-jet a --export-year nelze spojit, spusťte "
                                       "je jednu po druhé.")
             : parser.positionalArguments().size() > filesAllowed
-                ? QStringLiteral("Nečekaný argument '%1'.")
+                ? Words::tr("Nečekaný argument '%1'.")
                       .arg(parser.positionalArguments().value(filesAllowed))
-                : QStringLiteral("--export-year potřebuje soubor: SOUBOR.pdf nebo SOUBOR.xlsx.");
-        line.text = QStringLiteral("stadovar: %1\n%2\n").arg(why, kUsage);
+                : Words::tr("--export-year potřebuje soubor: SOUBOR.pdf nebo SOUBOR.xlsx.");
+        line.text = QStringLiteral("stadovar: %1\n%2\n").arg(why, usage());
         return line;
     }
     if (parser.isSet(data))
@@ -113,7 +120,7 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& prog
     }
     if (parser.isSet(help)) {
         line.action = Action::Help;
-        line.text = czechHelp(parser);
+        line.text = helpText(parser);
     } else if (parser.isSet(version)) {
         line.action = Action::Version;
         const DataFolder folder =

@@ -2,12 +2,17 @@
 
 #include "core/AppError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 namespace {
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(DataFolder)
+};
+
 
 QString withSeparator(const QString& folder)
 {
@@ -46,15 +51,15 @@ void DataFolder::prepare() const
     const QString shown = QDir::toNativeSeparators(QDir::cleanPath(path));
     const QFileInfo folder(path);
     if (!folder.isDir() && !QDir().mkpath(path))
-        throw AppError(QStringLiteral("Složku dat %1 nelze vytvořit.").arg(shown));
+        throw AppError(Words::tr("Složku dat %1 nelze vytvořit.").arg(shown));
     // A trial file tells what the folder's rights alone do not (a read-only medium, root).
     QTemporaryFile trial(QDir(path).filePath(QStringLiteral("stadovar-XXXXXX.tmp")));
     if (!trial.open())
-        throw AppError(QStringLiteral("Do složky dat %1 nelze zapisovat.").arg(shown));
+        throw AppError(Words::tr("Do složky dat %1 nelze zapisovat.").arg(shown));
     const QFileInfo database(QDir(path).filePath(QStringLiteral("data.mdb")));
     if (database.exists() && database.size() == 0) {
         throw AppError(
-            QStringLiteral("Databáze %1 je prázdný soubor (0 bajtů), jaký zanechá plný disk nebo "
+            Words::tr("Databáze %1 je prázdný soubor (0 bajtů), jaký zanechá plný disk nebo "
                            "nedokončené kopírování. Program ji neotevře, aby ji nevydával za "
                            "prázdnou evidenci. Zkopírujte na její místo soubor data.mdb ze zálohy "
                            "(složka %2), nebo ji odstraňte, chcete-li začít novou evidenci.")

@@ -14,6 +14,7 @@
 #include "safety/Backups.h"
 #include "sqlite/Database.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,10 @@
 #include <cstdlib>
 
 namespace {
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(JetCommand)
+};
 
 bool holdsRecords(const QString& databasePath)
 {
@@ -47,7 +52,7 @@ int importJetFromCommandLine(const CommandLine& line, const DataFolder& folder)
         folder.prepare();
         SingleInstance ledger(folder.path);
         if (!ledger.holdLedger()) {
-            print(stderr, QStringLiteral("stadovar: Se složkou dat %1 právě pracuje spuštěný "
+            print(stderr, Words::tr("stadovar: Se složkou dat %1 právě pracuje spuštěný "
                                          "Stadovar; zavřete jej a import spusťte znovu.")
                               .arg(QDir::toNativeSeparators(folder.path)));
             return EXIT_FAILURE;
@@ -56,7 +61,7 @@ int importJetFromCommandLine(const CommandLine& line, const DataFolder& folder)
         Settings settings(folder.path + QStringLiteral("data.ini"));
         if (holdsRecords(live)) {
             if (!line.force) {
-                print(stderr, QStringLiteral("stadovar: Složka dat %1 už obsahuje záznamy; import "
+                print(stderr, Words::tr("stadovar: Složka dat %1 už obsahuje záznamy; import "
                                              "nic nezměnil. S volbou --force je nahradí, po "
                                              "jejich záloze.")
                                   .arg(QDir::toNativeSeparators(folder.path)));

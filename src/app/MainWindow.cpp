@@ -109,30 +109,30 @@ void MainWindow::buildTopBar()
 {
     // Created from left to right, which is also the order of Tab.
     m_statisticsGroup = addGroupBox(m_topBar, ObjectNames::GroupSoucty,
-                                    QStringLiteral(" Statistiky "), QRect(96, 4, 273, 45));
-    const QString soucHint = QStringLiteral("Zobrazí zisky pro níže zvolený druh");
+                                    tr(" Statistiky "), QRect(96, 4, 273, 45));
+    const QString soucHint = tr("Zobrazí zisky pro níže zvolený druh");
     const QString soucVseHint =
-        QStringLiteral("Zobrazí zisky pro všechny zadané druhy včetně materiálu");
+        tr("Zobrazí zisky pro všechny zadané druhy včetně materiálu");
     const auto kind =
         addTextCommand(m_statisticsGroup, ObjectNames::ImgSouc, ObjectNames::ButSoucty,
-                       QStringLiteral("Pro zvolený druh"), QRect(56, 14, 97, 21), soucHint);
+                       tr("Pro zvolený druh"), QRect(56, 14, 97, 21), soucHint);
     const auto all =
         addTextCommand(m_statisticsGroup, ObjectNames::ImgSoucVse, ObjectNames::ButSoucVse,
-                       QStringLiteral("Kompletní"), QRect(176, 14, 81, 21), soucVseHint);
+                       tr("Kompletní"), QRect(176, 14, 81, 21), soucVseHint);
     std::tie(m_kindStatisticsPicture, m_kindStatisticsButton) = kind;
     std::tie(m_yearStatisticsPicture, m_yearStatisticsButton) = all;
     onCommand(kind, this, m_context.handler(this, &MainWindow::showKindStatistics));
     onCommand(all, this, m_context.handler(this, &MainWindow::showYearStatistics));
 
     m_exitPicture = addPictureButton(m_topBar, ObjectNames::ImgExit, PictureButton::Icon::Power,
-                                     QRect(504, 12, 30, 30), QStringLiteral("Ukončí aplikaci"));
+                                     QRect(504, 12, 30, 30), tr("Ukončí aplikaci"));
     connect(m_exitPicture, &PictureButton::clicked, this,
             m_context.handler(this, &MainWindow::exitProgram));
 
     // Beyond the drawn window: the backups, in free space of the top bar and by Ctrl+B, and
     // undo of removals by Ctrl+Z, which a focused text field keeps for its typing.
     m_backupsPicture = addPictureButton(m_topBar, ObjectNames::ImgZal, PictureButton::Icon::Backups,
-                                        QRect(584, 12, 30, 30), QStringLiteral("Zálohy (Ctrl+B)"));
+                                        QRect(584, 12, 30, 30), tr("Zálohy (Ctrl+B)"));
     const auto backups = m_context.handler(this, &MainWindow::showBackups);
     connect(m_backupsPicture, &PictureButton::clicked, this, backups);
     m_backupsShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
@@ -141,17 +141,17 @@ void MainWindow::buildTopBar()
     connect(m_undoShortcut, &QShortcut::activated, this,
             m_context.handler(this, &MainWindow::undoRemoval));
 
-    m_sectionGroup = addGroupBox(m_topBar, ObjectNames::GroupSekce, QStringLiteral(" Sekce "),
+    m_sectionGroup = addGroupBox(m_topBar, ObjectNames::GroupSekce, tr(" Sekce "),
                                  QRect(664, 4, 169, 41));
-    m_recordsChoice = new QRadioButton(QStringLiteral("Záznamy"), m_sectionGroup);
+    m_recordsChoice = new QRadioButton(tr("Záznamy"), m_sectionGroup);
     m_recordsChoice->setObjectName(ObjectNames::RadZaznamy);
     m_recordsChoice->move(8, 16);
     m_recordsChoice->setChecked(true);
-    m_recordsChoice->setToolTip(QStringLiteral("Přepne do sekce ZÁZNAMY"));
-    m_contactsChoice = new QRadioButton(QStringLiteral("Kontakty"), m_sectionGroup);
+    m_recordsChoice->setToolTip(tr("Přepne do sekce ZÁZNAMY"));
+    m_contactsChoice = new QRadioButton(tr("Kontakty"), m_sectionGroup);
     m_contactsChoice->setObjectName(ObjectNames::RadKontakty);
     m_contactsChoice->move(96, 16);
-    m_contactsChoice->setToolTip(QStringLiteral("Přepne do sekce KONTAKTY"));
+    m_contactsChoice->setToolTip(tr("Přepne do sekce KONTAKTY"));
     // The section follows its radio however it is chosen (a click, the keyboard, a screen
     // reader's toggle); a click on the radio of the section shown lists it again.
     for (const auto& [choice, show] :
@@ -187,7 +187,7 @@ void MainWindow::buildStatusBar()
     m_infoPicture = addPictureButton(m_statusBar, ObjectNames::ImgInf, PictureButton::Icon::Info,
                                      QRect(470, 5, 12, 12));
     // The picture has no hint of its own; a screen reader still needs its name.
-    m_infoPicture->setAccessibleName(QStringLiteral("O programu"));
+    m_infoPicture->setAccessibleName(tr("O programu"));
     connect(m_infoPicture, &PictureButton::clicked, this,
             m_context.handler(this, &MainWindow::showAuthorInfo));
 }
@@ -310,7 +310,7 @@ void MainWindow::undoRemoval()
 {
     const std::optional<Undone> broughtBack = m_ledger.undo();
     if (!broughtBack) {
-        m_statusBar->setPanelText(SectionCount, QStringLiteral("Není co vrátit"));
+        m_statusBar->setPanelText(SectionCount, tr("Není co vrátit"));
         return;
     }
     listAgain();
@@ -331,7 +331,7 @@ void MainWindow::showBackups()
             [this](const QString& text) { tell(text); });
     connect(&dialog, &BackupsDialog::restored, this, [this] {
         listAgain();
-        m_statusBar->setPanelText(SectionCount, QStringLiteral("Data obnovena ze zálohy"));
+        m_statusBar->setPanelText(SectionCount, tr("Data obnovena ze zálohy"));
     });
     dialog.exec();
 }
@@ -343,15 +343,14 @@ void MainWindow::exitProgram()
 
 void MainWindow::showAuthorInfo()
 {
-    m_context.dialogs.inform(QStringLiteral("E-mail autora: ") +
-                             QString::fromUtf8(Version::AuthorEmail));
+    m_context.dialogs.inform(tr("E-mail autora: %1").arg(QString::fromUtf8(Version::AuthorEmail)));
 }
 
 void MainWindow::showKindStatistics()
 {
     const RecordScope shown = m_records->scope();
     if (shown.table.isEmpty()) {
-        m_context.dialogs.inform(QStringLiteral("Vyberte druh!"));
+        m_context.dialogs.inform(tr("Vyberte druh!"));
         return;
     }
     // A kind that another instance removed: listing it again brings the lists up to date.
@@ -424,7 +423,7 @@ void MainWindow::showPreparation()
     const int percent =
         preparing.piecesToMake > 0 ? 100 * preparing.piecesMade / preparing.piecesToMake : 0;
     m_statusBar->setPanelText(
-        SectionCount, QStringLiteral("Připravuji data k prvnímu otevření… %1 %").arg(percent));
+        SectionCount, tr("Připravuji data k prvnímu otevření… %1 %").arg(percent));
 }
 
 void MainWindow::setDataCommandsEnabled(bool enabled)

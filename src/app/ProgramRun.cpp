@@ -23,24 +23,28 @@
 
 namespace {
 
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ProgramRun)
+};
+
 // A ledger brought from Windows keeps its database in the Jet format: it is converted on the
 // user's word, or the program ends without touching the folder. Answers whether to go on.
 bool convertJetDatabase(const DataFolder& folder, Dialogs& dialogs)
 {
     const QString path = folder.path + QStringLiteral("data.mdb");
-    if (!dialogs.confirm(QStringLiteral("Ve složce dat je databáze ve formátu Jet (Access) z "
+    if (!dialogs.confirm(Words::tr("Ve složce dat je databáze ve formátu Jet (Access) z "
                                         "programu pro Windows. Převést ji do formátu tohoto "
                                         "programu? Původní soubor zůstane zachován.")))
         return false;
     try {
         JetReader jet(path);
         Settings settings(folder.path + QStringLiteral("data.ini"));
-        QProgressDialog progress(QStringLiteral("Převádí se databáze Jet…"),
-                                 QStringLiteral("Zrušit"), 0, 100);
+        QProgressDialog progress(Words::tr("Převádí se databáze Jet…"),
+                                 Words::tr("Zrušit"), 0, 100);
         progress.setWindowTitle(AppTitle);
         progress.setMinimumDuration(500);
         const auto shown = [&](const QString& table, qint64 copied, qint64 total) {
-            progress.setLabelText(QStringLiteral("Převádí se tabulka %1…").arg(table));
+            progress.setLabelText(Words::tr("Převádí se tabulka %1…").arg(table));
             progress.setValue(total > 0 ? int(100 * copied / total) : 0);
             QCoreApplication::processEvents();
             return !progress.wasCanceled();
@@ -87,14 +91,14 @@ int runProgram(QApplication& application, const DataFolder& folder,
     case SingleInstance::Claim::Owned:
         break;
     case SingleInstance::Claim::HandedOver:
-        std::printf("%s\n", QStringLiteral("Stadovar s touto složkou dat už běží, jeho okno je "
+        std::printf("%s\n", Words::tr("Stadovar s touto složkou dat už běží, jeho okno je "
                                            "v popředí.")
                                 .toLocal8Bit()
                                 .constData());
         return EXIT_SUCCESS;
     case SingleInstance::Claim::NotAnswering:
         setUpApplication(application);
-        dialogs.error(QStringLiteral("Stadovar se složkou dat %1 už běží, ale neodpovídá. Zkuste "
+        dialogs.error(Words::tr("Stadovar se složkou dat %1 už běží, ale neodpovídá. Zkuste "
                                      "to za chvíli znovu.")
                           .arg(QDir::toNativeSeparators(folder.path)));
         return EXIT_FAILURE;
@@ -104,7 +108,7 @@ int runProgram(QApplication& application, const DataFolder& folder,
     // A file of a newer Access is told before anything is asked: it cannot be converted.
     if (kind == JetReader::Kind::Access2007) {
         setUpApplication(application);
-        dialogs.error(QStringLiteral("Databáze %1 je ve formátu Access 2007 a novějších (.accdb), "
+        dialogs.error(Words::tr("Databáze %1 je ve formátu Access 2007 a novějších (.accdb), "
                                      "který program neumí převést.")
                           .arg(QDir::toNativeSeparators(database)));
         return EXIT_FAILURE;

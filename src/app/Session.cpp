@@ -5,7 +5,14 @@
 #include "core/Dialogs.h"
 #include "safety/LedgerSafety.h"
 
+#include <QCoreApplication>
 #include <utility>
+
+namespace {
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Session)
+};
+} // namespace
 
 Session::Session(LedgerSafety& safety, const Clock& clock, Dialogs& dialogs)
     : m_safety(safety)
@@ -23,7 +30,7 @@ void Session::start()
     }
     if (const std::optional<LedgerSafety::KeptLedger> kept = m_safety.takeKeptLedger()) {
         m_dialogs.inform(
-            QStringLiteral("Obnova zálohy %1 byla přerušena a soubory evidence se mezitím "
+            Words::tr("Obnova zálohy %1 byla přerušena a soubory evidence se mezitím "
                            "změnily. Evidence zůstala tak, jak byla nalezena, a je uložena "
                            "v záloze %2. Zálohu %1 lze obnovit znovu v okně „Zálohy“.")
                 .arg(kept->interruptedBackup, kept->keptIn));

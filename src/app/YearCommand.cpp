@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/Language.h"
 #include "core/AppError.h"
 #include "core/Clock.h"
 #include "core/KindName.h"
@@ -21,6 +22,10 @@
 
 namespace {
 
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(YearCommand)
+};
+
 void print(FILE* stream, const QString& text)
 {
     std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stream);
@@ -30,17 +35,17 @@ void writeYear(const CommandLine& line, const DataFolder& folder)
 {
     const QString database = folder.path + QStringLiteral("data.mdb");
     if (!QFileInfo::exists(database))
-        throw AppError(QStringLiteral("Ve složce %1 není evidence (data.mdb).")
+        throw AppError(Words::tr("Ve složce %1 není evidence (data.mdb).")
                            .arg(QDir::toNativeSeparators(folder.path)));
     OutputFile::protectLedger(folder.path);
     Settings settings(folder.path + QStringLiteral("data.ini"));
     if (!settings.years().contains(line.exportYear))
-        throw AppError(QStringLiteral("Rok %1 v evidenci není; roky evidence: %2.")
+        throw AppError(Words::tr("Rok %1 v evidenci není; roky evidence: %2.")
                            .arg(line.exportYear, settings.years().join(QStringLiteral(", "))));
     const QString& target = line.exportFile;
     const bool workbook = target.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive);
     if (!workbook && !target.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        throw AppError(QStringLiteral("Soubor %1 musí končit .pdf (dokument) nebo .xlsx (sešit).")
+        throw AppError(Words::tr("Soubor %1 musí končit .pdf (dokument) nebo .xlsx (sešit).")
                            .arg(QDir::toNativeSeparators(target)));
     // A journal left by a program that was killed is rolled back by the first reader, which
     // needs to write for it: the export reads through a connection that may.
@@ -71,13 +76,14 @@ int exportYearFromCommandLine(const CommandLine& line, const DataFolder& folder,
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    Language::installDesktopLanguage(application);
     try {
         writeYear(line, folder);
     } catch (const AppError& failure) {
         print(stderr, QStringLiteral("stadovar: ") + failure.message());
         return EXIT_FAILURE;
     }
-    print(stdout, QStringLiteral("Rok %1 je uložen do souboru %2.")
+    print(stdout, Words::tr("Rok %1 je uložen do souboru %2.")
                       .arg(line.exportYear, QDir::toNativeSeparators(line.exportFile)));
     return EXIT_SUCCESS;
 }

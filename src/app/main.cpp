@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/JetCommand.h"
+#include "app/Language.h"
 #include "app/ProgramRun.h"
 #include "app/YearCommand.h"
 #include "widgets/FailureText.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -33,7 +35,10 @@ int main(int argc, char* argv[])
     // reports, instead of ending the program in the middle of it.
     std::signal(SIGXFSZ, SIG_IGN);
     FailureText::install();
-    // The command line is read before Qt sets up a display: --help and --version need none.
+    // The command line is read, and its messages are said in the desktop's language, before Qt
+    // sets up a display: --help, --version and --import-jet need none.
+    std::optional<QCoreApplication> commandLine(std::in_place, argc, argv);
+    Language::installDesktopLanguage(*commandLine);
     const QString programFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     const CommandLine line = CommandLine::parse(argumentsOf(argc, argv), programFolder);
     switch (line.action) {
@@ -53,8 +58,11 @@ int main(int argc, char* argv[])
         DataFolder::choose(line.dataFolder, programFolder, DataFolder::userDataFolder());
     if (line.action == CommandLine::Action::ImportJet)
         return importJetFromCommandLine(line, folder);
+    // One application at a time: the one of the document or the window takes its place.
+    commandLine.reset();
     if (line.action == CommandLine::Action::ExportYear)
         return exportYearFromCommandLine(line, folder, argc, argv);
     QApplication application(argc, argv);
+    Language::installDesktopLanguage(application);
     return runProgram(application, folder);
 }

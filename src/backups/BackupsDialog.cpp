@@ -1,7 +1,6 @@
 #include "backups/BackupsDialog.h"
 
 #include "core/Clock.h"
-#include "core/CzechCount.h"
 #include "core/Dialogs.h"
 #include "core/KindName.h"
 #include "ledger/Ledger.h"
@@ -22,16 +21,16 @@ BackupsDialog::BackupsDialog(const SectionContext& context, QWidget* parent)
     , m_context(context)
 {
     setObjectName(ObjectNames::FormZalohy);
-    setWindowTitle(QStringLiteral("Zálohy"));
+    setWindowTitle(tr("Zálohy"));
     // Room for the columns at first; the window may grow, and its texts with it.
     resize(720, 300);
 
     m_backupList = new QTreeWidget(this);
     m_backupList->setObjectName(ObjectNames::ListZal);
     m_backupList->setRootIsDecorated(false);
-    m_backupList->setHeaderLabels({QStringLiteral("Datum a čas"), QStringLiteral("Důvod"),
-                                   QStringLiteral("Druhů"), QStringLiteral("Záznamů"),
-                                   QStringLiteral("Materiál"), QStringLiteral("Kontaktů")});
+    m_backupList->setHeaderLabels({tr("Datum a čas"), tr("Důvod"),
+                                   tr("Druhů"), tr("Záznamů"),
+                                   tr("Materiál"), tr("Kontaktů")});
     m_backupList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const auto& [column, width] : {std::pair{0, 130}, {1, 250}, {2, 60}, {3, 90}, {4, 70}})
         m_backupList->header()->resizeSection(column, width);
@@ -44,19 +43,19 @@ BackupsDialog::BackupsDialog(const SectionContext& context, QWidget* parent)
         return button;
     };
     m_restoreButton =
-        addButton(QStringLiteral("Obnovit"), ObjectNames::ButObnovit, QDialogButtonBox::ActionRole);
-    m_backUpButton = addButton(QStringLiteral("Zálohovat teď"), ObjectNames::ButZalohovat,
+        addButton(tr("Obnovit"), ObjectNames::ButObnovit, QDialogButtonBox::ActionRole);
+    m_backUpButton = addButton(tr("Zálohovat teď"), ObjectNames::ButZalohovat,
                                QDialogButtonBox::ActionRole);
     m_emptyButton =
-        addButton(QStringLiteral("Vysypat"), ObjectNames::ButVysypat, QDialogButtonBox::ActionRole);
+        addButton(tr("Vysypat"), ObjectNames::ButVysypat, QDialogButtonBox::ActionRole);
     m_emptyButton->setToolTip(
-        QStringLiteral("Zapomene odstraněné záznamy a druhy, které by Ctrl+Z vrátilo"));
-    m_secondPlaceButton = addButton(QStringLiteral("Druhé místo…"), ObjectNames::ButDruheMisto,
+        tr("Zapomene odstraněné záznamy a druhy, které by Ctrl+Z vrátilo"));
+    m_secondPlaceButton = addButton(tr("Druhé místo…"), ObjectNames::ButDruheMisto,
                                     QDialogButtonBox::ActionRole);
-    m_secondPlaceButton->setToolTip(QStringLiteral("Složka, kam se každá záloha zkopíruje také "
+    m_secondPlaceButton->setToolTip(tr("Složka, kam se každá záloha zkopíruje také "
                                                    "(USB disk, síťový disk)"));
     m_closeButton =
-        addButton(QStringLiteral("Zavřít"), ObjectNames::ButZavrit, QDialogButtonBox::RejectRole);
+        addButton(tr("Zavřít"), ObjectNames::ButZavrit, QDialogButtonBox::RejectRole);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_backupList);
@@ -79,7 +78,7 @@ namespace {
 
 QString whenTaken(const Backups::Entry& entry)
 {
-    return entry.taken.toString(QStringLiteral("d.M.yyyy H:mm:ss"));
+    return entry.taken.toString(BackupsDialog::tr("d.M.yyyy H:mm:ss"));
 }
 
 // Why a backup was made, as the list says it: "při zavření", "před odstraněním druhu KOZY".
@@ -88,19 +87,19 @@ QString reasonText(const BackupManifest& manifest)
     using Reason = BackupManifest::Reason;
     switch (manifest.reason) {
     case Reason::Unknown:
-        return QStringLiteral("starší záloha");
+        return BackupsDialog::tr("starší záloha");
     case Reason::AtStart:
-        return QStringLiteral("při spuštění");
+        return BackupsDialog::tr("při spuštění");
     case Reason::AtClose:
-        return QStringLiteral("při zavření");
+        return BackupsDialog::tr("při zavření");
     case Reason::ByHand:
-        return QStringLiteral("ručně");
+        return BackupsDialog::tr("ručně");
     case Reason::BeforeRestore:
-        return QStringLiteral("před obnovou");
+        return BackupsDialog::tr("před obnovou");
     case Reason::BeforeKindRemoval:
-        return QStringLiteral("před odstraněním druhu %1").arg(KindName::capitals(manifest.kind));
+        return BackupsDialog::tr("před odstraněním druhu %1").arg(KindName::capitals(manifest.kind));
     case Reason::BeforeConversion:
-        return QStringLiteral("před převodem");
+        return BackupsDialog::tr("před převodem");
     }
     return {};
 }
@@ -108,7 +107,7 @@ QString reasonText(const BackupManifest& manifest)
 // A count with a thousands space, as the windows show numbers.
 QString counted(qint64 count)
 {
-    return QLocale(QLocale::Czech).toString(count);
+    return QLocale().toString(count);
 }
 
 } // namespace
@@ -127,7 +126,7 @@ void BackupsDialog::listBackups()
         const BackupManifest manifest = entry->manifest.value_or(BackupManifest{});
         QString reason = reasonText(manifest);
         if (entry == beforeLastRestore)
-            reason += QStringLiteral(" (stav před poslední obnovou)");
+            reason += tr(" (stav před poslední obnovou)");
         item->setText(1, reason);
         if (!entry->manifest)
             continue;
@@ -149,7 +148,7 @@ void BackupsDialog::backUpNow()
     listBackups();
     const std::optional<Failure> warning = m_context.safety.takeSecondPlaceWarning();
     emit statusChanged(warning ? FailureText::secondPlaceWarning(*warning)
-                               : QStringLiteral("Záloha z %1 je uložena").arg(whenTaken(made)));
+                               : tr("Záloha z %1 je uložena").arg(whenTaken(made)));
 }
 
 void BackupsDialog::chooseSecondPlace()
@@ -157,11 +156,11 @@ void BackupsDialog::chooseSecondPlace()
     Backups& backups = m_context.safety.backups();
     const QString current = backups.secondPlace();
     const QString chosen = m_context.dialogs.chooseFolder(
-        QStringLiteral("Druhé místo záloh (USB disk, síťový disk)"), current);
+        tr("Druhé místo záloh (USB disk, síťový disk)"), current);
     if (chosen.isEmpty()) {
         // Cancelled: a named place may be given up.
         if (!current.isEmpty() &&
-            m_context.dialogs.confirm(QStringLiteral("Přestat kopírovat zálohy do složky %1?")
+            m_context.dialogs.confirm(tr("Přestat kopírovat zálohy do složky %1?")
                                           .arg(QDir::toNativeSeparators(current))))
             backups.setSecondPlace(QString());
         return;
@@ -175,10 +174,10 @@ void BackupsDialog::chooseSecondPlace()
     // Told here, whatever the session told before: the copy made just now is checked again.
     m_context.safety.takeSecondPlaceWarning();
     if (const auto failure = backups.copyToSecondPlace(made, m_context.clock.now().date()))
-        m_context.dialogs.error(QStringLiteral("Zálohu nelze zkopírovat na druhé místo: %1.")
+        m_context.dialogs.error(tr("Zálohu nelze zkopírovat na druhé místo: %1.")
                                     .arg(FailureText::clauseOf(*failure)));
     else
-        emit statusChanged(QStringLiteral("Zálohy se kopírují také do složky %1")
+        emit statusChanged(tr("Zálohy se kopírují také do složky %1")
                                .arg(QDir::toNativeSeparators(chosen)));
 }
 
@@ -186,12 +185,12 @@ void BackupsDialog::restoreChosen()
 {
     const int chosen = m_backupList->indexOfTopLevelItem(m_backupList->currentItem());
     if (chosen < 0) {
-        m_context.dialogs.inform(QStringLiteral("Vyberte zálohu!"));
+        m_context.dialogs.inform(tr("Vyberte zálohu!"));
         return;
     }
     const Backups::Entry entry = m_entries[chosen];
     if (!m_context.dialogs.confirm(
-            QStringLiteral("Obnovit data ze zálohy z %1 (%2)? Současná data se nejprve zálohují, "
+            tr("Obnovit data ze zálohy z %1 (%2)? Současná data se nejprve zálohují, "
                            "obnovu lze tak vrátit.")
                 .arg(whenTaken(entry), reasonText(entry.manifest.value_or(BackupManifest{})))))
         return;
@@ -204,15 +203,13 @@ void BackupsDialog::emptyRemovals()
 {
     const qint64 kept = m_context.ledger.removalsKept();
     if (kept == 0) {
-        m_context.dialogs.inform(QStringLiteral("Není co vysypat: nic odstraněného se nevrací."));
+        m_context.dialogs.inform(tr("Není co vysypat: nic odstraněného se nevrací."));
         return;
     }
     if (!m_context.dialogs.confirm(
-            QStringLiteral("Vysypat %1? Ctrl+Z je pak už nevrátí; zálohy zůstanou.")
-                .arg(czechCount(kept, QStringLiteral("odstraněnou položku"),
-                                QStringLiteral("odstraněné položky"),
-                                QStringLiteral("odstraněných položek")))))
+            tr("Vysypat %Ln odstraněných položek? Ctrl+Z je pak už nevrátí; zálohy zůstanou.",
+               nullptr, int(kept))))
         return;
     m_context.ledger.emptyRemovals();
-    emit statusChanged(QStringLiteral("Odstraněné položky byly vysypány"));
+    emit statusChanged(tr("Odstraněné položky byly vysypány"));
 }

@@ -37,10 +37,10 @@ ContactEntry::ContactEntry(const SectionContext& context, QueryObject& query, Da
     setObjectName(ObjectNames::ContactEntry);
     m_removePicture =
         addPictureButton(contactsGroup, ObjectNames::ImgKonSmaz, PictureButton::Icon::Cross,
-                         QRect(14, 86, 16, 16), QStringLiteral("Odstranit záznam"));
+                         QRect(14, 86, 16, 16), tr("Odstranit záznam"));
     m_editPicture =
         addPictureButton(contactsGroup, ObjectNames::ImgKonUp, PictureButton::Icon::Edit,
-                         QRect(36, 86, 16, 16), QStringLiteral("Upravit záznam"));
+                         QRect(36, 86, 16, 16), tr("Upravit záznam"));
     buildEntryGroup(contactsGroup);
     connectHandlers();
 }
@@ -48,12 +48,12 @@ ContactEntry::ContactEntry(const SectionContext& context, QueryObject& query, Da
 void ContactEntry::buildEntryGroup(QGroupBox* contactsGroup)
 {
     m_entryGroup = addGroupBox(contactsGroup, ObjectNames::LMDGroupBox5,
-                               QStringLiteral(" Přidat záznam "), QRect(8, 288, 809, 57));
+                               tr(" Přidat záznam "), QRect(8, 288, 809, 57));
     const char* labels[] = {ObjectNames::Label1, ObjectNames::Label2, ObjectNames::Label3,
                             ObjectNames::Label4, ObjectNames::Label5, ObjectNames::Label6};
-    const QString captions[] = {QStringLiteral("Příjmení"), QStringLiteral("Jméno"),
-                                QStringLiteral("Adresa"),   QStringLiteral("E-mail"),
-                                QStringLiteral("Mobil"),    QStringLiteral("Telefon")};
+    const QString captions[] = {tr("Příjmení"), tr("Jméno"),
+                                tr("Adresa"),   tr("E-mail"),
+                                tr("Mobil"),    tr("Telefon")};
     const int lefts[] = {8, 133, 258, 433, 537, 641};
     QList<QLabel*> captionLabels;
     for (int i = 0; i < 6; ++i) {
@@ -72,9 +72,9 @@ void ContactEntry::buildEntryGroup(QGroupBox* contactsGroup)
     const QRect savePlace(751, 30, 51, 21);
     std::tie(m_addPicture, m_saveButton) =
         addTextCommand(m_entryGroup, ObjectNames::ImgKonPrid, ObjectNames::ButKonPrid,
-                       QStringLiteral("Přidat"), savePlace, QStringLiteral("Přidá záznam"));
+                       tr("Přidat"), savePlace, tr("Přidá záznam"));
     m_savePicture =
-        addPictureButton(m_entryGroup, ObjectNames::ImgKup, QStringLiteral("Upravit"), savePlace);
+        addPictureButton(m_entryGroup, ObjectNames::ImgKup, tr("Upravit"), savePlace);
     m_mode.emplace(m_addPicture, m_savePicture, m_saveButton);
     m_mode->add();
     // Tab walks the row pictures, the grid, then the entry from the surname to its button.
@@ -139,7 +139,7 @@ void ContactEntry::clearContactEntry()
 void ContactEntry::saveContact()
 {
     if (m_surnameEdit->text().isEmpty()) {
-        m_context.dialogs.inform(QStringLiteral("Zadejte příjmení!"));
+        m_context.dialogs.inform(tr("Zadejte příjmení!"));
         return;
     }
     const qint64 savedId = m_context.ledger.saveContact(
@@ -173,7 +173,7 @@ void ContactEntry::removeCurrentContact()
             m_grid, ContactQueries::Id, m_context.dialogs, [this](const LoadedRow& row) {
                 m_context.ledger.removeRow(
                     Ledger::Area::Contacts, {}, row,
-                    QStringLiteral("Obnoven kontakt: %1 %2")
+                    tr("Obnoven kontakt: %1 %2")
                         .arg(row.texts[ContactQueries::Prijmeni], row.texts[ContactQueries::Jmeno])
                         .trimmed());
             }))

@@ -21,7 +21,8 @@ using Style = PagedReport::Style;
 // The line of a row of the contacts listing.
 Line lineOf(const TextRow& row);
 
-inline const QString Title = QStringLiteral("Stadovar 2006 - Kontakty");
+// "Stadovar 2006 - Kontakty": the title of the printout and of its workbook.
+QString title();
 
 // The pages of a list of contacts printed on the given date (as the program writes dates), on
 // A4 portrait unless another page is given.

@@ -27,17 +27,17 @@ ContactsSection::ContactsSection(const SectionContext& context, QueryObject& que
     , m_query(query)
 {
     setObjectName(ObjectNames::ContactsSection);
-    m_contactsGroup = addGroupBox(panel, ObjectNames::LMDGroupBox2, QStringLiteral(" KONTAKTY "),
+    m_contactsGroup = addGroupBox(panel, ObjectNames::LMDGroupBox2, tr(" KONTAKTY "),
                                   QRect(8, 10, 825, 353), GroupBox::Caption::LargeBoldGreen);
     buildSearchGroup();
 
     m_grid = new DataGrid(&m_query,
-                          {{QStringLiteral("Příjmení"), 120},
-                           {QStringLiteral("Jméno"), 120},
-                           {QStringLiteral("Adresa"), 200},
-                           {QStringLiteral("E-mail"), 120},
-                           {QStringLiteral("Mobil"), 100},
-                           {QStringLiteral("Telefon"), 100}},
+                          {{tr("Příjmení"), 120},
+                           {tr("Jméno"), 120},
+                           {tr("Adresa"), 200},
+                           {tr("E-mail"), 120},
+                           {tr("Mobil"), 100},
+                           {tr("Telefon"), 100}},
                           m_contactsGroup);
     m_grid->setObjectName(ObjectNames::GridKon);
     m_grid->setGeometry(11, 104, 798, 169);
@@ -47,7 +47,7 @@ ContactsSection::ContactsSection(const SectionContext& context, QueryObject& que
     connect(m_entry, &ContactEntry::removed, this, &ContactsSection::listAllContacts);
     m_printPicture =
         addPictureButton(m_contactsGroup, ObjectNames::ImgTisk, PictureButton::Icon::Printer,
-                         QRect(58, 86, 14, 16), QStringLiteral("Tisknout zobrazené kontakty"));
+                         QRect(58, 86, 14, 16), tr("Tisknout zobrazené kontakty"));
 
     // The printer's Tab stop stands beside the pencil and the red cross, before the grid.
     QWidget::setTabOrder(m_grid->previousInFocusChain(), m_printPicture);
@@ -60,7 +60,7 @@ ContactsSection::ContactsSection(const SectionContext& context, QueryObject& que
             m_context.handler(this, &ContactsSection::printContacts));
     connect(m_grid, &DataGrid::exportRequested, this, m_context.handler([this] {
         exportGrid(m_context, *m_grid, QStringLiteral("Kontakty.xlsx"),
-                   {QStringLiteral("Kontakty"), QStringLiteral("Stadovar 2006 - Kontakty")});
+                   {tr("Kontakty"), ContactsReport::title()});
     }));
     connect(m_grid, &DataGrid::printRequested, this,
             m_context.handler(this, &ContactsSection::printContacts));
@@ -70,20 +70,20 @@ ContactsSection::ContactsSection(const SectionContext& context, QueryObject& que
 void ContactsSection::buildSearchGroup()
 {
     m_searchGroup = addGroupBox(m_contactsGroup, ObjectNames::GroupKonHled,
-                                QStringLiteral(" Hledat podle "), QRect(8, 22, 417, 57));
+                                tr(" Hledat podle "), QRect(8, 22, 417, 57));
     m_surnameChoice =
-        addRadio(m_searchGroup, ObjectNames::RadPrij, QStringLiteral("Příjmení"), 48, 16);
+        addRadio(m_searchGroup, ObjectNames::RadPrij, tr("Příjmení"), 48, 16);
     m_surnameChoice->setChecked(true);
     m_firstNameChoice =
-        addRadio(m_searchGroup, ObjectNames::RadJmen, QStringLiteral("Jméno"), 48, 32);
+        addRadio(m_searchGroup, ObjectNames::RadJmen, tr("Jméno"), 48, 32);
     m_addressChoice =
-        addRadio(m_searchGroup, ObjectNames::RadAdres, QStringLiteral("Adresa"), 120, 16);
+        addRadio(m_searchGroup, ObjectNames::RadAdres, tr("Adresa"), 120, 16);
     m_emailChoice =
-        addRadio(m_searchGroup, ObjectNames::RadMail, QStringLiteral("E-mail"), 120, 32);
-    m_mobileChoice = addRadio(m_searchGroup, ObjectNames::RadMob, QStringLiteral("Mobil"), 208, 16);
+        addRadio(m_searchGroup, ObjectNames::RadMail, tr("E-mail"), 120, 32);
+    m_mobileChoice = addRadio(m_searchGroup, ObjectNames::RadMob, tr("Mobil"), 208, 16);
     m_phoneChoice =
-        addRadio(m_searchGroup, ObjectNames::RadTel, QStringLiteral("Telefon"), 208, 32);
-    m_searchLabel = addLabel(m_searchGroup, QStringLiteral("Hledaný výraz"), 288, 14);
+        addRadio(m_searchGroup, ObjectNames::RadTel, tr("Telefon"), 208, 32);
+    m_searchLabel = addLabel(m_searchGroup, tr("Hledaný výraz"), 288, 14);
     m_searchLabel->setObjectName(ObjectNames::Label7);
     m_searchEdit = addEdit(m_searchGroup, ObjectNames::EditHledat, 288, 28, 121);
     m_searchLabel->setBuddy(m_searchEdit);
@@ -107,7 +107,7 @@ void ContactsSection::showSavedContact(qint64 id)
 
 void ContactsSection::showCount()
 {
-    emit statusChanged(rowCountText(QStringLiteral("KONTAKTY"), m_query.recordCount()));
+    emit statusChanged(rowCountText(tr("KONTAKTY"), m_query.recordCount()));
 }
 
 QString ContactsSection::searchedColumn() const
@@ -148,7 +148,7 @@ void ContactsSection::printContacts()
                                                     const PagedReport::RowStep&) {
             return ContactsReport::layOut(lines, date, frame);
         };
-    auto* preview = new ReportPreview(report, ContactsReport::Title, QStringLiteral("kontakty.pdf"),
+    auto* preview = new ReportPreview(report, ContactsReport::title(), QStringLiteral("kontakty.pdf"),
                                       m_context.dialogs, m_contactsGroup->window());
     preview->setObjectName(ObjectNames::ContactsPreview);
     preview->installEventFilter(this);

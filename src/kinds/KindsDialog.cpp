@@ -30,14 +30,14 @@ KindsDialog::KindsDialog(const SectionContext& context, const QString& kindInUse
     , m_kindInUse(kindInUse)
 {
     setObjectName(ObjectNames::FormDruh);
-    setWindowTitle(QStringLiteral("Druhy zvířat"));
+    setWindowTitle(tr("Druhy zvířat"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(209, 278);
     // The window's colours are its own, whatever the desktop's theme: dark text on its green.
     setPalette(QPalette(Qt::white));
 
-    m_nameLabel = new QLabel(QStringLiteral("Zadejte druh :"), this);
+    m_nameLabel = new QLabel(tr("Zadejte druh :"), this);
     m_nameLabel->setObjectName(ObjectNames::LMDLabel2);
     m_nameLabel->setGeometry(8, 8, 68, 15);
     m_nameEdit = new QLineEdit(this);
@@ -48,7 +48,7 @@ KindsDialog::KindsDialog(const SectionContext& context, const QString& kindInUse
     m_kindList = new QTreeWidget(this);
     m_kindList->setObjectName(ObjectNames::ListDruh);
     m_kindList->setGeometry(8, 56, 193, 185);
-    m_kindList->setHeaderLabel(QStringLiteral("Seznam druhů"));
+    m_kindList->setHeaderLabel(tr("Seznam druhů"));
     m_kindList->header()->resizeSection(0, 193);
     m_kindList->setRootIsDecorated(false);
     m_kindList->setUniformRowHeights(true);
@@ -59,11 +59,11 @@ KindsDialog::KindsDialog(const SectionContext& context, const QString& kindInUse
     const QRect addPlace(144, 24, 59, 21), removePlace(8, 248, 75, 25),
         closePlace(125, 248, 75, 25);
     const auto add = addTextCommand(this, ObjectNames::ImgPrid, ObjectNames::ButPrid,
-                                    QStringLiteral("Přidat"), addPlace);
+                                    tr("Přidat"), addPlace);
     const auto remove = addTextCommand(this, ObjectNames::ImgOdstr, ObjectNames::ButOdstr,
-                                       QStringLiteral("Odstranit"), removePlace);
+                                       tr("Odstranit"), removePlace);
     const auto close = addTextCommand(this, ObjectNames::ImgZav, ObjectNames::ButZav,
-                                      QStringLiteral("Zavřít"), closePlace);
+                                      tr("Zavřít"), closePlace);
     std::tie(m_addPicture, m_addButton) = add;
     std::tie(m_removePicture, m_removeButton) = remove;
     std::tie(m_closePicture, m_closeButton) = close;
@@ -103,7 +103,7 @@ int KindsDialog::selectedIndex() const
 void KindsDialog::addKind()
 {
     if (m_nameEdit->text().isEmpty()) {
-        m_context.dialogs.inform(QStringLiteral("Zadejte druh zvířete!"));
+        m_context.dialogs.inform(tr("Zadejte druh zvířete!"));
         m_nameEdit->setFocus();
         return;
     }
@@ -121,19 +121,19 @@ void KindsDialog::removeKind()
 {
     const int index = selectedIndex();
     if (index < 0) {
-        m_context.dialogs.inform(QStringLiteral("Zvolte druh ze seznamu!"));
+        m_context.dialogs.inform(tr("Zvolte druh ze seznamu!"));
         m_nameEdit->setFocus();
         return;
     }
     const QString kindName = m_kindList->topLevelItem(index)->text(0);
     if (kindName == m_kindInUse) {
-        m_context.dialogs.inform(QStringLiteral("Nelze odebrat, druh [") + kindName +
-                                 QStringLiteral("] je právě používán aplikací."));
+        m_context.dialogs.inform(tr("Nelze odebrat, druh [%1] je právě používán aplikací.")
+                                     .arg(kindName));
         return;
     }
-    if (!m_context.dialogs.confirm(QStringLiteral("Opravdu chcete druh [") + kindName +
-                                   QStringLiteral("] odstranit? Odstraní se tak i všechny "
-                                                  "záznamy k tomuto druhu.")))
+    if (!m_context.dialogs.confirm(tr("Opravdu chcete druh [%1] odstranit? Odstraní se tak i "
+                                      "všechny záznamy k tomuto druhu.")
+                                       .arg(kindName)))
         return;
 
     // The kind's records go with it: the ledger is backed up first, and the removal can be
@@ -145,12 +145,11 @@ void KindsDialog::removeKind()
         if (reason.endsWith(QLatin1Char('.')))
             reason.chop(1);
         if (!m_context.dialogs.confirm(
-                QStringLiteral("Zálohu nelze vytvořit (%1). Přesto odstranit druh %2 %3?")
+                tr("Zálohu nelze vytvořit (%1). Přesto odstranit druh %2 %3?")
                     .arg(reason, KindName::capitals(kindName),
-                         records == 0   ? QStringLiteral("bez záznamů")
-                         : records == 1 ? QStringLiteral("s jeho jediným záznamem")
-                                        : QStringLiteral("se všemi %1 záznamy")
-                                              .arg(QLocale(QLocale::Czech).toString(records)))))
+                         records == 0   ? tr("bez záznamů")
+                         : records == 1 ? tr("s jeho jediným záznamem")
+                                        : tr("se všemi %Ln záznamy", nullptr, int(records)))))
             return;
     }
     m_context.ledger.removeKind(kindName);
@@ -169,10 +168,10 @@ void KindsDialog::closeDialog()
 bool KindsDialog::canClose()
 {
     if (m_kindList->topLevelItemCount() == 0) {
-        m_context.dialogs.inform(QStringLiteral("Nebyl zadán žádný druh zvířat. Zadání je nutné "
+        m_context.dialogs.inform(tr("Nebyl zadán žádný druh zvířat. Zadání je nutné "
                                                 "pro pokračování aplikace."));
         // The program cannot go on without a kind, but the user can always leave it.
-        if (m_context.dialogs.confirm(QStringLiteral("Ukončit program?"))) {
+        if (m_context.dialogs.confirm(tr("Ukončit program?"))) {
             done(QuitProgram);
             return false;
         }

@@ -170,7 +170,7 @@ void ReportPreview::addTools()
     addTool("Page setup", Tool::PageSetup, [this] { setUpPage(); });
     reachByKeyboard(*addTool("Print", Tool::Print, [this] { print(); }), QKeySequence::Print);
     m_tools->addSeparator();
-    QAction* pdf = m_tools->addAction(QStringLiteral("Uložit jako PDF"));
+    QAction* pdf = m_tools->addAction(tr("Uložit jako PDF"));
     pdf->setObjectName(ObjectNames::SaveAsPdf);
     connect(pdf, &QAction::triggered, this,
             [this] { guard(m_dialogs, [this] { askAndSaveAsPdf(); }); });
@@ -221,7 +221,7 @@ const PagedReport::Document& ReportPreview::document()
         // Cancelled or failed, the pages stay on the page they were laid out for.
         auto keepThePage = qScopeGuard([this] { m_printer.setPageLayout(m_laidOutFor); });
         std::optional<PagedReport::Document> laidOut = layOutUnderProgress(
-            m_report, PagedReport::frameOf(chosen), QStringLiteral("Připravuje se tisk…"), 0, this);
+            m_report, PagedReport::frameOf(chosen), tr("Připravuje se tisk…"), 0, this);
         if (!laidOut)
             return m_document;
         keepThePage.dismiss();
@@ -260,16 +260,16 @@ void ReportPreview::print()
         [&](const PagedReport::PageStep& step) {
             return PagedReport::paint(pages, m_printer, step, first, last);
         },
-        QStringLiteral("Tiskne se %1…").arg(m_title));
+        tr("Tiskne se %1…").arg(m_title));
     if (painted == Painting::Failed)
-        m_dialogs.error(QStringLiteral("Tisk se nezdařil."));
+        m_dialogs.error(tr("Tisk se nezdařil."));
 }
 
 void ReportPreview::askAndSaveAsPdf()
 {
-    const QString fileName = m_dialogs.saveFile(QStringLiteral("Uložit jako PDF"),
+    const QString fileName = m_dialogs.saveFile(tr("Uložit jako PDF"),
                                                 OutputFolder::suggest(m_suggestedPdfName),
-                                                QStringLiteral("PDF (*.pdf)"));
+                                                tr("PDF (*.pdf)"));
     if (fileName.isEmpty())
         return;
     OutputFolder::remember(fileName);
@@ -288,7 +288,7 @@ bool ReportPreview::saveAsPdf(QString fileName)
             [&](const PagedReport::PageStep& step) {
                 return PagedReport::writePdf(pages, fileName, m_title, pageLayout, step);
             },
-            QStringLiteral("Ukládá se soubor %1…").arg(QFileInfo(fileName).fileName()));
+            tr("Ukládá se soubor %1…").arg(QFileInfo(fileName).fileName()));
     } catch (const AppError& refused) {
         m_dialogs.error(refused.message());
         return false;

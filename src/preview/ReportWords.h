@@ -2,9 +2,14 @@
 
 #include "report/PagedReport.h"
 
+#include <QCoreApplication>
+
 // The words of the paged reports the windows and the command line print.
 inline PagedReport::Words reportWords()
 {
-    return {QStringLiteral("Vytištěno: %1"), QStringLiteral("Strana %1 z %2"),
-            QStringLiteral("Strana%1"), QStringLiteral("Celkem"), QStringLiteral("%1 Kč")};
+    return {QCoreApplication::translate("ReportWords", "Vytištěno: %1"),
+            QCoreApplication::translate("ReportWords", "Strana %1 z %2"),
+            QCoreApplication::translate("ReportWords", "Strana%1"),
+            QCoreApplication::translate("ReportWords", "Celkem"),
+            QCoreApplication::translate("ReportWords", "%1 Kč")};
 }

@@ -31,17 +31,17 @@ MaterialSection::MaterialSection(const SectionContext& context, QueryObject& que
     , m_query(query)
 {
     setObjectName(ObjectNames::MaterialSection);
-    m_materialGroup = addGroupBox(panel, ObjectNames::GroupMat, QStringLiteral("MATERIÁL"),
+    m_materialGroup = addGroupBox(panel, ObjectNames::GroupMat, tr("MATERIÁL"),
                                   QRect(560, 12, 273, 351), GroupBox::Caption::BoldGreen);
 
     buildSearchGroup();
     m_removePicture =
         addPictureButton(m_materialGroup, ObjectNames::ImgMsmaz, PictureButton::Icon::Cross,
-                         QRect(12, 84, 16, 16), QStringLiteral("Odstranit záznam"));
+                         QRect(12, 84, 16, 16), tr("Odstranit záznam"));
     m_grid = new DataGrid(&query,
-                          {{QStringLiteral("Druh"), 60},
-                           {QStringLiteral("Cena"), 60, TableFile::Column::Kind::Amount},
-                           {QStringLiteral("Poznámka"), 100}},
+                          {{tr("Druh"), 60},
+                           {tr("Cena"), 60, TableFile::Column::Kind::Amount},
+                           {tr("Poznámka"), 100}},
                           m_materialGroup);
     m_grid->setObjectName(ObjectNames::GridMat);
     m_grid->setGeometry(8, 102, 254, 169);
@@ -64,12 +64,12 @@ void MaterialSection::connectHandlers()
             m_context.handler(this, &MaterialSection::removeCurrentExpense));
     m_grid->setRowCommands({m_removePicture});
     connect(m_grid, &DataGrid::exportRequested, this, m_context.handler([this] {
-        const QString title = QStringLiteral("Materiál %1").arg(m_year);
+        const QString title = tr("Materiál %1").arg(m_year);
         exportGrid(m_context, *m_grid, QStringLiteral("Material_%1.xlsx").arg(m_year),
                    {title, title});
     }));
     connect(m_grid, &DataGrid::printRequested, this, m_context.handler([this] {
-        printGrid(m_context, *m_grid, QStringLiteral("Materiál %1").arg(m_year),
+        printGrid(m_context, *m_grid, tr("Materiál %1").arg(m_year),
                   QStringLiteral("Material_%1").arg(m_year));
     }));
     // Enter in a field of the entry adds, as the button does.
@@ -82,13 +82,13 @@ void MaterialSection::connectHandlers()
 void MaterialSection::buildSearchGroup()
 {
     m_searchGroup = addGroupBox(m_materialGroup, ObjectNames::LMDGroupBox1,
-                                QStringLiteral(" Hledat podle "), QRect(8, 22, 257, 59));
-    m_itemChoice = addRadio(m_searchGroup, ObjectNames::RadMdruh, QStringLiteral("Druh"), 16, 16);
+                                tr(" Hledat podle "), QRect(8, 22, 257, 59));
+    m_itemChoice = addRadio(m_searchGroup, ObjectNames::RadMdruh, tr("Druh"), 16, 16);
     m_itemChoice->setChecked(true);
-    m_priceChoice = addRadio(m_searchGroup, ObjectNames::RadMcena, QStringLiteral("Cena"), 72, 16);
+    m_priceChoice = addRadio(m_searchGroup, ObjectNames::RadMcena, tr("Cena"), 72, 16);
     m_noteChoice =
-        addRadio(m_searchGroup, ObjectNames::RadMpoz, QStringLiteral("Poznámka"), 16, 32);
-    QLabel* const searchCaption = addLabel(m_searchGroup, QStringLiteral("Hledaný výraz"), 143, 16);
+        addRadio(m_searchGroup, ObjectNames::RadMpoz, tr("Poznámka"), 16, 32);
+    QLabel* const searchCaption = addLabel(m_searchGroup, tr("Hledaný výraz"), 143, 16);
     m_searchEdit = addEdit(m_searchGroup, ObjectNames::EditMHled, 144, 30, 105);
     searchCaption->setBuddy(m_searchEdit);
 }
@@ -96,19 +96,19 @@ void MaterialSection::buildSearchGroup()
 void MaterialSection::buildEntryGroup()
 {
     m_entryGroup = addGroupBox(m_materialGroup, ObjectNames::GroupMprid,
-                               QStringLiteral(" Přidat záznam "), QRect(8, 286, 257, 57));
-    const QList<QLabel*> captions{addLabel(m_entryGroup, QStringLiteral("Druh"), 8, 16),
-                                  addLabel(m_entryGroup, QStringLiteral("Cena"), 68, 16),
-                                  addLabel(m_entryGroup, QStringLiteral("Poznámka"), 136, 16)};
+                               tr(" Přidat záznam "), QRect(8, 286, 257, 57));
+    const QList<QLabel*> captions{addLabel(m_entryGroup, tr("Druh"), 8, 16),
+                                  addLabel(m_entryGroup, tr("Cena"), 68, 16),
+                                  addLabel(m_entryGroup, tr("Poznámka"), 136, 16)};
     m_itemEdit = addEdit(m_entryGroup, ObjectNames::EditMDruh, 8, 30, 57, FieldLimits::Text);
     m_priceEdit = addEdit(m_entryGroup, ObjectNames::EditMcena, 68, 30, 65, FieldLimits::Text);
     m_noteEdit = addEdit(m_entryGroup, ObjectNames::EditMpoz, 136, 30, 65, FieldLimits::Long);
     captionFields(captions, {m_itemEdit, m_priceEdit, m_noteEdit});
     const QRect place(208, 30, 41, 21);
-    const QString hint = QStringLiteral("Přidá záznam");
+    const QString hint = tr("Přidá záznam");
     std::tie(m_addPicture, m_addButton) =
         addTextCommand(m_entryGroup, ObjectNames::ImgMpridat, ObjectNames::ButMpridat,
-                       QStringLiteral("Přidat"), place, hint);
+                       tr("Přidat"), place, hint);
     setTabChain({m_itemEdit, m_priceEdit, m_noteEdit, m_addPicture});
 }
 
@@ -116,14 +116,14 @@ void MaterialSection::listYear(const QString& year)
 {
     m_year = year;
     // The entry files an expense under the year listed: it says which one that is.
-    m_entryGroup->setTitle(year.isEmpty() ? QStringLiteral(" Přidat záznam ")
-                                          : QStringLiteral(" Přidat záznam do roku %1 ").arg(year));
+    m_entryGroup->setTitle(year.isEmpty() ? tr(" Přidat záznam ")
+                                          : tr(" Přidat záznam do roku %1 ").arg(year));
     m_query.openQuery(MaterialQueries::list(), MaterialQueries::listParams(year));
 }
 
 void MaterialSection::showCount()
 {
-    emit statusChanged(rowCountText(QStringLiteral("MATERIÁL"), m_query.recordCount()));
+    emit statusChanged(rowCountText(tr("MATERIÁL"), m_query.recordCount()));
 }
 
 void MaterialSection::addExpense()
@@ -133,7 +133,7 @@ void MaterialSection::addExpense()
     // The expense is filed under the listed year, so that it stays in view.
     const QString year = m_year.isEmpty() ? m_context.clock.todayYear() : m_year;
     if (material.isEmpty() || price.isEmpty()) {
-        m_context.dialogs.inform(Messages::FillEverything);
+        m_context.dialogs.inform(Messages::fillEverything());
         return;
     }
     // The statistics sum the prices: a text that is no whole number of crowns is never stored,
@@ -152,7 +152,7 @@ void MaterialSection::removeCurrentExpense()
     if (removeChosenRow(
             *m_grid, MaterialQueries::Id, m_context.dialogs, [this](const LoadedRow& row) {
                 m_context.ledger.removeRow(Ledger::Area::Material, {}, row,
-                                           QStringLiteral("Obnoven výdaj za materiál: %1")
+                                           tr("Obnoven výdaj za materiál: %1")
                                                .arg(row.texts[MaterialQueries::Druh]));
             }))
         listYear(m_year);

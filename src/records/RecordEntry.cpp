@@ -25,11 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-const QString kNotADate = QStringLiteral(
-    "Zadejte datum ve tvaru den.měsíc.rok se čtyřmístným rokem, například 5.3.2006.");
-} // namespace
-
 RecordEntry::RecordEntry(const SectionContext& context, QueryObject& query, DataGrid& grid,
                          QGroupBox* recordsGroup, QObject* parent)
     : QObject(parent)
@@ -46,15 +41,15 @@ RecordEntry::RecordEntry(const SectionContext& context, QueryObject& query, Data
 void RecordEntry::buildEntryGroup(QGroupBox* recordsGroup)
 {
     m_entryGroup = addGroupBox(recordsGroup, ObjectNames::GroupPridat,
-                               QStringLiteral(" Přidat záznam "), QRect(8, 288, 529, 57));
+                               tr(" Přidat záznam "), QRect(8, 288, 529, 57));
     m_entryGroup->hide();
 
-    const QList<QLabel*> captions{addLabel(m_entryGroup, QStringLiteral("Datum"), 24, 16),
-                                  addLabel(m_entryGroup, QStringLiteral("Ks"), 85, 16),
-                                  addLabel(m_entryGroup, QStringLiteral("Cena/Ks"), 130, 16),
-                                  addLabel(m_entryGroup, QStringLiteral("Cena celkem"), 196, 16),
-                                  addLabel(m_entryGroup, QStringLiteral("Identifikace"), 269, 16),
-                                  addLabel(m_entryGroup, QStringLiteral("Poznámka"), 357, 16)};
+    const QList<QLabel*> captions{addLabel(m_entryGroup, tr("Datum"), 24, 16),
+                                  addLabel(m_entryGroup, tr("Ks"), 85, 16),
+                                  addLabel(m_entryGroup, tr("Cena/Ks"), 130, 16),
+                                  addLabel(m_entryGroup, tr("Cena celkem"), 196, 16),
+                                  addLabel(m_entryGroup, tr("Identifikace"), 269, 16),
+                                  addLabel(m_entryGroup, tr("Poznámka"), 357, 16)};
     m_dateEdit = addEdit(m_entryGroup, ObjectNames::EditDatum, 24, 30, 57, FieldLimits::Text);
     m_dateEdit->setReadOnly(true);
     setCream(m_dateEdit);
@@ -73,14 +68,14 @@ void RecordEntry::buildEntryGroup(QGroupBox* recordsGroup)
     captionFields(captions, entryFields());
 
     m_datePicture = addPictureButton(m_entryGroup, ObjectNames::ImgDat, PictureButton::Icon::Edit,
-                                     QRect(6, 33, 16, 16), QStringLiteral("Umožní změnit datum"));
+                                     QRect(6, 33, 16, 16), tr("Umožní změnit datum"));
     const QRect savePlace(471, 30, 51, 21);
-    const QString hint = QStringLiteral("Přidá záznam");
+    const QString hint = tr("Přidá záznam");
     std::tie(m_addPicture, m_saveButton) =
         addTextCommand(m_entryGroup, ObjectNames::ImgPridat, ObjectNames::ButPridat,
-                       QStringLiteral("Přidat"), savePlace, hint);
+                       tr("Přidat"), savePlace, hint);
     m_savePicture = addPictureButton(m_entryGroup, ObjectNames::ImgPridatUp,
-                                     QStringLiteral("Upravit"), savePlace);
+                                     tr("Upravit"), savePlace);
     m_mode.emplace(m_addPicture, m_savePicture, m_saveButton);
     m_mode->add();
 
@@ -94,10 +89,10 @@ void RecordEntry::buildRowPictures(QGroupBox* recordsGroup)
 {
     m_removePicture =
         addPictureButton(recordsGroup, ObjectNames::ImgSmaz, PictureButton::Icon::Cross,
-                         QRect(14, 86, 16, 16), QStringLiteral("Odstranit záznam"));
+                         QRect(14, 86, 16, 16), tr("Odstranit záznam"));
     m_removePicture->hide();
     m_editPicture = addPictureButton(recordsGroup, ObjectNames::ImgUpra, PictureButton::Icon::Edit,
-                                     QRect(36, 86, 16, 16), QStringLiteral("Upravit záznam"));
+                                     QRect(36, 86, 16, 16), tr("Upravit záznam"));
     m_editPicture->hide();
 }
 
@@ -194,21 +189,22 @@ void RecordEntry::saveRecord()
     const QString& pieces = fields.pieces;
     const QString& price = fields.price;
     if (pieces.isEmpty() || price.isEmpty()) {
-        m_context.dialogs.inform(Messages::FillEverything);
+        m_context.dialogs.inform(Messages::fillEverything());
         return;
     }
     if (!parseDateText(date)) {
         m_context.dialogs.inform(hasDateForm(date)
-                                     ? QStringLiteral("Datum %1 v kalendáři není: takový den "
+                                     ? tr("Datum %1 v kalendáři není: takový den "
                                                       "měsíc nemá.")
                                            .arg(date.trimmed())
-                                     : kNotADate);
+                                     : tr("Zadejte datum ve tvaru den.měsíc.rok se čtyřmístným rokem, "
+                                          "například 5.3.2006."));
         return;
     }
     RecordTotal::requireNumber(pieces);
     RecordTotal::requireNumber(price);
     if (fields.total.isEmpty()) {
-        m_context.dialogs.inform(Messages::FillEverything);
+        m_context.dialogs.inform(Messages::fillEverything());
         return;
     }
 
@@ -238,7 +234,7 @@ void RecordEntry::removeCurrentRecord()
     const auto removed =
         removeChosenRow(m_grid, RecordQueries::Id, m_context.dialogs, [this](const LoadedRow& row) {
             m_context.ledger.removeRow(Ledger::Area::Records, m_scope.table, row,
-                                       QStringLiteral("Obnoven záznam: %1, %2, %3")
+                                       tr("Obnoven záznam: %1, %2, %3")
                                            .arg(KindName::capitals(m_scope.table),
                                                 sideName(m_scope.side),
                                                 row.texts[RecordQueries::Datum]));
@@ -254,7 +250,7 @@ void RecordEntry::removeCurrentRecord()
 void RecordEntry::unlockDate()
 {
     if (isEditing()) {
-        m_context.dialogs.inform(QStringLiteral("Datum lze měnit pouze u nového záznamu."));
+        m_context.dialogs.inform(tr("Datum lze měnit pouze u nového záznamu."));
         return;
     }
     m_dateEdit->setReadOnly(false);

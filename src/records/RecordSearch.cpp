@@ -21,21 +21,21 @@ RecordSearch::RecordSearch(const SectionContext& context, QueryObject& query,
 {
     setObjectName(ObjectNames::RecordSearch);
     m_searchGroup = addGroupBox(recordsGroup, ObjectNames::GroupHledat,
-                                QStringLiteral(" Hledat podle "), QRect(104, 24, 433, 57));
+                                tr(" Hledat podle "), QRect(104, 24, 433, 57));
     m_searchGroup->hide();
 
-    m_dateChoice = addRadio(m_searchGroup, ObjectNames::RadDatum, QStringLiteral("Datum"), 8, 16);
+    m_dateChoice = addRadio(m_searchGroup, ObjectNames::RadDatum, tr("Datum"), 8, 16);
     m_dateChoice->setChecked(true);
-    m_piecesChoice = addRadio(m_searchGroup, ObjectNames::RadKs, QStringLiteral("Ks"), 8, 32);
+    m_piecesChoice = addRadio(m_searchGroup, ObjectNames::RadKs, tr("Ks"), 8, 32);
     m_priceChoice =
-        addRadio(m_searchGroup, ObjectNames::RadCena, QStringLiteral("Cena/Ks"), 84, 16);
+        addRadio(m_searchGroup, ObjectNames::RadCena, tr("Cena/Ks"), 84, 16);
     m_totalChoice =
-        addRadio(m_searchGroup, ObjectNames::RadCelkem, QStringLiteral("Cena celkem"), 84, 32);
+        addRadio(m_searchGroup, ObjectNames::RadCelkem, tr("Cena celkem"), 84, 32);
     m_identificationChoice =
-        addRadio(m_searchGroup, ObjectNames::RadKrouzek, QStringLiteral("Identifikace"), 192, 16);
+        addRadio(m_searchGroup, ObjectNames::RadKrouzek, tr("Identifikace"), 192, 16);
     m_noteChoice =
-        addRadio(m_searchGroup, ObjectNames::RadPoznam, QStringLiteral("Poznámka"), 192, 32);
-    QLabel* const searchCaption = addLabel(m_searchGroup, QStringLiteral("Hledaný výraz"), 302, 14);
+        addRadio(m_searchGroup, ObjectNames::RadPoznam, tr("Poznámka"), 192, 32);
+    QLabel* const searchCaption = addLabel(m_searchGroup, tr("Hledaný výraz"), 302, 14);
     m_searchEdit = addEdit(m_searchGroup, ObjectNames::EditZHled, 303, 28, 122);
     searchCaption->setBuddy(m_searchEdit);
 
@@ -76,7 +76,7 @@ void RecordSearch::search()
     m_query.openQuery(
         RecordQueries::search(m_scope.table, column),
         RecordQueries::searchParams(m_scope, beginsWithPattern(m_searchEdit->text())));
-    m_shownSearch = QStringLiteral("%1 začíná na „%2“").arg(choice->text(), m_searchEdit->text());
+    m_shownSearch = tr("%1 začíná na „%2“").arg(choice->text(), m_searchEdit->text());
 }
 
 void RecordSearch::focusSearchText()

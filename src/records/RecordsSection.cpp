@@ -48,7 +48,7 @@ RecordsSection::RecordsSection(const SectionContext& context, QueryObject& query
 void RecordsSection::buildYearGroup(QWidget* topBar)
 {
     m_yearGroup =
-        addGroupBox(topBar, ObjectNames::GroupRok, QStringLiteral(" Ročník "), QRect(8, 4, 81, 45));
+        addGroupBox(topBar, ObjectNames::GroupRok, tr(" Ročník "), QRect(8, 4, 81, 45));
     m_yearGroup->hide();
     m_yearCombo = new QComboBox(m_yearGroup);
     m_yearCombo->setObjectName(ObjectNames::ComboRok);
@@ -59,7 +59,7 @@ void RecordsSection::buildYearGroup(QWidget* topBar)
 
 void RecordsSection::buildRecordsGroup(QWidget* panel)
 {
-    m_recordsGroup = addGroupBox(panel, ObjectNames::GroupZaz, QStringLiteral("ZÁZNAMY"),
+    m_recordsGroup = addGroupBox(panel, ObjectNames::GroupZaz, tr("ZÁZNAMY"),
                                  QRect(8, 10, 545, 353), GroupBox::Caption::BoldGreen);
 
     // The kind list stands on the records group's top edge, in place of its caption's tail.
@@ -70,22 +70,22 @@ void RecordsSection::buildRecordsGroup(QWidget* panel)
     connect(m_kindCombo, &QComboBox::activated, this,
             m_context.handler(this, &RecordsSection::kindChosen));
 
-    const QString hint = QStringLiteral("Umožní přidat/odebrat druh zvířat");
+    const QString hint = tr("Umožní přidat/odebrat druh zvířat");
     const QRect place(424, 0, 113, 21);
     const auto kinds =
         addTextCommand(m_recordsGroup, ObjectNames::ImgUpDruh, ObjectNames::ButUpDruh,
-                       QStringLiteral("Upravit druhy"), place, hint);
+                       tr("Upravit druhy"), place, hint);
     std::tie(m_editKindsPicture, m_editKindsButton) = kinds;
     onCommand(kinds, this, [this] { emit kindsEditRequested(); });
 
     m_sideGroup = addGroupBox(m_recordsGroup, ObjectNames::GroupZobraz,
-                              QStringLiteral(" Zobrazit "), QRect(8, 24, 89, 57));
+                              tr(" Zobrazit "), QRect(8, 24, 89, 57));
     m_sideGroup->hide();
-    m_purchasesChoice = new QRadioButton(QStringLiteral("Nákup"), m_sideGroup);
+    m_purchasesChoice = new QRadioButton(tr("Nákup"), m_sideGroup);
     m_purchasesChoice->setObjectName(ObjectNames::RadNakup);
     m_purchasesChoice->move(24, 16);
     m_purchasesChoice->setChecked(true);
-    m_salesChoice = new QRadioButton(QStringLiteral("Prodej"), m_sideGroup);
+    m_salesChoice = new QRadioButton(tr("Prodej"), m_sideGroup);
     m_salesChoice->setObjectName(ObjectNames::RadProdej);
     m_salesChoice->move(24, 32);
     for (QRadioButton* side : {m_purchasesChoice, m_salesChoice}) {
@@ -264,7 +264,7 @@ QString RecordsSection::listingTitle() const
 QString RecordsSection::listingSearch() const
 {
     const QString& search = m_search->shownSearch();
-    return search.isEmpty() ? QString() : QStringLiteral("hledáno: ") + search;
+    return search.isEmpty() ? QString() : tr("hledáno: %1").arg(search);
 }
 
 RecordScope RecordsSection::scope() const
@@ -313,7 +313,7 @@ void RecordsSection::listScope()
             KindTables::exists(m_context.ledger.database(), current.table))
             throw;
         m_context.dialogs.inform(
-            QStringLiteral("Druh [%1] mezitím odstranil jiný program.").arg(current.table));
+            tr("Druh [%1] mezitím odstranil jiný program.").arg(current.table));
         loadLists();
     }
 }

@@ -32,7 +32,7 @@ qreal sum(const QList<qreal>& heights)
 
 QString moneyText(const Words& words, qint64 crowns)
 {
-    return words.money.arg(QLocale(QLocale::Czech).toString(crowns));
+    return words.money.arg(QLocale().toString(crowns));
 }
 
 } // namespace
@@ -354,7 +354,7 @@ void Layout::addTable(const QString& title, const QList<TableFile::Column>& colu
         else if (columns[i].holdsMoney())
             line.append(moneyText(m_words, totals[i]));
         else
-            line.append(QLocale(QLocale::Czech).toString(totals[i]));
+            line.append(QLocale().toString(totals[i]));
     }
     addSums(line);
 }

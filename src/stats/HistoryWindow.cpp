@@ -37,7 +37,6 @@
 
 namespace {
 
-const QLocale kCzech(QLocale::Czech, QLocale::CzechRepublic);
 
 // A year keeps its colour whatever other years are shown beside it: the colour follows the year,
 // and ten years in a row are told apart.
@@ -54,7 +53,7 @@ const QString kNoChange = QStringLiteral("—");
 
 QString money(qint64 amount)
 {
-    return kCzech.toString(amount);
+    return QLocale().toString(amount);
 }
 
 // A value axis with round ticks and Czech numbers.
@@ -78,7 +77,7 @@ HistoryWindow::HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCap
     , m_captions(std::move(kindCaptions))
 {
     setObjectName(ObjectNames::FormVyvoj);
-    setWindowTitle(QStringLiteral("Vývoj podle let"));
+    setWindowTitle(tr("Vývoj podle let"));
     // Room for the table and the chart at first; the window may grow, and its texts with it.
     resize(1000, 560);
 
@@ -86,9 +85,9 @@ HistoryWindow::HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCap
     m_table->setObjectName(ObjectNames::ListVyvoj);
     // The units on a line of their own: the columns are narrow.
     m_table->setHeaderLabels(
-        {QStringLiteral("Druh / rok"), QStringLiteral("Koupeno\nks"), QStringLiteral("Prodáno\nks"),
-         QStringLiteral("Výdaje\nKč"), QStringLiteral("Příjmy\nKč"), QStringLiteral("Materiál\nKč"),
-         QStringLiteral("Zisk\nKč"), QStringLiteral("Změna\nKč"), QStringLiteral("Změna\n%")});
+        {tr("Druh / rok"), tr("Koupeno\nks"), tr("Prodáno\nks"),
+         tr("Výdaje\nKč"), tr("Příjmy\nKč"), tr("Materiál\nKč"),
+         tr("Zisk\nKč"), tr("Změna\nKč"), tr("Změna\n%")});
     m_table->header()->setDefaultSectionSize(49);
     m_table->header()->resizeSection(0, 96);
     m_table->header()->setStretchLastSection(false);
@@ -99,7 +98,7 @@ HistoryWindow::HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCap
     m_chartView->setMinimumWidth(360);
     m_chartView->setRenderHint(QPainter::Antialiasing);
     chart()->setLocalizeNumbers(true);
-    chart()->setLocale(kCzech);
+    chart()->setLocale(QLocale());
 
     m_noteLabel = new QLabel(this);
     m_noteLabel->setObjectName(ObjectNames::LabPozn);
@@ -139,7 +138,7 @@ void HistoryWindow::fillTable()
 {
     for (int line = 0; line < m_lines.size(); ++line) {
         const QString caption =
-            line == 0 ? QStringLiteral("CELÝ CHOV") : m_captions.value(line - 1);
+            line == 0 ? tr("CELÝ CHOV") : m_captions.value(line - 1);
         auto* kind = new QTreeWidgetItem(m_table, {caption});
         kind->setData(0, Qt::UserRole, line);
         QFont bold = kind->font(0);
@@ -151,7 +150,7 @@ void HistoryWindow::fillTable()
                 {row.year, QString::number(row.bought), QString::number(row.sold), money(row.spent),
                  money(row.earned), line == 0 ? money(row.material) : QString(), money(row.profit),
                  row.change ? money(*row.change) : kNoChange,
-                 row.changePercent ? kCzech.toString(*row.changePercent, 'f', 1) : kNoChange});
+                 row.changePercent ? QLocale().toString(*row.changePercent, 'f', 1) : kNoChange});
             year->setData(0, Qt::UserRole, line);
             for (int column = 1; column < m_table->columnCount(); ++column)
                 year->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
@@ -192,7 +191,7 @@ void HistoryWindow::showProfitBars()
 {
     QChart* shown = chart();
     clearChart();
-    shown->setTitle(QStringLiteral("Zisk podle druhů a let"));
+    shown->setTitle(tr("Zisk podle druhů a let"));
 
     QList<int> chosen;
     for (int line = 1; line < m_lines.size(); ++line)
@@ -204,7 +203,7 @@ void HistoryWindow::showProfitBars()
         });
         chosen.resize(kMostBarKinds);
         std::sort(chosen.begin(), chosen.end());
-        m_noteLabel->setText(QStringLiteral("Zobrazeno %1 druhů s největším obratem z %2.")
+        m_noteLabel->setText(tr("Zobrazeno %1 druhů s největším obratem z %2.")
                                  .arg(kMostBarKinds)
                                  .arg(m_lines.size() - 1));
     }
@@ -213,7 +212,7 @@ void HistoryWindow::showProfitBars()
                            [](const auto& row) { return row.hasData(); });
     });
     if (!anyData || chosen.isEmpty()) {
-        m_noteLabel->setText(QStringLiteral("V evidenci zatím nejsou žádné záznamy."));
+        m_noteLabel->setText(tr("V evidenci zatím nejsou žádné záznamy."));
         describeChart({m_noteLabel->text()});
         return;
     }
@@ -252,7 +251,7 @@ void HistoryWindow::showProfitBars()
     for (int line : chosen) {
         QStringList profits;
         for (const YearHistory::YearRow& row : m_lines[line].years)
-            profits.append(QStringLiteral("%1 %2 Kč").arg(row.year, kCzech.toString(row.profit)));
+            profits.append(tr("%1 %2 Kč").arg(row.year, QLocale().toString(row.profit)));
         figures.append(m_captions.value(line - 1) + QStringLiteral(": ") +
                        profits.join(QStringLiteral(", ")));
     }
@@ -274,9 +273,9 @@ void HistoryWindow::showKindLines(int line)
         return series;
     };
     const QList<QLineSeries*> series{
-        addSeries(QStringLiteral("Příjmy"), &YearHistory::YearRow::earned),
-        addSeries(QStringLiteral("Výdaje"), &YearHistory::YearRow::spent),
-        addSeries(QStringLiteral("Zisk"), &YearHistory::YearRow::profit)};
+        addSeries(tr("Příjmy"), &YearHistory::YearRow::earned),
+        addSeries(tr("Výdaje"), &YearHistory::YearRow::spent),
+        addSeries(tr("Zisk"), &YearHistory::YearRow::profit)};
     qreal least = 0, most = 0, first = 0, last = 0;
     for (const YearHistory::YearRow& row : m_lines[line].years) {
         least = std::min({least, qreal(row.earned), qreal(row.spent), qreal(row.profit)});
@@ -301,9 +300,9 @@ void HistoryWindow::showKindLines(int line)
     }
     QStringList figures;
     for (const YearHistory::YearRow& row : m_lines[line].years) {
-        figures.append(QStringLiteral("%1: příjmy %2 Kč, výdaje %3 Kč, zisk %4 Kč")
-                           .arg(row.year, kCzech.toString(row.earned), kCzech.toString(row.spent),
-                                kCzech.toString(row.profit)));
+        figures.append(tr("%1: příjmy %2 Kč, výdaje %3 Kč, zisk %4 Kč")
+                           .arg(row.year, QLocale().toString(row.earned), QLocale().toString(row.spent),
+                                QLocale().toString(row.profit)));
     }
     describeChart(figures);
 }
@@ -326,15 +325,15 @@ void HistoryWindow::saveChartPng(const QString& path) const
 QList<TableFile::Column> HistoryWindow::tableColumns()
 {
     using Kind = TableFile::Column::Kind;
-    return {{QStringLiteral("Druh / rok"), Kind::Text},
-            {QStringLiteral("Koupeno (ks)"), Kind::Count},
-            {QStringLiteral("Prodáno (ks)"), Kind::Count},
-            {QStringLiteral("Výdaje (Kč)"), Kind::Price},
-            {QStringLiteral("Příjmy (Kč)"), Kind::Price},
-            {QStringLiteral("Materiál (Kč)"), Kind::Price},
-            {QStringLiteral("Zisk (Kč)"), Kind::Price},
-            {QStringLiteral("Změna (Kč)"), Kind::Price},
-            {QStringLiteral("Změna (%)"), Kind::Text}};
+    return {{tr("Druh / rok"), Kind::Text},
+            {tr("Koupeno (ks)"), Kind::Count},
+            {tr("Prodáno (ks)"), Kind::Count},
+            {tr("Výdaje (Kč)"), Kind::Price},
+            {tr("Příjmy (Kč)"), Kind::Price},
+            {tr("Materiál (Kč)"), Kind::Price},
+            {tr("Zisk (Kč)"), Kind::Price},
+            {tr("Změna (Kč)"), Kind::Price},
+            {tr("Změna (%)"), Kind::Text}};
 }
 
 TableFile::Rows HistoryWindow::tableRows() const
@@ -343,14 +342,14 @@ TableFile::Rows HistoryWindow::tableRows() const
         const auto number = [](qint64 value) { return QString::number(value); };
         for (int line = 0; line < m_lines.size(); ++line) {
             TableFile::sendTexts(
-                sink, {line == 0 ? QStringLiteral("CELÝ CHOV") : m_captions.value(line - 1)});
+                sink, {line == 0 ? tr("CELÝ CHOV") : m_captions.value(line - 1)});
             for (const YearHistory::YearRow& row : m_lines[line].years) {
                 TableFile::sendTexts(
                     sink,
                     {row.year, number(row.bought), number(row.sold), number(row.spent),
                      number(row.earned), line == 0 ? number(row.material) : QString(),
                      number(row.profit), row.change ? number(*row.change) : QString(),
-                     row.changePercent ? kCzech.toString(*row.changePercent, 'f', 1) : QString()});
+                     row.changePercent ? QLocale().toString(*row.changePercent, 'f', 1) : QString()});
             }
         }
     };
@@ -369,9 +368,9 @@ void HistoryWindow::exportTable()
 
 void HistoryWindow::askAndSavePng()
 {
-    const QString path = m_dialogs.saveFile(QStringLiteral("Uložit graf jako PNG"),
+    const QString path = m_dialogs.saveFile(tr("Uložit graf jako PNG"),
                                             OutputFolder::suggest(QStringLiteral("vyvoj.png")),
-                                            QStringLiteral("PNG (*.png)"));
+                                            tr("PNG (*.png)"));
     if (path.isEmpty())
         return;
     OutputFolder::remember(path);
@@ -419,15 +418,15 @@ void HistoryWindow::printHistory()
 void HistoryWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    QAction* save = menu.addAction(QStringLiteral("Uložit graf jako PNG…"));
+    QAction* save = menu.addAction(tr("Uložit graf jako PNG…"));
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this,
             guardedSlot(m_dialogs, this, &HistoryWindow::askAndSavePng));
-    QAction* exporting = menu.addAction(QStringLiteral("Exportovat tabulku…"));
+    QAction* exporting = menu.addAction(tr("Exportovat tabulku…"));
     exporting->setShortcut(DataGrid::kExportKey);
     connect(exporting, &QAction::triggered, this,
             guardedSlot(m_dialogs, this, &HistoryWindow::exportTable));
-    QAction* print = menu.addAction(QStringLiteral("Tisk tabulky a grafu…"));
+    QAction* print = menu.addAction(tr("Tisk tabulky a grafu…"));
     print->setShortcut(QKeySequence::Print);
     connect(print, &QAction::triggered, this, &HistoryWindow::printHistory);
     menu.exec(event->globalPos());

@@ -65,7 +65,7 @@ void StatisticsWindow::printYearReport()
     // A large year takes seconds: the first layout is made under a progress dialog.
     std::optional<PagedReport::Document> laidOut =
         layOutUnderProgress(report, PagedReport::frameOf(PagedReport::defaultPageLayout()),
-                            QStringLiteral("Připravuje se %1…").arg(title), 0, this);
+                            tr("Připravuje se %1…").arg(title), 0, this);
     if (!laidOut)
         return;
     // Modal over this modal window; it deletes itself when it closes.
@@ -88,7 +88,7 @@ void StatisticsWindow::exportYearWorkbook()
     if (TableWriter::formatOf(path) == TableWriter::Format::Csv)
         path = path.chopped(4) + QStringLiteral(".xlsx");
     try {
-        runInBackground(QStringLiteral("Ukládá se soubor %1…").arg(QFileInfo(path).fileName()), 0,
+        runInBackground(tr("Ukládá se soubor %1…").arg(QFileInfo(path).fileName()), 0,
                         this,
                         [&, ledger = m_context.ledger.database().filePath()](WorkSteps& steps) {
                             Database reading(ledger, Database::Access::ReadOnly);

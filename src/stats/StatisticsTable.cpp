@@ -1,16 +1,25 @@
 #include "stats/StatisticsTable.h"
 
+#include <QCoreApplication>
+
 namespace StatisticsTable {
+
+namespace {
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(StatisticsTable)
+};
+} // namespace
+
 
 QList<TableFile::Column> columns()
 {
     using Kind = TableFile::Column::Kind;
-    return {{QStringLiteral("Druh"), Kind::Text},
-            {QStringLiteral("Koupených kusů"), Kind::Count},
-            {QStringLiteral("Celkové výdaje"), Kind::Amount},
-            {QStringLiteral("Prodaných kusů"), Kind::Count},
-            {QStringLiteral("Celkové příjmy"), Kind::Amount},
-            {QStringLiteral("Celkový zisk"), Kind::Amount}};
+    return {{Words::tr("Druh"), Kind::Text},
+            {Words::tr("Koupených kusů"), Kind::Count},
+            {Words::tr("Celkové výdaje"), Kind::Amount},
+            {Words::tr("Prodaných kusů"), Kind::Count},
+            {Words::tr("Celkové příjmy"), Kind::Amount},
+            {Words::tr("Celkový zisk"), Kind::Amount}};
 }
 
 TableFile::Rows rows(const QStringList& kindCaptions, const YearFigures& figures, Scope scope)
@@ -25,11 +34,11 @@ TableFile::Rows rows(const QStringList& kindCaptions, const YearFigures& figures
         }
         if (scope == Scope::WholeYear) {
             TableFile::sendTexts(sink,
-                                 {QStringLiteral("Materiál"), QString(), number(figures.material),
+                                 {QCoreApplication::translate("StatisticsTable", "Materiál"), QString(), number(figures.material),
                                   QString(), QString(), number(-figures.material)});
         }
         TableFile::sendTexts(sink,
-                             {QStringLiteral("Celkem"), QString(), number(figures.totalExpenses),
+                             {QCoreApplication::translate("StatisticsTable", "Celkem"), QString(), number(figures.totalExpenses),
                               QString(), number(figures.totalIncome), number(figures.totalProfit)});
     };
 }

@@ -124,7 +124,7 @@ StatisticsWindow::StatisticsWindow(const SectionContext& context, QWidget* paren
     , m_context(context)
 {
     setObjectName(ObjectNames::FormSouc);
-    setWindowTitle(QStringLiteral("Detailní součty"));
+    setWindowTitle(tr("Detailní součty"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kDesignedSize);
@@ -155,19 +155,19 @@ void StatisticsWindow::buildBands()
     m_boxArea->setObjectName(ObjectNames::ScrolArea);
     m_scrollArea->setWidget(m_boxArea);
 
-    m_closeButton = new QPushButton(QStringLiteral("Zavřít okno"), m_bottomBand);
+    m_closeButton = new QPushButton(tr("Zavřít okno"), m_bottomBand);
     m_closeButton->setObjectName(ObjectNames::ButZav);
     m_closeButton->setGeometry(518, 20, 75, 25);
     m_closeButton->setAutoDefault(false);
     m_closeButton->hide();
     m_closePicture = addPictureButton(m_bottomBand, ObjectNames::ImgZav,
-                                      QStringLiteral("Zavřít okno"), QRect(518, 20, 75, 25));
+                                      tr("Zavřít okno"), QRect(518, 20, 75, 25));
     connect(m_closeButton, &QPushButton::clicked, this, &StatisticsWindow::closeDialog);
     connect(m_closePicture, &PictureButton::clicked, this, &StatisticsWindow::closeDialog);
     // Beside the close picture of the year's window: the years compared.
     m_historyPicture =
-        addPictureButton(m_bottomBand, ObjectNames::ImgVyvoj, QStringLiteral("Vývoj podle let"),
-                         QRect(412, 20, 100, 25), QStringLiteral("Vývoj podle let (Ctrl+G)"));
+        addPictureButton(m_bottomBand, ObjectNames::ImgVyvoj, tr("Vývoj podle let"),
+                         QRect(412, 20, 100, 25), tr("Vývoj podle let (Ctrl+G)"));
     m_historyPicture->hide();
     connect(m_historyPicture, &PictureButton::clicked, this,
             m_context.handler(this, &StatisticsWindow::showHistory));
@@ -175,9 +175,9 @@ void StatisticsWindow::buildBands()
     m_lineCaptions = new QComboBox(m_bottomBand);
     m_lineCaptions->setObjectName(ObjectNames::ComboLab);
     m_lineCaptions->setGeometry(400, 28, 105, 21);
-    m_lineCaptions->addItems({QStringLiteral("Koupených kusů:"), QStringLiteral("Celkové výdaje:"),
-                              QStringLiteral("Prodaných kusů:"), QStringLiteral("Celkové příjmy:"),
-                              QStringLiteral("Celkový zisk:")});
+    m_lineCaptions->addItems({tr("Koupených kusů:"), tr("Celkové výdaje:"),
+                              tr("Prodaných kusů:"), tr("Celkové příjmy:"),
+                              tr("Celkový zisk:")});
     m_lineCaptions->hide();
 
     m_topBand->setGeometry(0, 0, width(), kTopBand);
@@ -253,7 +253,7 @@ void StatisticsWindow::showYear(const QStringList& kinds, const QString& year)
 void StatisticsWindow::drawKind(const QString& kindCaption, const QString& year,
                                 const KindFigures& figures)
 {
-    setWindowTitle(QStringLiteral("Statistika"));
+    setWindowTitle(tr("Statistika"));
     setFixedSize(kOneKindSize);
     m_topBand->setGeometry(0, 0, width(), kTopBand);
     m_bottomBand->setGeometry(0, height() - kBottomBand, width(), kBottomBand);
@@ -269,7 +269,7 @@ void StatisticsWindow::drawYear(const QString& year, const QStringList& kindCapt
                                 const YearFigures& figures)
 {
     m_historyPicture->show();
-    setWindowTitle(QStringLiteral("Statistika za rok ") + year);
+    setWindowTitle(tr("Statistika za rok %1").arg(year));
     for (int i = 0; i < figures.kinds.size(); ++i) {
         const QPoint place(kFirstBox.x() + (i % kBoxesPerRow) * kColumnStep,
                            kFirstBox.y() + (i / kBoxesPerRow) * kRowStep);
@@ -280,13 +280,13 @@ void StatisticsWindow::drawYear(const QString& year, const QStringList& kindCapt
 
     const std::tuple<QLabel*, Summary, QString> summaries[] = {
         {m_materialLabel, Summary::Material,
-         QStringLiteral("Výdaje za materiál: ") + money(figures.material)},
+         tr("Výdaje za materiál: %1").arg(money(figures.material))},
         {m_expensesLabel, Summary::Expenses,
-         QStringLiteral("Celkové výdaje: ") + money(figures.totalExpenses)},
+         tr("Celkové výdaje: %1").arg(money(figures.totalExpenses))},
         {m_incomeLabel, Summary::Income,
-         QStringLiteral("Celkové příjmy: ") + money(figures.totalIncome)},
+         tr("Celkové příjmy: %1").arg(money(figures.totalIncome))},
         {m_profitLabel, Summary::Profit,
-         QStringLiteral("Celkový zisk: ") + money(figures.totalProfit)}};
+         tr("Celkový zisk: %1").arg(money(figures.totalProfit))}};
     for (const auto& [label, summary, text] : summaries) {
         setSizedText(label, text);
         label->move(summaryLeft(summary, width(), label->width()), label->y());
@@ -308,17 +308,17 @@ void StatisticsWindow::blinkProfit()
 
 QList<StatisticsWindow::Command> StatisticsWindow::commands() const
 {
-    QList<Command> listed{{QStringLiteral("Exportovat…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+    QList<Command> listed{{tr("Exportovat…"), QKeySequence(Qt::CTRL | Qt::Key_E),
                            &StatisticsWindow::exportFigures},
-                          {QStringLiteral("Tisk…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                          {tr("Tisk…"), QKeySequence(Qt::CTRL | Qt::Key_P),
                            &StatisticsWindow::printFigures}};
     if (m_wholeYear) {
-        listed.append({{QStringLiteral("Roční přehled…"), QKeySequence(Qt::CTRL | Qt::Key_R),
+        listed.append({{tr("Roční přehled…"), QKeySequence(Qt::CTRL | Qt::Key_R),
                         &StatisticsWindow::printYearReport},
-                       {QStringLiteral("Roční přehled jako sešit…"),
+                       {tr("Roční přehled jako sešit…"),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
                         &StatisticsWindow::exportYearWorkbook},
-                       {QStringLiteral("Vývoj podle let…"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                       {tr("Vývoj podle let…"), QKeySequence(Qt::CTRL | Qt::Key_G),
                         &StatisticsWindow::showHistory}});
     }
     return listed;

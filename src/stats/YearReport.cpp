@@ -9,9 +9,15 @@
 #include "widgets/RecordColumns.h"
 #include "widgets/SideName.h"
 
+#include <QCoreApplication>
+
 namespace YearReport {
 
 namespace {
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(YearReport)
+};
 
 using Kind = TableFile::Column::Kind;
 using PagedReport::Layout;
@@ -53,9 +59,9 @@ QList<Section> sectionsOf(Database& database, const QStringList& kindTables,
                           const YearFigures& figures)
 {
     QList<Section> sections;
-    sections.append({QStringLiteral("Statistika za rok %1").arg(year), StatisticsTable::columns(),
+    sections.append({Words::tr("Statistika za rok %1").arg(year), StatisticsTable::columns(),
                      StatisticsTable::printedWidths(), StatisticsTable::rows(kindCaptions, figures),
-                     Layout::Sums::None, QStringLiteral("Statistika %1").arg(year)});
+                     Layout::Sums::None, Words::tr("Statistika %1").arg(year)});
 
     QList<TableFile::Column> recordColumns;
     QList<int> recordWidths;
@@ -75,14 +81,14 @@ QList<Section> sectionsOf(Database& database, const QStringList& kindTables,
                  QStringLiteral("%1 %2 %3").arg(kindTables[i], shownSide, year)});
         }
     }
-    sections.append({QStringLiteral("Materiál %1").arg(year),
-                     {{QStringLiteral("Druh"), Kind::Text},
-                      {QStringLiteral("Cena"), Kind::Amount},
-                      {QStringLiteral("Poznámka"), Kind::Text}},
+    sections.append({Words::tr("Materiál %1").arg(year),
+                     {{Words::tr("Druh"), Kind::Text},
+                      {Words::tr("Cena"), Kind::Amount},
+                      {Words::tr("Poznámka"), Kind::Text}},
                      {120, 60, 200},
                      queried(database, MaterialQueries::list().statement(), {year}),
                      Layout::Sums::Added,
-                     QStringLiteral("Materiál %1").arg(year)});
+                     Words::tr("Materiál %1").arg(year)});
     return sections;
 }
 
@@ -91,8 +97,8 @@ void addContents(Layout& layout, const QString& year, const QList<Section>& sect
                  const QList<int>& firstPages)
 {
     layout.addTable(
-        title(year) + QStringLiteral(" - obsah"),
-        {{QStringLiteral("Oddíl"), Kind::Text}, {QStringLiteral("Strana"), Kind::Count}}, {160, 30},
+        title(year) + Words::tr(" - obsah"),
+        {{Words::tr("Oddíl"), Kind::Text}, {Words::tr("Strana"), Kind::Count}}, {160, 30},
         [&](const TableFile::RowSink& sink) {
             for (int i = 0; i < sections.size(); ++i)
                 TableFile::sendTexts(sink,
@@ -105,7 +111,7 @@ void addContents(Layout& layout, const QString& year, const QList<Section>& sect
 
 QString title(const QString& year)
 {
-    return QStringLiteral("Roční přehled %1").arg(year);
+    return Words::tr("Roční přehled %1").arg(year);
 }
 
 PagedReport::Document layOut(Database& database, const QStringList& kindTables,

@@ -172,10 +172,10 @@ int DataGrid::listedRowCount() const
 void DataGrid::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    QAction* exporting = menu.addAction(QStringLiteral("Exportovat…"));
+    QAction* exporting = menu.addAction(tr("Exportovat…"));
     exporting->setShortcut(kExportKey);
     connect(exporting, &QAction::triggered, this, &DataGrid::exportRequested);
-    QAction* printing = menu.addAction(QStringLiteral("Tisk…"));
+    QAction* printing = menu.addAction(tr("Tisk…"));
     printing->setShortcut(kPrintKey);
     connect(printing, &QAction::triggered, this, &DataGrid::printRequested);
     menu.exec(event->globalPos());
@@ -240,7 +240,7 @@ void DataGrid::focusInEvent(QFocusEvent* event)
     if (!byTheUser || std::exchange(m_keysTold, true))
         return;
     QToolTip::showText(mapToGlobal(QPoint(0, height())),
-                       QStringLiteral("Ctrl+E export, Ctrl+P tisk (také v místní nabídce)"), this,
+                       tr("Ctrl+E export, Ctrl+P tisk (také v místní nabídce)"), this,
                        {}, kKeysToldMs);
 }
 

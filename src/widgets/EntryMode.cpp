@@ -25,7 +25,7 @@ void EntryMode::add()
 
 void EntryMode::show(bool editing)
 {
-    m_saveButton->setText(editing ? QStringLiteral("Upravit") : QStringLiteral("Přidat"));
+    m_saveButton->setText(editing ? tr("Upravit") : tr("Přidat"));
     m_addPicture->setVisible(!editing);
     m_savePicture->setVisible(editing);
 }

@@ -2,6 +2,7 @@
 
 #include "ledger/RowAsLoaded.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 class PictureButton;
@@ -11,6 +12,8 @@ class QPushButton;
 // saving the changes of a row loaded from the grid ("Upravit", its save picture shown in the same
 // place), with that row as it was loaded.
 class EntryMode {
+    Q_DECLARE_TR_FUNCTIONS(EntryMode)
+
 public:
     EntryMode(PictureButton* addPicture, PictureButton* savePicture, QPushButton* saveButton);
 

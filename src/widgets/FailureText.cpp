@@ -4,6 +4,7 @@
 #include "core/KindName.h"
 #include "widgets/SideName.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <optional>
 
@@ -11,56 +12,60 @@ namespace FailureText {
 
 namespace {
 
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(FailureText)
+};
+
 QString engineFailure(const DbError& failure)
 {
     const QString& file = failure.file();
     switch (failure.kind()) {
     case DbError::Kind::DiskFull:
-        return QStringLiteral("Na disku není místo, změna nebyla uložena.");
+        return Words::tr("Na disku není místo, změna nebyla uložena.");
     case DbError::Kind::Busy:
-        return QStringLiteral("Databázi %1 právě používá jiný program. Zkuste to prosím znovu za "
+        return Words::tr("Databázi %1 právě používá jiný program. Zkuste to prosím znovu za "
                               "chvíli.")
             .arg(file);
     case DbError::Kind::DiskFailed:
-        return QStringLiteral("Databázi %1 nelze číst ani do ní zapisovat: chyba disku.").arg(file);
+        return Words::tr("Databázi %1 nelze číst ani do ní zapisovat: chyba disku.").arg(file);
     case DbError::Kind::Interrupted:
-        return QStringLiteral("Práce s databází %1 byla přerušena.").arg(file);
+        return Words::tr("Práce s databází %1 byla přerušena.").arg(file);
     case DbError::Kind::OutOfMemory:
-        return QStringLiteral("Pro práci s databází %1 není dost paměti.").arg(file);
+        return Words::tr("Pro práci s databází %1 není dost paměti.").arg(file);
     case DbError::Kind::TextTooLong:
-        return QStringLiteral("Text je pro databázi příliš dlouhý (%1).").arg(failure.subject());
+        return Words::tr("Text je pro databázi příliš dlouhý (%1).").arg(failure.subject());
     case DbError::Kind::IdTaken:
-        return QStringLiteral("Záznam s tímto číslem už v databázi je (%1).")
+        return Words::tr("Záznam s tímto číslem už v databázi je (%1).")
             .arg(failure.subject());
     case DbError::Kind::RuleBroken:
-        return QStringLiteral("Změnu nelze uložit: odporuje pravidlům databáze (%1).")
+        return Words::tr("Změnu nelze uložit: odporuje pravidlům databáze (%1).")
             .arg(failure.subject());
     case DbError::Kind::Damaged:
-        return QStringLiteral("Soubor %1 není databáze programu nebo je poškozený.").arg(file);
+        return Words::tr("Soubor %1 není databáze programu nebo je poškozený.").arg(file);
     case DbError::Kind::CannotOpen:
-        return QStringLiteral("Databázi %1 nelze otevřít: složka programu neexistuje nebo do ní "
+        return Words::tr("Databázi %1 nelze otevřít: složka programu neexistuje nebo do ní "
                               "nelze zapisovat.")
             .arg(file);
     case DbError::Kind::ReadOnly:
-        return QStringLiteral("Do databáze %1 nelze zapisovat: složka programu nebo soubor jsou "
+        return Words::tr("Do databáze %1 nelze zapisovat: složka programu nebo soubor jsou "
                               "jen pro čtení.")
             .arg(file);
     case DbError::Kind::TableMissing:
-        return QStringLiteral("V databázi %1 chybí tabulka %2.").arg(file, failure.subject());
+        return Words::tr("V databázi %1 chybí tabulka %2.").arg(file, failure.subject());
     case DbError::Kind::ColumnMissing:
-        return QStringLiteral("V databázi %1 chybí sloupec %2.").arg(file, failure.subject());
+        return Words::tr("V databázi %1 chybí sloupec %2.").arg(file, failure.subject());
     case DbError::Kind::TableExists:
-        return QStringLiteral("Tabulka %1 už v databázi %2 je.").arg(failure.subject(), file);
+        return Words::tr("Tabulka %1 už v databázi %2 je.").arg(failure.subject(), file);
     case DbError::Kind::NumberTooLarge:
-        return QStringLiteral("Výsledek výpočtu je příliš velké číslo.");
+        return Words::tr("Výsledek výpočtu je příliš velké číslo.");
     case DbError::Kind::NotALedger:
-        return QStringLiteral("Soubor %1 není databáze programu Stadovar: nemá tabulku Material "
+        return Words::tr("Soubor %1 není databáze programu Stadovar: nemá tabulku Material "
                               "ani Adresar.")
             .arg(file);
     case DbError::Kind::Refused:
         break;
     }
-    return QStringLiteral("Databáze %1 příkaz odmítla (chyba SQLite %2).")
+    return Words::tr("Databáze %1 příkaz odmítla (chyba SQLite %2).")
         .arg(file)
         .arg(failure.code());
 }
@@ -71,12 +76,12 @@ QString dbFailure(const DbError& failure)
     // Of many kinds, the one whose table failed is named.
     if (failure.kindName().isEmpty())
         return words;
-    return QStringLiteral("Druh %1: %2").arg(KindName::capitals(failure.kindName()), words);
+    return Words::tr("Druh %1: %2").arg(KindName::capitals(failure.kindName()), words);
 }
 
 QString notANumber(const QString& text)
 {
-    return QStringLiteral("'%1' není platné celé číslo.").arg(text);
+    return Words::tr("'%1' není platné celé číslo.").arg(text);
 }
 
 // Where the statistics found a text that is no number: the kind and side, the date and the
@@ -85,9 +90,9 @@ QString recordPlace(const QStringList& facts)
 {
     QStringList where{KindName::capitals(facts.value(1)), sideName(facts.value(2))};
     if (!facts.value(3).isEmpty())
-        where.append(QStringLiteral("datum ") + facts.value(3));
+        where.append(Words::tr("datum %1").arg(facts.value(3)));
     if (!facts.value(4).isEmpty())
-        where.append(QStringLiteral("identifikace ") + facts.value(4));
+        where.append(Words::tr("identifikace %1").arg(facts.value(4)));
     return where.join(QStringLiteral(", "));
 }
 
@@ -95,23 +100,23 @@ QString kindNameRefusal(Failure::Kind kind, const QStringList& facts)
 {
     switch (kind) {
     case Failure::Kind::KindNameTooLong:
-        return QStringLiteral("Název druhu může mít nejvýše %1 znaků.").arg(facts.value(1));
+        return Words::tr("Název druhu může mít nejvýše %Ln znaků.", nullptr, facts.value(1).toInt());
     case Failure::Kind::KindNameBlankEnds:
-        return QStringLiteral("Název druhu nesmí začínat ani končit mezerou.");
+        return Words::tr("Název druhu nesmí začínat ani končit mezerou.");
     case Failure::Kind::KindNameStartsWithSemicolon:
-        return QStringLiteral("Název druhu nesmí začínat znakem \";\".");
+        return Words::tr("Název druhu nesmí začínat znakem \";\".");
     case Failure::Kind::KindNameHasCharacter:
-        return QStringLiteral("Název druhu nesmí obsahovat znak \"%1\".").arg(facts.value(1));
+        return Words::tr("Název druhu nesmí obsahovat znak \"%1\".").arg(facts.value(1));
     case Failure::Kind::KindNameHasControl:
-        return QStringLiteral("Název druhu nesmí obsahovat řídicí znaky.");
+        return Words::tr("Název druhu nesmí obsahovat řídicí znaky.");
     case Failure::Kind::KindNameNotStorable:
-        return QStringLiteral("Název druhu obsahuje znak \"%1\", který nelze uložit do souboru "
+        return Words::tr("Název druhu obsahuje znak \"%1\", který nelze uložit do souboru "
                               "nastavení.")
             .arg(facts.value(1));
     default:
         break;
     }
-    return QStringLiteral("Tento název druhu by se ze souboru nastavení nenačetl stejně.");
+    return Words::tr("Tento název druhu by se ze souboru nastavení nenačetl stejně.");
 }
 
 // Why a Jet file cannot be read, as a clause.
@@ -119,16 +124,16 @@ QString jetUnreadable(const Failure& failure)
 {
     switch (failure.kind()) {
     case Failure::Kind::JetMissing:
-        return QStringLiteral("soubor neexistuje.");
+        return Words::tr("soubor neexistuje.");
     case Failure::Kind::JetOfAccess2007:
-        return QStringLiteral("je to soubor Access 2007 a novějších (.accdb), který program neumí "
+        return Words::tr("je to soubor Access 2007 a novějších (.accdb), který program neumí "
                               "číst.");
     case Failure::Kind::JetIsSqlite:
-        return QStringLiteral("je to databáze SQLite, ne Jet.");
+        return Words::tr("je to databáze SQLite, ne Jet.");
     case Failure::Kind::JetTableUnreadable:
-        return QStringLiteral("tabulku %1 nelze otevřít.").arg(failure.facts().value(1));
+        return Words::tr("tabulku %1 nelze otevřít.").arg(failure.facts().value(1));
     default:
-        return QStringLiteral("soubor je poškozený nebo neúplný.");
+        return Words::tr("soubor je poškozený nebo neúplný.");
     }
 }
 
@@ -138,23 +143,23 @@ std::optional<QString> backupClause(const Failure& failure)
     const QString first = failure.facts().value(0);
     switch (failure.kind()) {
     case Failure::Kind::BackupFolderNotMade:
-        return QStringLiteral("složku %1 nelze vytvořit.").arg(first);
+        return Words::tr("složku %1 nelze vytvořit.").arg(first);
     case Failure::Kind::BackupSettingsNotMade:
-        return QStringLiteral("soubor %1 nelze vytvořit.").arg(first);
+        return Words::tr("soubor %1 nelze vytvořit.").arg(first);
     case Failure::Kind::BackupFileNotWritten:
-        return QStringLiteral("soubor %1 nelze zapsat.").arg(first);
+        return Words::tr("soubor %1 nelze zapsat.").arg(first);
     case Failure::Kind::BackupFilesNotWritten:
-        return QStringLiteral("soubory nelze zapsat do složky %1.").arg(first);
+        return Words::tr("soubory nelze zapsat do složky %1.").arg(first);
     case Failure::Kind::BackupFolderUnwritable:
-        return QStringLiteral("do složky %1 nelze zapisovat.").arg(first);
+        return Words::tr("do složky %1 nelze zapisovat.").arg(first);
     case Failure::Kind::BackupCopyUnchecked:
-        return QStringLiteral("kopie databáze neprošla kontrolou.");
+        return Words::tr("kopie databáze neprošla kontrolou.");
     case Failure::Kind::BackupDiskFull:
-        return QStringLiteral("na disku není místo.");
+        return Words::tr("na disku není místo.");
     case Failure::Kind::SecondPlaceUnreachable:
-        return QStringLiteral("složka %1 není dostupná").arg(first);
+        return Words::tr("složka %1 není dostupná").arg(first);
     case Failure::Kind::SecondPlaceUnwritable:
-        return QStringLiteral("do složky %1 nelze zálohu zapsat nebo ji ověřit").arg(first);
+        return Words::tr("do složky %1 nelze zálohu zapsat nebo ji ověřit").arg(first);
     case Failure::Kind::BackupRefused:
         return first;
     default:
@@ -168,19 +173,19 @@ QString failureWords(const Failure& failure)
     const QString first = facts.value(0);
     switch (failure.kind()) {
     case Failure::Kind::SettingsUnreadable:
-        return QStringLiteral("Soubor nastavení %1 nelze přečíst.").arg(first);
+        return Words::tr("Soubor nastavení %1 nelze přečíst.").arg(first);
     case Failure::Kind::SettingsUnwritable:
         // The platform's own words, in Czech.
-        return QStringLiteral("Do souboru %1 nelze zapisovat").arg(first);
+        return Words::tr("Do souboru %1 nelze zapisovat").arg(first);
     case Failure::Kind::NotAWholeNumber:
         return notANumber(first);
     case Failure::Kind::NotWholeCrowns:
-        return QStringLiteral("Cena '%1' není v celých korunách: zadejte ji bez haléřů.")
+        return Words::tr("Cena '%1' není v celých korunách: zadejte ji bez haléřů.")
             .arg(first);
     case Failure::Kind::CannotWriteFile:
-        return QStringLiteral("Soubor %1 nelze zapsat.").arg(first);
+        return Words::tr("Soubor %1 nelze zapsat.").arg(first);
     case Failure::Kind::FileOfTheLedger:
-        return QStringLiteral("Soubor %1 patří k evidenci (databáze, nastavení nebo zálohy) a "
+        return Words::tr("Soubor %1 patří k evidenci (databáze, nastavení nebo zálohy) a "
                               "nelze do něj ukládat. Zvolte jiný soubor.")
             .arg(first);
     case Failure::Kind::KindNameTooLong:
@@ -192,77 +197,77 @@ QString failureWords(const Failure& failure)
     case Failure::Kind::KindNameNotReadBack:
         return kindNameRefusal(failure.kind(), facts);
     case Failure::Kind::KindExists:
-        return QStringLiteral("Druh [%1] již existuje.").arg(first);
+        return Words::tr("Druh [%1] již existuje.").arg(first);
     case Failure::Kind::KindNameOfAnotherTable:
-        return QStringLiteral("Název [%1] nelze použít, patří jiné tabulce databáze.").arg(first);
+        return Words::tr("Název [%1] nelze použít, patří jiné tabulce databáze.").arg(first);
     case Failure::Kind::KindNameReserved:
-        return QStringLiteral("Název [%1] nelze použít, je vyhrazen databázi.").arg(first);
+        return Words::tr("Název [%1] nelze použít, je vyhrazen databázi.").arg(first);
     case Failure::Kind::EditedRowGone:
-        return QStringLiteral("Upravovaný záznam již neexistuje.");
+        return Words::tr("Upravovaný záznam již neexistuje.");
     case Failure::Kind::RemovedRowGone:
-        return QStringLiteral("Odstraňovaný záznam již neexistuje.");
+        return Words::tr("Odstraňovaný záznam již neexistuje.");
     case Failure::Kind::RowChangedMeanwhile:
-        return QStringLiteral("Záznam mezitím změnil jiný program. Načtěte ho znovu.");
+        return Words::tr("Záznam mezitím změnil jiný program. Načtěte ho znovu.");
     case Failure::Kind::SumTooLarge:
-        return QStringLiteral("Součet je příliš velký, statistiku nelze spočítat.");
+        return Words::tr("Součet je příliš velký, statistiku nelze spočítat.");
     case Failure::Kind::RecordsChangedMeanwhile:
-        return QStringLiteral("Záznamy se mezitím změnily, zobrazte statistiku znovu.");
+        return Words::tr("Záznamy se mezitím změnily, zobrazte statistiku znovu.");
     case Failure::Kind::RecordTextNotANumber:
-        return notANumber(first) + QStringLiteral(" Najdete ho v záznamu: ") + recordPlace(facts) +
+        return notANumber(first) + Words::tr(" Najdete ho v záznamu: ") + recordPlace(facts) +
                QLatin1Char('.');
     case Failure::Kind::MaterialTextNotANumber:
-        return notANumber(first) + QStringLiteral(" Najdete ho v záznamu: materiál %1, rok %2.")
+        return notANumber(first) + Words::tr(" Najdete ho v záznamu: materiál %1, rok %2.")
                                        .arg(facts.value(1), facts.value(2));
     case Failure::Kind::SecondPlaceInsideData:
-        return QStringLiteral("Druhé místo záloh musí ležet mimo složku dat %1: s ní by se "
+        return Words::tr("Druhé místo záloh musí ležet mimo složku dat %1: s ní by se "
                               "ztratilo i ono.")
             .arg(first);
     case Failure::Kind::SecondPlaceNotSaved:
-        return QStringLiteral("Druhé místo záloh nelze uložit do složky %1.").arg(first);
+        return Words::tr("Druhé místo záloh nelze uložit do složky %1.").arg(first);
     case Failure::Kind::RestoreFileChanged:
-        return QStringLiteral("Zálohu %1 nelze obnovit: soubor %2 se od zálohování změnil, je "
+        return Words::tr("Zálohu %1 nelze obnovit: soubor %2 se od zálohování změnil, je "
                               "poškozený. Obnovte jinou zálohu.")
             .arg(first, facts.value(1));
     case Failure::Kind::RestoreBackupDamaged:
-        return QStringLiteral("Záloha %1 je poškozená a nelze ji obnovit.").arg(first);
+        return Words::tr("Záloha %1 je poškozená a nelze ji obnovit.").arg(first);
     case Failure::Kind::RestoreFolderUnwritable:
-        return QStringLiteral("Zálohu nelze obnovit: do složky %1 nelze zapisovat.").arg(first);
+        return Words::tr("Zálohu nelze obnovit: do složky %1 nelze zapisovat.").arg(first);
     case Failure::Kind::TooManyRowsForSheet:
-        return QStringLiteral("Výpis má více řádků, než pojme list sešitu (%1). Uložte jej jako "
+        return Words::tr("Výpis má více řádků, než pojme list sešitu (%1). Uložte jej jako "
                               "CSV.")
-            .arg(QLocale(QLocale::Czech).toString(first.toLongLong()));
+            .arg(QLocale().toString(first.toLongLong()));
     case Failure::Kind::JetMissing:
     case Failure::Kind::JetOfAccess2007:
     case Failure::Kind::JetIsSqlite:
     case Failure::Kind::JetDamaged:
     case Failure::Kind::JetTableUnreadable:
-        return QStringLiteral("Databázi Jet %1 nelze přečíst: %2")
+        return Words::tr("Databázi Jet %1 nelze přečíst: %2")
             .arg(first, jetUnreadable(failure));
     case Failure::Kind::ImportRowsMissing:
-        return QStringLiteral("Import zastaven: tabulka %1 má v databázi Jet %2 řádků, převedeno "
+        return Words::tr("Import zastaven: tabulka %1 má v databázi Jet %2 řádků, převedeno "
                               "jich bylo %3. Původní databáze zůstala na místě.")
             .arg(first, facts.value(1), facts.value(2));
     case Failure::Kind::ImportFindsNoLedger:
-        return QStringLiteral("Soubor %1 neobsahuje data evidence (nalezeny tabulky: %2).")
+        return Words::tr("Soubor %1 neobsahuje data evidence (nalezeny tabulky: %2).")
             .arg(first, facts.size() > 1 ? facts.mid(1).join(QStringLiteral(", "))
-                                         : QStringLiteral("žádné"));
+                                         : Words::tr("žádné"));
     case Failure::Kind::ImportKindTableMissing:
-        return QStringLiteral("V databázi Jet %1 chybí tabulka druhu %2, který je v nastavení. "
+        return Words::tr("V databázi Jet %1 chybí tabulka druhu %2, který je v nastavení. "
                               "Nic nebylo převedeno.")
             .arg(first, facts.value(1));
     case Failure::Kind::ImportKindTableWrong:
-        return QStringLiteral("Tabulka %2 v databázi Jet %1 nemá sloupce druhu zvířat. Nic "
+        return Words::tr("Tabulka %2 v databázi Jet %1 nemá sloupce druhu zvířat. Nic "
                               "nebylo převedeno.")
             .arg(first, facts.value(1));
     case Failure::Kind::ImportCancelled:
-        return QStringLiteral("Import byl zrušen, původní databáze zůstala na místě.");
+        return Words::tr("Import byl zrušen, původní databáze zůstala na místě.");
     case Failure::Kind::ImportOriginalNotKept:
-        return QStringLiteral("Import zastaven: databázi Jet nelze uložit jako %1.").arg(first);
+        return Words::tr("Import zastaven: databázi Jet nelze uložit jako %1.").arg(first);
     case Failure::Kind::ImportNewNotPlaced:
-        return QStringLiteral("Import zastaven: novou databázi nelze uložit jako %1.").arg(first);
+        return Words::tr("Import zastaven: novou databázi nelze uložit jako %1.").arg(first);
     default:
         if (const std::optional<QString> clause = backupClause(failure)) {
-            return QStringLiteral("Zálohu dat nelze vytvořit: %1 Zkontrolujte, že je disk "
+            return Words::tr("Zálohu dat nelze vytvořit: %1 Zkontrolujte, že je disk "
                                   "připojen a je na něm místo, pak zkuste Zálohovat teď.")
                 .arg(*clause);
         }
@@ -289,7 +294,7 @@ QString clauseOf(const Failure& failure)
 
 QString secondPlaceWarning(const Failure& failure)
 {
-    return QStringLiteral("Záloha je jen ve složce dat: druhé místo záloh nelze použít (%1)")
+    return Words::tr("Záloha je jen ve složce dat: druhé místo záloh nelze použít (%1)")
         .arg(clauseOf(failure));
 }
 

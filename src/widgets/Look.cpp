@@ -1,22 +1,16 @@
 #include "widgets/Look.h"
 
 #include "core/AppTitle.h"
-#include "core/Logging.h"
 #include "core/Version.h"
 #include "widgets/DeferredIcon.h"
 #include "widgets/FontKeeper.h"
-#include "widgets/QtTextsInCzech.h"
 #include "widgets/TwinlessAccessible.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStyleFactory>
-#include <QTranslator>
-#include <memory>
 
 namespace {
 
@@ -55,27 +49,5 @@ void setUpApplication(QApplication& application)
     // The desktop ties the window to its launcher: by this name on Wayland, by the window's
     // class (StartupWMClass=stadovar) on X11.
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.stadovar.Stadovar"));
-    // Qt's own dialogs take their dates, numbers and file kinds from the default locale: Czech,
-    // as their translation, whatever the machine's locale.
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    installCzechTranslation(application, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     applyLook(application);
-}
-
-bool installCzechTranslation(QApplication& application, const QString& folder)
-{
-    // Asked after Qt's translation: it fills in what that leaves English.
-    QApplication::installTranslator(new QtTextsInCzech(&application));
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          folder)) {
-        qCWarning(lcSetup) << "Qt's Czech translation (qtbase_cs.qm) is not in" << folder
-                           << "- the buttons of Qt's dialogs stay English; Debian installs it"
-                              " with the package qt6-translations-l10n";
-        return false;
-    }
-    // The application owns the translator from now on.
-    translator->setParent(&application);
-    QApplication::installTranslator(translator.release());
-    return true;
 }

@@ -44,7 +44,7 @@ void MessageBoxDialogs::inform(const QString& text)
 bool MessageBoxDialogs::confirm(const QString& text)
 {
     // The platform's caption of a confirmation, in Czech as its buttons are.
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Potvrzení"), text,
+    QMessageBox box(QMessageBox::Question, tr("Potvrzení"), text,
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     // Every confirmation guards a removal: an Enter pressed by habit must not remove anything.
     box.setDefaultButton(QMessageBox::No);
@@ -55,12 +55,12 @@ bool MessageBoxDialogs::confirm(const QString& text)
 
 QString MessageBoxDialogs::saveTableFile(const QString& suggestedPath)
 {
-    const QString workbook = QStringLiteral("Sešit Excel (*.xlsx)");
-    const QString csv = QStringLiteral("CSV pro český Excel (*.csv)");
+    const QString workbook = tr("Sešit Excel (*.xlsx)");
+    const QString csv = tr("CSV pro český Excel (*.csv)");
     QString chosenFilter =
         suggestedPath.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? csv : workbook;
     QString path = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), QStringLiteral("Exportovat"), suggestedPath,
+        QApplication::activeWindow(), tr("Exportovat"), suggestedPath,
         workbook + QStringLiteral(";;") + csv, &chosenFilter);
     const bool suffixTyped = path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ||
                              path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive);

@@ -2,8 +2,12 @@
 
 #include "core/Dialogs.h"
 
+#include <QCoreApplication>
+
 // The message boxes as the user sees them, over the window that is active.
 class MessageBoxDialogs final : public Dialogs {
+    Q_DECLARE_TR_FUNCTIONS(MessageBoxDialogs)
+
 public:
     void inform(const QString& text) override;
     bool confirm(const QString& text) override;

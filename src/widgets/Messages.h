@@ -1,12 +1,22 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Messages that several windows show.
 namespace Messages {
 
-inline const QString FillEverything = QStringLiteral("Zadejte všechny potřebné údaje!");
-inline const QString ChooseRecord = QStringLiteral("Vyberte záznam!");
-inline const QString ConfirmRemoval = QStringLiteral("Opravdu chcete záznam odstranit?");
+inline QString fillEverything()
+{
+    return QCoreApplication::translate("Messages", "Zadejte všechny potřebné údaje!");
+}
+inline QString chooseRecord()
+{
+    return QCoreApplication::translate("Messages", "Vyberte záznam!");
+}
+inline QString confirmRemoval()
+{
+    return QCoreApplication::translate("Messages", "Opravdu chcete záznam odstranit?");
+}
 
 } // namespace Messages

@@ -8,7 +8,7 @@ std::optional<LoadedRow> chosenRow(const DataGrid& grid, int idPosition, Dialogs
 {
     const auto id = grid.focusedRowId(idPosition);
     if (!id) {
-        dialogs.inform(Messages::ChooseRecord);
+        dialogs.inform(Messages::chooseRecord());
         return std::nullopt;
     }
     LoadedRow row{*id, {}};
@@ -21,7 +21,7 @@ std::optional<LoadedRow> removeChosenRow(const DataGrid& grid, int idPosition, D
                                          const std::function<void(const LoadedRow&)>& removal)
 {
     const auto row = chosenRow(grid, idPosition, dialogs);
-    if (!row || !dialogs.confirm(Messages::ConfirmRemoval))
+    if (!row || !dialogs.confirm(Messages::confirmRemoval()))
         return std::nullopt;
     removal(*row);
     return row;

@@ -2,16 +2,13 @@
 
 #include "core/KindName.h"
 
-#include <QLocale>
+#include <QCoreApplication>
 
 namespace {
 
-// "1 záznamem", "2 záznamy": the records a kind came back with.
-QString recordsCount(qint64 count)
-{
-    return count == 1 ? QStringLiteral("1 záznamem")
-                      : QStringLiteral("%1 záznamy").arg(QLocale(QLocale::Czech).toString(count));
-}
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(UndoneText)
+};
 
 } // namespace
 
@@ -21,13 +18,14 @@ QString undoneText(const Undone& undone)
         if (!undone.newId)
             return undone.broughtBack;
         return undone.broughtBack +
-               QStringLiteral(" (jeho číslo mezitím dostal jiný záznam, má nové číslo %1)")
+               Words::tr(" (jeho číslo mezitím dostal jiný záznam, má nové číslo %1)")
                    .arg(*undone.newId);
     }
     const QString shown = KindName::capitals(undone.kind);
     if (undone.cameBackAs == undone.kind)
-        return QStringLiteral("Obnoven druh %1 s %2").arg(shown, recordsCount(undone.records));
-    return QStringLiteral("Obnoven druh %1 s %2, pod názvem %3, protože název %1 mezitím dostal "
-                          "jiný druh")
-        .arg(shown, recordsCount(undone.records), KindName::capitals(undone.cameBackAs));
+        return Words::tr("Obnoven druh %1 s %Ln záznamy", nullptr, int(undone.records)).arg(shown);
+    return Words::tr("Obnoven druh %1 s %Ln záznamy, pod názvem %2, protože název %1 mezitím "
+                     "dostal jiný druh",
+                     nullptr, int(undone.records))
+        .arg(shown, KindName::capitals(undone.cameBackAs));
 }

@@ -1,5 +1,6 @@
-// Built into every test program: the tests read the failures in the program's own words, as the
-// program installs them at its start.
+// Built into every test program: the tests read the failures in the program's own words and in
+// the desktop's language, as the program installs them at its start.
+#include "app/Language.h"
 #include "widgets/FailureText.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@ namespace {
 void speakTheProgramsWords()
 {
     FailureText::install();
+    Language::installDesktopLanguage(*QCoreApplication::instance());
 }
 } // namespace
 Q_COREAPP_STARTUP_FUNCTION(speakTheProgramsWords)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QHash>
+#include <QLocale>
+#include <QTranslator>
+
+// The texts of Qt's own dialogs that Qt's translation of a language leaves English (the print
+// dialog's "Pages" and its two-sided printing, the file dialog's "Folder"), in Czech or Slovak.
+// It answers only for Qt's own classes and only where that translation has nothing: it is
+// installed before it, so it is asked after it.
+class QtTextGaps : public QTranslator {
+    Q_OBJECT
+
+public:
+    QtTextGaps(QLocale::Language language, QObject* parent);
+
+    QString translate(const char* context, const char* sourceText,
+                      const char* disambiguation = nullptr, int n = -1) const override;
+    bool isEmpty() const override { return m_texts.isEmpty(); }
+
+private:
+    QHash<QByteArray, QString> m_texts;
+};
