@@ -239,8 +239,8 @@ void TestContactsReport::saveAsPdfAddsTheSuffix()
     QFETCH(QString, typed);
     QFETCH(QString, written);
     AppFixture app;
-    ReportPreview preview(reportOf(contacts(3)), ContactsReport::title(), "kontakty.pdf", app.dialogs,
-                          nullptr);
+    ReportPreview preview(reportOf(contacts(3)), ContactsReport::title(), "kontakty.pdf",
+                          app.dialogs, nullptr);
     QVERIFY(preview.saveAsPdf(app.folder.file(typed)));
     QVERIFY(QFile::exists(app.folder.file(written)));
     QCOMPARE(QDir(app.folder.path()).entryList({"*.pdf", "*.PDF"}, QDir::Files).size(), 1);
@@ -280,8 +280,8 @@ void TestContactsReport::textSurelyFitsOnlyWhenItFits()
 void TestContactsReport::unwritablePdfSaysSo()
 {
     AppFixture app;
-    ReportPreview preview(reportOf(contacts(3)), ContactsReport::title(), "kontakty.pdf", app.dialogs,
-                          nullptr);
+    ReportPreview preview(reportOf(contacts(3)), ContactsReport::title(), "kontakty.pdf",
+                          app.dialogs, nullptr);
     const QString fileName = app.folder.file("chybí/kontakty.pdf");
     QVERIFY(!preview.saveAsPdf(fileName));
     QCOMPARE(
@@ -295,8 +295,8 @@ void TestContactsReport::everyToolShowsWhenThePreviewOpens()
     // A tool that does not fit goes behind the tool bar's overflow button, where a user does not
     // look for saving as PDF.
     AppFixture app;
-    ReportPreview preview(reportOf(contacts(3)), ContactsReport::title(), "kontakty.pdf", app.dialogs,
-                          nullptr);
+    ReportPreview preview(reportOf(contacts(3)), ContactsReport::title(), "kontakty.pdf",
+                          app.dialogs, nullptr);
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
     auto* tools = preview.findChild<QToolBar*>();

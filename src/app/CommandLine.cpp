@@ -61,20 +61,16 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& prog
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        Words::tr("%1: evidence nákupů, prodejů a výdajů chovatele zvířat.")
-            .arg(AppTitle));
+        Words::tr("%1: evidence nákupů, prodejů a výdajů chovatele zvířat.").arg(AppTitle));
     const QCommandLineOption data(
-        QStringLiteral("data"),
-        Words::tr("Složka dat (data.ini, data.mdb)."),
-        Words::tr("SLOŽKA"));
+        QStringLiteral("data"), Words::tr("Složka dat (data.ini, data.mdb)."), Words::tr("SLOŽKA"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   Words::tr("Nápověda."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      Words::tr("Verze a složka dat."));
-    const QCommandLineOption importJet(
-        QStringLiteral("import-jet"),
-        Words::tr("Převede databázi Jet (Access) do složky dat."),
-        Words::tr("SOUBOR"));
+    const QCommandLineOption importJet(QStringLiteral("import-jet"),
+                                       Words::tr("Převede databázi Jet (Access) do složky dat."),
+                                       Words::tr("SOUBOR"));
     const QCommandLineOption force(
         QStringLiteral("force"),
         Words::tr("Import nahradí i evidenci se záznamy, po její záloze."));
@@ -98,7 +94,7 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& prog
         const QString why =
             !parsed ? failureOf(parser)
             : both  ? Words::tr("Volby --import-jet a --export-year nelze spojit, spusťte "
-                                      "je jednu po druhé.")
+                                 "je jednu po druhé.")
             : parser.positionalArguments().size() > filesAllowed
                 ? Words::tr("Nečekaný argument '%1'.")
                       .arg(parser.positionalArguments().value(filesAllowed))

@@ -13,7 +13,6 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(DataFolder)
 };
 
-
 QString withSeparator(const QString& folder)
 {
     const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
@@ -60,9 +59,9 @@ void DataFolder::prepare() const
     if (database.exists() && database.size() == 0) {
         throw AppError(
             Words::tr("Databáze %1 je prázdný soubor (0 bajtů), jaký zanechá plný disk nebo "
-                           "nedokončené kopírování. Program ji neotevře, aby ji nevydával za "
-                           "prázdnou evidenci. Zkopírujte na její místo soubor data.mdb ze zálohy "
-                           "(složka %2), nebo ji odstraňte, chcete-li začít novou evidenci.")
+                      "nedokončené kopírování. Program ji neotevře, aby ji nevydával za "
+                      "prázdnou evidenci. Zkopírujte na její místo soubor data.mdb ze zálohy "
+                      "(složka %2), nebo ji odstraňte, chcete-li začít novou evidenci.")
                 .arg(QDir::toNativeSeparators(database.filePath()),
                      QDir::toNativeSeparators(QDir(path).filePath(QStringLiteral("zalohy")))));
     }

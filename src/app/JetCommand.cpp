@@ -53,7 +53,7 @@ int importJetFromCommandLine(const CommandLine& line, const DataFolder& folder)
         SingleInstance ledger(folder.path);
         if (!ledger.holdLedger()) {
             print(stderr, Words::tr("stadovar: Se složkou dat %1 právě pracuje spuštěný "
-                                         "Stadovar; zavřete jej a import spusťte znovu.")
+                                    "Stadovar; zavřete jej a import spusťte znovu.")
                               .arg(QDir::toNativeSeparators(folder.path)));
             return EXIT_FAILURE;
         }
@@ -62,8 +62,8 @@ int importJetFromCommandLine(const CommandLine& line, const DataFolder& folder)
         if (holdsRecords(live)) {
             if (!line.force) {
                 print(stderr, Words::tr("stadovar: Složka dat %1 už obsahuje záznamy; import "
-                                             "nic nezměnil. S volbou --force je nahradí, po "
-                                             "jejich záloze.")
+                                        "nic nezměnil. S volbou --force je nahradí, po "
+                                        "jejich záloze.")
                                   .arg(QDir::toNativeSeparators(folder.path)));
                 return EXIT_FAILURE;
             }

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <memory>
 
 namespace {
 
@@ -20,15 +19,14 @@ QLocale localeOf(QLocale::Language language)
     return desktop.language() == language ? desktop : QLocale(language);
 }
 
-// Loads a translation for the holder's lifetime; false when its file is not there.
-bool load(QObject& holder, const QLocale& locale, const QString& name, const QString& folder)
+// A translation owned by the holder, loaded from a folder: empty when its file is not there.
+QTranslator* translationOf(QObject& holder, const QLocale& locale, const QString& name,
+                           const QString& folder)
 {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(locale, name, QStringLiteral("_"), folder))
-        return false;
-    QCoreApplication::installTranslator(translator.get());
-    translator.release()->setParent(&holder);
-    return true;
+    auto* translator = new QTranslator(&holder);
+    // A file that is not there leaves the translator empty, which answers nothing.
+    static_cast<void>(translator->load(locale, name, QStringLiteral("_"), folder));
+    return translator;
 }
 
 } // namespace
@@ -50,25 +48,27 @@ bool install(QCoreApplication& application, QLocale::Language language,
              const QString& qtTranslations)
 {
     // The translators of the language before go with their holder.
-    delete application.findChild<QObject*>(QLatin1String(kHolderName),
-                                           Qt::FindDirectChildrenOnly);
+    delete application.findChild<QObject*>(QLatin1String(kHolderName), Qt::FindDirectChildrenOnly);
     auto* holder = new QObject(&application);
     holder->setObjectName(QLatin1String(kHolderName));
 
     const QLocale locale = localeOf(language);
     QLocale::setDefault(locale);
-    // Installed first, asked last: it fills in what Qt's translation leaves English.
-    QCoreApplication::installTranslator(new QtTextGaps(language, holder));
-    const bool qtFound =
-        load(*holder, locale, QStringLiteral("qtbase"), qtTranslations) ||
-        language == QLocale::English;
+    // Translations installed later are asked first: the gaps are asked after Qt's translation,
+    // which they fill in from, and the program's own texts before both.
+    QTranslator* qt = translationOf(*holder, locale, QStringLiteral("qtbase"), qtTranslations);
+    QCoreApplication::installTranslator(new QtTextGaps(language, *qt, holder));
+    QCoreApplication::installTranslator(qt);
+    // The Czech translation holds only the forms of Czech plurals.
+    QCoreApplication::installTranslator(
+        translationOf(*holder, locale, QStringLiteral("stadovar"), QStringLiteral(":/i18n")));
+    const bool qtFound = !qt->isEmpty() || language == QLocale::English;
     if (!qtFound)
         qCWarning(lcSetup).noquote()
             << QStringLiteral("Qt's translation qtbase_%1.qm is not in").arg(locale.name().left(2))
-            << qtTranslations << "- the buttons of Qt's dialogs stay English; Debian installs it"
-                                " with the package qt6-translations-l10n";
-    // The program's own texts; the Czech one holds only the forms of Czech plurals.
-    load(*holder, locale, QStringLiteral("stadovar"), QStringLiteral(":/i18n"));
+            << qtTranslations
+            << "- the buttons of Qt's dialogs stay English; Debian installs it"
+               " with the package qt6-translations-l10n";
     return qtFound;
 }
 

@@ -33,14 +33,14 @@ bool convertJetDatabase(const DataFolder& folder, Dialogs& dialogs)
 {
     const QString path = folder.path + QStringLiteral("data.mdb");
     if (!dialogs.confirm(Words::tr("Ve složce dat je databáze ve formátu Jet (Access) z "
-                                        "programu pro Windows. Převést ji do formátu tohoto "
-                                        "programu? Původní soubor zůstane zachován.")))
+                                   "programu pro Windows. Převést ji do formátu tohoto "
+                                   "programu? Původní soubor zůstane zachován.")))
         return false;
     try {
         JetReader jet(path);
         Settings settings(folder.path + QStringLiteral("data.ini"));
-        QProgressDialog progress(Words::tr("Převádí se databáze Jet…"),
-                                 Words::tr("Zrušit"), 0, 100);
+        QProgressDialog progress(Words::tr("Převádí se databáze Jet…"), Words::tr("Zrušit"), 0,
+                                 100);
         progress.setWindowTitle(AppTitle);
         progress.setMinimumDuration(500);
         const auto shown = [&](const QString& table, qint64 copied, qint64 total) {
@@ -92,14 +92,14 @@ int runProgram(QApplication& application, const DataFolder& folder,
         break;
     case SingleInstance::Claim::HandedOver:
         std::printf("%s\n", Words::tr("Stadovar s touto složkou dat už běží, jeho okno je "
-                                           "v popředí.")
+                                      "v popředí.")
                                 .toLocal8Bit()
                                 .constData());
         return EXIT_SUCCESS;
     case SingleInstance::Claim::NotAnswering:
         setUpApplication(application);
         dialogs.error(Words::tr("Stadovar se složkou dat %1 už běží, ale neodpovídá. Zkuste "
-                                     "to za chvíli znovu.")
+                                "to za chvíli znovu.")
                           .arg(QDir::toNativeSeparators(folder.path)));
         return EXIT_FAILURE;
     }
@@ -109,7 +109,7 @@ int runProgram(QApplication& application, const DataFolder& folder,
     if (kind == JetReader::Kind::Access2007) {
         setUpApplication(application);
         dialogs.error(Words::tr("Databáze %1 je ve formátu Access 2007 a novějších (.accdb), "
-                                     "který program neumí převést.")
+                                "který program neumí převést.")
                           .arg(QDir::toNativeSeparators(database)));
         return EXIT_FAILURE;
     }

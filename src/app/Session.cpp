@@ -29,11 +29,10 @@ void Session::start()
         tellFailureOnce(failure.message());
     }
     if (const std::optional<LedgerSafety::KeptLedger> kept = m_safety.takeKeptLedger()) {
-        m_dialogs.inform(
-            Words::tr("Obnova zálohy %1 byla přerušena a soubory evidence se mezitím "
-                           "změnily. Evidence zůstala tak, jak byla nalezena, a je uložena "
-                           "v záloze %2. Zálohu %1 lze obnovit znovu v okně „Zálohy“.")
-                .arg(kept->interruptedBackup, kept->keptIn));
+        m_dialogs.inform(Words::tr("Obnova zálohy %1 byla přerušena a soubory evidence se mezitím "
+                                   "změnily. Evidence zůstala tak, jak byla nalezena, a je uložena "
+                                   "v záloze %2. Zálohu %1 lze obnovit znovu v okně „Zálohy“.")
+                             .arg(kept->interruptedBackup, kept->keptIn));
     }
 }
 

@@ -28,8 +28,7 @@ BackupsDialog::BackupsDialog(const SectionContext& context, QWidget* parent)
     m_backupList = new QTreeWidget(this);
     m_backupList->setObjectName(ObjectNames::ListZal);
     m_backupList->setRootIsDecorated(false);
-    m_backupList->setHeaderLabels({tr("Datum a čas"), tr("Důvod"),
-                                   tr("Druhů"), tr("Záznamů"),
+    m_backupList->setHeaderLabels({tr("Datum a čas"), tr("Důvod"), tr("Druhů"), tr("Záznamů"),
                                    tr("Materiál"), tr("Kontaktů")});
     m_backupList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const auto& [column, width] : {std::pair{0, 130}, {1, 250}, {2, 60}, {3, 90}, {4, 70}})
@@ -44,18 +43,15 @@ BackupsDialog::BackupsDialog(const SectionContext& context, QWidget* parent)
     };
     m_restoreButton =
         addButton(tr("Obnovit"), ObjectNames::ButObnovit, QDialogButtonBox::ActionRole);
-    m_backUpButton = addButton(tr("Zálohovat teď"), ObjectNames::ButZalohovat,
-                               QDialogButtonBox::ActionRole);
-    m_emptyButton =
-        addButton(tr("Vysypat"), ObjectNames::ButVysypat, QDialogButtonBox::ActionRole);
-    m_emptyButton->setToolTip(
-        tr("Zapomene odstraněné záznamy a druhy, které by Ctrl+Z vrátilo"));
-    m_secondPlaceButton = addButton(tr("Druhé místo…"), ObjectNames::ButDruheMisto,
-                                    QDialogButtonBox::ActionRole);
+    m_backUpButton =
+        addButton(tr("Zálohovat teď"), ObjectNames::ButZalohovat, QDialogButtonBox::ActionRole);
+    m_emptyButton = addButton(tr("Vysypat"), ObjectNames::ButVysypat, QDialogButtonBox::ActionRole);
+    m_emptyButton->setToolTip(tr("Zapomene odstraněné záznamy a druhy, které by Ctrl+Z vrátilo"));
+    m_secondPlaceButton =
+        addButton(tr("Druhé místo…"), ObjectNames::ButDruheMisto, QDialogButtonBox::ActionRole);
     m_secondPlaceButton->setToolTip(tr("Složka, kam se každá záloha zkopíruje také "
-                                                   "(USB disk, síťový disk)"));
-    m_closeButton =
-        addButton(tr("Zavřít"), ObjectNames::ButZavrit, QDialogButtonBox::RejectRole);
+                                       "(USB disk, síťový disk)"));
+    m_closeButton = addButton(tr("Zavřít"), ObjectNames::ButZavrit, QDialogButtonBox::RejectRole);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_backupList);
@@ -97,7 +93,8 @@ QString reasonText(const BackupManifest& manifest)
     case Reason::BeforeRestore:
         return BackupsDialog::tr("před obnovou");
     case Reason::BeforeKindRemoval:
-        return BackupsDialog::tr("před odstraněním druhu %1").arg(KindName::capitals(manifest.kind));
+        return BackupsDialog::tr("před odstraněním druhu %1")
+            .arg(KindName::capitals(manifest.kind));
     case Reason::BeforeConversion:
         return BackupsDialog::tr("před převodem");
     }
@@ -155,8 +152,8 @@ void BackupsDialog::chooseSecondPlace()
 {
     Backups& backups = m_context.safety.backups();
     const QString current = backups.secondPlace();
-    const QString chosen = m_context.dialogs.chooseFolder(
-        tr("Druhé místo záloh (USB disk, síťový disk)"), current);
+    const QString chosen =
+        m_context.dialogs.chooseFolder(tr("Druhé místo záloh (USB disk, síťový disk)"), current);
     if (chosen.isEmpty()) {
         // Cancelled: a named place may be given up.
         if (!current.isEmpty() &&
@@ -174,11 +171,11 @@ void BackupsDialog::chooseSecondPlace()
     // Told here, whatever the session told before: the copy made just now is checked again.
     m_context.safety.takeSecondPlaceWarning();
     if (const auto failure = backups.copyToSecondPlace(made, m_context.clock.now().date()))
-        m_context.dialogs.error(tr("Zálohu nelze zkopírovat na druhé místo: %1.")
-                                    .arg(FailureText::clauseOf(*failure)));
+        m_context.dialogs.error(
+            tr("Zálohu nelze zkopírovat na druhé místo: %1.").arg(FailureText::clauseOf(*failure)));
     else
-        emit statusChanged(tr("Zálohy se kopírují také do složky %1")
-                               .arg(QDir::toNativeSeparators(chosen)));
+        emit statusChanged(
+            tr("Zálohy se kopírují také do složky %1").arg(QDir::toNativeSeparators(chosen)));
 }
 
 void BackupsDialog::restoreChosen()
@@ -191,7 +188,7 @@ void BackupsDialog::restoreChosen()
     const Backups::Entry entry = m_entries[chosen];
     if (!m_context.dialogs.confirm(
             tr("Obnovit data ze zálohy z %1 (%2)? Současná data se nejprve zálohují, "
-                           "obnovu lze tak vrátit.")
+               "obnovu lze tak vrátit.")
                 .arg(whenTaken(entry), reasonText(entry.manifest.value_or(BackupManifest{})))))
         return;
     m_context.safety.restore(entry, m_context.clock.now());

@@ -47,13 +47,12 @@ ContactEntry::ContactEntry(const SectionContext& context, QueryObject& query, Da
 
 void ContactEntry::buildEntryGroup(QGroupBox* contactsGroup)
 {
-    m_entryGroup = addGroupBox(contactsGroup, ObjectNames::LMDGroupBox5,
-                               tr(" Přidat záznam "), QRect(8, 288, 809, 57));
+    m_entryGroup = addGroupBox(contactsGroup, ObjectNames::LMDGroupBox5, tr(" Přidat záznam "),
+                               QRect(8, 288, 809, 57));
     const char* labels[] = {ObjectNames::Label1, ObjectNames::Label2, ObjectNames::Label3,
                             ObjectNames::Label4, ObjectNames::Label5, ObjectNames::Label6};
-    const QString captions[] = {tr("Příjmení"), tr("Jméno"),
-                                tr("Adresa"),   tr("E-mail"),
-                                tr("Mobil"),    tr("Telefon")};
+    const QString captions[] = {tr("Příjmení"), tr("Jméno"), tr("Adresa"),
+                                tr("E-mail"),   tr("Mobil"), tr("Telefon")};
     const int lefts[] = {8, 133, 258, 433, 537, 641};
     QList<QLabel*> captionLabels;
     for (int i = 0; i < 6; ++i) {
@@ -71,10 +70,9 @@ void ContactEntry::buildEntryGroup(QGroupBox* contactsGroup)
 
     const QRect savePlace(751, 30, 51, 21);
     std::tie(m_addPicture, m_saveButton) =
-        addTextCommand(m_entryGroup, ObjectNames::ImgKonPrid, ObjectNames::ButKonPrid,
-                       tr("Přidat"), savePlace, tr("Přidá záznam"));
-    m_savePicture =
-        addPictureButton(m_entryGroup, ObjectNames::ImgKup, tr("Upravit"), savePlace);
+        addTextCommand(m_entryGroup, ObjectNames::ImgKonPrid, ObjectNames::ButKonPrid, tr("Přidat"),
+                       savePlace, tr("Přidá záznam"));
+    m_savePicture = addPictureButton(m_entryGroup, ObjectNames::ImgKup, tr("Upravit"), savePlace);
     m_mode.emplace(m_addPicture, m_savePicture, m_saveButton);
     m_mode->add();
     // Tab walks the row pictures, the grid, then the entry from the surname to its button.

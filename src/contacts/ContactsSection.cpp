@@ -69,20 +69,15 @@ ContactsSection::ContactsSection(const SectionContext& context, QueryObject& que
 
 void ContactsSection::buildSearchGroup()
 {
-    m_searchGroup = addGroupBox(m_contactsGroup, ObjectNames::GroupKonHled,
-                                tr(" Hledat podle "), QRect(8, 22, 417, 57));
-    m_surnameChoice =
-        addRadio(m_searchGroup, ObjectNames::RadPrij, tr("Příjmení"), 48, 16);
+    m_searchGroup = addGroupBox(m_contactsGroup, ObjectNames::GroupKonHled, tr(" Hledat podle "),
+                                QRect(8, 22, 417, 57));
+    m_surnameChoice = addRadio(m_searchGroup, ObjectNames::RadPrij, tr("Příjmení"), 48, 16);
     m_surnameChoice->setChecked(true);
-    m_firstNameChoice =
-        addRadio(m_searchGroup, ObjectNames::RadJmen, tr("Jméno"), 48, 32);
-    m_addressChoice =
-        addRadio(m_searchGroup, ObjectNames::RadAdres, tr("Adresa"), 120, 16);
-    m_emailChoice =
-        addRadio(m_searchGroup, ObjectNames::RadMail, tr("E-mail"), 120, 32);
+    m_firstNameChoice = addRadio(m_searchGroup, ObjectNames::RadJmen, tr("Jméno"), 48, 32);
+    m_addressChoice = addRadio(m_searchGroup, ObjectNames::RadAdres, tr("Adresa"), 120, 16);
+    m_emailChoice = addRadio(m_searchGroup, ObjectNames::RadMail, tr("E-mail"), 120, 32);
     m_mobileChoice = addRadio(m_searchGroup, ObjectNames::RadMob, tr("Mobil"), 208, 16);
-    m_phoneChoice =
-        addRadio(m_searchGroup, ObjectNames::RadTel, tr("Telefon"), 208, 32);
+    m_phoneChoice = addRadio(m_searchGroup, ObjectNames::RadTel, tr("Telefon"), 208, 32);
     m_searchLabel = addLabel(m_searchGroup, tr("Hledaný výraz"), 288, 14);
     m_searchLabel->setObjectName(ObjectNames::Label7);
     m_searchEdit = addEdit(m_searchGroup, ObjectNames::EditHledat, 288, 28, 121);
@@ -148,8 +143,9 @@ void ContactsSection::printContacts()
                                                     const PagedReport::RowStep&) {
             return ContactsReport::layOut(lines, date, frame);
         };
-    auto* preview = new ReportPreview(report, ContactsReport::title(), QStringLiteral("kontakty.pdf"),
-                                      m_context.dialogs, m_contactsGroup->window());
+    auto* preview =
+        new ReportPreview(report, ContactsReport::title(), QStringLiteral("kontakty.pdf"),
+                          m_context.dialogs, m_contactsGroup->window());
     preview->setObjectName(ObjectNames::ContactsPreview);
     preview->installEventFilter(this);
     // Not modal: the main window stays usable while the preview is open.

@@ -14,9 +14,9 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPalette>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -58,12 +58,12 @@ KindsDialog::KindsDialog(const SectionContext& context, const QString& kindInUse
 
     const QRect addPlace(144, 24, 59, 21), removePlace(8, 248, 75, 25),
         closePlace(125, 248, 75, 25);
-    const auto add = addTextCommand(this, ObjectNames::ImgPrid, ObjectNames::ButPrid,
-                                    tr("Přidat"), addPlace);
+    const auto add =
+        addTextCommand(this, ObjectNames::ImgPrid, ObjectNames::ButPrid, tr("Přidat"), addPlace);
     const auto remove = addTextCommand(this, ObjectNames::ImgOdstr, ObjectNames::ButOdstr,
                                        tr("Odstranit"), removePlace);
-    const auto close = addTextCommand(this, ObjectNames::ImgZav, ObjectNames::ButZav,
-                                      tr("Zavřít"), closePlace);
+    const auto close =
+        addTextCommand(this, ObjectNames::ImgZav, ObjectNames::ButZav, tr("Zavřít"), closePlace);
     std::tie(m_addPicture, m_addButton) = add;
     std::tie(m_removePicture, m_removeButton) = remove;
     std::tie(m_closePicture, m_closeButton) = close;
@@ -127,8 +127,8 @@ void KindsDialog::removeKind()
     }
     const QString kindName = m_kindList->topLevelItem(index)->text(0);
     if (kindName == m_kindInUse) {
-        m_context.dialogs.inform(tr("Nelze odebrat, druh [%1] je právě používán aplikací.")
-                                     .arg(kindName));
+        m_context.dialogs.inform(
+            tr("Nelze odebrat, druh [%1] je právě používán aplikací.").arg(kindName));
         return;
     }
     if (!m_context.dialogs.confirm(tr("Opravdu chcete druh [%1] odstranit? Odstraní se tak i "
@@ -169,7 +169,7 @@ bool KindsDialog::canClose()
 {
     if (m_kindList->topLevelItemCount() == 0) {
         m_context.dialogs.inform(tr("Nebyl zadán žádný druh zvířat. Zadání je nutné "
-                                                "pro pokračování aplikace."));
+                                    "pro pokračování aplikace."));
         // The program cannot go on without a kind, but the user can always leave it.
         if (m_context.dialogs.confirm(tr("Ukončit program?"))) {
             done(QuitProgram);

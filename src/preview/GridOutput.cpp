@@ -27,7 +27,8 @@ void exportGrid(const SectionContext& context, const DataGrid& grid, const QStri
         return;
     try {
         runInBackground(
-            QCoreApplication::translate("GridOutput", "Ukládá se soubor %1…").arg(QFileInfo(path).fileName()),
+            QCoreApplication::translate("GridOutput", "Ukládá se soubor %1…")
+                .arg(QFileInfo(path).fileName()),
             grid.listedRowCount(), grid.window(),
             [&, columns = grid.tableColumns(), rows = grid.tableRows()](WorkSteps& steps) {
                 TableWriter::write(path, columns,
@@ -62,8 +63,9 @@ void printGrid(const SectionContext& context, const DataGrid& grid, const QStrin
         };
     std::optional<PagedReport::Document> laidOut;
     try {
-        runInBackground(QCoreApplication::translate("GridOutput", "Připravuje se tisk…"), 2 * grid.listedRowCount(),
-                        grid.window(), [&, listed = grid.tableRows()](WorkSteps& steps) {
+        runInBackground(QCoreApplication::translate("GridOutput", "Připravuje se tisk…"),
+                        2 * grid.listedRowCount(), grid.window(),
+                        [&, listed = grid.tableRows()](WorkSteps& steps) {
                             QStringList texts;
                             listed([&](const TableFile::Row& row) {
                                 texts.clear();

@@ -267,9 +267,8 @@ void ReportPreview::print()
 
 void ReportPreview::askAndSaveAsPdf()
 {
-    const QString fileName = m_dialogs.saveFile(tr("Uložit jako PDF"),
-                                                OutputFolder::suggest(m_suggestedPdfName),
-                                                tr("PDF (*.pdf)"));
+    const QString fileName = m_dialogs.saveFile(
+        tr("Uložit jako PDF"), OutputFolder::suggest(m_suggestedPdfName), tr("PDF (*.pdf)"));
     if (fileName.isEmpty())
         return;
     OutputFolder::remember(fileName);

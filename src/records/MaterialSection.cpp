@@ -81,13 +81,12 @@ void MaterialSection::connectHandlers()
 
 void MaterialSection::buildSearchGroup()
 {
-    m_searchGroup = addGroupBox(m_materialGroup, ObjectNames::LMDGroupBox1,
-                                tr(" Hledat podle "), QRect(8, 22, 257, 59));
+    m_searchGroup = addGroupBox(m_materialGroup, ObjectNames::LMDGroupBox1, tr(" Hledat podle "),
+                                QRect(8, 22, 257, 59));
     m_itemChoice = addRadio(m_searchGroup, ObjectNames::RadMdruh, tr("Druh"), 16, 16);
     m_itemChoice->setChecked(true);
     m_priceChoice = addRadio(m_searchGroup, ObjectNames::RadMcena, tr("Cena"), 72, 16);
-    m_noteChoice =
-        addRadio(m_searchGroup, ObjectNames::RadMpoz, tr("Poznámka"), 16, 32);
+    m_noteChoice = addRadio(m_searchGroup, ObjectNames::RadMpoz, tr("Poznámka"), 16, 32);
     QLabel* const searchCaption = addLabel(m_searchGroup, tr("Hledaný výraz"), 143, 16);
     m_searchEdit = addEdit(m_searchGroup, ObjectNames::EditMHled, 144, 30, 105);
     searchCaption->setBuddy(m_searchEdit);
@@ -95,8 +94,8 @@ void MaterialSection::buildSearchGroup()
 
 void MaterialSection::buildEntryGroup()
 {
-    m_entryGroup = addGroupBox(m_materialGroup, ObjectNames::GroupMprid,
-                               tr(" Přidat záznam "), QRect(8, 286, 257, 57));
+    m_entryGroup = addGroupBox(m_materialGroup, ObjectNames::GroupMprid, tr(" Přidat záznam "),
+                               QRect(8, 286, 257, 57));
     const QList<QLabel*> captions{addLabel(m_entryGroup, tr("Druh"), 8, 16),
                                   addLabel(m_entryGroup, tr("Cena"), 68, 16),
                                   addLabel(m_entryGroup, tr("Poznámka"), 136, 16)};
@@ -106,9 +105,8 @@ void MaterialSection::buildEntryGroup()
     captionFields(captions, {m_itemEdit, m_priceEdit, m_noteEdit});
     const QRect place(208, 30, 41, 21);
     const QString hint = tr("Přidá záznam");
-    std::tie(m_addPicture, m_addButton) =
-        addTextCommand(m_entryGroup, ObjectNames::ImgMpridat, ObjectNames::ButMpridat,
-                       tr("Přidat"), place, hint);
+    std::tie(m_addPicture, m_addButton) = addTextCommand(
+        m_entryGroup, ObjectNames::ImgMpridat, ObjectNames::ButMpridat, tr("Přidat"), place, hint);
     setTabChain({m_itemEdit, m_priceEdit, m_noteEdit, m_addPicture});
 }
 
@@ -151,9 +149,9 @@ void MaterialSection::removeCurrentExpense()
 {
     if (removeChosenRow(
             *m_grid, MaterialQueries::Id, m_context.dialogs, [this](const LoadedRow& row) {
-                m_context.ledger.removeRow(Ledger::Area::Material, {}, row,
-                                           tr("Obnoven výdaj za materiál: %1")
-                                               .arg(row.texts[MaterialQueries::Druh]));
+                m_context.ledger.removeRow(
+                    Ledger::Area::Material, {}, row,
+                    tr("Obnoven výdaj za materiál: %1").arg(row.texts[MaterialQueries::Druh]));
             }))
         listYear(m_year);
 }

@@ -40,8 +40,8 @@ RecordEntry::RecordEntry(const SectionContext& context, QueryObject& query, Data
 
 void RecordEntry::buildEntryGroup(QGroupBox* recordsGroup)
 {
-    m_entryGroup = addGroupBox(recordsGroup, ObjectNames::GroupPridat,
-                               tr(" Přidat záznam "), QRect(8, 288, 529, 57));
+    m_entryGroup = addGroupBox(recordsGroup, ObjectNames::GroupPridat, tr(" Přidat záznam "),
+                               QRect(8, 288, 529, 57));
     m_entryGroup->hide();
 
     const QList<QLabel*> captions{addLabel(m_entryGroup, tr("Datum"), 24, 16),
@@ -72,10 +72,10 @@ void RecordEntry::buildEntryGroup(QGroupBox* recordsGroup)
     const QRect savePlace(471, 30, 51, 21);
     const QString hint = tr("Přidá záznam");
     std::tie(m_addPicture, m_saveButton) =
-        addTextCommand(m_entryGroup, ObjectNames::ImgPridat, ObjectNames::ButPridat,
-                       tr("Přidat"), savePlace, hint);
-    m_savePicture = addPictureButton(m_entryGroup, ObjectNames::ImgPridatUp,
-                                     tr("Upravit"), savePlace);
+        addTextCommand(m_entryGroup, ObjectNames::ImgPridat, ObjectNames::ButPridat, tr("Přidat"),
+                       savePlace, hint);
+    m_savePicture =
+        addPictureButton(m_entryGroup, ObjectNames::ImgPridatUp, tr("Upravit"), savePlace);
     m_mode.emplace(m_addPicture, m_savePicture, m_saveButton);
     m_mode->add();
 
@@ -193,12 +193,12 @@ void RecordEntry::saveRecord()
         return;
     }
     if (!parseDateText(date)) {
-        m_context.dialogs.inform(hasDateForm(date)
-                                     ? tr("Datum %1 v kalendáři není: takový den "
-                                                      "měsíc nemá.")
-                                           .arg(date.trimmed())
-                                     : tr("Zadejte datum ve tvaru den.měsíc.rok se čtyřmístným rokem, "
-                                          "například 5.3.2006."));
+        m_context.dialogs.inform(
+            hasDateForm(date) ? tr("Datum %1 v kalendáři není: takový den "
+                                   "měsíc nemá.")
+                                    .arg(date.trimmed())
+                              : tr("Zadejte datum ve tvaru den.měsíc.rok se čtyřmístným rokem, "
+                                   "například 5.3.2006."));
         return;
     }
     RecordTotal::requireNumber(pieces);

@@ -20,21 +20,18 @@ RecordSearch::RecordSearch(const SectionContext& context, QueryObject& query,
     , m_query(query)
 {
     setObjectName(ObjectNames::RecordSearch);
-    m_searchGroup = addGroupBox(recordsGroup, ObjectNames::GroupHledat,
-                                tr(" Hledat podle "), QRect(104, 24, 433, 57));
+    m_searchGroup = addGroupBox(recordsGroup, ObjectNames::GroupHledat, tr(" Hledat podle "),
+                                QRect(104, 24, 433, 57));
     m_searchGroup->hide();
 
     m_dateChoice = addRadio(m_searchGroup, ObjectNames::RadDatum, tr("Datum"), 8, 16);
     m_dateChoice->setChecked(true);
     m_piecesChoice = addRadio(m_searchGroup, ObjectNames::RadKs, tr("Ks"), 8, 32);
-    m_priceChoice =
-        addRadio(m_searchGroup, ObjectNames::RadCena, tr("Cena/Ks"), 84, 16);
-    m_totalChoice =
-        addRadio(m_searchGroup, ObjectNames::RadCelkem, tr("Cena celkem"), 84, 32);
+    m_priceChoice = addRadio(m_searchGroup, ObjectNames::RadCena, tr("Cena/Ks"), 84, 16);
+    m_totalChoice = addRadio(m_searchGroup, ObjectNames::RadCelkem, tr("Cena celkem"), 84, 32);
     m_identificationChoice =
         addRadio(m_searchGroup, ObjectNames::RadKrouzek, tr("Identifikace"), 192, 16);
-    m_noteChoice =
-        addRadio(m_searchGroup, ObjectNames::RadPoznam, tr("Poznámka"), 192, 32);
+    m_noteChoice = addRadio(m_searchGroup, ObjectNames::RadPoznam, tr("Poznámka"), 192, 32);
     QLabel* const searchCaption = addLabel(m_searchGroup, tr("Hledaný výraz"), 302, 14);
     m_searchEdit = addEdit(m_searchGroup, ObjectNames::EditZHled, 303, 28, 122);
     searchCaption->setBuddy(m_searchEdit);

@@ -47,8 +47,7 @@ RecordsSection::RecordsSection(const SectionContext& context, QueryObject& query
 
 void RecordsSection::buildYearGroup(QWidget* topBar)
 {
-    m_yearGroup =
-        addGroupBox(topBar, ObjectNames::GroupRok, tr(" Ročník "), QRect(8, 4, 81, 45));
+    m_yearGroup = addGroupBox(topBar, ObjectNames::GroupRok, tr(" Ročník "), QRect(8, 4, 81, 45));
     m_yearGroup->hide();
     m_yearCombo = new QComboBox(m_yearGroup);
     m_yearCombo->setObjectName(ObjectNames::ComboRok);
@@ -72,14 +71,13 @@ void RecordsSection::buildRecordsGroup(QWidget* panel)
 
     const QString hint = tr("Umožní přidat/odebrat druh zvířat");
     const QRect place(424, 0, 113, 21);
-    const auto kinds =
-        addTextCommand(m_recordsGroup, ObjectNames::ImgUpDruh, ObjectNames::ButUpDruh,
-                       tr("Upravit druhy"), place, hint);
+    const auto kinds = addTextCommand(m_recordsGroup, ObjectNames::ImgUpDruh,
+                                      ObjectNames::ButUpDruh, tr("Upravit druhy"), place, hint);
     std::tie(m_editKindsPicture, m_editKindsButton) = kinds;
     onCommand(kinds, this, [this] { emit kindsEditRequested(); });
 
-    m_sideGroup = addGroupBox(m_recordsGroup, ObjectNames::GroupZobraz,
-                              tr(" Zobrazit "), QRect(8, 24, 89, 57));
+    m_sideGroup = addGroupBox(m_recordsGroup, ObjectNames::GroupZobraz, tr(" Zobrazit "),
+                              QRect(8, 24, 89, 57));
     m_sideGroup->hide();
     m_purchasesChoice = new QRadioButton(tr("Nákup"), m_sideGroup);
     m_purchasesChoice->setObjectName(ObjectNames::RadNakup);

@@ -37,7 +37,6 @@
 
 namespace {
 
-
 // A year keeps its colour whatever other years are shown beside it: the colour follows the year,
 // and ten years in a row are told apart.
 QColor colourOfYear(const QString& year)
@@ -84,10 +83,9 @@ HistoryWindow::HistoryWindow(QList<YearHistory::Line> lines, QStringList kindCap
     m_table = new QTreeWidget(this);
     m_table->setObjectName(ObjectNames::ListVyvoj);
     // The units on a line of their own: the columns are narrow.
-    m_table->setHeaderLabels(
-        {tr("Druh / rok"), tr("Koupeno\nks"), tr("Prodáno\nks"),
-         tr("Výdaje\nKč"), tr("Příjmy\nKč"), tr("Materiál\nKč"),
-         tr("Zisk\nKč"), tr("Změna\nKč"), tr("Změna\n%")});
+    m_table->setHeaderLabels({tr("Druh / rok"), tr("Koupeno\nks"), tr("Prodáno\nks"),
+                              tr("Výdaje\nKč"), tr("Příjmy\nKč"), tr("Materiál\nKč"),
+                              tr("Zisk\nKč"), tr("Změna\nKč"), tr("Změna\n%")});
     m_table->header()->setDefaultSectionSize(49);
     m_table->header()->resizeSection(0, 96);
     m_table->header()->setStretchLastSection(false);
@@ -137,8 +135,7 @@ QChart* HistoryWindow::chart() const
 void HistoryWindow::fillTable()
 {
     for (int line = 0; line < m_lines.size(); ++line) {
-        const QString caption =
-            line == 0 ? tr("CELÝ CHOV") : m_captions.value(line - 1);
+        const QString caption = line == 0 ? tr("CELÝ CHOV") : m_captions.value(line - 1);
         auto* kind = new QTreeWidgetItem(m_table, {caption});
         kind->setData(0, Qt::UserRole, line);
         QFont bold = kind->font(0);
@@ -272,10 +269,9 @@ void HistoryWindow::showKindLines(int line)
         shown->addSeries(series);
         return series;
     };
-    const QList<QLineSeries*> series{
-        addSeries(tr("Příjmy"), &YearHistory::YearRow::earned),
-        addSeries(tr("Výdaje"), &YearHistory::YearRow::spent),
-        addSeries(tr("Zisk"), &YearHistory::YearRow::profit)};
+    const QList<QLineSeries*> series{addSeries(tr("Příjmy"), &YearHistory::YearRow::earned),
+                                     addSeries(tr("Výdaje"), &YearHistory::YearRow::spent),
+                                     addSeries(tr("Zisk"), &YearHistory::YearRow::profit)};
     qreal least = 0, most = 0, first = 0, last = 0;
     for (const YearHistory::YearRow& row : m_lines[line].years) {
         least = std::min({least, qreal(row.earned), qreal(row.spent), qreal(row.profit)});
@@ -301,8 +297,8 @@ void HistoryWindow::showKindLines(int line)
     QStringList figures;
     for (const YearHistory::YearRow& row : m_lines[line].years) {
         figures.append(tr("%1: příjmy %2 Kč, výdaje %3 Kč, zisk %4 Kč")
-                           .arg(row.year, QLocale().toString(row.earned), QLocale().toString(row.spent),
-                                QLocale().toString(row.profit)));
+                           .arg(row.year, QLocale().toString(row.earned),
+                                QLocale().toString(row.spent), QLocale().toString(row.profit)));
     }
     describeChart(figures);
 }
@@ -325,14 +321,10 @@ void HistoryWindow::saveChartPng(const QString& path) const
 QList<TableFile::Column> HistoryWindow::tableColumns()
 {
     using Kind = TableFile::Column::Kind;
-    return {{tr("Druh / rok"), Kind::Text},
-            {tr("Koupeno (ks)"), Kind::Count},
-            {tr("Prodáno (ks)"), Kind::Count},
-            {tr("Výdaje (Kč)"), Kind::Price},
-            {tr("Příjmy (Kč)"), Kind::Price},
-            {tr("Materiál (Kč)"), Kind::Price},
-            {tr("Zisk (Kč)"), Kind::Price},
-            {tr("Změna (Kč)"), Kind::Price},
+    return {{tr("Druh / rok"), Kind::Text},    {tr("Koupeno (ks)"), Kind::Count},
+            {tr("Prodáno (ks)"), Kind::Count}, {tr("Výdaje (Kč)"), Kind::Price},
+            {tr("Příjmy (Kč)"), Kind::Price},  {tr("Materiál (Kč)"), Kind::Price},
+            {tr("Zisk (Kč)"), Kind::Price},    {tr("Změna (Kč)"), Kind::Price},
             {tr("Změna (%)"), Kind::Text}};
 }
 
@@ -341,15 +333,14 @@ TableFile::Rows HistoryWindow::tableRows() const
     return [this](const TableFile::RowSink& sink) {
         const auto number = [](qint64 value) { return QString::number(value); };
         for (int line = 0; line < m_lines.size(); ++line) {
-            TableFile::sendTexts(
-                sink, {line == 0 ? tr("CELÝ CHOV") : m_captions.value(line - 1)});
+            TableFile::sendTexts(sink, {line == 0 ? tr("CELÝ CHOV") : m_captions.value(line - 1)});
             for (const YearHistory::YearRow& row : m_lines[line].years) {
                 TableFile::sendTexts(
-                    sink,
-                    {row.year, number(row.bought), number(row.sold), number(row.spent),
-                     number(row.earned), line == 0 ? number(row.material) : QString(),
-                     number(row.profit), row.change ? number(*row.change) : QString(),
-                     row.changePercent ? QLocale().toString(*row.changePercent, 'f', 1) : QString()});
+                    sink, {row.year, number(row.bought), number(row.sold), number(row.spent),
+                           number(row.earned), line == 0 ? number(row.material) : QString(),
+                           number(row.profit), row.change ? number(*row.change) : QString(),
+                           row.changePercent ? QLocale().toString(*row.changePercent, 'f', 1)
+                                             : QString()});
             }
         }
     };
@@ -368,9 +359,9 @@ void HistoryWindow::exportTable()
 
 void HistoryWindow::askAndSavePng()
 {
-    const QString path = m_dialogs.saveFile(tr("Uložit graf jako PNG"),
-                                            OutputFolder::suggest(QStringLiteral("vyvoj.png")),
-                                            tr("PNG (*.png)"));
+    const QString path =
+        m_dialogs.saveFile(tr("Uložit graf jako PNG"),
+                           OutputFolder::suggest(QStringLiteral("vyvoj.png")), tr("PNG (*.png)"));
     if (path.isEmpty())
         return;
     OutputFolder::remember(path);

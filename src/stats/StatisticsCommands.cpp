@@ -88,8 +88,7 @@ void StatisticsWindow::exportYearWorkbook()
     if (TableWriter::formatOf(path) == TableWriter::Format::Csv)
         path = path.chopped(4) + QStringLiteral(".xlsx");
     try {
-        runInBackground(tr("Ukládá se soubor %1…").arg(QFileInfo(path).fileName()), 0,
-                        this,
+        runInBackground(tr("Ukládá se soubor %1…").arg(QFileInfo(path).fileName()), 0, this,
                         [&, ledger = m_context.ledger.database().filePath()](WorkSteps& steps) {
                             Database reading(ledger, Database::Access::ReadOnly);
                             YearReport::writeWorkbook(path, reading, m_kinds, m_captions, m_year,

@@ -10,7 +10,6 @@ struct Words {
 };
 } // namespace
 
-
 QList<TableFile::Column> columns()
 {
     using Kind = TableFile::Column::Kind;
@@ -33,13 +32,13 @@ TableFile::Rows rows(const QStringList& kindCaptions, const YearFigures& figures
                                         number(kind.saleTotal), number(kind.profit)});
         }
         if (scope == Scope::WholeYear) {
-            TableFile::sendTexts(sink,
-                                 {QCoreApplication::translate("StatisticsTable", "Materiál"), QString(), number(figures.material),
-                                  QString(), QString(), number(-figures.material)});
+            TableFile::sendTexts(sink, {QCoreApplication::translate("StatisticsTable", "Materiál"),
+                                        QString(), number(figures.material), QString(), QString(),
+                                        number(-figures.material)});
         }
-        TableFile::sendTexts(sink,
-                             {QCoreApplication::translate("StatisticsTable", "Celkem"), QString(), number(figures.totalExpenses),
-                              QString(), number(figures.totalIncome), number(figures.totalProfit)});
+        TableFile::sendTexts(sink, {QCoreApplication::translate("StatisticsTable", "Celkem"),
+                                    QString(), number(figures.totalExpenses), QString(),
+                                    number(figures.totalIncome), number(figures.totalProfit)});
     };
 }
 

@@ -160,14 +160,13 @@ void StatisticsWindow::buildBands()
     m_closeButton->setGeometry(518, 20, 75, 25);
     m_closeButton->setAutoDefault(false);
     m_closeButton->hide();
-    m_closePicture = addPictureButton(m_bottomBand, ObjectNames::ImgZav,
-                                      tr("Zavřít okno"), QRect(518, 20, 75, 25));
+    m_closePicture = addPictureButton(m_bottomBand, ObjectNames::ImgZav, tr("Zavřít okno"),
+                                      QRect(518, 20, 75, 25));
     connect(m_closeButton, &QPushButton::clicked, this, &StatisticsWindow::closeDialog);
     connect(m_closePicture, &PictureButton::clicked, this, &StatisticsWindow::closeDialog);
     // Beside the close picture of the year's window: the years compared.
-    m_historyPicture =
-        addPictureButton(m_bottomBand, ObjectNames::ImgVyvoj, tr("Vývoj podle let"),
-                         QRect(412, 20, 100, 25), tr("Vývoj podle let (Ctrl+G)"));
+    m_historyPicture = addPictureButton(m_bottomBand, ObjectNames::ImgVyvoj, tr("Vývoj podle let"),
+                                        QRect(412, 20, 100, 25), tr("Vývoj podle let (Ctrl+G)"));
     m_historyPicture->hide();
     connect(m_historyPicture, &PictureButton::clicked, this,
             m_context.handler(this, &StatisticsWindow::showHistory));
@@ -175,9 +174,8 @@ void StatisticsWindow::buildBands()
     m_lineCaptions = new QComboBox(m_bottomBand);
     m_lineCaptions->setObjectName(ObjectNames::ComboLab);
     m_lineCaptions->setGeometry(400, 28, 105, 21);
-    m_lineCaptions->addItems({tr("Koupených kusů:"), tr("Celkové výdaje:"),
-                              tr("Prodaných kusů:"), tr("Celkové příjmy:"),
-                              tr("Celkový zisk:")});
+    m_lineCaptions->addItems({tr("Koupených kusů:"), tr("Celkové výdaje:"), tr("Prodaných kusů:"),
+                              tr("Celkové příjmy:"), tr("Celkový zisk:")});
     m_lineCaptions->hide();
 
     m_topBand->setGeometry(0, 0, width(), kTopBand);
@@ -283,10 +281,8 @@ void StatisticsWindow::drawYear(const QString& year, const QStringList& kindCapt
          tr("Výdaje za materiál: %1").arg(money(figures.material))},
         {m_expensesLabel, Summary::Expenses,
          tr("Celkové výdaje: %1").arg(money(figures.totalExpenses))},
-        {m_incomeLabel, Summary::Income,
-         tr("Celkové příjmy: %1").arg(money(figures.totalIncome))},
-        {m_profitLabel, Summary::Profit,
-         tr("Celkový zisk: %1").arg(money(figures.totalProfit))}};
+        {m_incomeLabel, Summary::Income, tr("Celkové příjmy: %1").arg(money(figures.totalIncome))},
+        {m_profitLabel, Summary::Profit, tr("Celkový zisk: %1").arg(money(figures.totalProfit))}};
     for (const auto& [label, summary, text] : summaries) {
         setSizedText(label, text);
         label->move(summaryLeft(summary, width(), label->width()), label->y());
@@ -308,18 +304,17 @@ void StatisticsWindow::blinkProfit()
 
 QList<StatisticsWindow::Command> StatisticsWindow::commands() const
 {
-    QList<Command> listed{{tr("Exportovat…"), QKeySequence(Qt::CTRL | Qt::Key_E),
-                           &StatisticsWindow::exportFigures},
-                          {tr("Tisk…"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                           &StatisticsWindow::printFigures}};
+    QList<Command> listed{
+        {tr("Exportovat…"), QKeySequence(Qt::CTRL | Qt::Key_E), &StatisticsWindow::exportFigures},
+        {tr("Tisk…"), QKeySequence(Qt::CTRL | Qt::Key_P), &StatisticsWindow::printFigures}};
     if (m_wholeYear) {
-        listed.append({{tr("Roční přehled…"), QKeySequence(Qt::CTRL | Qt::Key_R),
-                        &StatisticsWindow::printYearReport},
-                       {tr("Roční přehled jako sešit…"),
-                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
-                        &StatisticsWindow::exportYearWorkbook},
-                       {tr("Vývoj podle let…"), QKeySequence(Qt::CTRL | Qt::Key_G),
-                        &StatisticsWindow::showHistory}});
+        listed.append(
+            {{tr("Roční přehled…"), QKeySequence(Qt::CTRL | Qt::Key_R),
+              &StatisticsWindow::printYearReport},
+             {tr("Roční přehled jako sešit…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
+              &StatisticsWindow::exportYearWorkbook},
+             {tr("Vývoj podle let…"), QKeySequence(Qt::CTRL | Qt::Key_G),
+              &StatisticsWindow::showHistory}});
     }
     return listed;
 }

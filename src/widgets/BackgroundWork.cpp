@@ -28,7 +28,8 @@ void WorkSteps::setDone(int done)
 void runInBackground(const QString& label, int total, QWidget* parent,
                      const std::function<void(WorkSteps&)>& work)
 {
-    QProgressDialog progress(label, QCoreApplication::translate("BackgroundWork", "Zrušit"), 0, total, parent);
+    QProgressDialog progress(label, QCoreApplication::translate("BackgroundWork", "Zrušit"), 0,
+                             total, parent);
     progress.setWindowTitle(AppTitle);
     // The work uses what the windows hold: none may close, nor change it, until it ends.
     progress.setWindowModality(Qt::ApplicationModal);

@@ -240,8 +240,8 @@ void DataGrid::focusInEvent(QFocusEvent* event)
     if (!byTheUser || std::exchange(m_keysTold, true))
         return;
     QToolTip::showText(mapToGlobal(QPoint(0, height())),
-                       tr("Ctrl+E export, Ctrl+P tisk (také v místní nabídce)"), this,
-                       {}, kKeysToldMs);
+                       tr("Ctrl+E export, Ctrl+P tisk (také v místní nabídce)"), this, {},
+                       kKeysToldMs);
 }
 
 void DataGrid::keyPressEvent(QKeyEvent* event)

@@ -24,7 +24,7 @@ QString engineFailure(const DbError& failure)
         return Words::tr("Na disku není místo, změna nebyla uložena.");
     case DbError::Kind::Busy:
         return Words::tr("Databázi %1 právě používá jiný program. Zkuste to prosím znovu za "
-                              "chvíli.")
+                         "chvíli.")
             .arg(file);
     case DbError::Kind::DiskFailed:
         return Words::tr("Databázi %1 nelze číst ani do ní zapisovat: chyba disku.").arg(file);
@@ -35,8 +35,7 @@ QString engineFailure(const DbError& failure)
     case DbError::Kind::TextTooLong:
         return Words::tr("Text je pro databázi příliš dlouhý (%1).").arg(failure.subject());
     case DbError::Kind::IdTaken:
-        return Words::tr("Záznam s tímto číslem už v databázi je (%1).")
-            .arg(failure.subject());
+        return Words::tr("Záznam s tímto číslem už v databázi je (%1).").arg(failure.subject());
     case DbError::Kind::RuleBroken:
         return Words::tr("Změnu nelze uložit: odporuje pravidlům databáze (%1).")
             .arg(failure.subject());
@@ -44,11 +43,11 @@ QString engineFailure(const DbError& failure)
         return Words::tr("Soubor %1 není databáze programu nebo je poškozený.").arg(file);
     case DbError::Kind::CannotOpen:
         return Words::tr("Databázi %1 nelze otevřít: složka programu neexistuje nebo do ní "
-                              "nelze zapisovat.")
+                         "nelze zapisovat.")
             .arg(file);
     case DbError::Kind::ReadOnly:
         return Words::tr("Do databáze %1 nelze zapisovat: složka programu nebo soubor jsou "
-                              "jen pro čtení.")
+                         "jen pro čtení.")
             .arg(file);
     case DbError::Kind::TableMissing:
         return Words::tr("V databázi %1 chybí tabulka %2.").arg(file, failure.subject());
@@ -60,14 +59,12 @@ QString engineFailure(const DbError& failure)
         return Words::tr("Výsledek výpočtu je příliš velké číslo.");
     case DbError::Kind::NotALedger:
         return Words::tr("Soubor %1 není databáze programu Stadovar: nemá tabulku Material "
-                              "ani Adresar.")
+                         "ani Adresar.")
             .arg(file);
     case DbError::Kind::Refused:
         break;
     }
-    return Words::tr("Databáze %1 příkaz odmítla (chyba SQLite %2).")
-        .arg(file)
-        .arg(failure.code());
+    return Words::tr("Databáze %1 příkaz odmítla (chyba SQLite %2).").arg(file).arg(failure.code());
 }
 
 QString dbFailure(const DbError& failure)
@@ -100,7 +97,8 @@ QString kindNameRefusal(Failure::Kind kind, const QStringList& facts)
 {
     switch (kind) {
     case Failure::Kind::KindNameTooLong:
-        return Words::tr("Název druhu může mít nejvýše %Ln znaků.", nullptr, facts.value(1).toInt());
+        return Words::tr("Název druhu může mít nejvýše %Ln znaků.", nullptr,
+                         facts.value(1).toInt());
     case Failure::Kind::KindNameBlankEnds:
         return Words::tr("Název druhu nesmí začínat ani končit mezerou.");
     case Failure::Kind::KindNameStartsWithSemicolon:
@@ -111,7 +109,7 @@ QString kindNameRefusal(Failure::Kind kind, const QStringList& facts)
         return Words::tr("Název druhu nesmí obsahovat řídicí znaky.");
     case Failure::Kind::KindNameNotStorable:
         return Words::tr("Název druhu obsahuje znak \"%1\", který nelze uložit do souboru "
-                              "nastavení.")
+                         "nastavení.")
             .arg(facts.value(1));
     default:
         break;
@@ -127,7 +125,7 @@ QString jetUnreadable(const Failure& failure)
         return Words::tr("soubor neexistuje.");
     case Failure::Kind::JetOfAccess2007:
         return Words::tr("je to soubor Access 2007 a novějších (.accdb), který program neumí "
-                              "číst.");
+                         "číst.");
     case Failure::Kind::JetIsSqlite:
         return Words::tr("je to databáze SQLite, ne Jet.");
     case Failure::Kind::JetTableUnreadable:
@@ -180,13 +178,12 @@ QString failureWords(const Failure& failure)
     case Failure::Kind::NotAWholeNumber:
         return notANumber(first);
     case Failure::Kind::NotWholeCrowns:
-        return Words::tr("Cena '%1' není v celých korunách: zadejte ji bez haléřů.")
-            .arg(first);
+        return Words::tr("Cena '%1' není v celých korunách: zadejte ji bez haléřů.").arg(first);
     case Failure::Kind::CannotWriteFile:
         return Words::tr("Soubor %1 nelze zapsat.").arg(first);
     case Failure::Kind::FileOfTheLedger:
         return Words::tr("Soubor %1 patří k evidenci (databáze, nastavení nebo zálohy) a "
-                              "nelze do něj ukládat. Zvolte jiný soubor.")
+                         "nelze do něj ukládat. Zvolte jiný soubor.")
             .arg(first);
     case Failure::Kind::KindNameTooLong:
     case Failure::Kind::KindNameBlankEnds:
@@ -220,13 +217,13 @@ QString failureWords(const Failure& failure)
                                        .arg(facts.value(1), facts.value(2));
     case Failure::Kind::SecondPlaceInsideData:
         return Words::tr("Druhé místo záloh musí ležet mimo složku dat %1: s ní by se "
-                              "ztratilo i ono.")
+                         "ztratilo i ono.")
             .arg(first);
     case Failure::Kind::SecondPlaceNotSaved:
         return Words::tr("Druhé místo záloh nelze uložit do složky %1.").arg(first);
     case Failure::Kind::RestoreFileChanged:
         return Words::tr("Zálohu %1 nelze obnovit: soubor %2 se od zálohování změnil, je "
-                              "poškozený. Obnovte jinou zálohu.")
+                         "poškozený. Obnovte jinou zálohu.")
             .arg(first, facts.value(1));
     case Failure::Kind::RestoreBackupDamaged:
         return Words::tr("Záloha %1 je poškozená a nelze ji obnovit.").arg(first);
@@ -234,30 +231,29 @@ QString failureWords(const Failure& failure)
         return Words::tr("Zálohu nelze obnovit: do složky %1 nelze zapisovat.").arg(first);
     case Failure::Kind::TooManyRowsForSheet:
         return Words::tr("Výpis má více řádků, než pojme list sešitu (%1). Uložte jej jako "
-                              "CSV.")
+                         "CSV.")
             .arg(QLocale().toString(first.toLongLong()));
     case Failure::Kind::JetMissing:
     case Failure::Kind::JetOfAccess2007:
     case Failure::Kind::JetIsSqlite:
     case Failure::Kind::JetDamaged:
     case Failure::Kind::JetTableUnreadable:
-        return Words::tr("Databázi Jet %1 nelze přečíst: %2")
-            .arg(first, jetUnreadable(failure));
+        return Words::tr("Databázi Jet %1 nelze přečíst: %2").arg(first, jetUnreadable(failure));
     case Failure::Kind::ImportRowsMissing:
         return Words::tr("Import zastaven: tabulka %1 má v databázi Jet %2 řádků, převedeno "
-                              "jich bylo %3. Původní databáze zůstala na místě.")
+                         "jich bylo %3. Původní databáze zůstala na místě.")
             .arg(first, facts.value(1), facts.value(2));
     case Failure::Kind::ImportFindsNoLedger:
         return Words::tr("Soubor %1 neobsahuje data evidence (nalezeny tabulky: %2).")
-            .arg(first, facts.size() > 1 ? facts.mid(1).join(QStringLiteral(", "))
-                                         : Words::tr("žádné"));
+            .arg(first,
+                 facts.size() > 1 ? facts.mid(1).join(QStringLiteral(", ")) : Words::tr("žádné"));
     case Failure::Kind::ImportKindTableMissing:
         return Words::tr("V databázi Jet %1 chybí tabulka druhu %2, který je v nastavení. "
-                              "Nic nebylo převedeno.")
+                         "Nic nebylo převedeno.")
             .arg(first, facts.value(1));
     case Failure::Kind::ImportKindTableWrong:
         return Words::tr("Tabulka %2 v databázi Jet %1 nemá sloupce druhu zvířat. Nic "
-                              "nebylo převedeno.")
+                         "nebylo převedeno.")
             .arg(first, facts.value(1));
     case Failure::Kind::ImportCancelled:
         return Words::tr("Import byl zrušen, původní databáze zůstala na místě.");
@@ -268,7 +264,7 @@ QString failureWords(const Failure& failure)
     default:
         if (const std::optional<QString> clause = backupClause(failure)) {
             return Words::tr("Zálohu dat nelze vytvořit: %1 Zkontrolujte, že je disk "
-                                  "připojen a je na něm místo, pak zkuste Zálohovat teď.")
+                             "připojen a je na něm místo, pak zkuste Zálohovat teď.")
                 .arg(*clause);
         }
         break;

@@ -59,9 +59,9 @@ QString MessageBoxDialogs::saveTableFile(const QString& suggestedPath)
     const QString csv = tr("CSV pro český Excel (*.csv)");
     QString chosenFilter =
         suggestedPath.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? csv : workbook;
-    QString path = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), tr("Exportovat"), suggestedPath,
-        workbook + QStringLiteral(";;") + csv, &chosenFilter);
+    QString path =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), tr("Exportovat"), suggestedPath,
+                                     workbook + QStringLiteral(";;") + csv, &chosenFilter);
     const bool suffixTyped = path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ||
                              path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive);
     if (!path.isEmpty() && !suffixTyped)

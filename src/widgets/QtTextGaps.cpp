@@ -36,9 +36,11 @@ QHash<QByteArray, QString> gapsOf(QLocale::Language language)
 
 } // namespace
 
-QtTextGaps::QtTextGaps(QLocale::Language language, QObject* parent)
+QtTextGaps::QtTextGaps(QLocale::Language language, const QTranslator& qtTranslation,
+                       QObject* parent)
     : QTranslator(parent)
     , m_texts(gapsOf(language))
+    , m_qtTranslation(qtTranslation)
 {
 }
 
@@ -50,5 +52,11 @@ QString QtTextGaps::translate(const char* context, const char* sourceText,
     // Qt's classes, such as QPrintDialog or QAbstractFileIconProvider, begin with a Q.
     if (!context || context[0] != 'Q' || !sourceText)
         return {};
+    // The message boxes' buttons ("&Yes", "&No") moved from QDialogButtonBox in Qt 6.
+    if (qstrcmp(context, "QPlatformTheme") == 0) {
+        const QString button = m_qtTranslation.translate("QDialogButtonBox", sourceText);
+        if (!button.isEmpty())
+            return button;
+    }
     return m_texts.value(QByteArray(sourceText));
 }

@@ -1,10 +1,11 @@
 // Saves pictures of the windows, to look at after a change of a window: not a test, so not in
 // the test run. RENDER_DIR names the folder; RENDER_PALETTE=dark renders them under a dark
-// palette, as a dark desktop theme gives it:
+// palette, as a dark desktop theme gives it; RENDER_LANGUAGE=sk or en in that language:
 //   RENDER_DIR=/tmp/pictures QT_QPA_PLATFORM=offscreen build/test/tests/render_windows
 #include "AppFixture.h"
 #include "ModalHelper.h"
 #include "Named.h"
+#include "app/Language.h"
 #include "app/MainWindow.h"
 #include "backups/BackupsDialog.h"
 #include "kinds/KindsDialog.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
@@ -194,6 +196,9 @@ void RenderWindows::backupsWindow()
 
 void RenderWindows::initTestCase()
 {
+    if (const QString language = qEnvironmentVariable("RENDER_LANGUAGE"); !language.isEmpty())
+        Language::install(*qApp, QLocale(language).language(),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (qEnvironmentVariable("RENDER_PALETTE") != QLatin1String("dark"))
         return;
     QPalette dark;
