@@ -186,9 +186,13 @@ void TestStartup::programAnswersWithoutAWindow_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral("Použití: stadovar [volby]") << "";
-    QTest::newRow("version names the data folder") << QStringList{"--version"} << 0 << "Stadovar 2006 1.1.0\nData: %1/.local/share/Stadovar/\n" << "";
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << QStringLiteral("stadovar: Neznámá volba 'bogus'.\nPoužití: stadovar [--data SLOŽKA] [--import-jet SOUBOR.mdb [--force]] [--export-year ROK SOUBOR.pdf|SOUBOR.xlsx] [--help] [--version]\n");
+    QTest::addColumn<QString>("languages");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral("Použití: stadovar [volby]") << "" << "";
+    QTest::newRow("version names the data folder") << QStringList{"--version"} << 0 << "Stadovar 2006 1.1.0\nData: %1/.local/share/Stadovar/\n" << "" << "";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << QStringLiteral("stadovar: Neznámá volba 'bogus'.\nPoužití: stadovar [--data SLOŽKA] [--import-jet SOUBOR.mdb [--force]] [--export-year ROK SOUBOR.pdf|SOUBOR.xlsx] [--help] [--version]\n") << "";
+    QTest::newRow("help of an English desktop") << QStringList{"--help"} << 0 << "Usage: stadovar [options]\nStadovar 2006: a ledger of an animal breeder's purchases, sales and expenses.\n\nOptions:\n" << "" << "en_GB:en";
+    QTest::newRow("Slovak: a value missing") << QStringList{"--data"} << 2 << "" << QStringLiteral("stadovar: Za voľbou '--data' chýba jej hodnota.\nPoužitie: stadovar [--data PRIEČINOK] [--import-jet SÚBOR.mdb [--force]] [--export-year ROK SÚBOR.pdf|SÚBOR.xlsx] [--help] [--version]\n") << "sk";
+    QTest::newRow("German desktop: Czech") << QStringList{"--bogus"} << 2 << "" << QStringLiteral("stadovar: Neznámá volba 'bogus'.\nPoužití: stadovar [--data SLOŽKA] [--import-jet SOUBOR.mdb [--force]] [--export-year ROK SOUBOR.pdf|SOUBOR.xlsx] [--help] [--version]\n") << "de";
     // clang-format on
 }
 
@@ -198,9 +202,13 @@ void TestStartup::programAnswersWithoutAWindow()
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    QFETCH(QString, languages);
     ProgramFolder home;
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The desktop's languages, in the order of its settings.
+    if (!languages.isEmpty())
+        environment.insert("LANGUAGE", languages);
     // No display at all: the answers need none.
     environment.remove("QT_QPA_PLATFORM");
     environment.remove("DISPLAY");

@@ -228,6 +228,14 @@
         <source>--export-year potřebuje soubor: SOUBOR.pdf nebo SOUBOR.xlsx.</source>
         <translation>--export-year needs a file: FILE.pdf or FILE.xlsx.</translation>
     </message>
+    <message>
+        <source>Volby:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Argumenty:</source>
+        <translation>Arguments:</translation>
+    </message>
 </context>
 <context>
     <name>ContactEntry</name>

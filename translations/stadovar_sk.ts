@@ -229,6 +229,14 @@
         <source>--export-year potřebuje soubor: SOUBOR.pdf nebo SOUBOR.xlsx.</source>
         <translation>--export-year potrebuje súbor: SÚBOR.pdf alebo SÚBOR.xlsx.</translation>
     </message>
+    <message>
+        <source>Volby:</source>
+        <translation>Voľby:</translation>
+    </message>
+    <message>
+        <source>Argumenty:</source>
+        <translation>Argumenty:</translation>
+    </message>
 </context>
 <context>
     <name>ContactEntry</name>

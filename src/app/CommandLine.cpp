@@ -50,8 +50,10 @@ QString helpText(const QCommandLineParser& parser)
     // Qt names the program after the path it was started by.
     QString help = parser.helpText();
     help = Words::tr("Použití: stadovar [volby]") + help.mid(help.indexOf(QLatin1Char('\n')));
-    help.replace(QStringLiteral("\nOptions:\n"), QStringLiteral("\nVolby:\n"));
-    help.replace(QStringLiteral("\nArguments:\n"), QStringLiteral("\nArgumenty:\n"));
+    help.replace(QStringLiteral("\nOptions:\n"),
+                 QLatin1Char('\n') + Words::tr("Volby:") + QLatin1Char('\n'));
+    help.replace(QStringLiteral("\nArguments:\n"),
+                 QLatin1Char('\n') + Words::tr("Argumenty:") + QLatin1Char('\n'));
     return help;
 }
 
