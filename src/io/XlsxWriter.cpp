@@ -109,7 +109,8 @@ void setUpPrinting(lxw_worksheet* sheet, const TableFile::Sheet& named, double w
     worksheet_repeat_rows(sheet, 0, 0);
     if (!named.title.isEmpty())
         worksheet_set_header(sheet, printedHeaderOf(named.title).constData());
-    worksheet_set_footer(sheet, "&CStrana &P z &N");
+    // "3 / 7": a page number needs no words, so a workbook reads alike in any language.
+    worksheet_set_footer(sheet, "&C&P / &N");
 }
 
 // A sheet holds a bounded number of rows; the library drops the rest without a word.
