@@ -244,6 +244,52 @@ void Startup_UnindexedPairedWithDaily(benchmark::State& state)
         [] { return timedStart(QStringLiteral(FIRST_PAINT_PROGRAM), {data().folder()}); });
 }
 
+// The first start over the ledger without its indexes, up to the first kind's rows painted and
+// counted, beside the sqlite3 shell building one plain index (Sekce, Rok, Datum, ID) on every kind
+// of the same file: the floor of any index that orders the listings.
+void Startup_UnindexedRowsPairedWithPlainIndexes(benchmark::State& state)
+{
+    QString statements;
+    for (int kind = 0; kind < kKinds; ++kind)
+        statements += QStringLiteral("CREATE INDEX \"plain:Druh%1\" ON \"Druh%1\" (Sekce, Rok, "
+                                     "Datum, ID);\n")
+                          .arg(kind);
+    pairedStarts(
+        state,
+        [&state] {
+            state.PauseTiming();
+            unindexed().renew();
+            state.ResumeTiming();
+            return timedStart(QStringLiteral(FIRST_PAINT_PROGRAM),
+                              {unindexed().folder(), QStringLiteral("--rows")});
+        },
+        [&state, &statements] {
+            state.PauseTiming();
+            unindexed().renew();
+            state.ResumeTiming();
+            QProcess shell;
+            const qint64 launched = monotonicNs();
+            shell.start(QStringLiteral("sqlite3"), {unindexed().path()});
+            shell.write(statements.toUtf8());
+            shell.closeWriteChannel();
+            if (!shell.waitForFinished(-1) || shell.exitCode() != 0)
+                return Start{-1, 0};
+            return Start{double(monotonicNs() - launched) / 1e6, 0};
+        });
+}
+
+// The daily start up to the first kind's rows painted and counted, beside an empty window.
+void Startup_RowsPairedWithEmptyWindow(benchmark::State& state)
+{
+    pairedStarts(
+        state,
+        [] {
+            return timedStart(QStringLiteral(FIRST_PAINT_PROGRAM),
+                              {data().folder(), QStringLiteral("--rows")});
+        },
+        [] { return timedStart(QStringLiteral(FIRST_PAINT_EMPTY), {}); });
+}
+
 // The first start of a copied ledger, whose backup is due, beside the daily start: the window
 // paints first, the backup runs behind it.
 void Startup_BackupDuePairedWithDaily(benchmark::State& state)
@@ -463,6 +509,8 @@ STADOVAR_BENCHMARK(Startup_WindowWithText)->UseRealTime()->MinTime(2);
 STADOVAR_BENCHMARK(Startup_PairedWithEmptyWindow)->Iterations(21);
 STADOVAR_BENCHMARK(Startup_UnindexedPairedWithDaily)->Iterations(21);
 STADOVAR_BENCHMARK(Startup_BackupDuePairedWithDaily)->Iterations(21);
+STADOVAR_BENCHMARK(Startup_UnindexedRowsPairedWithPlainIndexes)->Iterations(7);
+STADOVAR_BENCHMARK(Startup_RowsPairedWithEmptyWindow)->Iterations(21);
 STADOVAR_BENCHMARK(Close_AfterOneChangePairedWithoutChange)->Iterations(11);
 STADOVAR_BENCHMARK(BackupsWindow_Shown);
 STADOVAR_BENCHMARK(ChooseYear_Window);

@@ -42,6 +42,8 @@ QStringList deliveredTables()
 }
 
 namespace {
+// The key of a text that is no date: after every date.
+const QString kNoDateKey = QStringLiteral("100000000");
 constexpr TextColumn kKindColumns[] = {
     {"Datum", FieldLimits::Text},        {"Ks", FieldLimits::Text},
     {"Cena_Ks", FieldLimits::Text},      {"Cena_celkem", FieldLimits::Text},
@@ -54,11 +56,61 @@ QString createKindTable(const QString& kindName)
     return QStringLiteral("CREATE TABLE ") + quoteIdentifier(kindName) + columns(kKindColumns);
 }
 
+namespace {
+
+// The key of a text already without blanks around it, in two parts: whether it has the shape of
+// a date, day.month.year with one or two digits of the day and of the month, four of the year,
+// not the year 0000; and the key of a text of that shape: year, month and day as one number when
+// the month holds that day, else a key after every date. A cast reads the leading digits: the
+// text itself gives the day, the text after its first full stop the month.
+struct KeyParts {
+    QString shaped;
+    QString key;
+};
+
+KeyParts keyParts(const QString& text)
+{
+    QStringList shapes;
+    for (const char* shape :
+         {"[0-9].[0-9].", "[0-9][0-9].[0-9].", "[0-9].[0-9][0-9].", "[0-9][0-9].[0-9][0-9]."})
+        shapes.append(text + QStringLiteral(" GLOB '") + QLatin1String(shape) +
+                      QStringLiteral("[0-9][0-9][0-9][0-9]'"));
+    const QString day = QStringLiteral("CAST(%1 AS INTEGER)").arg(text);
+    const QString year = QStringLiteral("CAST(substr(%1, -4) AS INTEGER)").arg(text);
+    const QString month =
+        QStringLiteral("CAST(substr(%1, instr(%1, '.') + 1) AS INTEGER)").arg(text);
+    const QString leapYear =
+        QStringLiteral("(%1 % 4 = 0 AND (%1 % 100 <> 0 OR %1 % 400 = 0))").arg(year);
+    // The month is read once, by the CASE that chooses its branch; each branch knows its month's
+    // days and writes its number into the key.
+    QString months = QStringLiteral("CASE ") + month;
+    for (int shown = 1; shown <= 12; ++shown) {
+        const int days = shown == 2                                              ? 28
+                         : shown == 4 || shown == 6 || shown == 9 || shown == 11 ? 30
+                                                                                 : 31;
+        QString holdsDay = QStringLiteral("%1 BETWEEN 1 AND %2").arg(day).arg(days);
+        if (shown == 2)
+            holdsDay = QStringLiteral("(%1 OR %2 = 29 AND %3)").arg(holdsDay, day, leapYear);
+        months += QStringLiteral(" WHEN %1 THEN CASE WHEN %2 THEN %3 * 10000 + %4 + %5 ELSE %6 END")
+                      .arg(shown)
+                      .arg(holdsDay, year)
+                      .arg(shown * 100)
+                      .arg(day, kNoDateKey);
+    }
+    months += QStringLiteral(" ELSE %1 END").arg(kNoDateKey);
+    return {QStringLiteral("(%1) AND NOT %2 GLOB '*.0000'")
+                .arg(shapes.join(QStringLiteral(" OR ")), text),
+            months};
+}
+
+} // namespace
+
 QString dateKey(const QString& column)
 {
-    // SQLite has no variables, so every use of the trimmed text t repeats its expression; the
-    // key is written with as few of them as it can, since SQLite parses the expression of every
-    // kind's index whenever it opens the file and evaluates it on every write.
+    // SQLite has no variables and calls a function for every use of a part: the key is written
+    // so that a date as the program writes it costs a few calls (its shape, its month, its year),
+    // and only a text with blanks around it is trimmed, for the same key. SQLite evaluates the
+    // expression on every write of a kind and on every row when an index is made.
     // Blanks are what QChar::isSpace() calls white space, as the program trims a date; they
     // stand as one literal rather than a char() call, which is many more tokens to parse.
     static const QString blanks = [] {
@@ -71,26 +123,10 @@ QString dateKey(const QString& column)
             text.append(QChar(blank));
         return text;
     }();
-    const QString t = QStringLiteral("trim(%1, '%2')").arg(column, blanks);
-    // Within the shapes below, a cast reads the leading digits: t itself gives the day, the
-    // text after its first full stop the month; the year is the last four characters.
-    const QString year = QStringLiteral("substr(%1, -4)").arg(t);
-    // Joined, not filled in with arg(): the printf pattern holds percent signs of its own.
-    const QString iso = QStringLiteral("printf('%s-%02d-%02d', ") + year +
-                        QStringLiteral(", CAST(substr(") + t + QStringLiteral(", instr(") + t +
-                        QStringLiteral(", '.') + 1) AS INTEGER), CAST(") + t +
-                        QStringLiteral(" AS INTEGER))");
-    QStringList shapes;
-    for (const char* shape :
-         {"[0-9].[0-9].", "[0-9][0-9].[0-9].", "[0-9].[0-9][0-9].", "[0-9][0-9].[0-9][0-9]."})
-        shapes.append(t + QStringLiteral(" GLOB '") + QLatin1String(shape) +
-                      QStringLiteral("[0-9][0-9][0-9][0-9]'"));
-    // A real day is one that SQLite writes back the same through its day number (date() alone
-    // lets 31.2. through); the key is its digits.
-    return QStringLiteral("(CASE WHEN (") + shapes.join(QStringLiteral(" OR ")) +
-           QStringLiteral(") AND ") + year + QStringLiteral(" <> '0000' AND date(julianday(") +
-           iso + QStringLiteral(")) IS ") + iso + QStringLiteral(" THEN CAST(replace(") + iso +
-           QStringLiteral(", '-', '') AS INTEGER) ELSE 100000000 END)");
+    const KeyParts written = keyParts(column);
+    const KeyParts trimmed = keyParts(QStringLiteral("trim(%1, '%2')").arg(column, blanks));
+    return QStringLiteral("(CASE WHEN %1 THEN %2 WHEN %3 THEN %4 ELSE %5 END)")
+        .arg(written.shaped, written.key, trimmed.shaped, trimmed.key, kNoDateKey);
 }
 
 QString kindIndexName(const QString& kindName)
