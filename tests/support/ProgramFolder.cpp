@@ -1,6 +1,7 @@
 #include "ProgramFolder.h"
 
 #include <QFile>
+#include <QSettings>
 
 ProgramFolder::ProgramFolder()
 {
@@ -12,6 +13,9 @@ ProgramFolder::ProgramFolder()
     qputenv("XDG_DATA_HOME", home + "/.local/share");
     qputenv("XDG_CONFIG_HOME", home + "/.config");
     qputenv("XDG_CACHE_HOME", home + "/.cache");
+    // QSettings reads the user's folder once a process: it is told each new one, or a later test
+    // would write into the folder of an earlier one, long removed.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path() + "/.config");
     if (!m_runtime.isValid() ||
         !QFile::setPermissions(m_runtime.path(),
                                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
