@@ -1,6 +1,7 @@
 #include "ProgramFolder.h"
 #include "core/AppError.h"
 #include "core/DateText.h"
+#include "core/Settings.h"
 #include "ledger/LedgerFile.h"
 #include "ledger/MaterialQueries.h"
 #include "ledger/QueryObject.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -79,6 +81,7 @@ private slots:
     void changeMarkTellsEveryWrite_data();
     void changeMarkTellsEveryWrite();
     void openingAheadPreparesTheMissingIndexes();
+    void kindsAfterTheFirstAreIndexedWhileTheFileIsUsed();
     void stoppedPreparationLeavesTheRestToTheNextOpening();
     void existingTablesAreLeftAlone();
     void foreignDatabaseIsRefusedUntouched();
@@ -133,15 +136,20 @@ void TestDatabase::missingFileGetsTheDeliveredTables()
 namespace {
 
 // A file of an earlier version or an import: kinds' tables without their indexes, the first one
-// with as many records as given.
-void writeUnindexedKinds(const QString& path, int records)
+// in the settings beside it with as many records as given.
+void writeUnindexedKinds(const QString& path, int records, const QString& recordsOf = "Koza")
 {
+    Settings settings(QFileInfo(path).dir().filePath("data.ini"));
     LedgerFile made(path);
-    for (const QString kind : {"Koza", "Ovce", "Prase"})
+    for (const QString kind : {"Koza", "Ovce", "Prase"}) {
         made.execute(Schema::createKindTable(kind));
+        settings.addKind(kind);
+    }
     made.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1)"
-                 " INSERT INTO Koza (Datum, Ks, Sekce, Rok)"
-                 " SELECT (i % 28 + 1) || '.1.2006', i, 'N', '2006' FROM n",
+                 " INSERT INTO " +
+                     quoteIdentifier(recordsOf) +
+                     " (Datum, Ks, Sekce, Rok)"
+                     " SELECT (i % 28 + 1) || '.1.2006', i, 'N', '2006' FROM n",
                  {qint64(records)});
 }
 
@@ -163,9 +171,27 @@ void TestDatabase::openingAheadPreparesTheMissingIndexes()
     database.openAhead();
     database.opened().waitForFinished();
     QVERIFY(!database.isPreparing());
-    QCOMPARE(database.preparing().piecesToMake, 3);
-    QCOMPARE(database.preparing().piecesMade, 3);
+    // Only the kind listed first is waited for; the others follow while the file is used.
+    QCOMPARE(database.preparing().piecesToMake, 1);
+    QCOMPARE(database.preparing().piecesMade, 1);
+    database.waitForWhatFollows();
     QCOMPARE(kindIndexCount(database), "3");
+}
+
+void TestDatabase::kindsAfterTheFirstAreIndexedWhileTheFileIsUsed()
+{
+    ProgramFolder folder;
+    writeUnindexedKinds(folder.file("data.mdb"), 150000, "Ovce");
+    LedgerFile database(folder.file("data.mdb"));
+    // The large kind is listed and written to before its index is made, and meanwhile.
+    QCOMPARE(database.query(RecordQueries::list("Ovce").statement(), {"N", "2006"}).rowCount(),
+             150000);
+    insertRecord(database, "Ovce", "1.1.2006", "7");
+    insertRecord(database, "Koza", "2.1.2006", "8");
+    database.waitForWhatFollows();
+    QCOMPARE(kindIndexCount(database), "3");
+    QCOMPARE(database.query("PRAGMA quick_check").cell(0, 0), "ok");
+    QCOMPARE(database.integers("SELECT count(*) FROM Ovce").at(0), 150001);
 }
 
 void TestDatabase::stoppedPreparationLeavesTheRestToTheNextOpening()
@@ -184,6 +210,7 @@ void TestDatabase::stoppedPreparationLeavesTheRestToTheNextOpening()
     QCOMPARE(kindIndexCount(readOnly), "0");
     LedgerFile next(folder.file("data.mdb"));
     QCOMPARE(next.query("PRAGMA quick_check").cell(0, 0), "ok");
+    next.waitForWhatFollows();
     QCOMPARE(kindIndexCount(next), "3");
     QCOMPARE(next.integers("SELECT count(*) FROM Koza").at(0), 150000);
 }
@@ -635,6 +662,9 @@ void TestDatabase::listingsUseTheIndexes()
         old.execute("DROP INDEX \"idx:Material\"");
     }
     LedgerFile db(folder.file("data.mdb"));
+    db.waitForWhatFollows();
+    // A statement that runs reads the schema the other connection changed; a plan alone would not.
+    db.query("SELECT count(*) FROM Koza");
     const auto plan = [&db](const QString& sql, const SqlParams& params) {
         const TextTable rows = db.query("EXPLAIN QUERY PLAN " + sql, params);
         QStringList steps;
@@ -682,6 +712,7 @@ void TestDatabase::indexOfAnEarlierWordingIsMadeAnewOnce()
     QString remade;
     {
         LedgerFile db(folder.file("data.mdb"));
+        db.waitForWhatFollows();
         const TextTable indexes = db.query(Schema::indexes);
         QCOMPARE(firstColumn(indexes).count(index), 1);
         QCOMPARE(indexes.cell(int(firstColumn(indexes).indexOf(index)), 1),
@@ -709,6 +740,7 @@ void TestDatabase::indexNameHeldByATableLeavesTheOtherKindsTheirs()
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("The kind \"Ovce\" lists without its index: .*"));
     LedgerFile db(folder.file("data.mdb"));
+    db.waitForWhatFollows();
     const QStringList indexes = firstColumn(db.query(Schema::indexes));
     for (const char* index : {"idx:Koza", "idx:Prase", "idx:idx:Ovce"})
         QVERIFY2(indexes.contains(index), index);

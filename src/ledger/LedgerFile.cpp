@@ -1,11 +1,14 @@
 #include "ledger/LedgerFile.h"
 
 #include "core/AppError.h"
+#include "core/Settings.h"
 #include "ledger/KindTables.h"
 #include "ledger/Schema.h"
+#include "sqlite/SqlIdentifier.h"
 #include "sqlite/Transaction.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -30,15 +33,29 @@ void createDeliveredTablesIfEmpty(Database& database)
     transaction.commit();
 }
 
-std::vector<std::function<void(Database&)>> missingIndexes(Database& database)
+// The kind the window lists first: the first of the settings beside the file.
+QString firstKindOf(const Database& database)
 {
-    std::vector<std::function<void(Database&)>> pieces;
+    return Settings(QFileInfo(database.filePath()).dir().filePath(QStringLiteral("data.ini")))
+        .kinds()
+        .value(0);
+}
+
+// The indexes the file lacks: the material's and the first kind's before the window lists, the
+// other kinds' while it does (a kind listed before its index is made is read without it).
+Lacking missingIndexes(Database& database)
+{
+    const QString firstKind = firstKindOf(database);
+    Lacking lacking;
     for (KindTables::MissingIndex& index : KindTables::missingIndexes(database)) {
-        pieces.emplace_back([index = std::move(index)](Database& target) {
-            KindTables::createIndex(target, index);
-        });
+        const bool neededFirst = index.name == Schema::materialIndexName ||
+                                 sameIdentifier(index.name, Schema::kindIndexName(firstKind));
+        (neededFirst ? lacking.first : lacking.following)
+            .emplace_back([index = std::move(index)](Database& target) {
+                KindTables::createIndex(target, index);
+            });
     }
-    return pieces;
+    return lacking;
 }
 
 } // namespace

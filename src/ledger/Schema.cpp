@@ -58,13 +58,13 @@ QString createKindTable(const QString& kindName)
 
 namespace {
 
-// The key of a text already without blanks around it, in two parts: whether it has the shape of
-// a date, day.month.year with one or two digits of the day and of the month, four of the year,
-// not the year 0000; and the key of a text of that shape: year, month and day as one number when
-// the month holds that day, else a key after every date. A cast reads the leading digits: the
-// text itself gives the day, the text after its first full stop the month.
+// The key of a text already without blanks around it, in two parts: whether it is a date,
+// day.month.year with one or two digits of the day and of the month and four of the year (not
+// the year 0000) whose month holds that day; and its key, year, month and day as one number. A
+// cast reads the leading digits: the text itself gives the day, the text after its first full stop
+// the month.
 struct KeyParts {
-    QString shaped;
+    QString isDate;
     QString key;
 };
 
@@ -81,26 +81,15 @@ KeyParts keyParts(const QString& text)
         QStringLiteral("CAST(substr(%1, instr(%1, '.') + 1) AS INTEGER)").arg(text);
     const QString leapYear =
         QStringLiteral("(%1 % 4 = 0 AND (%1 % 100 <> 0 OR %1 % 400 = 0))").arg(year);
-    // The month is read once, by the CASE that chooses its branch; each branch knows its month's
-    // days and writes its number into the key.
-    QString months = QStringLiteral("CASE ") + month;
-    for (int shown = 1; shown <= 12; ++shown) {
-        const int days = shown == 2                                              ? 28
-                         : shown == 4 || shown == 6 || shown == 9 || shown == 11 ? 30
-                                                                                 : 31;
-        QString holdsDay = QStringLiteral("%1 BETWEEN 1 AND %2").arg(day).arg(days);
-        if (shown == 2)
-            holdsDay = QStringLiteral("(%1 OR %2 = 29 AND %3)").arg(holdsDay, day, leapYear);
-        months += QStringLiteral(" WHEN %1 THEN CASE WHEN %2 THEN %3 * 10000 + %4 + %5 ELSE %6 END")
-                      .arg(shown)
-                      .arg(holdsDay, year)
-                      .arg(shown * 100)
-                      .arg(day, kNoDateKey);
-    }
-    months += QStringLiteral(" ELSE %1 END").arg(kNoDateKey);
-    return {QStringLiteral("(%1) AND NOT %2 GLOB '*.0000'")
-                .arg(shapes.join(QStringLiteral(" OR ")), text),
-            months};
+    // The days of the month, none for a number that is no month.
+    const QString days = QStringLiteral("CASE %1 WHEN 2 THEN 28 + %2 WHEN 4 THEN 30 WHEN 6 THEN 30"
+                                        " WHEN 9 THEN 30 WHEN 11 THEN 30 WHEN 1 THEN 31 WHEN 3 THEN"
+                                        " 31 WHEN 5 THEN 31 WHEN 7 THEN 31 WHEN 8 THEN 31 WHEN 10"
+                                        " THEN 31 WHEN 12 THEN 31 ELSE 0 END")
+                             .arg(month, leapYear);
+    return {QStringLiteral("(%1) AND NOT %2 GLOB '*.0000' AND %3 BETWEEN 1 AND %4")
+                .arg(shapes.join(QStringLiteral(" OR ")), text, day, days),
+            QStringLiteral("%1 * 10000 + %2 * 100 + %3").arg(year, month, day)};
 }
 
 } // namespace
@@ -108,9 +97,10 @@ KeyParts keyParts(const QString& text)
 QString dateKey(const QString& column)
 {
     // SQLite has no variables and calls a function for every use of a part: the key is written
-    // so that a date as the program writes it costs a few calls (its shape, its month, its year),
-    // and only a text with blanks around it is trimmed, for the same key. SQLite evaluates the
-    // expression on every write of a kind and on every row when an index is made.
+    // so that a date as the program writes it costs a few calls (its shape, its month twice, its
+    // year), and only a text with blanks around it is trimmed, for the same key. SQLite evaluates
+    // the expression on every write of a kind and on every row when an index is made, and parses
+    // it for every kind whenever it opens the file: it is kept short as well.
     // Blanks are what QChar::isSpace() calls white space, as the program trims a date; they
     // stand as one literal rather than a char() call, which is many more tokens to parse.
     static const QString blanks = [] {
@@ -126,7 +116,7 @@ QString dateKey(const QString& column)
     const KeyParts written = keyParts(column);
     const KeyParts trimmed = keyParts(QStringLiteral("trim(%1, '%2')").arg(column, blanks));
     return QStringLiteral("(CASE WHEN %1 THEN %2 WHEN %3 THEN %4 ELSE %5 END)")
-        .arg(written.shaped, written.key, trimmed.shaped, trimmed.key, kNoDateKey);
+        .arg(written.isDate, written.key, trimmed.isDate, trimmed.key, kNoDateKey);
 }
 
 QString kindIndexName(const QString& kindName)

@@ -71,9 +71,12 @@ sqlite3* Database::connection()
         qCInfo(lcData) << "The database file was replaced; the new one is opened";
         closeConnection();
     }
-    if (m_db)
-        return m_db.get();
-    return open();
+    if (!m_db)
+        open();
+    // What may follow the first use starts once this connection is there.
+    if (!m_following.empty())
+        startWhatFollows();
+    return m_db.get();
 }
 
 bool Database::fileWasReplaced() const
@@ -88,6 +91,7 @@ bool Database::fileWasReplaced() const
 
 void Database::closeConnection()
 {
+    stopWhatFollows();
     m_kept.clear();
     m_db.reset();
 }

@@ -7,6 +7,7 @@
 
 #include <QFuture>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,13 +28,21 @@ struct StoredRow {
 
 class Database;
 
+// The work a file lacks, piece by piece: what its first use needs, made before it is used (an
+// opening ahead tells it and can stop it), and what may follow, made afterwards on a connection of
+// its own while the file is used.
+struct Lacking {
+    using Piece = std::function<void(Database&)>;
+    std::vector<Piece> first;
+    std::vector<Piece> following;
+};
+
 // What the owner of a file does when the file is opened for writing: looks at it first (fills an
-// empty one, refuses a foreign one by throwing DbError), then does the work that the file lacks,
-// piece by piece, which an opening ahead tells and can stop. A file opened without steps is only
-// opened.
+// empty one, refuses a foreign one by throwing DbError), then does the work that the file lacks.
+// A file opened without steps is only opened.
 struct OpeningSteps {
     std::function<void(Database&)> lookAt;
-    std::function<std::vector<std::function<void(Database&)>>(Database&)> lacking;
+    std::function<Lacking(Database&)> lacking;
 };
 
 // One connection to an SQLite file. It opens on first use, or ahead of it on a thread of its own
@@ -105,6 +114,8 @@ public:
     // Stops the preparation as soon as it can, keeping the pieces made: for a program that is
     // closed meanwhile. The next opening makes the rest.
     void stopPreparing();
+    // Waits until the work that follows the first use is done.
+    void waitForWhatFollows();
 
 private:
     // A statement in use; when the use ends it is reset and kept for the next use of its text.
@@ -122,6 +133,7 @@ private:
         SqliteConnection db;
         FileIdentity identity;
         StatementCache kept;
+        std::vector<Lacking::Piece> following;
     };
 
     sqlite3* connection();
@@ -131,6 +143,8 @@ private:
     void adoptOpened();
     void lookAtFile();
     void makeWhatIsLacking();
+    void startWhatFollows();
+    void stopWhatFollows();
     StatementLease prepare(const QString& sql, const SqlParams& params);
     int step(sqlite3_stmt* statement);
     [[noreturn]] void fail(sqlite3* db) const;
@@ -149,4 +163,9 @@ private:
     // The opening on another thread, until the first use takes it over; it goes first, waiting
     // for the thread.
     std::optional<QFuture<Opened>> m_opening;
+    // The work that follows the first use, until it starts on a connection of its own; then the
+    // work, which a closing connection stops and waits for.
+    std::vector<Lacking::Piece> m_following;
+    std::shared_ptr<std::atomic<bool>> m_followingStopped;
+    std::optional<QFuture<void>> m_followingWork;
 };

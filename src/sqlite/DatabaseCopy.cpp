@@ -55,6 +55,8 @@ void Database::copyTo(const QString& targetPath)
 void Database::replaceWith(const QString& sourcePath)
 {
     sqlite3* target = connection();
+    // What the old data lacked is no work on the new.
+    stopWhatFollows();
     sqlite3* raw = nullptr;
     const int opened =
         sqlite3_open_v2(sourcePath.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);

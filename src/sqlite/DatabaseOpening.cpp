@@ -32,11 +32,12 @@ struct Database::Preparation {
 Database::~Database()
 {
     // The owner of an opening ahead: a preparation still running is not waited for to its end,
-    // only until it has stopped.
+    // only until it has stopped; nor is the work that follows.
     if (m_opening) {
         stopPreparing();
         AsyncTask::waitQuietly(*m_opening);
     }
+    stopWhatFollows();
 }
 
 void Database::openAhead()
@@ -54,8 +55,9 @@ void Database::openAhead()
         });
         Database ahead(path, Access::ReadWrite, steps);
         ahead.m_preparation = preparation;
-        ahead.connection();
-        return Opened{std::move(ahead.m_db), ahead.m_identity, std::move(ahead.m_kept)};
+        ahead.open();
+        return Opened{std::move(ahead.m_db), ahead.m_identity, std::move(ahead.m_kept),
+                      std::move(ahead.m_following)};
     });
 }
 
@@ -79,6 +81,7 @@ void Database::adoptOpened()
     ++m_connectionsOpened;
     m_identity = opened.identity;
     m_kept = std::move(opened.kept);
+    m_following = std::move(opened.following);
 }
 
 void Database::makeWhatIsLacking()
@@ -87,7 +90,8 @@ void Database::makeWhatIsLacking()
         return;
     Preparation* preparation = m_preparation.get();
     try {
-        const std::vector<std::function<void(Database&)>> missing = m_steps.lacking(*this);
+        Lacking lacking = m_steps.lacking(*this);
+        const std::vector<Lacking::Piece>& missing = lacking.first;
         // A stopped preparation interrupts the statement making a piece, which then leaves
         // nothing of it behind.
         if (preparation) {
@@ -99,11 +103,13 @@ void Database::makeWhatIsLacking()
         }
         const auto handlerGone =
             qScopeGuard([this] { sqlite3_progress_handler(m_db.get(), 0, nullptr, nullptr); });
-        for (const std::function<void(Database&)>& piece : missing) {
+        for (const Lacking::Piece& piece : missing) {
             piece(*this);
             if (preparation)
                 ++preparation->made;
         }
+        // Taken up by the first use of the connection, once the first pieces are made.
+        m_following = std::move(lacking.following);
     } catch (const DbError& failure) {
         if (preparation)
             preparation->tell(0);
@@ -111,6 +117,47 @@ void Database::makeWhatIsLacking()
         if (!preparation || !preparation->stopped)
             qCWarning(lcData) << "What the file lacks was not made:" << failure.message();
     }
+}
+
+void Database::startWhatFollows()
+{
+    // The work runs on a connection of its own, beside this one's reads and writes: each piece
+    // is a transaction of its own, which this connection's writes wait for as for any writer.
+    m_followingStopped = std::make_shared<std::atomic<bool>>(false);
+    m_followingWork = AsyncTask::run([path = m_filePath, pieces = std::exchange(m_following, {}),
+                                      stopped = m_followingStopped] {
+        try {
+            Database own(path);
+            sqlite3_progress_handler(
+                own.connection(), 10000,
+                [](void* flag) { return int(static_cast<std::atomic<bool>*>(flag)->load()); },
+                stopped.get());
+            for (const Lacking::Piece& piece : pieces) {
+                if (*stopped)
+                    return;
+                piece(own);
+            }
+        } catch (const DbError& failure) {
+            // The file is used without what is missing; the next opening makes it.
+            if (!*stopped)
+                qCWarning(lcData) << "What follows the opening was not made:" << failure.message();
+        }
+    });
+}
+
+void Database::stopWhatFollows()
+{
+    if (!m_followingWork)
+        return;
+    *m_followingStopped = true;
+    AsyncTask::waitQuietly(*std::exchange(m_followingWork, std::nullopt));
+}
+
+void Database::waitForWhatFollows()
+{
+    connection();
+    if (m_followingWork)
+        AsyncTask::waitQuietly(*std::exchange(m_followingWork, std::nullopt));
 }
 
 bool Database::isPreparing()
