@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <sqlite3.h>
@@ -17,12 +18,17 @@
 #include <vector>
 
 // A program folder in a temporary folder with its data.mdb, for the data that a benchmark
-// generates.
+// generates. With STADOVAR_BENCH_KEEP set, the folder stays after the run, for a profiler to
+// start the program on; its path is printed.
 class BenchDatabase {
 public:
     BenchDatabase()
         : m_database(m_dir.path() + QStringLiteral("/data.mdb"))
     {
+        if (qEnvironmentVariableIsSet("STADOVAR_BENCH_KEEP")) {
+            m_dir.setAutoRemove(false);
+            std::fprintf(stderr, "kept: %s\n", qPrintable(m_dir.path()));
+        }
     }
     QString folder() const { return m_dir.path() + QLatin1Char('/'); }
     QString path() const { return m_database.filePath(); }

@@ -33,6 +33,8 @@
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <map>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -113,6 +115,32 @@ public:
         settings.markFirstRunDone();
     }
 };
+
+// A program folder with one kind and as many purchases this year as asked.
+class FolderWithYear : public ProgramFolder {
+public:
+    explicit FolderWithYear(int records)
+    {
+        Settings settings(folder() + QStringLiteral("data.ini"));
+        addKind(settings, QStringLiteral("Druh0"));
+        settings.addYear(kThisYear);
+        settings.markFirstRunDone();
+        sqlite3* db = BenchSqlite::open(path());
+        BenchSqlite::insertRecords(db, QStringLiteral("Druh0"), records, [](int i) {
+            return BenchSqlite::generatedRecord(i, kThisYear.toUtf8(), "N");
+        });
+        sqlite3_close(db);
+    }
+};
+
+FolderWithYear& yearOf(int records)
+{
+    static std::map<int, std::unique_ptr<FolderWithYear>> generated;
+    std::unique_ptr<FolderWithYear>& folder = generated[records];
+    if (!folder)
+        folder = std::make_unique<FolderWithYear>(records);
+    return *folder;
+}
 
 FolderWithoutRecords& noRecords()
 {
@@ -261,7 +289,7 @@ void Startup_UnindexedRowsPairedWithPlainIndexes(benchmark::State& state)
             unindexed().renew();
             state.ResumeTiming();
             return timedStart(QStringLiteral(FIRST_PAINT_PROGRAM),
-                              {unindexed().folder(), QStringLiteral("--rows")});
+                              {unindexed().folder(), QStringLiteral("--counted")});
         },
         [&state, &statements] {
             state.PauseTiming();
@@ -278,14 +306,18 @@ void Startup_UnindexedRowsPairedWithPlainIndexes(benchmark::State& state)
         });
 }
 
-// The daily start up to the first kind's rows painted and counted, beside an empty window.
+// The daily start up to the first kind's rows painted (their count follows beside them), beside
+// an empty window: over the large ledger, and over one kind with 10,000 and with 1,000,000
+// purchases in the year shown.
 void Startup_RowsPairedWithEmptyWindow(benchmark::State& state)
 {
+    const QString folder =
+        state.range(0) == 0 ? data().folder() : yearOf(int(state.range(0))).folder();
     pairedStarts(
         state,
-        [] {
+        [&folder] {
             return timedStart(QStringLiteral(FIRST_PAINT_PROGRAM),
-                              {data().folder(), QStringLiteral("--rows")});
+                              {folder, QStringLiteral("--rows")});
         },
         [] { return timedStart(QStringLiteral(FIRST_PAINT_EMPTY), {}); });
 }
@@ -510,7 +542,11 @@ STADOVAR_BENCHMARK(Startup_PairedWithEmptyWindow)->Iterations(21);
 STADOVAR_BENCHMARK(Startup_UnindexedPairedWithDaily)->Iterations(21);
 STADOVAR_BENCHMARK(Startup_BackupDuePairedWithDaily)->Iterations(21);
 STADOVAR_BENCHMARK(Startup_UnindexedRowsPairedWithPlainIndexes)->Iterations(7);
-STADOVAR_BENCHMARK(Startup_RowsPairedWithEmptyWindow)->Iterations(21);
+STADOVAR_BENCHMARK(Startup_RowsPairedWithEmptyWindow)
+    ->Arg(0)
+    ->Arg(10000)
+    ->Arg(1000000)
+    ->Iterations(21);
 STADOVAR_BENCHMARK(Close_AfterOneChangePairedWithoutChange)->Iterations(11);
 STADOVAR_BENCHMARK(BackupsWindow_Shown);
 STADOVAR_BENCHMARK(ChooseYear_Window);
@@ -521,6 +557,8 @@ int main(int argc, char** argv)
     return runBenchmarks<QApplication>(argc, argv, [] {
         data();
         noRecords();
+        yearOf(10000);
+        yearOf(1000000);
         unindexed();
         withBackups();
     });

@@ -8,6 +8,7 @@
 #include "sqlite/Database.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -89,6 +90,9 @@ private slots:
     void walkHandsEveryRowInTheListingsOrder_data();
     void walkHandsEveryRowInTheListingsOrder();
     void searchReadsEveryMatchInOrder();
+    void firstPageShowsBeforeTheCount_data();
+    void firstPageShowsBeforeTheCount();
+    void lateCountOfAnEarlierListingIsLeftAlone();
     void anotherInstanceWritesWhileListed();
     void listsWhileAnotherInstanceHoldsAnUncommittedWrite();
     void contactsReadOnInCzechOrder();
@@ -195,6 +199,50 @@ void TestListing::searchReadsEveryMatchInOrder()
     QCOMPARE(query.recordCount(), expected.size());
     for (int row = int(expected.size()) - 1; row >= 0; --row)
         QCOMPARE(query.text(row, RecordQueries::Ks), expected[row]);
+}
+
+void TestListing::firstPageShowsBeforeTheCount_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<bool>("counted");
+    QTest::newRow("shorter than a page") << kPage - 1 << true;
+    QTest::newRow("a page and a row") << kPage + 1 << false;
+    QTest::newRow("1000") << 1000 << false;
+}
+
+void TestListing::firstPageShowsBeforeTheCount()
+{
+    QFETCH(int, records);
+    QFETCH(bool, counted);
+    LongYear year(records);
+    QueryObject query(year.database);
+    QAbstractItemModelTester tester(&query, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy grown(&query, &QAbstractItemModel::rowsInserted);
+    QSignalSpy told(&query, &QueryObject::currentRecordChanged);
+    query.openQuery(RecordQueries::list(kKind), {"N", "2006"});
+    // The grid has its first screen at once; the count follows, and the grid grows to it.
+    QCOMPARE(query.rowCount(), std::min(records, kPage));
+    QCOMPARE(query.knownRecordCount().has_value(), counted);
+    QTRY_COMPARE(query.knownRecordCount(), std::optional<int>(records));
+    QCOMPARE(query.rowCount(), records);
+    QCOMPARE(grown.size(), counted ? 0 : 1);
+    QCOMPARE(told.size(), counted ? 1 : 2);
+    QCOMPARE(query.text(records - 1, RecordQueries::Ks),
+             year.expected(RecordQueries::list(kKind), {"N", "2006"}, RecordQueries::Ks).last());
+}
+
+void TestListing::lateCountOfAnEarlierListingIsLeftAlone()
+{
+    LongYear year(1000);
+    QueryObject query(year.database);
+    QAbstractItemModelTester tester(&query, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    query.openQuery(RecordQueries::list(kKind), {"N", "2006"});
+    // The second listing is empty: the first one's count, arriving after it, is not its.
+    query.openQuery(RecordQueries::list(kKind), {"N", "2004"});
+    QTest::qWait(100);
+    QCOMPARE(query.rowCount(), 0);
+    QCOMPARE(query.recordCount(), 0);
+    QCOMPARE(query.knownRecordCount(), std::optional<int>(0));
 }
 
 void TestListing::anotherInstanceWritesWhileListed()

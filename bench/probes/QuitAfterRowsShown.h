@@ -9,14 +9,16 @@
 #include <cstdio>
 #include <ctime>
 
-// Quits the application once the records grid has painted rows and the status bar tells their
-// count: a start up to the listing as the user reads it, not only to the window's first paint.
-// The moment is printed on the system's monotonic clock ("painted <ns>").
+// Quits the application once the records grid has painted rows, and when asked once the status
+// bar tells their count too: a start up to the listing as the user reads it, not only to the
+// window's first paint. The moment is printed on the system's monotonic clock ("painted <ns>").
 class QuitAfterRowsShown : public QObject {
 public:
-    explicit QuitAfterRowsShown(QWidget& window)
+    enum class Until { RowsPainted, Counted };
+    QuitAfterRowsShown(QWidget& window, Until until)
         : QObject(&window)
         , m_window(window)
+        , m_until(until)
     {
         auto* watch = new QTimer(this);
         watch->setInterval(1);
@@ -43,7 +45,9 @@ private:
             return;
         }
         const auto* count = m_window.findChild<QLabel*>(QStringLiteral("StatusPanel0"));
-        if (m_done || !m_rowsPainted || !count || !count->text().back().isDigit())
+        if (m_done || !m_rowsPainted)
+            return;
+        if (m_until == Until::Counted && (!count || !count->text().back().isDigit()))
             return;
         m_done = true;
         timespec now{};
@@ -54,6 +58,7 @@ private:
     }
 
     QWidget& m_window;
+    const Until m_until;
     QAbstractItemView* m_grid = nullptr;
     bool m_rowsPainted = false;
     bool m_done = false;

@@ -102,7 +102,7 @@ void ContactsSection::showSavedContact(qint64 id)
 
 void ContactsSection::showCount()
 {
-    emit statusChanged(rowCountText(tr("KONTAKTY"), m_query.recordCount()));
+    emit statusChanged(rowCountText(tr("KONTAKTY"), m_query.knownRecordCount()));
 }
 
 QString ContactsSection::searchedColumn() const

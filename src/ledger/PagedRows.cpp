@@ -11,12 +11,26 @@ PagedRows::PagedRows(Database& database, Listing listing, SqlParams params)
     m_columns = first.columns();
     m_rowCount = first.rowCount();
     // A first page that is not full is the whole listing: nothing more to count.
-    if (m_rowCount == kPageRows) {
-        const qint64 counted = m_database.integers(m_listing.countStatement(), m_params).at(0);
-        m_rowCount = int(std::clamp<qint64>(counted, kPageRows, std::numeric_limits<int>::max()));
-    }
+    m_counted = m_rowCount < kPageRows;
     m_reads.push_front(Read{0, 1, std::move(first)});
     m_keptPages = 1;
+}
+
+PagedRows::Count PagedRows::count() const
+{
+    return {m_database.filePath(), m_listing.countStatement(), m_params};
+}
+
+qint64 PagedRows::Count::run() const
+{
+    return Database(filePath, Database::Access::ReadOnly).integers(statement, params).at(0);
+}
+
+void PagedRows::setCount(qint64 counted)
+{
+    // Rows deleted since the first page was read still leave it listed whole.
+    m_rowCount = int(std::clamp<qint64>(counted, kPageRows, std::numeric_limits<int>::max()));
+    m_counted = true;
 }
 
 std::list<PagedRows::Read>::const_iterator PagedRows::findRead(int page) const

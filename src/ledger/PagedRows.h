@@ -13,8 +13,9 @@
 // hundred thousand records opens as fast as a short one and holds only the pages last read.
 //
 // A cell's page is found by one of three paths:
-//   1. First page   the constructor reads page 0 with the listing's own statement, and counts
-//                   the rows only when they fill it.
+//   1. First page   the constructor reads page 0 with the listing's own statement; rows that
+//                   fill it are counted apart (countStatement()), beside the first screen, and
+//                   the listing holds that page alone until the count is set.
 //   2. Reading on   a page that follows a read still held (scrolling down, a grid's Page Down)
 //                   is read from that read's last row onwards, through the index that serves the
 //                   order; each read on takes twice the pages of the one before, up to
@@ -39,7 +40,18 @@ public:
     PagedRows(Database& database, Listing listing, SqlParams params);
 
     const QStringList& columns() const { return m_columns; }
+    // The rows listed: those of the first page until the count is set.
     int rowCount() const { return m_rowCount; }
+    bool isCounted() const { return m_counted; }
+    // The count of the whole listing, on a connection of its own for another thread to run.
+    struct Count {
+        QString filePath;
+        QString statement;
+        SqlParams params;
+        qint64 run() const;
+    };
+    Count count() const;
+    void setCount(qint64 counted);
     // Reads the cell's page when it is not kept; throws DbError when the read is refused.
     QString cell(int row, int column)
     {
@@ -97,6 +109,7 @@ private:
     SqlParams m_params;
     QStringList m_columns;
     int m_rowCount = 0;
+    bool m_counted = true;
     // The reads held, the latest used first, and how many pages they hold.
     std::list<Read> m_reads;
     int m_keptPages = 0;

@@ -121,7 +121,7 @@ void MaterialSection::listYear(const QString& year)
 
 void MaterialSection::showCount()
 {
-    emit statusChanged(rowCountText(tr("MATERIÁL"), m_query.recordCount()));
+    emit statusChanged(rowCountText(tr("MATERIÁL"), m_query.knownRecordCount()));
 }
 
 void MaterialSection::addExpense()

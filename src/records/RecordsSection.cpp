@@ -241,7 +241,7 @@ void RecordsSection::clearRecordEntry()
 
 void RecordsSection::showCount()
 {
-    emit statusChanged(rowCountText(m_kindCombo->currentText(), m_query.recordCount()));
+    emit statusChanged(rowCountText(m_kindCombo->currentText(), m_query.knownRecordCount()));
 }
 
 QString RecordsSection::listingName() const

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QChar>
 #include <QCoreApplication>
 #include <QString>
+#include <optional>
 
-// The status text of a listing: "name - zobrazených záznamů: N".
-inline QString rowCountText(const QString& name, int rowCount)
+// The status text of a listing: "name - zobrazených záznamů: N", with "…" while it is counted.
+inline QString rowCountText(const QString& name, std::optional<int> rowCount)
 {
     return QCoreApplication::translate("RowCountText", "%1 - zobrazených záznamů: %2")
-        .arg(name)
-        .arg(rowCount);
+        .arg(name, rowCount ? QString::number(*rowCount) : QString(QChar(0x2026)));
 }
