@@ -13,13 +13,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #ifndef STADOVAR_EXECUTABLE
 #error "STADOVAR_EXECUTABLE names the program"
@@ -285,6 +288,26 @@ void TestStartup::fileSizeLimitIsAFailureNotAKill()
 
 namespace {
 
+// Whether a program listens on a Unix-domain socket: a connection that sends nothing.
+bool socketAnswers(const QString& name)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(name);
+    if (path.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool answered =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return answered;
+}
+
+} // namespace
+
+namespace {
+
 // A copy of the program alone in a folder of its own, with a ledger of one kind beside it: a
 // portable copy. Answers the copy's path.
 QString copyTheProgramWithALedger(const ProgramFolder& home)
@@ -338,9 +361,7 @@ public:
     // Whether a program listens for later starts on the ledger.
     bool listening() const
     {
-        QLocalSocket probe;
-        probe.connectToServer(SingleInstance::socketName(m_home.file("kopie/")));
-        return probe.waitForConnected(100);
+        return socketAnswers(SingleInstance::socketName(m_home.file("kopie/")));
     }
     QStringList runtimeFiles() const
     {
@@ -647,13 +668,7 @@ void TestStartup::logoutEndsAFirstRunWhoseKindsDialogCannotClose()
     QProcess running;
     QVERIFY(starts.start(running, {"--data", home.file("nova")}));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(home.file("nova/stadovar.lock")), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            QLocalSocket probe;
-            probe.connectToServer(SingleInstance::socketName(home.file("nova/")));
-            return probe.waitForConnected(100);
-        }(),
-        30000);
+    QTRY_VERIFY_WITH_TIMEOUT(socketAnswers(SingleInstance::socketName(home.file("nova/"))), 30000);
     ::kill(pid_t(running.processId()), SIGTERM);
     QVERIFY(running.waitForFinished(30000));
     QCOMPARE(running.exitStatus(), QProcess::NormalExit);

@@ -3,13 +3,16 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -23,6 +26,32 @@ constexpr unsigned long kRetryMs = 100;
 QByteArray lockPath(const QString& dataFolder)
 {
     return QFile::encodeName(QDir(dataFolder).filePath(QLatin1String(kLockName)));
+}
+
+// The address of a socket path; false when the path is too long for one.
+bool addressOf(const QByteArray& path, sockaddr_un& address)
+{
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+// A request read from a later start: it is whole once its line has come, within a moment.
+bool readsRequest(int client)
+{
+    QByteArray read;
+    pollfd waiting{client, POLLIN, 0};
+    while (!read.contains('\n') && ::poll(&waiting, 1, kConnectMs) == 1) {
+        char part[16];
+        const ssize_t got = ::read(client, part, sizeof part);
+        if (got <= 0)
+            break;
+        read.append(part, qsizetype(got));
+    }
+    return read.contains('\n');
 }
 
 } // namespace
@@ -79,47 +108,67 @@ bool SingleInstance::lock()
 bool SingleInstance::askToShow() const
 {
     // A running program that is busy takes the request when it is free again: it is enough that
-    // the request reached its socket.
-    QLocalSocket socket;
-    socket.connectToServer(socketName(m_folder));
-    if (!socket.waitForConnected(kConnectMs))
+    // the request reached its socket, whose queue holds it meanwhile.
+    sockaddr_un address;
+    if (!addressOf(QFile::encodeName(socketName(m_folder)), address))
         return false;
-    socket.write(kShow);
-    return socket.waitForBytesWritten(kConnectMs);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    const ssize_t length = ssize_t(std::strlen(kShow));
+    const bool sent =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        ::send(socket, kShow, size_t(length), MSG_NOSIGNAL) == length;
+    ::close(socket);
+    return sent;
 }
 
 void SingleInstance::listen()
 {
     // The lock is held: a socket of that name is a leftover of a program that was killed.
-    const QString name = socketName(m_folder);
-    QLocalServer::removeServer(name);
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(name)) {
+    const QByteArray path = QFile::encodeName(socketName(m_folder));
+    sockaddr_un address;
+    if (!addressOf(path, address))
+        return;
+    ::unlink(path.constData());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    // Only the user reaches it: the socket is made without access for others.
+    const mode_t before = ::umask(0077);
+    const bool listening =
+        socket >= 0 &&
+        ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        ::listen(socket, 8) == 0;
+    ::umask(before);
+    if (!listening) {
         // The window works all the same; only a later start cannot raise it.
-        delete std::exchange(m_server, nullptr);
+        if (socket >= 0)
+            ::close(socket);
         return;
     }
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            const auto answer = [this, socket] {
-                if (!socket->readAll().contains('\n'))
-                    return;
-                emit showRequested();
-                socket->disconnectFromServer();
-            };
-            connect(socket, &QLocalSocket::readyRead, this, answer);
-            if (socket->bytesAvailable() > 0)
-                answer();
-        }
-    });
+    m_socketFd = socket;
+    m_socketPath = path;
+    m_requests = new QSocketNotifier(socket, QSocketNotifier::Read, this);
+    connect(m_requests, &QSocketNotifier::activated, this, &SingleInstance::takeRequests);
+}
+
+void SingleInstance::takeRequests()
+{
+    for (;;) {
+        const int client = ::accept4(m_socketFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0)
+            return;
+        const bool asked = readsRequest(client);
+        ::close(client);
+        if (asked)
+            emit showRequested();
+    }
 }
 
 void SingleInstance::stopListening()
 {
-    if (!m_server)
+    if (m_socketFd < 0)
         return;
-    m_server->close();
-    delete std::exchange(m_server, nullptr);
+    delete std::exchange(m_requests, nullptr);
+    ::close(std::exchange(m_socketFd, -1));
+    ::unlink(m_socketPath.constData());
 }

@@ -4,13 +4,13 @@
 #include <QString>
 #include <chrono>
 
-class QLocalServer;
+class QSocketNotifier;
 
 // One window per ledger. The program that runs on a data folder holds an exclusive lock (flock)
 // on the file stadovar.lock in it for as long as it runs: a bind mount of the folder shares the
-// lock, and a killed program's lock ends with its process. It also listens on a local socket in
-// the user's runtime folder, named after that file, so that a later start can ask it to bring
-// its window to the front. A start while the previous program still finishes its close waits
+// lock, and a killed program's lock ends with its process. It also listens on a Unix-domain
+// socket in the user's runtime folder, named after that file, so that a later start can ask it to
+// bring its window to the front. A start while the previous program still finishes its close waits
 // for the lock, and opens its own window then.
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -45,8 +45,12 @@ private:
     bool lock();
     bool askToShow() const;
     void listen();
+    void takeRequests();
 
     QString m_folder;
     int m_lockFd = -1;
-    QLocalServer* m_server = nullptr;
+    // The listening socket and its path while this start listens.
+    int m_socketFd = -1;
+    QByteArray m_socketPath;
+    QSocketNotifier* m_requests = nullptr;
 };
