@@ -1,5 +1,6 @@
 // What leaves the program of a year of 100,000 purchases of one kind: the CSV export of the
-// listing beside bare SQLite reading the same rows and writing the same bytes, the workbook beside
+// listing beside bare SQLite reading the same rows and writing the same bytes (also as durably as
+// the program writes a file), the workbook beside
 // bare libxlsxwriter, and the memory that an export of the listing as a workbook leaves the
 // process; and the contact list's printout in pages a second.
 #include "BenchSqlite.h"
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -67,13 +69,16 @@ void csv_export_program(benchmark::State& state)
         exportListing(&CsvWriter::write, target);
 }
 
-void csv_export_bare_sqlite(benchmark::State& state)
+// Bare SQLite writing the same bytes; with durable set, as the program keeps a file whole or not at
+// all: into a file beside the target, flushed to the disk and renamed over it, the folder flushed.
+void csvBareSqlite(benchmark::State& state, bool durable)
 {
     const QByteArray target = QFile::encodeName(ledger->folder() + QStringLiteral("bare.csv"));
+    const QByteArray written = durable ? target + ".new" : target;
     sqlite3* db = BenchSqlite::open(ledger->path());
     const QByteArray sql = RecordQueries::list(kKind).statement().toUtf8();
     for (auto _ : state) {
-        FILE* out = std::fopen(target.constData(), "wb");
+        FILE* out = std::fopen(written.constData(), "wb");
         std::fputs("\xEF\xBB\xBF"
                    "Datum;Ks;Cena/Ks;Cena celkem;Identifikace;Poznámka\r\n",
                    out);
@@ -97,9 +102,29 @@ void csv_export_bare_sqlite(benchmark::State& state)
             }
         }
         sqlite3_finalize(statement);
-        std::fclose(out);
+        std::fflush(out);
+        if (durable) {
+            ::fsync(fileno(out));
+            std::fclose(out);
+            std::rename(written.constData(), target.constData());
+            const int folder = ::open(QFile::encodeName(ledger->folder()).constData(), O_RDONLY);
+            ::fsync(folder);
+            ::close(folder);
+        } else {
+            std::fclose(out);
+        }
     }
     sqlite3_close(db);
+}
+
+void csv_export_bare_sqlite(benchmark::State& state)
+{
+    csvBareSqlite(state, false);
+}
+
+void csv_export_bare_sqlite_durable(benchmark::State& state)
+{
+    csvBareSqlite(state, true);
 }
 
 // The resident memory of the process, in MiB.
@@ -201,6 +226,7 @@ void contacts_printout_pages_per_second(benchmark::State& state)
 
 STADOVAR_BENCHMARK(csv_export_program);
 STADOVAR_BENCHMARK(csv_export_bare_sqlite);
+STADOVAR_BENCHMARK(csv_export_bare_sqlite_durable);
 STADOVAR_BENCHMARK(workbook_export_memory_kept)->Iterations(1);
 STADOVAR_BENCHMARK(workbook_export_program);
 STADOVAR_BENCHMARK(workbook_export_bare_libxlsxwriter);

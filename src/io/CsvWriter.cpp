@@ -74,9 +74,11 @@ void write(const QString& path, const QList<Column>& columns, const TableFile::R
         if (file.device().write(bytes) != bytes.size())
             failToWrite(path);
     };
-    // Lines are gathered and written a block at a time.
+    // Lines are gathered and written a block at a time, in a buffer made once.
     constexpr qsizetype kBlock = 1 << 16;
-    QByteArray block("\xEF\xBB\xBF");
+    QByteArray block;
+    block.reserve(2 * kBlock);
+    block += "\xEF\xBB\xBF";
     const auto appendLine = [&](const Row& texts, bool header) {
         for (int i = 0; i < columns.size(); ++i) {
             if (i > 0)
@@ -84,8 +86,10 @@ void write(const QString& path, const QList<Column>& columns, const TableFile::R
             appendField(block, texts.value(i), !header && columns[i].holdsNumbers());
         }
         block += "\r\n";
-        if (block.size() >= kBlock)
-            writeBlock(std::exchange(block, {}));
+        if (block.size() >= kBlock) {
+            writeBlock(block);
+            block.resize(0);
+        }
     };
     QStringList titles;
     for (const Column& column : columns)
