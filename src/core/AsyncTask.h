@@ -46,9 +46,12 @@ template <typename T> T resultOf(QFuture<T>& future)
     }
 }
 
-// Waits for a task without taking its outcome: what it threw is for resultOf().
+// Waits for a task without taking its outcome: what it threw is for resultOf(). A future whose
+// result was taken is done: Qt would wait for it for ever.
 template <typename T> void waitQuietly(QFuture<T> future) noexcept
 {
+    if (!future.isValid())
+        return;
     try {
         future.waitForFinished();
     } catch (...) {

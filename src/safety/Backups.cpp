@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSet>
 #include <QUuid>
 #include <cerrno>
@@ -203,6 +204,12 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
         if (!QDir().mkpath(unfinished))
             failBackup(Failure::Kind::BackupFolderUnwritable, m_folder);
         database.copyTo(unfinished + kDatabase);
+        // The copy goes to the disk while it is checked and described from memory: the backup
+        // waits for the slower of the two, not for both in turn.
+        QFuture<bool> flushed =
+            AsyncTask::run([copy = unfinished + kDatabase] { return flushToDisk(copy); });
+        // Whatever stops the backup early waits for the flush.
+        const auto flushDone = qScopeGuard([&flushed] { AsyncTask::waitQuietly(flushed); });
         if (!writeAtomically(unfinished + kSettings, readFile(iniPath)))
             cannotWrite();
         // The check of the copy and its description each read it whole: side by side, on a
@@ -221,7 +228,7 @@ Backups::Entry Backups::make(Database& database, const QString& iniPath, const Q
             return made.first();
         }
         if (!writeAtomically(unfinished + kManifest, manifest.toJson()) ||
-            !flushToDisk(unfinished + kDatabase) || !flushToDisk(unfinished))
+            !AsyncTask::resultOf(flushed) || !flushToDisk(unfinished))
             cannotWrite();
         bool renamed = renameToFree(unfinished, m_folder + name);
         for (int again = 2; !renamed && errno == EEXIST && again < 100; ++again) {

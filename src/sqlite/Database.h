@@ -87,7 +87,8 @@ public:
     ChangeMark changeMark();
 
     // Copies the whole database, as one consistent state, into a new file through SQLite's
-    // online backup, while other connections may write; throws DbError.
+    // online backup, while other connections may write; throws DbError. The copy is not flushed
+    // to the disk: its caller does that once it is checked.
     void copyTo(const QString& targetPath);
     // Replaces the whole database by the one in a file, in one transaction of this connection:
     // another process sees the old or the new database, never a mix; throws DbError.

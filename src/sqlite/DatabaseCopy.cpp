@@ -48,6 +48,10 @@ void Database::copyTo(const QString& targetPath)
     const SqliteConnection target(raw);
     if (opened != SQLITE_OK)
         throwSqliteFailure(raw, targetPath);
+    // A new file that is only ever used whole: a copy that fails is thrown away, and the caller
+    // flushes the finished one to the disk. It needs no journal of its own, nor SQLite's flushes.
+    sqlite3_exec(raw, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr,
+                 nullptr);
     if (const int copied = copyPages(raw, source); copied != SQLITE_OK)
         throwSqliteFailure(copied, QString::fromUtf8(sqlite3_errmsg(raw)), targetPath);
 }
