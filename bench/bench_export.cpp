@@ -47,14 +47,15 @@ const QList<TableFile::Column> kColumns{
 
 using Writer = void (*)(const QString&, const QList<TableFile::Column>&, const TableFile::Rows&);
 
-// As a grid exports its listing: opened as shown, walked row by row.
+// As a grid exports its listing: opened as shown, walked row by row through the columns it shows.
 void exportListing(Writer write, const QString& target)
 {
     QueryObject query(ledger->database());
     query.openQuery(RecordQueries::list(kKind), {QStringLiteral("N"), QStringLiteral("2006")});
+    const PagedRows::Walk walk = *query.walk(int(kColumns.size()));
     write(target, kColumns, [&](const TableFile::RowSink& sink) {
         TableFile::Row texts(kColumns.size());
-        query.forEachRow([&](const TextRow& row) {
+        walk.forEachRow([&](const TextRow& row) {
             for (int column = 0; column < kColumns.size(); ++column)
                 texts[column] = row.utf8(column);
             sink(texts);

@@ -183,6 +183,14 @@ void TestListing::walkHandsEveryRowInTheListingsOrder()
         QCOMPARE(QString::fromUtf8(row.utf8(RecordQueries::Ks)), walked.last());
     });
     QCOMPARE(walked, expected);
+
+    // An export's walk on another thread reads only the columns it shows, the first ones.
+    const PagedRows::Walk shown = *query.walk(RecordQueries::Ks + 1);
+    QCOMPARE(shown.columns.size(), RecordQueries::Ks + 1);
+    QStringList exported;
+    shown.forEachRow(
+        [&exported](const TextRow& row) { exported.append(row.text(RecordQueries::Ks)); });
+    QCOMPARE(exported, expected);
 }
 
 void TestListing::searchReadsEveryMatchInOrder()

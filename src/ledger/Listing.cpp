@@ -1,5 +1,7 @@
 #include "ledger/Listing.h"
 
+#include <QStringList>
+
 namespace {
 QString parameter(int index)
 {
@@ -47,6 +49,13 @@ QString Listing::keyOfRow(int parameter) const
 QString Listing::statement() const
 {
     return select() + where({}) + order();
+}
+
+QString Listing::statement(int leadingColumns) const
+{
+    const QStringList columns = m_columns.split(QStringLiteral(", ")).mid(0, leadingColumns);
+    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+           QStringLiteral(" FROM ") + m_table + where({}) + order();
 }
 
 QString Listing::select() const

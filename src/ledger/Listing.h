@@ -13,8 +13,9 @@ public:
     // row; the sort key is an expression of the row, empty for the order of entry.
     Listing(QString table, QString columns, int idColumn, QString filter, QString sortKey);
 
-    // The whole listing.
+    // The whole listing; with a number of columns, only so many of its first ones.
     QString statement() const;
+    QString statement(int leadingColumns) const;
     // How many rows the listing has.
     QString countStatement() const;
 

@@ -79,12 +79,13 @@ void walkRows(Database& database, const PagedRows::Walk& walk,
 
 void PagedRows::forEachRow(const std::function<void(const TextRow&)>& reader)
 {
-    walkRows(m_database, walk(), reader);
+    walkRows(m_database, walk(int(m_columns.size())), reader);
 }
 
-PagedRows::Walk PagedRows::walk() const
+PagedRows::Walk PagedRows::walk(int leadingColumns) const
 {
-    return {m_database.filePath(), m_listing.statement(), m_params, m_columns, m_rowCount};
+    return {m_database.filePath(), m_listing.statement(leadingColumns), m_params,
+            m_columns.mid(0, leadingColumns), m_rowCount};
 }
 
 void PagedRows::Walk::forEachRow(const std::function<void(const TextRow&)>& reader) const

@@ -82,7 +82,8 @@ public:
         int rowCount;
         void forEachRow(const std::function<void(const TextRow&)>& reader) const;
     };
-    Walk walk() const;
+    // A walk reads only the first columns it is given: an export reads those it shows.
+    Walk walk(int leadingColumns) const;
 
 private:
     // One read: its pages, from the first, and their rows.

@@ -112,12 +112,12 @@ void QueryObject::forEachRow(const std::function<void(const TextRow&)>& reader) 
         m_rows->forEachRow(reader);
 }
 
-std::optional<PagedRows::Walk> QueryObject::walk() const
+std::optional<PagedRows::Walk> QueryObject::walk(int leadingColumns) const
 {
     if (!m_rows)
         return std::nullopt;
     recordCount();
-    return m_rows->walk();
+    return m_rows->walk(leadingColumns);
 }
 
 void QueryObject::currentRowMoved()

@@ -37,8 +37,8 @@ public:
     // Hands every listed row to the reader in order, as a printout or an export reads the whole
     // listing; see PagedRows::forEachRow(). Nothing when closed.
     void forEachRow(const std::function<void(const TextRow&)>& reader) const;
-    // The same walk for another thread; none when closed.
-    std::optional<PagedRows::Walk> walk() const;
+    // The same walk for another thread, of the first columns given; none when closed.
+    std::optional<PagedRows::Walk> walk(int leadingColumns) const;
 
     // The grid's current row moved.
     void currentRowMoved();

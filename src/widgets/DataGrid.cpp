@@ -151,7 +151,8 @@ QList<int> DataGrid::columnWidths() const
 
 TableFile::Rows DataGrid::tableRows() const
 {
-    const std::optional<PagedRows::Walk> walk = m_query->walk();
+    // The export reads the columns it shows, the first ones of the listing.
+    const std::optional<PagedRows::Walk> walk = m_query->walk(int(m_columns.size()));
     if (!walk)
         return [](const TableFile::RowSink&) {};
     return [walk = *walk, columns = m_columns.size()](const TableFile::RowSink& sink) {
