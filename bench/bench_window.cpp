@@ -257,6 +257,14 @@ void Startup_PairedWithEmptyWindow(benchmark::State& state)
         [] { return timedStart(QStringLiteral(FIRST_PAINT_EMPTY), {}); });
 }
 
+// A fresh copy of the ledger without its indexes, made untimed.
+void renewUnindexed(benchmark::State& state)
+{
+    state.PauseTiming();
+    unindexed().renew();
+    state.ResumeTiming();
+}
+
 // The first start over the ledger without its indexes beside the daily start of the same
 // ledger: the window comes first, the indexes are made behind it.
 void Startup_UnindexedPairedWithDaily(benchmark::State& state)
@@ -264,9 +272,7 @@ void Startup_UnindexedPairedWithDaily(benchmark::State& state)
     pairedStarts(
         state,
         [&state] {
-            state.PauseTiming();
-            unindexed().renew();
-            state.ResumeTiming();
+            renewUnindexed(state);
             return timedStart(QStringLiteral(FIRST_PAINT_PROGRAM), {unindexed().folder()});
         },
         [] { return timedStart(QStringLiteral(FIRST_PAINT_PROGRAM), {data().folder()}); });
@@ -285,16 +291,12 @@ void Startup_UnindexedRowsPairedWithPlainIndexes(benchmark::State& state)
     pairedStarts(
         state,
         [&state] {
-            state.PauseTiming();
-            unindexed().renew();
-            state.ResumeTiming();
+            renewUnindexed(state);
             return timedStart(QStringLiteral(FIRST_PAINT_PROGRAM),
                               {unindexed().folder(), QStringLiteral("--counted")});
         },
         [&state, &statements] {
-            state.PauseTiming();
-            unindexed().renew();
-            state.ResumeTiming();
+            renewUnindexed(state);
             QProcess shell;
             const qint64 launched = monotonicNs();
             shell.start(QStringLiteral("sqlite3"), {unindexed().path()});
