@@ -13,6 +13,19 @@
 #include <mutex>
 #include <sqlite3.h>
 
+namespace {
+
+// A statement of the connection stops as soon as the flag is set: SQLite looks at it every ten
+// thousand steps, and the statement then leaves nothing of its work behind.
+void interruptWhen(sqlite3* db, std::atomic<bool>& flag)
+{
+    sqlite3_progress_handler(
+        db, 10000, [](void* set) { return int(static_cast<std::atomic<bool>*>(set)->load()); },
+        &flag);
+}
+
+} // namespace
+
 struct Database::Preparation {
     std::atomic<int> made{0};
     std::atomic<bool> stopped{false};
@@ -96,10 +109,7 @@ void Database::makeWhatIsLacking()
         // nothing of it behind.
         if (preparation) {
             preparation->tell(int(missing.size()));
-            sqlite3_progress_handler(
-                m_db.get(), 10000,
-                [](void* shared) { return int(static_cast<Preparation*>(shared)->stopped.load()); },
-                preparation);
+            interruptWhen(m_db.get(), preparation->stopped);
         }
         const auto handlerGone =
             qScopeGuard([this] { sqlite3_progress_handler(m_db.get(), 0, nullptr, nullptr); });
@@ -128,10 +138,7 @@ void Database::startWhatFollows()
                                       stopped = m_followingStopped] {
         try {
             Database own(path);
-            sqlite3_progress_handler(
-                own.connection(), 10000,
-                [](void* flag) { return int(static_cast<std::atomic<bool>*>(flag)->load()); },
-                stopped.get());
+            interruptWhen(own.connection(), *stopped);
             for (const Lacking::Piece& piece : pieces) {
                 if (*stopped)
                     return;
