@@ -95,7 +95,8 @@ void DataGrid::applyColumns()
 {
     for (int column = 0; column < model()->columnCount(); ++column)
         setColumnWidth(column, m_columns[column].width);
-    if (m_query->recordCount() > 0)
+    // The rows listed so far: the grid does not wait for a count.
+    if (m_query->rowCount() > 0)
         setCurrentIndex(model()->index(0, 0));
 }
 
