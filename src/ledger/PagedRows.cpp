@@ -28,9 +28,13 @@ qint64 PagedRows::Count::run() const
 
 void PagedRows::setCount(qint64 counted)
 {
-    // Rows deleted since the first page was read still leave it listed whole.
-    m_rowCount = int(std::clamp<qint64>(counted, kPageRows, std::numeric_limits<int>::max()));
+    m_rowCount = rowsListed(counted);
     m_counted = true;
+}
+
+int PagedRows::rowsListed(qint64 counted)
+{
+    return int(std::clamp<qint64>(counted, kPageRows, std::numeric_limits<int>::max()));
 }
 
 std::list<PagedRows::Read>::const_iterator PagedRows::findRead(int page) const

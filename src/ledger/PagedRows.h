@@ -52,6 +52,9 @@ public:
     };
     Count count() const;
     void setCount(qint64 counted);
+    // The rows listed for a count: the first page still, when rows were deleted since it was
+    // read, and no more than a model holds.
+    static int rowsListed(qint64 counted);
     // Reads the cell's page when it is not kept; throws DbError when the read is refused.
     QString cell(int row, int column)
     {

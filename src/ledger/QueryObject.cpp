@@ -4,8 +4,6 @@
 #include "core/AsyncTask.h"
 #include "core/Logging.h"
 
-#include <algorithm>
-#include <limits>
 #include <utility>
 
 QueryObject::QueryObject(Database& database, QObject* parent)
@@ -75,7 +73,7 @@ void QueryObject::takeCount(qint64 counted) const
     // already, only not yet shown.
     auto* self = const_cast<QueryObject*>(this);
     const int shown = m_rows->rowCount();
-    const int listed = int(std::clamp<qint64>(counted, shown, std::numeric_limits<int>::max()));
+    const int listed = PagedRows::rowsListed(counted);
     if (listed > shown)
         self->beginInsertRows(QModelIndex(), shown, listed - 1);
     m_rows->setCount(counted);
