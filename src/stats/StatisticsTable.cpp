@@ -31,6 +31,7 @@ TableFile::Rows rows(const QStringList& kindCaptions, const YearFigures& figures
                                         number(kind.purchaseTotal), number(kind.soldPieces),
                                         number(kind.saleTotal), number(kind.profit)});
         }
+        // Named by their context here: lupdate does not find Words' context inside this lambda.
         if (scope == Scope::WholeYear) {
             TableFile::sendTexts(sink, {QCoreApplication::translate("StatisticsTable", "Materiál"),
                                         QString(), number(figures.material), QString(), QString(),
