@@ -3,6 +3,7 @@
 // the program writes a file), the workbook beside
 // bare libxlsxwriter, and the memory that an export of the listing as a workbook leaves the
 // process; and the contact list's printout in pages a second.
+#include "BareYearFile.h"
 #include "BenchSqlite.h"
 
 #include "contacts/ContactsReport.h"
@@ -17,10 +18,8 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
-#include <xlsxwriter.h>
 
 namespace {
 
@@ -171,37 +170,10 @@ void workbook_export_program(benchmark::State& state)
 
 void workbook_export_bare_libxlsxwriter(benchmark::State& state)
 {
-    const QByteArray target = QFile::encodeName(ledger->folder() + QStringLiteral("bare.xlsx"));
+    const QString target = ledger->folder() + QStringLiteral("bare.xlsx");
     sqlite3* db = BenchSqlite::open(ledger->path());
-    const QByteArray sql = RecordQueries::list(kKind).statement().toUtf8();
-    for (auto _ : state) {
-        lxw_workbook_options options{};
-        options.constant_memory = LXW_TRUE;
-        lxw_workbook* workbook = workbook_new_opt(target.constData(), &options);
-        lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
-        const char* titles[] = {"Datum",       "Ks",           "Cena/Ks",
-                                "Cena celkem", "Identifikace", "Poznámka"};
-        for (lxw_col_t column = 0; column < 6; ++column)
-            worksheet_write_string(sheet, 0, column, titles[column], nullptr);
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr);
-        sqlite3_bind_text(statement, 1, "N", 1, SQLITE_STATIC);
-        sqlite3_bind_text(statement, 2, "2006", 4, SQLITE_STATIC);
-        lxw_row_t row = 1;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (lxw_col_t column = 0; column < 6; ++column) {
-                const auto* text =
-                    reinterpret_cast<const char*>(sqlite3_column_text(statement, int(column)));
-                if (column >= 1 && column <= 3)
-                    worksheet_write_number(sheet, row, column, std::atof(text), nullptr);
-                else if (text && *text)
-                    worksheet_write_string(sheet, row, column, text, nullptr);
-            }
-            ++row;
-        }
-        sqlite3_finalize(statement);
-        workbook_close(workbook);
-    }
+    for (auto _ : state)
+        BareYearFile::writeWorkbook(db, kKind, target);
     sqlite3_close(db);
 }
 

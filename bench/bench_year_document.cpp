@@ -2,9 +2,9 @@
 // sets another number): how soon its preview shows the first page, the whole PDF beside a bare
 // QPdfWriter program that reads the same rows with SQLite and draws the same lines, and the
 // memory the preview takes at its peak and leaves behind when it closes.
+#include "BareYearFile.h"
 #include "BenchSqlite.h"
 
-#include "ledger/RecordQueries.h"
 #include "ledger/Schema.h"
 #include "ledger/StatisticsFigures.h"
 #include "preview/PageView.h"
@@ -15,9 +15,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLocale>
-#include <QPainter>
-#include <QPdfWriter>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -159,55 +156,10 @@ void YearDocument_Pdf_BareQPdfWriter(benchmark::State& state)
 {
     const QString target = ledger->folder() + QStringLiteral("bare.pdf");
     sqlite3* db = BenchSqlite::open(ledger->path());
-    const QByteArray sql = RecordQueries::list(kKind).statement().toUtf8();
-    const QStringList titles{"Datum", "Ks", "Cena/Ks", "Cena celkem", "Identifikace", "Poznámka"};
-    const QList<Qt::Alignment> alignments{Qt::AlignLeft,  Qt::AlignRight, Qt::AlignRight,
-                                          Qt::AlignRight, Qt::AlignLeft,  Qt::AlignLeft};
-    const QList<PagedReport::Column> columns =
-        PagedReport::columnsAcross(titles, {80, 50, 60, 90, 100, 100}, alignments);
-    const QLocale czech(QLocale::Czech);
-    for (auto _ : state) {
-        QPdfWriter writer(target);
-        PagedReport::setUpPage(writer);
-        QPainter painter(&writer);
-        const qreal dots = writer.logicalDpiX() / 25.4;
-        const QFont detail = PagedReport::fontOf(PagedReport::Style::Detail);
-        const QFont header = PagedReport::fontOf(PagedReport::Style::Header);
-        const auto box = [&](const PagedReport::Column& column, qreal top) {
-            return QRectF(column.detailLeft * dots, top * dots,
-                          (column.right - column.detailLeft) * dots, 4.63 * dots);
-        };
-        qreal top = 1000;
-        int page = 0;
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr);
-        sqlite3_bind_text(statement, 1, "N", 1, SQLITE_STATIC);
-        sqlite3_bind_text(statement, 2, "2006", 4, SQLITE_STATIC);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            if (top > 277 - 6.61 - 5.29) {
-                if (page++ > 0)
-                    writer.newPage();
-                painter.setFont(detail);
-                painter.drawText(QRectF(dots, 272 * dots, 188 * dots, 4.63 * dots),
-                                 QStringLiteral("Strana %1").arg(page));
-                painter.setFont(header);
-                for (const PagedReport::Column& column : columns)
-                    painter.drawText(box(column, 1), int(column.alignment), column.title);
-                painter.setFont(detail);
-                top = 6.28;
-            }
-            for (int column = 0; column < 6; ++column) {
-                QString text = QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
-                if (column == 2 || column == 3)
-                    text = czech.toString(text.toLongLong()) + QStringLiteral(" Kč");
-                painter.drawText(box(columns[column], top), int(alignments[column]), text);
-            }
-            top += 5.29;
-        }
-        sqlite3_finalize(statement);
-        state.counters["pages"] = page;
-    }
+    int pages = 0;
+    for (auto _ : state)
+        pages = BareYearFile::writePdf(db, kKind, target);
+    state.counters["pages"] = pages;
     sqlite3_close(db);
 }
 

@@ -74,6 +74,7 @@ class TestPrinting : public QObject {
     Q_OBJECT
 
 private slots:
+    void storedRowsGiveBackWhatTheyHold_data();
     void storedRowsGiveBackWhatTheyHold();
     void pagesAreMadeAsTheyWereLaidOut();
     void chosenPagesArePainted_data();
@@ -89,8 +90,23 @@ private slots:
     void longWordIsLaidOutInTimeOfItsLength();
 };
 
+void TestPrinting::storedRowsGiveBackWhatTheyHold_data()
+{
+    QTest::addColumn<bool>("spoolable");
+    QTest::newRow("blocks spooled") << true;
+    // The temporary folder is missing: the blocks stay in memory.
+    QTest::newRow("no spool file") << false;
+}
+
 void TestPrinting::storedRowsGiveBackWhatTheyHold()
 {
+    QFETCH(bool, spoolable);
+    const ProgramFolder folder;
+    const QString temporary = folder.file(spoolable ? "tmp" : "missing");
+    if (spoolable)
+        QVERIFY(QDir().mkpath(temporary));
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary));
     // Rows across many blocks, a text longer than a block, empty rows and texts, Czech letters.
     QList<QStringList> rows{
         {}, {"", ""}, {QStringLiteral("Žluťoučký kůň"), "1"}, {QString(3 << 20, QLatin1Char('x'))}};
@@ -100,9 +116,17 @@ void TestPrinting::storedRowsGiveBackWhatTheyHold()
     StoredRows stored;
     for (const QStringList& row : rows)
         stored.append(row);
+    qputenv("TMPDIR", oldTemporary);
     QCOMPARE(stored.size(), rows.size());
     for (qsizetype row = 0; row < rows.size(); ++row)
         QCOMPARE(stored.row(row), rows[row]);
+    // Read out of order, as the preview's pages are asked for.
+    for (const qsizetype row : {qsizetype(60003), qsizetype(3), qsizetype(30001), qsizetype(0)})
+        QCOMPARE(stored.row(row), rows[row]);
+    // The spool file has no name: nothing is left in the folder, even by a killed program.
+    if (spoolable)
+        QVERIFY(QDir(temporary).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                        QDir::NoDotAndDotDot));
 }
 
 void TestPrinting::pagesAreMadeAsTheyWereLaidOut()

@@ -1,6 +1,7 @@
 #include "app/YearCommand.h"
 
 #include "app/CommandLine.h"
+#include "app/CommandOutput.h"
 #include "app/DataFolder.h"
 #include "app/Language.h"
 #include "core/AppError.h"
@@ -26,11 +27,6 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(YearCommand)
 };
 
-void print(FILE* stream, const QString& text)
-{
-    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stream);
-}
-
 void writeYear(const CommandLine& line, const DataFolder& folder)
 {
     const QString database = folder.path + QStringLiteral("data.mdb");
@@ -48,10 +44,11 @@ void writeYear(const CommandLine& line, const DataFolder& folder)
         throw AppError(Words::tr("Soubor %1 musí končit .pdf (dokument) nebo .xlsx (sešit).")
                            .arg(QDir::toNativeSeparators(target)));
     // A journal left by a program that was killed is rolled back by the first reader, which
-    // needs to write for it: the export reads through a connection that may.
+    // needs to write for it: the export reads through a connection that may. The year is read
+    // through once, in memory that does not grow with the ledger.
     const bool journalLeft = QFileInfo(database + QStringLiteral("-journal")).size() > 0;
     Database ledger(database,
-                    journalLeft ? Database::Access::ReadWrite : Database::Access::ReadOnly);
+                    journalLeft ? Database::Access::ReadWrite : Database::Access::ReadThrough);
     const QStringList kinds = KindTables::withTables(ledger, settings.kinds());
     QStringList captions;
     for (const QString& kind : kinds)
@@ -80,10 +77,10 @@ int exportYearFromCommandLine(const CommandLine& line, const DataFolder& folder,
     try {
         writeYear(line, folder);
     } catch (const AppError& failure) {
-        print(stderr, QStringLiteral("stadovar: ") + failure.message());
+        printLine(stderr, QStringLiteral("stadovar: ") + failure.message());
         return EXIT_FAILURE;
     }
-    print(stdout, Words::tr("Rok %1 je uložen do souboru %2.")
-                      .arg(line.exportYear, QDir::toNativeSeparators(line.exportFile)));
+    printLine(stdout, Words::tr("Rok %1 je uložen do souboru %2.")
+                          .arg(line.exportYear, QDir::toNativeSeparators(line.exportFile)));
     return EXIT_SUCCESS;
 }

@@ -100,8 +100,8 @@ sqlite3* Database::open()
 {
     sqlite3* raw = nullptr;
     // The connection is used by one thread only, so SQLite need not lock it around every call.
-    const int mode = m_access == Access::ReadOnly ? SQLITE_OPEN_READONLY
-                                                  : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int mode = m_access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                   : SQLITE_OPEN_READONLY;
     const int opened =
         sqlite3_open_v2(m_filePath.toUtf8().constData(), &raw, mode | SQLITE_OPEN_NOMUTEX, nullptr);
     SqliteConnection db(raw);
@@ -110,14 +110,16 @@ sqlite3* Database::open()
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     // A listing in date order reads its rows where they lie: a cache that holds a large year
     // and the file mapped into memory keep those reads from going to the disk one by one.
-    sqlite3_exec(db.get(), "PRAGMA cache_size = -65536; PRAGMA mmap_size = 268435456", nullptr,
-                 nullptr, nullptr);
+    if (m_access != Access::ReadThrough) {
+        sqlite3_exec(db.get(), "PRAGMA cache_size = -65536; PRAGMA mmap_size = 268435456", nullptr,
+                     nullptr, nullptr);
+    }
     registerSqlFunctions(db.get());
     m_db = std::move(db);
     ++m_connectionsOpened;
     // The file exists once it is opened: SQLite makes a missing one before its first read.
     m_identity = FileIdentity::of(m_filePath).value_or(FileIdentity{});
-    if (m_access == Access::ReadOnly)
+    if (m_access != Access::ReadWrite)
         return m_db.get();
     try {
         lookAtFile();

@@ -50,8 +50,10 @@ struct OpeningSteps {
 // engine's message and number.
 class Database {
 public:
-    // A file opened read-only is only read: nothing is made in it, not even what it lacks.
-    enum class Access { ReadWrite, ReadOnly };
+    // A file opened read-only is only read: nothing is made in it, not even what it lacks. A file
+    // read through once, as a command writes the year's files from it, is read in SQLite's own
+    // small cache and not mapped, so that the memory it takes does not grow with the file.
+    enum class Access { ReadWrite, ReadOnly, ReadThrough };
     explicit Database(QString filePath, Access access = Access::ReadWrite, OpeningSteps steps = {});
     ~Database();
     Database(const Database&) = delete;
