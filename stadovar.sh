@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
           qt6-translations-l10n libgl-dev
           libsqlite3-dev libssl-dev fonts-liberation fonts-dejavu-core libxlsxwriter-dev qt6-charts-dev
-          libqt6opengl6-dev mdbtools-dev dpkg-dev)
+          libqt6opengl6-dev mdbtools-dev libarchive-dev libfreexl-dev dpkg-dev)
 # What the tests need beside: the shells and viewers they check files with, the benchmarks' library,
 # the Czech locale, the package's checkers, and clang with its libFuzzer for the fuzz targets.
 test_packages=(sqlite3 libbenchmark-dev poppler-utils desktop-file-utils appstream file unzip mdbtools

@@ -165,7 +165,9 @@ void TestStartup::commandLine_data()
     QTest::newRow("unknown option") << QStringList{"--bogus"} << CommandLine::Action::Fail << "" << "stadovar: Neznámá volba 'bogus'.\nPoužití: stadovar";
     QTest::newRow("data without a folder") << QStringList{"--data"} << CommandLine::Action::Fail << "" << "stadovar: Za volbou '--data' chybí její hodnota.";
     QTest::newRow("an argument") << QStringList{"data.mdb"} << CommandLine::Action::Fail << "" << QStringLiteral("stadovar: Nečekaný argument 'data.mdb'.");
-    QTest::newRow("an import and an export at once") << QStringList{"--import-jet", "a.mdb", "--export-year", "2006", "rok.pdf"} << CommandLine::Action::Fail << "" << "stadovar: Volby --import-jet a --export-year nelze spojit";
+    QTest::newRow("an import and an export at once") << QStringList{"--import-jet", "a.mdb", "--export-year", "2006", "rok.pdf"} << CommandLine::Action::Fail << "" << "stadovar: Volby --import-jet, --import-table a --export-year nelze spojit";
+    QTest::newRow("a table") << QStringList{"--import-table", "zaznamy.xlsx", "--kind", "Husy", "--side", "p"} << CommandLine::Action::ImportTable << "" << "";
+    QTest::newRow("a side that is none") << QStringList{"--import-table", "zaznamy.xlsx", "--side", "X"} << CommandLine::Action::Fail << "" << "stadovar: --side je N (nákup) nebo P (prodej), ne 'X'.";
     // clang-format on
 }
 
@@ -192,10 +194,10 @@ void TestStartup::programAnswersWithoutAWindow_data()
     QTest::addColumn<QString>("languages");
     QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral("Použití: stadovar [volby]") << "" << "";
     QTest::newRow("version names the data folder") << QStringList{"--version"} << 0 << "Stadovar 2006 1.1.0\nData: %1/.local/share/Stadovar/\n" << "" << "";
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << QStringLiteral("stadovar: Neznámá volba 'bogus'.\nPoužití: stadovar [--data SLOŽKA] [--import-jet SOUBOR.mdb [--force]] [--export-year ROK SOUBOR.pdf|SOUBOR.xlsx] [--help] [--version]\n") << "";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << QStringLiteral("stadovar: Neznámá volba 'bogus'.\nPoužití: stadovar [--data SLOŽKA] [--import-jet SOUBOR.mdb [--force]] [--import-table SOUBOR [--kind DRUH] [--side N|P]] [--export-year ROK SOUBOR.pdf|SOUBOR.xlsx] [--help] [--version]\n") << "";
     QTest::newRow("help of an English desktop") << QStringList{"--help"} << 0 << "Usage: stadovar [options]\nStadovar 2006: a ledger of an animal breeder's purchases, sales and expenses.\n\nOptions:\n" << "" << "en_GB:en";
-    QTest::newRow("Slovak: a value missing") << QStringList{"--data"} << 2 << "" << QStringLiteral("stadovar: Za voľbou '--data' chýba jej hodnota.\nPoužitie: stadovar [--data PRIEČINOK] [--import-jet SÚBOR.mdb [--force]] [--export-year ROK SÚBOR.pdf|SÚBOR.xlsx] [--help] [--version]\n") << "sk";
-    QTest::newRow("German desktop: Czech") << QStringList{"--bogus"} << 2 << "" << QStringLiteral("stadovar: Neznámá volba 'bogus'.\nPoužití: stadovar [--data SLOŽKA] [--import-jet SOUBOR.mdb [--force]] [--export-year ROK SOUBOR.pdf|SOUBOR.xlsx] [--help] [--version]\n") << "de";
+    QTest::newRow("Slovak: a value missing") << QStringList{"--data"} << 2 << "" << QStringLiteral("stadovar: Za voľbou '--data' chýba jej hodnota.\nPoužitie: stadovar [--data PRIEČINOK] [--import-jet SÚBOR.mdb [--force]] [--import-table SÚBOR [--kind DRUH] [--side N|P]] [--export-year ROK SÚBOR.pdf|SÚBOR.xlsx] [--help] [--version]\n") << "sk";
+    QTest::newRow("German desktop: Czech") << QStringList{"--bogus"} << 2 << "" << QStringLiteral("stadovar: Neznámá volba 'bogus'.\nPoužití: stadovar [--data SLOŽKA] [--import-jet SOUBOR.mdb [--force]] [--import-table SOUBOR [--kind DRUH] [--side N|P]] [--export-year ROK SOUBOR.pdf|SOUBOR.xlsx] [--help] [--version]\n") << "de";
     // clang-format on
 }
 

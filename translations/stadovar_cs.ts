@@ -35,6 +35,33 @@
     </message>
 </context>
 <context>
+    <name>ImportWords</name>
+    <message numerus="yes">
+        <source>Načteno %Ln záznamů</source>
+        <translation>
+            <numerusform>Načten %Ln záznam</numerusform>
+            <numerusform>Načteny %Ln záznamy</numerusform>
+            <numerusform>Načteno %Ln záznamů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> do %Ln druhů</source>
+        <translation>
+            <numerusform> do %Ln druhu</numerusform>
+            <numerusform> do %Ln druhů</numerusform>
+            <numerusform> do %Ln druhů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln vynecháno.</source>
+        <translation>
+            <numerusform>, %Ln vynechán.</numerusform>
+            <numerusform>, %Ln vynechány.</numerusform>
+            <numerusform>, %Ln vynecháno.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>KindsDialog</name>
     <message numerus="yes">
         <source>se všemi %Ln záznamy</source>
@@ -42,6 +69,25 @@
             <numerusform>s %Ln záznamem</numerusform>
             <numerusform>se všemi %Ln záznamy</numerusform>
             <numerusform>se všemi %Ln záznamy</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TableImportDialog</name>
+    <message numerus="yes">
+        <source>Načte se %Ln záznamů</source>
+        <translation>
+            <numerusform>Načte se %Ln záznam</numerusform>
+            <numerusform>Načtou se %Ln záznamy</numerusform>
+            <numerusform>Načte se %Ln záznamů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln řádků se vynechá.</source>
+        <translation>
+            <numerusform>, %Ln řádek se vynechá.</numerusform>
+            <numerusform>, %Ln řádky se vynechají.</numerusform>
+            <numerusform>, %Ln řádků se vynechá.</numerusform>
         </translation>
     </message>
 </context>
@@ -61,6 +107,14 @@
             <numerusform>Obnoven druh %1 s %Ln záznamem, pod názvem %2, protože název %1 mezitím dostal jiný druh</numerusform>
             <numerusform>Obnoven druh %1 s %Ln záznamy, pod názvem %2, protože název %1 mezitím dostal jiný druh</numerusform>
             <numerusform>Obnoven druh %1 s %Ln záznamy, pod názvem %2, protože název %1 mezitím dostal jiný druh</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>: odstraněno %Ln záznamů</source>
+        <translation>
+            <numerusform>: odstraněn %Ln záznam</numerusform>
+            <numerusform>: odstraněny %Ln záznamy</numerusform>
+            <numerusform>: odstraněno %Ln záznamů</numerusform>
         </translation>
     </message>
 </context>

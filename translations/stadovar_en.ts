@@ -145,13 +145,28 @@
         <source>před převodem</source>
         <translation>before a conversion</translation>
     </message>
+    <message>
+        <source>před načtením tabulky</source>
+        <translation>before a table was read in</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedRowsModel</name>
+    <message>
+        <source>Načíst</source>
+        <translation>Read in</translation>
+    </message>
+    <message>
+        <source>Řádek</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>Standing</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Použití: stadovar [--data SLOŽKA] [--import-jet SOUBOR.mdb [--force]] [--export-year ROK SOUBOR.pdf|SOUBOR.xlsx] [--help] [--version]</source>
-        <translation>Usage: stadovar [--data FOLDER] [--import-jet FILE.mdb [--force]] [--export-year YEAR FILE.pdf|FILE.xlsx] [--help] [--version]</translation>
-    </message>
     <message>
         <source>Neznámá volba &apos;%1&apos;.</source>
         <translation>Unknown option &apos;%1&apos;.</translation>
@@ -217,10 +232,6 @@
         <translation>[FILE]</translation>
     </message>
     <message>
-        <source>Volby --import-jet a --export-year nelze spojit, spusťte je jednu po druhé.</source>
-        <translation>The options --import-jet and --export-year cannot be combined; run them one after the other.</translation>
-    </message>
-    <message>
         <source>Nečekaný argument &apos;%1&apos;.</source>
         <translation>Unexpected argument &apos;%1&apos;.</translation>
     </message>
@@ -235,6 +246,34 @@
     <message>
         <source>Argumenty:</source>
         <translation>Arguments:</translation>
+    </message>
+    <message>
+        <source>Použití: stadovar [--data SLOŽKA] [--import-jet SOUBOR.mdb [--force]] [--import-table SOUBOR [--kind DRUH] [--side N|P]] [--export-year ROK SOUBOR.pdf|SOUBOR.xlsx] [--help] [--version]</source>
+        <translation>Usage: stadovar [--data FOLDER] [--import-jet FILE.mdb [--force]] [--import-table FILE [--kind KIND] [--side N|P]] [--export-year YEAR FILE.pdf|FILE.xlsx] [--help] [--version]</translation>
+    </message>
+    <message>
+        <source>Načte záznamy z tabulky (CSV, .xlsx, .ods, .xls) podle jejího záhlaví; záznamy, které už v evidenci jsou, vynechá.</source>
+        <translation>Reads records in from a table (CSV, .xlsx, .ods, .xls) by its header; records already in the ledger are left out.</translation>
+    </message>
+    <message>
+        <source>S --import-table: druh všech řádků tabulky.</source>
+        <translation>With --import-table: the kind of every row of the table.</translation>
+    </message>
+    <message>
+        <source>DRUH</source>
+        <translation>KIND</translation>
+    </message>
+    <message>
+        <source>S --import-table: N (nákup) nebo P (prodej) pro všechny řádky tabulky.</source>
+        <translation>With --import-table: N (purchase) or P (sale) for every row of the table.</translation>
+    </message>
+    <message>
+        <source>Volby --import-jet, --import-table a --export-year nelze spojit, spusťte je jednu po druhé.</source>
+        <translation>The options --import-jet, --import-table and --export-year cannot be combined; run them one after another.</translation>
+    </message>
+    <message>
+        <source>--side je N (nákup) nebo P (prodej), ne &apos;%1&apos;.</source>
+        <translation>--side is N (purchase) or P (sale), not &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -720,6 +759,26 @@
         <source>Záloha je jen ve složce dat: druhé místo záloh nelze použít (%1)</source>
         <translation>The backup is only in the data folder: the second place of backups cannot be used (%1)</translation>
     </message>
+    <message>
+        <source>soubor je prázdný.</source>
+        <translation>the file is empty.</translation>
+    </message>
+    <message>
+        <source>sešit je chráněný heslem. Uložte jej bez hesla a načtěte znovu.</source>
+        <translation>the workbook is protected by a password. Save it without the password and read it in again.</translation>
+    </message>
+    <message>
+        <source>není to tabulka CSV, .xlsx, .ods ani .xls.</source>
+        <translation>it is not a CSV, .xlsx, .ods or .xls table.</translation>
+    </message>
+    <message>
+        <source>soubor nelze otevřít.</source>
+        <translation>the file cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Tabulku %1 nelze načíst: %2</source>
+        <translation>The table %1 cannot be read: %2</translation>
+    </message>
 </context>
 <context>
     <name>GridOutput</name>
@@ -899,6 +958,126 @@ CZK</translation>
     <message>
         <source>Původní soubor je uložen jako %1.</source>
         <translation>The original file is kept as %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWords</name>
+    <message>
+        <source>chybí datum</source>
+        <translation>the date is missing</translation>
+    </message>
+    <message>
+        <source>datum %1 není den</source>
+        <translation>the date %1 is no day</translation>
+    </message>
+    <message>
+        <source>den %1 neexistuje</source>
+        <translation>the day %1 does not exist</translation>
+    </message>
+    <message>
+        <source>chybí počet kusů</source>
+        <translation>the pieces are missing</translation>
+    </message>
+    <message>
+        <source>počet kusů %1 není celé číslo</source>
+        <translation>the pieces %1 are no whole number</translation>
+    </message>
+    <message>
+        <source>chybí cena za kus</source>
+        <translation>the price a piece is missing</translation>
+    </message>
+    <message>
+        <source>cena %1 není v celých korunách</source>
+        <translation>the price %1 is not in whole crowns</translation>
+    </message>
+    <message>
+        <source>identifikace je delší než %1 znaků</source>
+        <translation>the identification is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>poznámka je delší než %1 znaků</source>
+        <translation>the note is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>chybí druh</source>
+        <translation>the kind is missing</translation>
+    </message>
+    <message>
+        <source>druh %1 v evidenci není</source>
+        <translation>the kind %1 is not in the ledger</translation>
+    </message>
+    <message>
+        <source>%1 není nákup ani prodej</source>
+        <translation>%1 is neither a purchase nor a sale</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ks</source>
+        <translation>Pcs</translation>
+    </message>
+    <message>
+        <source>Cena/Ks</source>
+        <translation>Price/pc</translation>
+    </message>
+    <message>
+        <source>Cena celkem</source>
+        <translation>Total price</translation>
+    </message>
+    <message>
+        <source>Identifikace</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Druh</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Nákup/Prodej</source>
+        <translation>Purchase/Sale</translation>
+    </message>
+    <message>
+        <source>už je v evidenci</source>
+        <translation>already in the ledger</translation>
+    </message>
+    <message>
+        <source>opakuje se</source>
+        <translation>repeated</translation>
+    </message>
+    <message>
+        <source>cena celkem %1 nesouhlasí s %2 Kč</source>
+        <translation>the total %1 does not match CZK %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Načteno %Ln záznamů</source>
+        <translation>
+            <numerusform>Read in %Ln record</numerusform>
+            <numerusform>Read in %Ln records</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> do %Ln druhů</source>
+        <translation>
+            <numerusform> into %Ln kind</numerusform>
+            <numerusform> into %Ln kinds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln vynecháno.</source>
+        <translation>
+            <numerusform>, %Ln left out.</numerusform>
+            <numerusform>, %Ln left out.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Vráceno načtení tabulky %1</source>
+        <translation>Took back the table %1 read in</translation>
     </message>
 </context>
 <context>
@@ -1352,6 +1531,18 @@ CZK</translation>
         <source>Prodej</source>
         <translation>Sale</translation>
     </message>
+    <message>
+        <source>Načíst tabulku…</source>
+        <translation>Read in a table…</translation>
+    </message>
+    <message>
+        <source>Načíst tabulku</source>
+        <translation>Read in a table</translation>
+    </message>
+    <message>
+        <source>Tabulky (*.csv *.xlsx *.ods *.xls);;Všechny soubory (*)</source>
+        <translation>Tables (*.csv *.xlsx *.ods *.xls);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>ReportPreview</name>
@@ -1555,6 +1746,78 @@ CZK</translation>
     </message>
 </context>
 <context>
+    <name>TableCommand</name>
+    <message>
+        <source>Druh %1 v evidenci není.</source>
+        <translation>The kind %1 is not in the ledger.</translation>
+    </message>
+    <message>
+        <source>V záhlaví tabulky %1 chybí sloupec pro: %2. Nic nebylo načteno.</source>
+        <translation>The header of the table %1 lacks a column for: %2. Nothing was read in.</translation>
+    </message>
+    <message>
+        <source>Ve složce %1 není evidence (data.mdb).</source>
+        <translation>The folder %1 holds no ledger (data.mdb).</translation>
+    </message>
+    <message>
+        <source>Se složkou dat %1 právě pracuje spuštěný Stadovar; zavřete jej a načtení spusťte znovu.</source>
+        <translation>A running Stadovar is working with the data folder %1; close it and start the reading in again.</translation>
+    </message>
+</context>
+<context>
+    <name>TableImportDialog</name>
+    <message>
+        <source>Načíst tabulku %1</source>
+        <translation>Read in the table %1</translation>
+    </message>
+    <message>
+        <source>Vyberte sloupec tabulky pro každý údaj záznamu. Zaškrtnuté řádky se načtou; řádky, které už v evidenci jsou nebo se opakují, lze zaškrtnout ručně.</source>
+        <translation>Choose the table&apos;s column for each field of a record. The ticked rows are read in; rows already in the ledger or repeated can be ticked by hand.</translation>
+    </message>
+    <message>
+        <source>Načíst</source>
+        <translation>Read in</translation>
+    </message>
+    <message>
+        <source>(žádný)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>všechny: %1</source>
+        <translation>all: %1</translation>
+    </message>
+    <message>
+        <source>Vyberte sloupec pro: %1.</source>
+        <translation>Choose a column for: %1.</translation>
+    </message>
+    <message>
+        <source>Kontroluje se tabulka…</source>
+        <translation>Checking the table…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Načte se %Ln záznamů</source>
+        <translation>
+            <numerusform>%Ln record will be read in</numerusform>
+            <numerusform>%Ln records will be read in</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln řádků se vynechá.</source>
+        <translation>
+            <numerusform>, %Ln row left out.</numerusform>
+            <numerusform>, %Ln rows left out.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zálohu nelze vytvořit (%1). Přesto načíst tabulku?</source>
+        <translation>The backup cannot be made (%1). Read in the table anyway?</translation>
+    </message>
+    <message>
+        <source>Načítá se tabulka…</source>
+        <translation>Reading in the table…</translation>
+    </message>
+</context>
+<context>
     <name>UndoneText</name>
     <message>
         <source> (jeho číslo mezitím dostal jiný záznam, má nové číslo %1)</source>
@@ -1572,6 +1835,13 @@ CZK</translation>
         <translation>
             <numerusform>Kind %1 brought back with %Ln record, as %2, since another kind has taken the name %1 meanwhile</numerusform>
             <numerusform>Kind %1 brought back with %Ln records, as %2, since another kind has taken the name %1 meanwhile</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>: odstraněno %Ln záznamů</source>
+        <translation>
+            <numerusform>: %Ln record removed</numerusform>
+            <numerusform>: %Ln records removed</numerusform>
         </translation>
     </message>
 </context>

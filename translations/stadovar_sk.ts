@@ -146,13 +146,28 @@
         <source>před převodem</source>
         <translation>pred prevodom</translation>
     </message>
+    <message>
+        <source>před načtením tabulky</source>
+        <translation>pred načítaním tabuľky</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedRowsModel</name>
+    <message>
+        <source>Načíst</source>
+        <translation>Načítať</translation>
+    </message>
+    <message>
+        <source>Řádek</source>
+        <translation>Riadok</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>Stav</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Použití: stadovar [--data SLOŽKA] [--import-jet SOUBOR.mdb [--force]] [--export-year ROK SOUBOR.pdf|SOUBOR.xlsx] [--help] [--version]</source>
-        <translation>Použitie: stadovar [--data PRIEČINOK] [--import-jet SÚBOR.mdb [--force]] [--export-year ROK SÚBOR.pdf|SÚBOR.xlsx] [--help] [--version]</translation>
-    </message>
     <message>
         <source>Neznámá volba &apos;%1&apos;.</source>
         <translation>Neznáma voľba &apos;%1&apos;.</translation>
@@ -218,10 +233,6 @@
         <translation>[SÚBOR]</translation>
     </message>
     <message>
-        <source>Volby --import-jet a --export-year nelze spojit, spusťte je jednu po druhé.</source>
-        <translation>Voľby --import-jet a --export-year nemožno spojiť, spustite ich jednu po druhej.</translation>
-    </message>
-    <message>
         <source>Nečekaný argument &apos;%1&apos;.</source>
         <translation>Neočakávaný argument &apos;%1&apos;.</translation>
     </message>
@@ -236,6 +247,34 @@
     <message>
         <source>Argumenty:</source>
         <translation>Argumenty:</translation>
+    </message>
+    <message>
+        <source>Použití: stadovar [--data SLOŽKA] [--import-jet SOUBOR.mdb [--force]] [--import-table SOUBOR [--kind DRUH] [--side N|P]] [--export-year ROK SOUBOR.pdf|SOUBOR.xlsx] [--help] [--version]</source>
+        <translation>Použitie: stadovar [--data PRIEČINOK] [--import-jet SÚBOR.mdb [--force]] [--import-table SÚBOR [--kind DRUH] [--side N|P]] [--export-year ROK SÚBOR.pdf|SÚBOR.xlsx] [--help] [--version]</translation>
+    </message>
+    <message>
+        <source>Načte záznamy z tabulky (CSV, .xlsx, .ods, .xls) podle jejího záhlaví; záznamy, které už v evidenci jsou, vynechá.</source>
+        <translation>Načíta záznamy z tabuľky (CSV, .xlsx, .ods, .xls) podľa jej záhlavia; záznamy, ktoré už v evidencii sú, vynechá.</translation>
+    </message>
+    <message>
+        <source>S --import-table: druh všech řádků tabulky.</source>
+        <translation>S --import-table: druh všetkých riadkov tabuľky.</translation>
+    </message>
+    <message>
+        <source>DRUH</source>
+        <translation>DRUH</translation>
+    </message>
+    <message>
+        <source>S --import-table: N (nákup) nebo P (prodej) pro všechny řádky tabulky.</source>
+        <translation>S --import-table: N (nákup) alebo P (predaj) pre všetky riadky tabuľky.</translation>
+    </message>
+    <message>
+        <source>Volby --import-jet, --import-table a --export-year nelze spojit, spusťte je jednu po druhé.</source>
+        <translation>Voľby --import-jet, --import-table a --export-year nemožno spojiť, spustite ich jednu po druhej.</translation>
+    </message>
+    <message>
+        <source>--side je N (nákup) nebo P (prodej), ne &apos;%1&apos;.</source>
+        <translation>--side je N (nákup) alebo P (predaj), nie &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +761,26 @@
         <source>Záloha je jen ve složce dat: druhé místo záloh nelze použít (%1)</source>
         <translation>Záloha je iba v priečinku údajov: druhé miesto záloh nemožno použiť (%1)</translation>
     </message>
+    <message>
+        <source>soubor je prázdný.</source>
+        <translation>súbor je prázdny.</translation>
+    </message>
+    <message>
+        <source>sešit je chráněný heslem. Uložte jej bez hesla a načtěte znovu.</source>
+        <translation>zošit je chránený heslom. Uložte ho bez hesla a načítajte znova.</translation>
+    </message>
+    <message>
+        <source>není to tabulka CSV, .xlsx, .ods ani .xls.</source>
+        <translation>nie je to tabuľka CSV, .xlsx, .ods ani .xls.</translation>
+    </message>
+    <message>
+        <source>soubor nelze otevřít.</source>
+        <translation>súbor nemožno otvoriť.</translation>
+    </message>
+    <message>
+        <source>Tabulku %1 nelze načíst: %2</source>
+        <translation>Tabuľku %1 nemožno načítať: %2</translation>
+    </message>
 </context>
 <context>
     <name>GridOutput</name>
@@ -902,6 +961,129 @@ Kč</translation>
     <message>
         <source>Původní soubor je uložen jako %1.</source>
         <translation>Pôvodný súbor je uložený ako %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWords</name>
+    <message>
+        <source>chybí datum</source>
+        <translation>chýba dátum</translation>
+    </message>
+    <message>
+        <source>datum %1 není den</source>
+        <translation>dátum %1 nie je deň</translation>
+    </message>
+    <message>
+        <source>den %1 neexistuje</source>
+        <translation>deň %1 neexistuje</translation>
+    </message>
+    <message>
+        <source>chybí počet kusů</source>
+        <translation>chýba počet kusov</translation>
+    </message>
+    <message>
+        <source>počet kusů %1 není celé číslo</source>
+        <translation>počet kusov %1 nie je celé číslo</translation>
+    </message>
+    <message>
+        <source>chybí cena za kus</source>
+        <translation>chýba cena za kus</translation>
+    </message>
+    <message>
+        <source>cena %1 není v celých korunách</source>
+        <translation>cena %1 nie je v celých korunách</translation>
+    </message>
+    <message>
+        <source>identifikace je delší než %1 znaků</source>
+        <translation>identifikácia je dlhšia ako %1 znakov</translation>
+    </message>
+    <message>
+        <source>poznámka je delší než %1 znaků</source>
+        <translation>poznámka je dlhšia ako %1 znakov</translation>
+    </message>
+    <message>
+        <source>chybí druh</source>
+        <translation>chýba druh</translation>
+    </message>
+    <message>
+        <source>druh %1 v evidenci není</source>
+        <translation>druh %1 v evidencii nie je</translation>
+    </message>
+    <message>
+        <source>%1 není nákup ani prodej</source>
+        <translation>%1 nie je nákup ani predaj</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Ks</source>
+        <translation>Ks</translation>
+    </message>
+    <message>
+        <source>Cena/Ks</source>
+        <translation>Cena/ks</translation>
+    </message>
+    <message>
+        <source>Cena celkem</source>
+        <translation>Cena spolu</translation>
+    </message>
+    <message>
+        <source>Identifikace</source>
+        <translation>Identifikácia</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Poznámka</translation>
+    </message>
+    <message>
+        <source>Druh</source>
+        <translation>Druh</translation>
+    </message>
+    <message>
+        <source>Nákup/Prodej</source>
+        <translation>Nákup/Predaj</translation>
+    </message>
+    <message>
+        <source>už je v evidenci</source>
+        <translation>už je v evidencii</translation>
+    </message>
+    <message>
+        <source>opakuje se</source>
+        <translation>opakuje sa</translation>
+    </message>
+    <message>
+        <source>cena celkem %1 nesouhlasí s %2 Kč</source>
+        <translation>cena spolu %1 nesúhlasí s %2 Kč</translation>
+    </message>
+    <message numerus="yes">
+        <source>Načteno %Ln záznamů</source>
+        <translation>
+            <numerusform>Načítaný %Ln záznam</numerusform>
+            <numerusform>Načítané %Ln záznamy</numerusform>
+            <numerusform>Načítaných %Ln záznamov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> do %Ln druhů</source>
+        <translation>
+            <numerusform> do %Ln druhu</numerusform>
+            <numerusform> do %Ln druhov</numerusform>
+            <numerusform> do %Ln druhov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln vynecháno.</source>
+        <translation>
+            <numerusform>, %Ln vynechaný.</numerusform>
+            <numerusform>, %Ln vynechané.</numerusform>
+            <numerusform>, %Ln vynechaných.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Vráceno načtení tabulky %1</source>
+        <translation>Vrátené načítanie tabuľky %1</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1538,18 @@ Kč</translation>
         <source>Prodej</source>
         <translation>Predaj</translation>
     </message>
+    <message>
+        <source>Načíst tabulku…</source>
+        <translation>Načítať tabuľku…</translation>
+    </message>
+    <message>
+        <source>Načíst tabulku</source>
+        <translation>Načítať tabuľku</translation>
+    </message>
+    <message>
+        <source>Tabulky (*.csv *.xlsx *.ods *.xls);;Všechny soubory (*)</source>
+        <translation>Tabuľky (*.csv *.xlsx *.ods *.xls);;Všetky súbory (*)</translation>
+    </message>
 </context>
 <context>
     <name>ReportPreview</name>
@@ -1559,6 +1753,80 @@ Kč</translation>
     </message>
 </context>
 <context>
+    <name>TableCommand</name>
+    <message>
+        <source>Druh %1 v evidenci není.</source>
+        <translation>Druh %1 v evidencii nie je.</translation>
+    </message>
+    <message>
+        <source>V záhlaví tabulky %1 chybí sloupec pro: %2. Nic nebylo načteno.</source>
+        <translation>V záhlaví tabuľky %1 chýba stĺpec pre: %2. Nič nebolo načítané.</translation>
+    </message>
+    <message>
+        <source>Ve složce %1 není evidence (data.mdb).</source>
+        <translation>V priečinku %1 nie je evidencia (data.mdb).</translation>
+    </message>
+    <message>
+        <source>Se složkou dat %1 právě pracuje spuštěný Stadovar; zavřete jej a načtení spusťte znovu.</source>
+        <translation>S priečinkom údajov %1 práve pracuje spustený Stadovar; zatvorte ho a načítanie spustite znova.</translation>
+    </message>
+</context>
+<context>
+    <name>TableImportDialog</name>
+    <message>
+        <source>Načíst tabulku %1</source>
+        <translation>Načítať tabuľku %1</translation>
+    </message>
+    <message>
+        <source>Vyberte sloupec tabulky pro každý údaj záznamu. Zaškrtnuté řádky se načtou; řádky, které už v evidenci jsou nebo se opakují, lze zaškrtnout ručně.</source>
+        <translation>Vyberte stĺpec tabuľky pre každý údaj záznamu. Zaškrtnuté riadky sa načítajú; riadky, ktoré už v evidencii sú alebo sa opakujú, možno zaškrtnúť ručne.</translation>
+    </message>
+    <message>
+        <source>Načíst</source>
+        <translation>Načítať</translation>
+    </message>
+    <message>
+        <source>(žádný)</source>
+        <translation>(žiadny)</translation>
+    </message>
+    <message>
+        <source>všechny: %1</source>
+        <translation>všetky: %1</translation>
+    </message>
+    <message>
+        <source>Vyberte sloupec pro: %1.</source>
+        <translation>Vyberte stĺpec pre: %1.</translation>
+    </message>
+    <message>
+        <source>Kontroluje se tabulka…</source>
+        <translation>Kontroluje sa tabuľka…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Načte se %Ln záznamů</source>
+        <translation>
+            <numerusform>Načíta sa %Ln záznam</numerusform>
+            <numerusform>Načítajú sa %Ln záznamy</numerusform>
+            <numerusform>Načíta sa %Ln záznamov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln řádků se vynechá.</source>
+        <translation>
+            <numerusform>, %Ln riadok sa vynechá.</numerusform>
+            <numerusform>, %Ln riadky sa vynechajú.</numerusform>
+            <numerusform>, %Ln riadkov sa vynechá.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zálohu nelze vytvořit (%1). Přesto načíst tabulku?</source>
+        <translation>Zálohu nemožno vytvoriť (%1). Napriek tomu načítať tabuľku?</translation>
+    </message>
+    <message>
+        <source>Načítá se tabulka…</source>
+        <translation>Načítava sa tabuľka…</translation>
+    </message>
+</context>
+<context>
     <name>UndoneText</name>
     <message>
         <source> (jeho číslo mezitím dostal jiný záznam, má nové číslo %1)</source>
@@ -1578,6 +1846,14 @@ Kč</translation>
             <numerusform>Obnovený druh %1 s %Ln záznamom, pod názvom %2, pretože názov %1 medzitým dostal iný druh</numerusform>
             <numerusform>Obnovený druh %1 s %Ln záznamami, pod názvom %2, pretože názov %1 medzitým dostal iný druh</numerusform>
             <numerusform>Obnovený druh %1 s %Ln záznamami, pod názvom %2, pretože názov %1 medzitým dostal iný druh</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>: odstraněno %Ln záznamů</source>
+        <translation>
+            <numerusform>: odstránený %Ln záznam</numerusform>
+            <numerusform>: odstránené %Ln záznamy</numerusform>
+            <numerusform>: odstránených %Ln záznamov</numerusform>
         </translation>
     </message>
 </context>

@@ -17,6 +17,7 @@ struct Words {
 QString usage()
 {
     return Words::tr("Použití: stadovar [--data SLOŽKA] [--import-jet SOUBOR.mdb [--force]] "
+                     "[--import-table SOUBOR [--kind DRUH] [--side N|P]] "
                      "[--export-year ROK SOUBOR.pdf|SOUBOR.xlsx] [--help] [--version]");
 }
 
@@ -80,7 +81,19 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& prog
         QStringLiteral("export-year"),
         Words::tr("Uloží roční přehled roku do SOUBOR.pdf nebo sešit do SOUBOR.xlsx, bez okna."),
         Words::tr("ROK"));
-    parser.addOptions({data, importJet, force, exportYear, help, version});
+    const QCommandLineOption importTable(
+        QStringLiteral("import-table"),
+        Words::tr("Načte záznamy z tabulky (CSV, .xlsx, .ods, .xls) podle jejího záhlaví; "
+                  "záznamy, které už v evidenci jsou, vynechá."),
+        Words::tr("SOUBOR"));
+    const QCommandLineOption kind(QStringLiteral("kind"),
+                                  Words::tr("S --import-table: druh všech řádků tabulky."),
+                                  Words::tr("DRUH"));
+    const QCommandLineOption side(
+        QStringLiteral("side"),
+        Words::tr("S --import-table: N (nákup) nebo P (prodej) pro všechny řádky tabulky."),
+        QStringLiteral("N|P"));
+    parser.addOptions({data, importJet, force, importTable, kind, side, exportYear, help, version});
     parser.addPositionalArgument(Words::tr("SOUBOR"),
                                  Words::tr("S --export-year: kam se rok uloží."),
                                  Words::tr("[SOUBOR]"));
@@ -89,14 +102,21 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& prog
     const bool parsed = parser.parse(arguments);
     // Only --export-year takes a file after its year.
     const qsizetype filesAllowed = parsed && parser.isSet(exportYear) ? 1 : 0;
-    const bool both = parsed && parser.isSet(exportYear) && parser.isSet(importJet);
-    if (!parsed || both || parser.positionalArguments().size() > filesAllowed ||
+    const int commands = parsed ? int(parser.isSet(exportYear)) + int(parser.isSet(importJet)) +
+                                      int(parser.isSet(importTable))
+                                : 0;
+    const bool both = commands > 1;
+    const QString sideGiven = parsed ? parser.value(side).toUpper() : QString();
+    const bool sideWrong = !sideGiven.isEmpty() && sideGiven != u"N" && sideGiven != u"P";
+    if (!parsed || both || sideWrong || parser.positionalArguments().size() > filesAllowed ||
         (filesAllowed == 1 && parser.positionalArguments().isEmpty())) {
         line.action = Action::Fail;
         const QString why =
             !parsed ? failureOf(parser)
-            : both  ? Words::tr("Volby --import-jet a --export-year nelze spojit, spusťte "
-                                 "je jednu po druhé.")
+            : both  ? Words::tr("Volby --import-jet, --import-table a --export-year nelze "
+                                 "spojit, spusťte je jednu po druhé.")
+            : sideWrong
+                ? Words::tr("--side je N (nákup) nebo P (prodej), ne '%1'.").arg(parser.value(side))
             : parser.positionalArguments().size() > filesAllowed
                 ? Words::tr("Nečekaný argument '%1'.")
                       .arg(parser.positionalArguments().value(filesAllowed))
@@ -110,6 +130,12 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& prog
     if (parser.isSet(importJet)) {
         line.action = Action::ImportJet;
         line.jetFile = parser.value(importJet);
+    }
+    if (parser.isSet(importTable)) {
+        line.action = Action::ImportTable;
+        line.tableFile = parser.value(importTable);
+        line.tableKind = parser.value(kind);
+        line.tableSide = sideGiven;
     }
     if (parser.isSet(exportYear)) {
         line.action = Action::ExportYear;

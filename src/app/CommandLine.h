@@ -7,13 +7,17 @@
 // What the command line asks for: the options --data DIR, --help and --version, read before
 // anything of the window is set up, so that --help and --version need no display.
 struct CommandLine {
-    enum class Action { Run, Help, Version, ImportJet, ExportYear, Fail };
+    enum class Action { Run, Help, Version, ImportJet, ExportYear, ImportTable, Fail };
 
     Action action = Action::Run;
     std::optional<QString> dataFolder;
     // --import-jet FILE, and --force to replace a ledger that holds records.
     QString jetFile;
     bool force = false;
+    // --import-table FILE, with --kind KIND and --side N|P for every row.
+    QString tableFile;
+    QString tableKind;
+    QString tableSide;
     // --export-year YEAR FILE.
     QString exportYear;
     QString exportFile;

@@ -1,6 +1,7 @@
 #include "app/JetCommand.h"
 
 #include "app/CommandLine.h"
+#include "app/CommandOutput.h"
 #include "app/DataFolder.h"
 #include "app/ImportSummary.h"
 #include "app/SingleInstance.h"
@@ -39,11 +40,6 @@ bool holdsRecords(const QString& databasePath)
     return false;
 }
 
-void print(FILE* stream, const QString& text)
-{
-    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stream);
-}
-
 } // namespace
 
 int importJetFromCommandLine(const CommandLine& line, const DataFolder& folder)
@@ -52,19 +48,19 @@ int importJetFromCommandLine(const CommandLine& line, const DataFolder& folder)
         folder.prepare();
         SingleInstance ledger(folder.path);
         if (!ledger.holdLedger()) {
-            print(stderr, Words::tr("stadovar: Se složkou dat %1 právě pracuje spuštěný "
-                                    "Stadovar; zavřete jej a import spusťte znovu.")
-                              .arg(QDir::toNativeSeparators(folder.path)));
+            printLine(stderr, Words::tr("stadovar: Se složkou dat %1 právě pracuje spuštěný "
+                                        "Stadovar; zavřete jej a import spusťte znovu.")
+                                  .arg(QDir::toNativeSeparators(folder.path)));
             return EXIT_FAILURE;
         }
         const QString live = folder.path + QStringLiteral("data.mdb");
         Settings settings(folder.path + QStringLiteral("data.ini"));
         if (holdsRecords(live)) {
             if (!line.force) {
-                print(stderr, Words::tr("stadovar: Složka dat %1 už obsahuje záznamy; import "
-                                        "nic nezměnil. S volbou --force je nahradí, po "
-                                        "jejich záloze.")
-                                  .arg(QDir::toNativeSeparators(folder.path)));
+                printLine(stderr, Words::tr("stadovar: Složka dat %1 už obsahuje záznamy; import "
+                                            "nic nezměnil. S volbou --force je nahradí, po "
+                                            "jejich záloze.")
+                                      .arg(QDir::toNativeSeparators(folder.path)));
                 return EXIT_FAILURE;
             }
             LedgerFile current(live);
@@ -73,11 +69,11 @@ int importJetFromCommandLine(const CommandLine& line, const DataFolder& folder)
                       {BackupManifest::Reason::BeforeConversion, {}});
         }
         JetReader jet(line.jetFile);
-        print(stdout,
-              importSummaryText(JetImport::importFile(jet, line.jetFile, folder.path, settings)));
+        printLine(stdout, importSummaryText(
+                              JetImport::importFile(jet, line.jetFile, folder.path, settings)));
         return EXIT_SUCCESS;
     } catch (const AppError& failure) {
-        print(stderr, QStringLiteral("stadovar: ") + failure.message());
+        printLine(stderr, QStringLiteral("stadovar: ") + failure.message());
         return EXIT_FAILURE;
     }
 }

@@ -108,11 +108,10 @@ void MainWindow::buildFrame()
 void MainWindow::buildTopBar()
 {
     // Created from left to right, which is also the order of Tab.
-    m_statisticsGroup = addGroupBox(m_topBar, ObjectNames::GroupSoucty,
-                                    tr(" Statistiky "), QRect(96, 4, 273, 45));
+    m_statisticsGroup =
+        addGroupBox(m_topBar, ObjectNames::GroupSoucty, tr(" Statistiky "), QRect(96, 4, 273, 45));
     const QString soucHint = tr("Zobrazí zisky pro níže zvolený druh");
-    const QString soucVseHint =
-        tr("Zobrazí zisky pro všechny zadané druhy včetně materiálu");
+    const QString soucVseHint = tr("Zobrazí zisky pro všechny zadané druhy včetně materiálu");
     const auto kind =
         addTextCommand(m_statisticsGroup, ObjectNames::ImgSouc, ObjectNames::ButSoucty,
                        tr("Pro zvolený druh"), QRect(56, 14, 97, 21), soucHint);
@@ -141,8 +140,8 @@ void MainWindow::buildTopBar()
     connect(m_undoShortcut, &QShortcut::activated, this,
             m_context.handler(this, &MainWindow::undoRemoval));
 
-    m_sectionGroup = addGroupBox(m_topBar, ObjectNames::GroupSekce, tr(" Sekce "),
-                                 QRect(664, 4, 169, 41));
+    m_sectionGroup =
+        addGroupBox(m_topBar, ObjectNames::GroupSekce, tr(" Sekce "), QRect(664, 4, 169, 41));
     m_recordsChoice = new QRadioButton(tr("Záznamy"), m_sectionGroup);
     m_recordsChoice->setObjectName(ObjectNames::RadZaznamy);
     m_recordsChoice->move(8, 16);
@@ -210,6 +209,7 @@ void MainWindow::buildSections()
     connect(m_material, &MaterialSection::expenseAdded, m_records, &RecordsSection::showYears);
     connect(m_records, &RecordsSection::kindsEditRequested, this,
             m_context.handler(this, &MainWindow::editKinds));
+    connect(m_records, &RecordsSection::tableImported, this, &MainWindow::tell);
 }
 
 ContactsSection& MainWindow::contacts()
@@ -422,8 +422,8 @@ void MainWindow::showPreparation()
     const Database::Preparing preparing = m_database.preparing();
     const int percent =
         preparing.piecesToMake > 0 ? 100 * preparing.piecesMade / preparing.piecesToMake : 0;
-    m_statusBar->setPanelText(
-        SectionCount, tr("Připravuji data k prvnímu otevření… %1 %").arg(percent));
+    m_statusBar->setPanelText(SectionCount,
+                              tr("Připravuji data k prvnímu otevření… %1 %").arg(percent));
 }
 
 void MainWindow::setDataCommandsEnabled(bool enabled)

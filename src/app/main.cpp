@@ -3,6 +3,7 @@
 #include "app/JetCommand.h"
 #include "app/Language.h"
 #include "app/ProgramRun.h"
+#include "app/TableCommand.h"
 #include "app/YearCommand.h"
 #include "widgets/FailureText.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
         print(stderr, line.text);
         return 2;
     case CommandLine::Action::ImportJet:
+    case CommandLine::Action::ImportTable:
     case CommandLine::Action::ExportYear:
     case CommandLine::Action::Run:
         break;
@@ -58,6 +60,8 @@ int main(int argc, char* argv[])
         DataFolder::choose(line.dataFolder, programFolder, DataFolder::userDataFolder());
     if (line.action == CommandLine::Action::ImportJet)
         return importJetFromCommandLine(line, folder);
+    if (line.action == CommandLine::Action::ImportTable)
+        return importTableFromCommandLine(line, folder);
     // One application at a time: the one of the document or the window takes its place.
     commandLine.reset();
     if (line.action == CommandLine::Action::ExportYear)

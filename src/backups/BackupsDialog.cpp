@@ -97,6 +97,8 @@ QString reasonText(const BackupManifest& manifest)
             .arg(KindName::capitals(manifest.kind));
     case Reason::BeforeConversion:
         return BackupsDialog::tr("před převodem");
+    case Reason::BeforeTableImport:
+        return BackupsDialog::tr("před načtením tabulky");
     }
     return {};
 }

@@ -148,6 +148,12 @@ public:
         ImportCancelled,
         ImportOriginalNotKept,
         ImportNewNotPlaced,
+        // A table of records that cannot be read: its path.
+        ImportTableUnreadable,
+        ImportTableEmpty,
+        ImportTableDamaged,
+        ImportTableEncrypted,
+        ImportTableNotATable,
     };
     explicit Failure(Kind kind, QStringList facts = {});
 

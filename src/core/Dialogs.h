@@ -21,6 +21,9 @@ public:
     // suggested path and offering the filter; the chosen path, empty when cancelled.
     virtual QString saveFile(const QString& title, const QString& suggestedPath,
                              const QString& filter) = 0;
+    // Qt's dialog that opens a file, with its title, starting from the given path and offering
+    // the filter; the chosen path, empty when cancelled.
+    virtual QString openFile(const QString& title, const QString& start, const QString& filter) = 0;
     // Qt's dialog that picks a folder, starting from the given one; empty when cancelled.
     virtual QString chooseFolder(const QString& title, const QString& start) = 0;
 };

@@ -1,5 +1,7 @@
 #include "core/IniText.h"
 
+#include "core/LegacyText.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -33,31 +35,11 @@ std::optional<QStringView> sectionHeader(QStringView line)
     return (close < 0 ? line : line.left(close)).trimmed();
 }
 
-bool hasNonAscii(const QByteArray& bytes)
-{
-    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80; });
-}
-
-QString decodeText(const QByteArray& bytes)
-{
-    static const QByteArray kByteOrderMark("\xEF\xBB\xBF");
-    if (bytes.startsWith(kByteOrderMark))
-        return QString::fromUtf8(bytes.mid(kByteOrderMark.size()));
-    if (hasNonAscii(bytes)) {
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        const QString text = utf8.decode(bytes);
-        if (!utf8.hasError())
-            return text;
-    }
-    QStringDecoder windows1250("windows-1250");
-    return windows1250.decode(bytes);
-}
-
 } // namespace
 
 QStringList decode(const QByteArray& bytes)
 {
-    QStringList lines = decodeText(bytes).split(QLatin1Char('\n'));
+    QStringList lines = decodeUtf8OrWindows1250(bytes).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();
     for (QString& line : lines) {

@@ -9,6 +9,7 @@
 #include "ledger/RecordQueries.h"
 #include "ledger/Schema.h"
 #include "sqlite/Database.h"
+#include "sqlite/Transaction.h"
 
 QString RecordFields::year() const
 {
@@ -46,6 +47,56 @@ qint64 Ledger::saveRecord(const RecordScope& scope, const RecordFields& fields,
                  {fields.date, fields.pieces, fields.price, fields.total, fields.identification,
                   fields.note, scope.side, year},
                  edited);
+}
+
+std::optional<QString> Ledger::kindNamed(const QString& name)
+{
+    for (const QString& kind : KindTables::withTables(m_database, m_settings.kinds())) {
+        if (kind.compare(name, Qt::CaseInsensitive) == 0)
+            return kind;
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> Ledger::sameRecord(const ImportedRecord& record)
+{
+    const RecordFields& fields = record.fields;
+    const std::vector<qint64> found =
+        m_database.integers(RecordQueries::sameRecord(record.kind),
+                            {record.side, fields.year(), fields.date, fields.pieces.trimmed(),
+                             fields.price.trimmed(), fields.identification.trimmed()});
+    return found.empty() ? std::nullopt : std::optional<qint64>(found.front());
+}
+
+QMap<QString, qint64> Ledger::importRecords(const std::function<void(const RecordWriter&)>& work,
+                                            const QString& takenBack)
+{
+    QMap<QString, qint64> counts;
+    QMap<QString, RemovalHistory::IdRange> added;
+    QStringList years;
+    inTransaction(m_database, [&] {
+        work([&](const ImportedRecord& record) {
+            const RecordFields& fields = record.fields;
+            m_database.execute(RecordQueries::insert(record.kind),
+                               {fields.date, fields.pieces, fields.price, fields.total,
+                                fields.identification, fields.note, record.side, fields.year()});
+            const qint64 id = m_database.lastInsertedId();
+            RemovalHistory::IdRange& range = added[record.kind];
+            range.first = range.first ? std::min(range.first, id) : id;
+            range.last = std::max(range.last, id);
+            ++counts[record.kind];
+            if (!years.contains(fields.year()))
+                years.append(fields.year());
+            return id;
+        });
+        // The years are listed before the records are stored for good: a settings file that
+        // cannot be written takes the records back with it.
+        for (const QString& year : std::as_const(years))
+            m_settings.addYear(year);
+        if (!added.isEmpty())
+            m_removals.keepImport(m_database, added, takenBack);
+    });
+    return counts;
 }
 
 qint64 Ledger::addExpense(const QString& year, const ExpenseFields& fields)

@@ -4,7 +4,9 @@
 #include "ledger/RemovalHistory.h"
 #include "ledger/RowAsLoaded.h"
 
+#include <QMap>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class Database;
@@ -20,6 +22,13 @@ struct RecordFields {
     QString note;
     // The year the record is filed under: the last part of its date.
     QString year() const;
+};
+
+// A record that a table brings in: its kind (as the kind's table is named), its side and fields.
+struct ImportedRecord {
+    QString kind;
+    QString side;
+    RecordFields fields;
 };
 
 // A material expense: what was bought, its price in whole crowns and a note.
@@ -70,6 +79,21 @@ public:
     // How many removals undo can take back, and letting go of them all.
     qint64 removalsKept();
     void emptyRemovals();
+
+    // The kind listed under a name, whatever the case of its letters a to z; none when no kind
+    // of that name holds a table.
+    std::optional<QString> kindNamed(const QString& name);
+    // The ID of a record of the kind equal to this one: the same side, day, pieces, price and
+    // identification; none when the kind holds none.
+    std::optional<qint64> sameRecord(const ImportedRecord& record);
+    // Brings records in as one step, in one transaction: the work is handed a writer that stores
+    // a record and answers its ID (and may look for the same record meanwhile); the years of the
+    // records join the year list before the transaction ends, and one undo takes every record
+    // back, told by the words given. A failure leaves the ledger as it was. Answers how many
+    // records each kind got.
+    using RecordWriter = std::function<qint64(const ImportedRecord&)>;
+    QMap<QString, qint64> importRecords(const std::function<void(const RecordWriter&)>& work,
+                                        const QString& takenBack);
 
     // Adds a kind (refused with the reason when the name cannot be one) and removes one with its
     // records, kept for undo.

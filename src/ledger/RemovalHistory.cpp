@@ -42,6 +42,9 @@ const QString kSetLastId =
     QStringLiteral("INSERT INTO sqlite_sequence (name, seq) SELECT ?1, ?2"
                    " WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = ?1)");
 
+// An import's entry: its table is no kind's, its values the IDs it gave in each kind's table.
+const QString kImport = QStringLiteral("=nacteno=");
+
 QString keptTable(qint64 removal)
 {
     return QStringLiteral("=odstraneno=%1").arg(removal);
@@ -123,6 +126,23 @@ qint64 RemovalHistory::removeRow(Database& database, const QString& table, const
     });
 }
 
+void RemovalHistory::keepImport(Database& database, const QMap<QString, IdRange>& added,
+                                const QString& takenBack)
+{
+    database.execute(kCreateLog);
+    QJsonArray tables;
+    for (auto range = added.begin(); range != added.end(); ++range) {
+        tables.append(QJsonObject{{QStringLiteral("table"), range.key()},
+                                  {QStringLiteral("first"), range->first},
+                                  {QStringLiteral("last"), range->last}});
+    }
+    database.execute(
+        QStringLiteral(
+            "INSERT INTO \"=odstranene=\" (Tabulka, Hodnoty, Popis) VALUES (?1, ?2, ?3)"),
+        {kImport, QString::fromUtf8(QJsonDocument(tables).toJson(QJsonDocument::Compact)),
+         takenBack});
+}
+
 void RemovalHistory::removeKind(Database& database, Settings& settings, const QString& kindName)
 {
     const auto held = settings.lock();
@@ -159,11 +179,13 @@ std::optional<Undone> RemovalHistory::undo(Database& database, Settings& setting
     Removal removal;
     removal.id = newest.cell(0, 0).toLongLong();
     removal.table = newest.cell(0, 1);
-    if (!newest.cell(0, 2).isEmpty())
+    if (!newest.cell(0, 2).isEmpty() && removal.table != kImport)
         removal.row = rowFromJson(newest.cell(0, 2));
     removal.kindPosition = newest.cell(0, 3).toLongLong();
     removal.lastId = newest.cell(0, 4).toLongLong();
     removal.broughtBack = newest.cell(0, 5);
+    if (removal.table == kImport)
+        return undoImport(database, removal, newest.cell(0, 2));
     return removal.row ? undoRow(database, removal) : undoKind(database, settings, removal);
 }
 
@@ -201,6 +223,26 @@ Undone RemovalHistory::undoRow(Database& database, const Removal& removal)
     if (idTaken)
         undone.newId = newId;
     return undone;
+}
+
+Undone RemovalHistory::undoImport(Database& database, const Removal& removal, const QString& added)
+{
+    const qint64 records = inTransaction(database, [&] {
+        qint64 removed = 0;
+        for (const QJsonValue& range : QJsonDocument::fromJson(added.toUtf8()).array()) {
+            const QString table = range[QStringLiteral("table")].toString();
+            // A kind removed since took its records along; its own undo brings them back.
+            if (!KindTables::exists(database, table))
+                continue;
+            removed += database.execute(QStringLiteral("DELETE FROM %1 WHERE ID BETWEEN ?1 AND ?2")
+                                            .arg(quoteIdentifier(table)),
+                                        {qint64(range[QStringLiteral("first")].toDouble()),
+                                         qint64(range[QStringLiteral("last")].toDouble())});
+        }
+        database.execute(kForgetOne, {removal.id});
+        return removed;
+    });
+    return Undone{removal.broughtBack, {}, {}, {}, records};
 }
 
 Undone RemovalHistory::undoKind(Database& database, Settings& settings, const Removal& removal)

@@ -3,6 +3,7 @@
 #include "sqlite/Database.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QString>
 #include <optional>
 
@@ -20,14 +21,14 @@ struct Undone {
     bool isKind() const { return !kind.isEmpty(); }
 };
 
-// The removals that Ctrl+Z takes back, newest first, kept in the ledger file itself, so that undo
-// works after a restart, after another program's changes and after a reopened connection. A row
-// comes back with the same values and the same ID, and so in the same place of its listing (under
-// a new ID when another row took its ID meanwhile); a kind comes back with its table, every
-// record of it, the table's counter of IDs and its place in the kind list, under a free name when
-// another kind took its name meanwhile. A removed row is kept in the table "=odstranene=", a
-// removed kind's table is kept under the name "=odstraneno=N": no kind's name holds "=", and
-// the kinds' lists pass over both.
+// The removals that Ctrl+Z takes back (and the imports, whose records it removes), newest first,
+// kept in the ledger file itself, so that undo works after a restart, after another program's
+// changes and after a reopened connection. A row comes back with the same values and the same ID,
+// and so in the same place of its listing (under a new ID when another row took its ID meanwhile);
+// a kind comes back with its table, every record of it, the table's counter of IDs and its place in
+// the kind list, under a free name when another kind took its name meanwhile. A removed row is kept
+// in the table "=odstranene=", a removed kind's table is kept under the name "=odstraneno=N": no
+// kind's name holds "=", and the kinds' lists pass over both.
 class RemovalHistory {
 public:
     // Removes the row with this ID by a statement that finds it only as it was loaded, and keeps
@@ -35,6 +36,14 @@ public:
     // row is gone or changed). Throws DbError.
     qint64 removeRow(Database& database, const QString& table, const QString& removal,
                      const SqlParams& params, qint64 id, const QString& broughtBack);
+    // Keeps an import for undo: the IDs it gave in each kind's table, from the first to the last,
+    // with the words that tell what undo took back. Within the import's transaction.
+    struct IdRange {
+        qint64 first = 0;
+        qint64 last = 0;
+    };
+    void keepImport(Database& database, const QMap<QString, IdRange>& added,
+                    const QString& takenBack);
     // Removes a kind with its records from the kinds, keeping its table for undo.
     void removeKind(Database& database, Settings& settings, const QString& kindName);
 
@@ -55,5 +64,6 @@ private:
     struct Removal;
     Undone undoRow(Database& database, const Removal& removal);
     Undone undoKind(Database& database, Settings& settings, const Removal& removal);
+    Undone undoImport(Database& database, const Removal& removal, const QString& added);
     void forget(Database& database, const QString& condition, const SqlParams& params);
 };

@@ -12,14 +12,17 @@
 #include "preview/GridOutput.h"
 #include "records/RecordEntry.h"
 #include "records/RecordSearch.h"
+#include "records/TableImportDialog.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GroupBox.h"
 #include "widgets/ObjectNames.h"
+#include "widgets/OutputFolder.h"
 #include "widgets/PictureButton.h"
 #include "widgets/RecordColumns.h"
 #include "widgets/RowCountText.h"
 #include "widgets/SideName.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
@@ -116,6 +119,34 @@ void RecordsSection::buildRecordsGroup(QWidget* panel)
     connect(m_grid, &DataGrid::printRequested, this, m_context.handler([this] {
         printGrid(m_context, *m_grid, listingTitle(), listingName(), listingSearch());
     }));
+    auto* importing = new QAction(tr("Načíst tabulku…"), this);
+    importing->setShortcut(kImportTableKey);
+    importing->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_recordsGroup->addAction(importing);
+    m_grid->addMenuAction(importing);
+    connect(importing, &QAction::triggered, this,
+            m_context.handler(this, &RecordsSection::importTable));
+}
+
+void RecordsSection::importTable()
+{
+    // A table comes into a kind: there is none before the first is added.
+    if (scope().table.isEmpty())
+        return;
+    const QString path =
+        m_context.dialogs.openFile(tr("Načíst tabulku"), OutputFolder::suggest(QString()),
+                                   tr("Tabulky (*.csv *.xlsx *.ods *.xls);;Všechny soubory (*)"));
+    if (path.isEmpty())
+        return;
+    TableImportDialog dialog(m_context, path, TableImport::headerOf(path), scope(),
+                             m_recordsGroup->window());
+    connect(&dialog, &TableImportDialog::imported, this, [this](const QString& summary) {
+        showYears();
+        listRecords();
+        emit tableImported(summary);
+    });
+    dialog.checkRows();
+    dialog.exec();
 }
 
 void RecordsSection::loadLists()

@@ -3,6 +3,7 @@
 #include "ledger/RecordScope.h"
 #include "widgets/SectionContext.h"
 
+#include <QKeySequence>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -64,6 +65,9 @@ public:
     void showFirstKindUnlessShown();
     // The kinds of the kind list, by their table names, in list order.
     QStringList listedKinds() const;
+    // "Načíst tabulku…" (Ctrl+I): asks for a table, and shows its rows as records to bring in.
+    void importTable();
+    static inline const QKeySequence kImportTableKey{Qt::CTRL | Qt::Key_I};
 
 signals:
     // The text of the records' status panel.
@@ -74,6 +78,8 @@ signals:
     void kindShown(const QString& tableName);
     // "Upravit druhy" was clicked.
     void kindsEditRequested();
+    // A table's records came in: what came, in words.
+    void tableImported(const QString& summary);
 
 private:
     void buildYearGroup(QWidget* topBar);

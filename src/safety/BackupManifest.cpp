@@ -1,6 +1,5 @@
 #include "safety/BackupManifest.h"
 
-
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +19,7 @@ constexpr std::pair<BackupManifest::Reason, const char*> kReasonNames[] = {
     {BackupManifest::Reason::BeforeRestore, "before-restore"},
     {BackupManifest::Reason::BeforeKindRemoval, "before-kind-removal"},
     {BackupManifest::Reason::BeforeConversion, "before-conversion"},
+    {BackupManifest::Reason::BeforeTableImport, "before-table-import"},
 };
 
 } // namespace

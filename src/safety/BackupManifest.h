@@ -18,6 +18,7 @@ struct BackupManifest {
         BeforeRestore,
         BeforeKindRemoval,
         BeforeConversion,
+        BeforeTableImport,
     };
 
     Reason reason = Reason::Unknown;

@@ -180,6 +180,10 @@ void DataGrid::contextMenuEvent(QContextMenuEvent* event)
     QAction* printing = menu.addAction(tr("Tisk…"));
     printing->setShortcut(kPrintKey);
     connect(printing, &QAction::triggered, this, &DataGrid::printRequested);
+    if (!m_menuActions.isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(m_menuActions);
+    }
     menu.exec(event->globalPos());
 }
 

@@ -48,6 +48,8 @@ public:
     int listedRowCount() const;
     // The controls that act on the current row (the edit and remove pictures).
     void setRowCommands(const QList<QWidget*>& commands);
+    // A command of the grid's section beyond export and print, offered in its context menu.
+    void addMenuAction(QAction* action) { m_menuActions.append(action); }
     // Ctrl+E and Ctrl+P reach the grid's export and print wherever the focus stands in the
     // area (the grid's section), its text fields included; called once the area is built.
     void reachFrom(QWidget* area);
@@ -76,6 +78,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    QList<QAction*> m_menuActions;
     void applyColumns();
 
     void followFocus(QWidget* old, QWidget* now);

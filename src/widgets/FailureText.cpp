@@ -135,6 +135,23 @@ QString jetUnreadable(const Failure& failure)
     }
 }
 
+// Why a table of records cannot be read, as a clause.
+QString tableUnreadable(const Failure& failure)
+{
+    switch (failure.kind()) {
+    case Failure::Kind::ImportTableEmpty:
+        return Words::tr("soubor je prázdný.");
+    case Failure::Kind::ImportTableDamaged:
+        return Words::tr("soubor je poškozený nebo neúplný.");
+    case Failure::Kind::ImportTableEncrypted:
+        return Words::tr("sešit je chráněný heslem. Uložte jej bez hesla a načtěte znovu.");
+    case Failure::Kind::ImportTableNotATable:
+        return Words::tr("není to tabulka CSV, .xlsx, .ods ani .xls.");
+    default:
+        return Words::tr("soubor nelze otevřít.");
+    }
+}
+
 // Why a backup or its copy was not made, as a clause; none for another failure.
 std::optional<QString> backupClause(const Failure& failure)
 {
@@ -261,6 +278,12 @@ QString failureWords(const Failure& failure)
         return Words::tr("Import zastaven: databázi Jet nelze uložit jako %1.").arg(first);
     case Failure::Kind::ImportNewNotPlaced:
         return Words::tr("Import zastaven: novou databázi nelze uložit jako %1.").arg(first);
+    case Failure::Kind::ImportTableUnreadable:
+    case Failure::Kind::ImportTableEmpty:
+    case Failure::Kind::ImportTableDamaged:
+    case Failure::Kind::ImportTableEncrypted:
+    case Failure::Kind::ImportTableNotATable:
+        return Words::tr("Tabulku %1 nelze načíst: %2").arg(first, tableUnreadable(failure));
     default:
         if (const std::optional<QString> clause = backupClause(failure)) {
             return Words::tr("Zálohu dat nelze vytvořit: %1 Zkontrolujte, že je disk "

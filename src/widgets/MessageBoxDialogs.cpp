@@ -75,6 +75,12 @@ QString MessageBoxDialogs::saveFile(const QString& title, const QString& suggest
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, filter);
 }
 
+QString MessageBoxDialogs::openFile(const QString& title, const QString& start,
+                                    const QString& filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, start, filter);
+}
+
 QString MessageBoxDialogs::chooseFolder(const QString& title, const QString& start)
 {
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, start);

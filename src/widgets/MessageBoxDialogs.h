@@ -15,5 +15,6 @@ public:
     QString saveTableFile(const QString& suggestedPath) override;
     QString saveFile(const QString& title, const QString& suggestedPath,
                      const QString& filter) override;
+    QString openFile(const QString& title, const QString& start, const QString& filter) override;
     QString chooseFolder(const QString& title, const QString& start) override;
 };

@@ -143,6 +143,16 @@ inline constexpr char ImgUpDruh[] = "ImgUpDruh";
 inline constexpr char ButUpDruh[] = "ButUpDruh";
 inline constexpr char GroupZobraz[] = "GroupZobraz";
 
+// The dialog "Načíst tabulku": the column chosen for each field of a record (date, pieces, price,
+// total, identification, note, kind, side), the rows and what will come in.
+inline constexpr char FormTabulka[] = "FormTabulka";
+inline constexpr const char* ComboTab[] = {"ComboTabDatum",  "ComboTabKs",      "ComboTabCena",
+                                           "ComboTabCelkem", "ComboTabKrouzek", "ComboTabPoz",
+                                           "ComboTabDruh",   "ComboTabSekce"};
+inline constexpr char GridTabulka[] = "GridTabulka";
+inline constexpr char LabTabStav[] = "LabTabStav";
+inline constexpr char ButTabNacist[] = "ButTabNacist";
+
 // The window "Vývoj podle let".
 inline constexpr char FormVyvoj[] = "FormVyvoj";
 inline constexpr char ListVyvoj[] = "ListVyvoj";

@@ -1,21 +1,14 @@
 #include "widgets/OutputFolder.h"
 
 #include "core/Dialogs.h"
+#include "widgets/UserSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace OutputFolder {
 
 namespace {
-
-// The user's own settings of the program, not the ledger's: ~/.config/stadovar/stadovar.conf.
-QSettings userSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("stadovar"),
-                     QStringLiteral("stadovar"));
-}
 
 const QString kKey = QStringLiteral("vystupy/posledni_slozka");
 

@@ -15,6 +15,11 @@ struct Words {
 QString undoneText(const Undone& undone)
 {
     if (!undone.isKind()) {
+        // An import taken back: its records went.
+        if (undone.records > 0) {
+            return undone.broughtBack +
+                   Words::tr(": odstraněno %Ln záznamů", nullptr, int(undone.records));
+        }
         if (!undone.newId)
             return undone.broughtBack;
         return undone.broughtBack +

@@ -13,6 +13,7 @@
 #include "ledger/YearHistory.h"
 #include "preview/ReportPreview.h"
 #include "records/RecordEntry.h"
+#include "records/TableImportDialog.h"
 #include "safety/LedgerSafety.h"
 #include "stats/HistoryWindow.h"
 #include "stats/StatisticsWindow.h"
@@ -59,6 +60,7 @@ private slots:
     // With 3 kinds over 4 years and with 50 kinds over 20.
     void historyWindows();
     void backupsWindow();
+    void tableImport();
 };
 
 void RenderWindows::mainWindow()
@@ -192,6 +194,30 @@ void RenderWindows::backupsWindow()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.grab().save(target + "/backups.png");
+}
+
+// A breeder's table with a record the ledger holds, a day that does not exist and a total
+// that differs.
+void RenderWindows::tableImport()
+{
+    const QString target = renderFolder();
+    AppFixture app(QDate(2026, 3, 10));
+    app.prepare({"Husy", "Kachny"}, {"2026"});
+    app.insertRecord("Husy", "5.3.2026", "N", "2", "150", "CZ-26-001");
+    app.folder.writeFile("nakupy.csv", "Datum;Kusů;Cena za kus;Cena celkem;Identifikace;Poznámka\n"
+                                       "5.3.2026;2;150;300;CZ-26-001;Žlutý kohout\n"
+                                       "31.2.2026;1;90;90;K-2;\n"
+                                       "6.3.2026;3;1 250 Kč;3 000 Kč;K-3;tři kusy\n"
+                                       "7.3.2026;1;400;400;K-4;\n");
+    Ledger ledger(app.database, app.settings);
+    LedgerSafety safety(app.database, app.settings);
+    const QString path = app.folder.file("nakupy.csv");
+    TableImportDialog dialog(SectionContext{ledger, app.settings, app.clock, app.dialogs, safety},
+                             path, TableImport::headerOf(path), {"Husy", "N", "2026"}, &app.form());
+    dialog.checkRows();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.grab().save(target + "/table-import.png");
 }
 
 void RenderWindows::initTestCase()

@@ -22,6 +22,11 @@ QString RecordingDialogs::saveFile(const QString&, const QString& suggestedPath,
     return saveTableFile(suggestedPath);
 }
 
+QString RecordingDialogs::openFile(const QString&, const QString&, const QString&)
+{
+    return std::exchange(m_openPath, {});
+}
+
 QString RecordingDialogs::chooseFolder(const QString&, const QString&)
 {
     return std::exchange(m_folder, {});

@@ -24,6 +24,9 @@ public:
     // The same path scripted by saveWith(), for a single kind of file.
     QString saveFile(const QString& title, const QString& suggestedPath,
                      const QString& filter) override;
+    // The file scripted by openNext(), or empty (cancelled).
+    QString openFile(const QString& title, const QString& start, const QString& filter) override;
+    void openNext(const QString& path) { m_openPath = path; }
     // The folder scripted by chooseFolderNext(), or empty (cancelled).
     QString chooseFolder(const QString& title, const QString& start) override;
     void chooseFolderNext(const QString& folder) { m_folder = folder; }
@@ -40,5 +43,6 @@ private:
     QList<bool> m_answers;
     QString m_savePath;
     QString m_folder;
+    QString m_openPath;
     QString m_suggestedPath;
 };
