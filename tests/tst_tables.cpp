@@ -108,6 +108,16 @@ QStringList recordsOf(Database& database, const QString& kind)
     return records;
 }
 
+// The columns of a table's header, its kind and side fixed.
+TableColumns::Mapping mappingOf(const TableImport::Header& header, const QString& kind,
+                                const QString& side)
+{
+    TableColumns::Mapping mapping = TableColumns::proposed(header.titles);
+    mapping.fixedKind = kind;
+    mapping.fixedSide = side;
+    return mapping;
+}
+
 const QStringList kTableRecords{"5.3.2026 2 150 300 CZ-26-001 N 2026",
                                 "31.12.2026 1 1250 1250  N 2026", "7.1.2025 3 40 120 K-3 N 2025"};
 
@@ -375,9 +385,7 @@ void TestTables::importComesInOnceAndGoesWithOneUndo()
     Ledger ledger(app.database, app.settings);
     const QString table = kTables + "zaznamy.xlsx";
     const TableImport::Header header = TableImport::headerOf(table);
-    TableColumns::Mapping mapping = TableColumns::proposed(header.titles);
-    mapping.fixedKind = "husy";
-    mapping.fixedSide = "N";
+    const TableColumns::Mapping mapping = mappingOf(header, "husy", "N");
     const TableImport::Summary first =
         TableImport::importRows(table, header, mapping, ledger, "Vráceno načtení");
     QCOMPARE(first.records, 3);
@@ -450,9 +458,7 @@ void TestTables::importFailingHalfWayBringsNothing()
     Ledger ledger(app.database, app.settings);
     const QString table = kTables + "zaznamy.ods";
     const TableImport::Header header = TableImport::headerOf(table);
-    TableColumns::Mapping mapping = TableColumns::proposed(header.titles);
-    mapping.fixedKind = "Husy";
-    mapping.fixedSide = "P";
+    const TableColumns::Mapping mapping = mappingOf(header, "Husy", "P");
     QVERIFY_THROWS_EXCEPTION(SettingsError,
                              TableImport::importRows(table, header, mapping, ledger, "x"));
     QCOMPARE(recordsOf(app.database, "Husy"), QStringList());

@@ -4,16 +4,14 @@
 #include "widgets/ImportWords.h"
 #include "widgets/SideName.h"
 
-#include <QBrush>
-#include <QLocale>
 #include <QPalette>
 
 namespace {
 
 using Field = TableColumns::Field;
 
-// The grid's columns: the box, the table's line, the record's fields, its kind and side, and
-// why it stands as it does.
+// The grid's columns: the box, the table's line, the record's fields, its kind and side (in the
+// order of the fields), and why it stands as it does.
 enum Column {
     Chosen,
     Line,
@@ -142,27 +140,13 @@ QVariant CheckedRowsModel::headerData(int section, Qt::Orientation orientation, 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
+    if (section >= Date && section <= Side)
+        return ImportWords::fieldName(Field(section - Date));
     switch (section) {
     case Chosen:
         return tr("Načíst");
     case Line:
         return tr("Řádek");
-    case Date:
-        return ImportWords::fieldName(Field::Date);
-    case Pieces:
-        return ImportWords::fieldName(Field::Pieces);
-    case Price:
-        return ImportWords::fieldName(Field::Price);
-    case Total:
-        return ImportWords::fieldName(Field::Total);
-    case Identification:
-        return ImportWords::fieldName(Field::Identification);
-    case Note:
-        return ImportWords::fieldName(Field::Note);
-    case Kind:
-        return ImportWords::fieldName(Field::Kind);
-    case Side:
-        return ImportWords::fieldName(Field::Side);
     default:
         return tr("Stav");
     }
