@@ -98,9 +98,11 @@ void import_program(benchmark::State& state)
 
 } // namespace
 
-STADOVAR_BENCHMARK(workbook_bare_libxlsxwriter)->Arg(100000)->Iterations(3);
-STADOVAR_BENCHMARK(import_program)->Arg(100000)->Iterations(3)->UseManualTime();
+// The imports first: a process started from this one counts this one's peak among its own, and
+// libxlsxwriter holds a whole workbook until it writes it.
 STADOVAR_BENCHMARK(import_program)->Arg(25000)->Iterations(1)->UseManualTime();
+STADOVAR_BENCHMARK(import_program)->Arg(100000)->Iterations(3)->UseManualTime();
+STADOVAR_BENCHMARK(workbook_bare_libxlsxwriter)->Arg(100000)->Iterations(3);
 
 int main(int argc, char** argv)
 {

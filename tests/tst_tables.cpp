@@ -145,6 +145,7 @@ private slots:
     void importComesInOnceAndGoesWithOneUndo();
     void importLeavesOutWhatCannotBeStored();
     void importFailingHalfWayBringsNothing();
+    void recordsWrittenOtherwiseAreTheSame();
     void dialogShowsRowsAndBringsInTheTicked();
     void commandLineImportsAndRefuses();
 };
@@ -463,6 +464,28 @@ void TestTables::importFailingHalfWayBringsNothing()
                              TableImport::importRows(table, header, mapping, ledger, "x"));
     QCOMPARE(recordsOf(app.database, "Husy"), QStringList());
     QVERIFY(!ledger.undo());
+}
+
+void TestTables::recordsWrittenOtherwiseAreTheSame()
+{
+    // As a user typed them: a day with zeros and blanks around, spaces around the numbers.
+    AppFixture app;
+    app.prepare({"Husy"}, {"2026"});
+    app.insertRecord("Husy", " 05.03.2026", "N", " 2", "150 ", "CZ-26-001 ");
+    app.insertRecord("Husy", "31.12.2026", "P", "1", "1250");
+    Ledger ledger(app.database, app.settings);
+    const QString table = kTables + "zaznamy.xlsx";
+    const TableImport::Header header = TableImport::headerOf(table);
+    QList<TableImport::Standing> standings;
+    TableImport::check(table, header, mappingOf(header, "Husy", "N"), ledger,
+                       [&](const TableImport::CheckedRow& row) {
+                           standings.append(row.standing);
+                           return true;
+                       });
+    // A sale is no purchase of the same day.
+    QCOMPARE(standings, QList<TableImport::Standing>({TableImport::Standing::InLedger,
+                                                      TableImport::Standing::Comes,
+                                                      TableImport::Standing::Comes}));
 }
 
 void TestTables::dialogShowsRowsAndBringsInTheTicked()

@@ -2,9 +2,9 @@
 
 #include "core/AppError.h"
 #include "io/SheetReader.h"
+#include "ledger/SameRecords.h"
 
 #include <QHash>
-#include <QSet>
 
 namespace TableImport {
 
@@ -51,13 +51,20 @@ void readRecords(const QString& path, const Header& header, const TableColumns::
     });
 }
 
-Standing standingOf(const TableRecord& record, bool inLedger, bool repeated)
+// Who held a record equal to the row's, which is the table's from now on; none for a row that
+// cannot be a record.
+SameRecords::Holder claim(SameRecords& same, const TableRecord& record)
+{
+    return record.canBeStored() ? same.claim(record.imported) : SameRecords::Holder::None;
+}
+
+Standing standingOf(const TableRecord& record, SameRecords::Holder holder)
 {
     if (!record.canBeStored())
         return Standing::Refused;
-    if (inLedger)
+    if (holder == SameRecords::Holder::Ledger)
         return Standing::InLedger;
-    if (repeated)
+    if (holder == SameRecords::Holder::Table)
         return Standing::Repeated;
     return record.totalDiffers() ? Standing::TotalDiffers : Standing::Comes;
 }
@@ -92,17 +99,9 @@ Header headerOf(const QString& path)
 void check(const QString& path, const Header& header, const TableColumns::Mapping& mapping,
            Ledger& ledger, const CheckedRowSink& sink)
 {
-    QSet<QString> seen;
+    SameRecords same(ledger.database());
     readRecords(path, header, mapping, ledger, [&](TableRecord& record) {
-        bool inLedger = false;
-        bool repeated = false;
-        if (record.canBeStored()) {
-            inLedger = ledger.sameRecord(record.imported).has_value();
-            const QString key = record.sameRecordKey();
-            repeated = seen.contains(key);
-            seen.insert(key);
-        }
-        const Standing standing = standingOf(record, inLedger, repeated);
+        const Standing standing = standingOf(record, claim(same, record));
         return sink({std::move(record), standing});
     });
 }
@@ -111,24 +110,15 @@ Summary importRows(const QString& path, const Header& header, const TableColumns
                    Ledger& ledger, const QString& takenBack)
 {
     qint64 leftOut = 0;
-    // The first ID each kind's table gave in this import: a record the ledger holds from it on
-    // came in from a row above.
-    QHash<QString, qint64> firstIds;
+    SameRecords same(ledger.database());
     const QMap<QString, qint64> counts = ledger.importRecords(
         [&](const Ledger::RecordWriter& write) {
             readRecords(path, header, mapping, ledger, [&](TableRecord& record) {
-                std::optional<qint64> same;
-                if (record.canBeStored())
-                    same = ledger.sameRecord(record.imported);
-                const bool repeated = same && firstIds.contains(record.imported.kind) &&
-                                      *same >= firstIds.value(record.imported.kind);
-                if (standingOf(record, same && !repeated, repeated) != Standing::Comes) {
+                if (standingOf(record, claim(same, record)) != Standing::Comes) {
                     ++leftOut;
                     return true;
                 }
-                const qint64 id = write(record.imported);
-                if (!firstIds.contains(record.imported.kind))
-                    firstIds.insert(record.imported.kind, id);
+                write(record.imported);
                 return true;
             });
         },

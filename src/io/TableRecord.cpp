@@ -196,11 +196,3 @@ TableRecord recordOf(int line, const SheetRow& row, const TableColumns::Mapping&
 }
 
 } // namespace TableRecords
-
-QString TableRecord::sameRecordKey() const
-{
-    return QStringList{imported.kind.toLower(), imported.side,
-                       imported.fields.date,    imported.fields.pieces,
-                       imported.fields.price,   imported.fields.identification}
-        .join(QChar(0x1F));
-}

@@ -34,9 +34,6 @@ struct TableRecord {
 
     bool canBeStored() const { return problem == Problem::None; }
     bool totalDiffers() const { return !givenTotal.isEmpty(); }
-    // Rows are the same record when they agree in kind, side, date, pieces, price and
-    // identification.
-    QString sameRecordKey() const;
 };
 
 namespace TableRecords {

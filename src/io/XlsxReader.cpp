@@ -208,7 +208,9 @@ void readRows(QXmlStreamReader& xml, const Workbook& workbook, const SheetRowSin
             QString value;
             // The cell's value, or its inline text; a formula's own text is passed over.
             while (xml.readNextStartElement()) {
-                if (xml.name() == u"v" || xml.name() == u"is")
+                if (xml.name() == u"v")
+                    value = xml.readElementText();
+                else if (xml.name() == u"is")
                     value = innerText(xml);
                 else
                     xml.skipCurrentElement();

@@ -58,16 +58,6 @@ std::optional<QString> Ledger::kindNamed(const QString& name)
     return std::nullopt;
 }
 
-std::optional<qint64> Ledger::sameRecord(const ImportedRecord& record)
-{
-    const RecordFields& fields = record.fields;
-    const std::vector<qint64> found =
-        m_database.integers(RecordQueries::sameRecord(record.kind),
-                            {record.side, fields.year(), fields.date, fields.pieces.trimmed(),
-                             fields.price.trimmed(), fields.identification.trimmed()});
-    return found.empty() ? std::nullopt : std::optional<qint64>(found.front());
-}
-
 QMap<QString, qint64> Ledger::importRecords(const std::function<void(const RecordWriter&)>& work,
                                             const QString& takenBack)
 {

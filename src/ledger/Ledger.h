@@ -83,11 +83,8 @@ public:
     // The kind listed under a name, whatever the case of its letters a to z; none when no kind
     // of that name holds a table.
     std::optional<QString> kindNamed(const QString& name);
-    // The ID of a record of the kind equal to this one: the same side, day, pieces, price and
-    // identification; none when the kind holds none.
-    std::optional<qint64> sameRecord(const ImportedRecord& record);
     // Brings records in as one step, in one transaction: the work is handed a writer that stores
-    // a record and answers its ID (and may look for the same record meanwhile); the years of the
+    // a record and answers its ID (and may look records up meanwhile); the years of the
     // records join the year list before the transaction ends, and one undo takes every record
     // back, told by the words given. A failure leaves the ledger as it was. Answers how many
     // records each kind got.

@@ -56,16 +56,6 @@ QString insert(const QString& table)
                           " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
 }
 
-QString sameRecord(const QString& table)
-{
-    static const QString sameDay = Schema::dateKey(QStringLiteral("Datum")) +
-                                   QStringLiteral(" = ") + Schema::dateKey(QStringLiteral("?3"));
-    return QStringLiteral("SELECT ID FROM ") + quoteIdentifier(table) +
-           QStringLiteral(" WHERE Sekce = ?1 AND Rok = ?2 AND ") + sameDay +
-           QStringLiteral(" AND trim(Ks) = ?4 AND trim(Cena_Ks) = ?5"
-                          " AND trim(Identifikace) = ?6 ORDER BY ID LIMIT 1");
-}
-
 QString update(const QString& table)
 {
     return QStringLiteral("UPDATE ") + quoteIdentifier(table) +

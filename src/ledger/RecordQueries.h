@@ -31,9 +31,6 @@ QString insert(const QString& table);
 QString update(const QString& table);
 // Deletes the row whose ID is ?1, while its six listed columns hold the loaded texts (?2 to ?7).
 QString remove(const QString& table);
-// The ID of a record equal to ?1 side, ?2 year, ?3 date, ?4 pieces, ?5 price, ?6 identification:
-// the same day however it is written, the other texts without blanks around them. The kind's
-// index finds the day.
-QString sameRecord(const QString& table);
+
 
 } // namespace RecordQueries

@@ -119,6 +119,11 @@ QString dateKey(const QString& column)
         .arg(written.isDate, written.key, trimmed.isDate, trimmed.key, kNoDateKey);
 }
 
+qint64 dateKeyOf(QDate day)
+{
+    return qint64(day.year()) * 10000 + day.month() * 100 + day.day();
+}
+
 QString kindIndexName(const QString& kindName)
 {
     return QStringLiteral("idx:") + kindName;

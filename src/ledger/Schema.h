@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,8 @@ QString createKindTable(const QString& kindName);
 // day.month.year with a four-digit year, blanks around it allowed; any other text gets a key
 // after every date.
 QString dateKey(const QString& column);
+// The key that dateKey() gives a day as the program writes it: year, month and day as one number.
+qint64 dateKeyOf(QDate day);
 // The index that serves the records listing of a kind: section, year, date key, entry order.
 // The statement is worded as SQLite keeps it in the file's schema, so that an index made from
 // an earlier wording can be told apart.
