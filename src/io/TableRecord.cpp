@@ -150,28 +150,30 @@ TableRecord recordOf(int line, const SheetRow& row, const TableColumns::Mapping&
     const QString sideText = textOf(cell(Field::Side));
     record.imported.side =
         mapping[Field::Side] == TableColumns::kNone ? mapping.fixedSide : sideOf(sideText);
-    record.imported.fields.identification = textOf(cell(Field::Identification));
-    record.imported.fields.note = textOf(cell(Field::Note));
+    RecordFields& fields = record.imported.fields;
+    // The texts as the table gives them, which a row that cannot be a record keeps, to be shown;
+    // the others become the ledger's forms as they are read.
+    fields = {textOf(cell(Field::Date)),           textOf(cell(Field::Pieces)),
+              textOf(cell(Field::Price)),          textOf(cell(Field::Total)),
+              textOf(cell(Field::Identification)), textOf(cell(Field::Note))};
 
     const auto problem = [&]() -> std::pair<Problem, QString> {
         QDate day;
         if (const Problem dated = dayOf(cell(Field::Date), day); dated != Problem::None)
-            return {dated, textOf(cell(Field::Date))};
-        record.imported.fields.date = formatDateText(day);
+            return {dated, fields.date};
+        fields.date = formatDateText(day);
         QString text;
-        if (const Problem pieces =
-                readWhole(cell(Field::Pieces), Problem::NoPieces, Problem::PiecesNotWhole,
-                          record.imported.fields.pieces, text);
+        if (const Problem pieces = readWhole(cell(Field::Pieces), Problem::NoPieces,
+                                             Problem::PiecesNotWhole, fields.pieces, text);
             pieces != Problem::None)
             return {pieces, text};
-        if (const Problem price =
-                readWhole(cell(Field::Price), Problem::NoPrice, Problem::PriceNotWhole,
-                          record.imported.fields.price, text);
+        if (const Problem price = readWhole(cell(Field::Price), Problem::NoPrice,
+                                            Problem::PriceNotWhole, fields.price, text);
             price != Problem::None)
             return {price, text};
-        if (record.imported.fields.identification.size() > FieldLimits::Text)
+        if (fields.identification.size() > FieldLimits::Text)
             return {Problem::IdentificationTooLong, {}};
-        if (record.imported.fields.note.size() > FieldLimits::Long)
+        if (fields.note.size() > FieldLimits::Long)
             return {Problem::NoteTooLong, {}};
         if (record.imported.kind.isEmpty())
             return {Problem::NoKind, {}};
@@ -183,9 +185,8 @@ TableRecord recordOf(int line, const SheetRow& row, const TableColumns::Mapping&
     record.problemText = problem.second;
     if (!record.canBeStored())
         return record;
-    const qint64 total =
-        record.imported.fields.pieces.toLongLong() * record.imported.fields.price.toLongLong();
-    record.imported.fields.total = QString::number(total);
+    const qint64 total = fields.pieces.toLongLong() * fields.price.toLongLong();
+    fields.total = QString::number(total);
     // A total given that is not pieces times price is shown beside the one worked out.
     qint32 given = 0;
     const SheetCell totalCell = cell(Field::Total);

@@ -72,22 +72,16 @@ int CheckedRowsModel::columnCount(const QModelIndex& parent) const
 
 QString CheckedRowsModel::textOf(const TableImport::CheckedRow& row, int column) const
 {
+    // The fields' columns, in the order of the fields.
+    static constexpr QString RecordFields::*kFields[] = {
+        &RecordFields::date,  &RecordFields::pieces,         &RecordFields::price,
+        &RecordFields::total, &RecordFields::identification, &RecordFields::note};
     const ImportedRecord& record = row.record.imported;
+    if (column >= Date && column <= Note)
+        return record.fields.*kFields[column - Date];
     switch (column) {
     case Line:
         return QString::number(row.record.line);
-    case Date:
-        return record.fields.date;
-    case Pieces:
-        return record.fields.pieces;
-    case Price:
-        return record.fields.price;
-    case Total:
-        return record.fields.total;
-    case Identification:
-        return record.fields.identification;
-    case Note:
-        return record.fields.note;
     case Kind:
         return KindName::capitals(record.kind);
     case Side:
