@@ -76,6 +76,9 @@ int importTableFromCommandLine(const CommandLine& line, const DataFolder& folder
         }
         Settings settings(folder.path + QStringLiteral("data.ini"));
         LedgerFile file(database);
+        // The import is one transaction: in SQLite's own small cache its new pages go to the file
+        // as they fill it, instead of the window's large cache holding a table's worth of them.
+        file.execute(QStringLiteral("PRAGMA cache_size = -2000"));
         Ledger ledger(file, settings);
         const TableImport::Header header = TableImport::headerOf(line.tableFile);
         const TableColumns::Mapping mapping = mappingOf(line, header, ledger);
