@@ -172,6 +172,7 @@ private slots:
     void restoreKilledAtEachCallNeverOverwritesALedgerCopiedIn();
     void workbookReplacedKilledAtEachCallKeepsOneWholeFile();
     void secondPlaceCopyKilledAtEachCallLeavesNothingThere();
+    void tableImportKilledAtEachCallComesInWholeOrNot();
 
 private:
     // The checks after a kill; false after a failed QVERIFY/QCOMPARE.
@@ -523,6 +524,46 @@ void TestCrash::secondPlaceCopyKilledAtEachCallLeavesNothingThere()
                          copy.manifest->databaseSha256,
                      qPrintable(at + ": " + copy.name));
         }
+    }
+}
+
+// A table's import killed at any of its calls: the next start finds every record of the table
+// with the year it brings and one undo for them all, or none of it.
+void TestCrash::tableImportKilledAtEachCallComesInWholeOrNot()
+{
+    const auto prepare = [](const ProgramFolder& folder) {
+        makeLedger(folder.path());
+        QByteArray table = "Datum;Ks;Cena/Ks;Identifikace\n";
+        for (int row = 0; row < 30; ++row)
+            table += QByteArray::number(row % 28 + 1) + ".3.2007;2;150;T-" +
+                     QByteArray::number(row) + "\n";
+        folder.writeFile("tabulka.csv", table);
+        return folder.file("tabulka.csv");
+    };
+    const int calls = [&] {
+        ProgramFolder folder;
+        return runStep({"import-table", folder.path(), prepare(folder), "Koza"}, 0);
+    }();
+    QVERIFY(calls > 0);
+    for (const int call : killPoints(calls)) {
+        const QString at = QStringLiteral("killed at call %1 of %2").arg(call).arg(calls);
+        ProgramFolder folder;
+        const QString table = prepare(folder);
+        QVERIFY2(runStep({"import-table", folder.path(), table, "Koza"}, call) >= 0,
+                 qPrintable(at));
+        Settings settings(folder.iniPath());
+        LedgerFile database(folder.file("data.mdb"));
+        startAgain(database, settings);
+        QVERIFY2(database.query("PRAGMA quick_check").cell(0, 0) == "ok", qPrintable(at));
+        const qint64 records = rowsOf(database, "Koza");
+        QVERIFY2(records == 5 || records == 35, qPrintable(at));
+        RemovalHistory removals;
+        if (records == 35) {
+            QVERIFY2(settings.years().contains("2007"), qPrintable(at));
+            QVERIFY2(removals.undo(database, settings), qPrintable(at));
+        }
+        QVERIFY2(rowsOf(database, "Koza") == 5, qPrintable(at));
+        QVERIFY2(!removals.undo(database, settings), qPrintable(at));
     }
 }
 

@@ -19,10 +19,14 @@
 //   storage_driver workbook FILE ROWS         writes a workbook of that many rows over FILE
 //   storage_driver back-up FOLDER             backs the ledger up by hand, copying the backup to
 //                                             the second place the folder names
+//   storage_driver import-table FOLDER TABLE KIND
+//                                             brings a table's records into the kind, as
+//                                             stadovar --import-table
 #include "MemoryJetSource.h"
 #include "core/AppError.h"
 #include "core/Settings.h"
 #include "io/JetImport.h"
+#include "io/TableImport.h"
 #include "io/TableWriter.h"
 #include "ledger/KindStore.h"
 #include "ledger/Ledger.h"
@@ -234,6 +238,20 @@ void backUp(const QString& folder)
     safety.backUp(QDateTime::currentDateTime(), {BackupManifest::Reason::ByHand, {}});
 }
 
+// Brings a table's records into the kind as the command line does, in one step that undo takes
+// back.
+void importTable(const QString& folder, const QString& table, const QString& kind)
+{
+    LedgerFile database(folder + QStringLiteral("/data.mdb"));
+    Settings settings(folder + QStringLiteral("/data.ini"));
+    Ledger ledger(database, settings);
+    const TableImport::Header header = TableImport::headerOf(table);
+    TableColumns::Mapping mapping = TableColumns::proposed(header.titles);
+    mapping.fixedKind = kind;
+    mapping.fixedSide = RecordScope::Purchases;
+    TableImport::importRows(table, header, mapping, ledger, QStringLiteral("Vráceno načtení"));
+}
+
 // Runs one step; what it raises is told, as a window tells it.
 int step(const std::function<void()>& made)
 {
@@ -272,9 +290,12 @@ int main(int argc, char* argv[])
         return step([&] { writeWorkbook(arguments[2], arguments[3].toInt()); });
     if (arguments.size() == 3 && arguments[1] == QLatin1String("back-up"))
         return step([&] { backUp(arguments[2]); });
-    std::fprintf(stderr, "usage: storage_driver years FOLDER FIRST COUNT | churn FOLDER SEED"
-                         " | restore FOLDER A B | safety FOLDER SEED | convert FOLDER"
-                         " | remove-kind FOLDER KIND | restore-one FOLDER NAME"
-                         " | workbook FILE ROWS | back-up FOLDER\n");
+    if (arguments.size() == 5 && arguments[1] == QLatin1String("import-table"))
+        return step([&] { importTable(arguments[2], arguments[3], arguments[4]); });
+    std::fprintf(stderr,
+                 "usage: storage_driver years FOLDER FIRST COUNT | churn FOLDER SEED"
+                 " | restore FOLDER A B | safety FOLDER SEED | convert FOLDER"
+                 " | remove-kind FOLDER KIND | restore-one FOLDER NAME"
+                 " | workbook FILE ROWS | back-up FOLDER | import-table FOLDER TABLE KIND\n");
     return 2;
 }
