@@ -1,6 +1,11 @@
 #include "AppFixture.h"
 #include "app/MainWindow.h"
+#include "io/TableImport.h"
 #include "kinds/KindsDialog.h"
+#include "ledger/Ledger.h"
+#include "records/TableImportDialog.h"
+#include "safety/LedgerSafety.h"
+#include "widgets/ObjectNames.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -20,6 +25,7 @@ private slots:
     void mainWindowCommandsAndFieldsAreNamed_data();
     void mainWindowCommandsAndFieldsAreNamed();
     void kindsDialogIsNamed();
+    void tableImportDialogIsNamed();
     void gridsOfferTheColumnsTheyShow_data();
     void gridsOfferTheColumnsTheyShow();
     void sectionFollowsItsRadioToggledByAScreenReader();
@@ -118,6 +124,29 @@ void TestAccessibility::kindsDialogIsNamed()
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const QStringList faults = faultsOf(*dialog);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestAccessibility::tableImportDialogIsNamed()
+{
+    AppFixture app;
+    app.prepare({"Holub"}, {"2006"});
+    app.folder.writeFile("tabulka.csv", "Datum;Ks;Cena/Ks\n1.1.2006;1;10\n");
+    Ledger ledger(app.database, app.settings);
+    LedgerSafety safety(app.database, app.settings);
+    const QString path = app.folder.file("tabulka.csv");
+    TableImportDialog dialog(SectionContext{ledger, app.settings, app.clock, app.dialogs, safety},
+                             path, TableImport::headerOf(path), {"Holub", "N", "2006"}, nullptr);
+    dialog.checkRows();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QStringList faults = faultsOf(dialog);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    // Each choice of a column is named by its field.
+    for (const char* name : ObjectNames::ComboTab) {
+        QAccessibleInterface* choice =
+            QAccessible::queryAccessibleInterface(dialog.findChild<QWidget*>(name));
+        QVERIFY2(!choice->text(QAccessible::Name).isEmpty(), name);
+    }
 }
 
 void TestAccessibility::gridsOfferTheColumnsTheyShow_data()
