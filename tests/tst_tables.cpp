@@ -13,6 +13,7 @@
 #include "ledger/QueryObject.h"
 #include "records/RecordsSection.h"
 #include "records/TableImportDialog.h"
+#include "safety/LedgerSafety.h"
 #include "widgets/DataGrid.h"
 #include "widgets/ImportWords.h"
 #include "widgets/ObjectNames.h"
@@ -147,6 +148,7 @@ private slots:
     void importFailingHalfWayBringsNothing();
     void recordsWrittenOtherwiseAreTheSame();
     void dialogShowsRowsAndBringsInTheTicked();
+    void chosenColumnsAreRememberedForTheSameHeader();
     void commandLineImportsAndRefuses();
 };
 
@@ -528,6 +530,37 @@ void TestTables::dialogShowsRowsAndBringsInTheTicked()
     QCOMPARE(named<StatusPanels>("Status")->panelText(0),
              "Vráceno načtení tabulky zaznamy.xls: odstraněny 2 záznamy");
     QCOMPARE(recordsOf(app.database, "Husy"), QStringList{"5.3.2026 2 150 300 CZ-26-001 N 2026"});
+}
+
+void TestTables::chosenColumnsAreRememberedForTheSameHeader()
+{
+    AppFixture app;
+    app.prepare({"Husy", "Kachny"}, {"2006"});
+    Ledger ledger(app.database, app.settings);
+    LedgerSafety safety(app.database, app.settings);
+    const SectionContext context{ledger, app.settings, app.clock, app.dialogs, safety};
+    app.folder.writeFile("a.csv", "Den;Kusů;Cena\n1.1.2006;1;10\n");
+    app.folder.writeFile("b.csv", "Den;Kusů;Cena;Pozn\n1.1.2006;1;10;x\n");
+    const auto sideChosen = [&](const QString& file) {
+        const QString path = app.folder.file(file);
+        TableImportDialog dialog(context, path, TableImport::headerOf(path), {"Husy", "N", "2006"},
+                                 nullptr);
+        return dialog.findChild<QComboBox*>(ObjectNames::ComboTab[7])->currentText();
+    };
+    {
+        const QString path = app.folder.file("a.csv");
+        TableImportDialog dialog(context, path, TableImport::headerOf(path), {"Husy", "N", "2006"},
+                                 nullptr);
+        auto* sides = dialog.findChild<QComboBox*>(ObjectNames::ComboTab[7]);
+        QCOMPARE(sides->currentText(), "všechny: Nákup");
+        sides->setCurrentIndex(sides->findText("všechny: Prodej"));
+        dialog.checkRows();
+        dialog.importChosen();
+    }
+    QCOMPARE(recordsOf(app.database, "Husy"), QStringList{"1.1.2006 1 10 10  P 2006"});
+    // The same header again: the columns and the side chosen; another header: as proposed.
+    QCOMPARE(sideChosen("a.csv"), "všechny: Prodej");
+    QCOMPARE(sideChosen("b.csv"), "všechny: Nákup");
 }
 
 void TestTables::commandLineImportsAndRefuses()
