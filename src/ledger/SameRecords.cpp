@@ -30,22 +30,15 @@ QString storedKeys(const QString& kind)
         .arg(Schema::dateKey(QStringLiteral("Datum")), quoteIdentifier(kind));
 }
 
-// The same key of a record that a table brings: its date is a day as the program writes one.
+// The same key of a record that a table brings: its date is a day as the program writes one, its
+// texts have no blanks around them.
 QString keyOf(const ImportedRecord& record)
 {
     const RecordFields& fields = record.fields;
     const QString day =
         QString::number(Schema::dateKeyOf(parseDateText(fields.date).value_or(QDate())));
-    const auto trimmed = [](const QString& text) {
-        QString plain = text;
-        while (plain.startsWith(u' '))
-            plain.remove(0, 1);
-        while (plain.endsWith(u' '))
-            plain.chop(1);
-        return plain;
-    };
-    return record.side + kApart + day + kApart + trimmed(fields.pieces) + kApart +
-           trimmed(fields.price) + kApart + trimmed(fields.identification);
+    return record.side + kApart + day + kApart + fields.pieces + kApart + fields.price + kApart +
+           fields.identification;
 }
 
 } // namespace
