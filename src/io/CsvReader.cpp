@@ -11,17 +11,16 @@ namespace {
 
 constexpr std::array<char, 3> kSeparators{';', ',', '\t'};
 
-} // namespace
-
-char separatorOf(QByteArrayView firstLine)
+// The separator of the fields, told by the first line.
+QChar separatorOf(QStringView firstLine)
 {
     std::array<int, kSeparators.size()> counts{};
     bool quoted = false;
-    for (const char c : firstLine) {
-        if (c == '"')
+    for (const QChar c : firstLine) {
+        if (c == u'"')
             quoted = !quoted;
         for (size_t i = 0; i < kSeparators.size(); ++i)
-            counts[i] += !quoted && c == kSeparators[i];
+            counts[i] += !quoted && c == QLatin1Char(kSeparators[i]);
     }
     // A tie, one column included, goes to ";", the separator of a Czech spreadsheet.
     size_t most = 0;
@@ -29,15 +28,17 @@ char separatorOf(QByteArrayView firstLine)
         if (counts[i] > counts[most])
             most = i;
     }
-    return kSeparators[most];
+    return QLatin1Char(kSeparators[most]);
 }
+
+} // namespace
 
 void read(const QByteArray& bytes, const SheetRowSink& sink)
 {
     const QString text = decodeUtf8OrWindows1250(bytes);
     const qsizetype firstLineEnd = text.indexOf(QLatin1Char('\n'));
     const QChar separator =
-        QLatin1Char(separatorOf(text.left(firstLineEnd < 0 ? text.size() : firstLineEnd).toUtf8()));
+        separatorOf(QStringView(text).left(firstLineEnd < 0 ? text.size() : firstLineEnd));
     SheetRow row;
     QString field;
     bool quoted = false;

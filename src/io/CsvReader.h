@@ -10,8 +10,6 @@
 // no UTF-8, in Windows-1250. Every cell is a text.
 namespace CsvReader {
 
-// The separator of the fields, told by the first line.
-char separatorOf(QByteArrayView firstLine);
 // Reads the bytes of a whole file.
 void read(const QByteArray& bytes, const SheetRowSink& sink);
 

@@ -141,9 +141,7 @@ void KindsDialog::removeKind()
     if (const auto failure = m_context.safety.tryBackUp(
             m_context.clock.now(), {BackupManifest::Reason::BeforeKindRemoval, kindName})) {
         const qint64 records = m_context.ledger.recordCount(kindName);
-        QString reason = FailureText::clauseOf(*failure);
-        if (reason.endsWith(QLatin1Char('.')))
-            reason.chop(1);
+        const QString reason = FailureText::bracketedClauseOf(*failure);
         if (!m_context.dialogs.confirm(
                 tr("Zálohu nelze vytvořit (%1). Přesto odstranit druh %2 %3?")
                     .arg(reason, KindName::capitals(kindName),

@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,9 +31,8 @@ namespace {
 
 using Field = TableColumns::Field;
 
-// A choice that is no column: nothing, or one kind or side for every row.
+// The choice of no column; one kind or side for every row is chosen by its name.
 constexpr int kNoColumn = TableColumns::kNone;
-constexpr int kEveryRow = -2;
 
 // The column's name in the choices: its letter and its header.
 QString columnName(int column, const QString& title)
@@ -107,8 +105,6 @@ TableImportDialog::TableImportDialog(const SectionContext& context, QString path
                 m_context.handler(this, &TableImportDialog::checkRows));
     }
 }
-
-TableImportDialog::~TableImportDialog() = default;
 
 void TableImportDialog::buildColumnChoices()
 {
@@ -205,11 +201,8 @@ void TableImportDialog::importChosen()
         return;
     if (const auto failure = m_context.safety.tryBackUp(
             m_context.clock.now(), {BackupManifest::Reason::BeforeTableImport, {}})) {
-        QString reason = FailureText::clauseOf(*failure);
-        if (reason.endsWith(QLatin1Char('.')))
-            reason.chop(1);
-        if (!m_context.dialogs.confirm(
-                tr("Zálohu nelze vytvořit (%1). Přesto načíst tabulku?").arg(reason)))
+        if (!m_context.dialogs.confirm(tr("Zálohu nelze vytvořit (%1). Přesto načíst tabulku?")
+                                           .arg(FailureText::bracketedClauseOf(*failure))))
             return;
     }
     RememberedMapping::remember(m_header.titles, chosenMapping());

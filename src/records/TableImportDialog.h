@@ -25,7 +25,6 @@ public:
     // whose table has no column for them.
     TableImportDialog(const SectionContext& context, QString path, TableImport::Header header,
                       const RecordScope& shown, QWidget* parent);
-    ~TableImportDialog() override;
 
     // The rows checked again for the columns chosen now.
     void checkRows();

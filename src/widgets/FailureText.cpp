@@ -311,6 +311,14 @@ QString clauseOf(const Failure& failure)
     return backupClause(failure).value_or(failure.message());
 }
 
+QString bracketedClauseOf(const Failure& failure)
+{
+    QString clause = clauseOf(failure);
+    if (clause.endsWith(QLatin1Char('.')))
+        clause.chop(1);
+    return clause;
+}
+
 QString secondPlaceWarning(const Failure& failure)
 {
     return Words::tr("Záloha je jen ve složce dat: druhé místo záloh nelze použít (%1)")
