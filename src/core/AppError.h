@@ -106,6 +106,8 @@ public:
         EditedRowGone,
         RemovedRowGone,
         RowChangedMeanwhile,
+        // A change of a ledger opened only for reading: the computer that uses it.
+        LedgerReadOnly,
         // The statistics.
         SumTooLarge,
         RecordsChangedMeanwhile,
@@ -154,6 +156,11 @@ public:
         ImportTableDamaged,
         ImportTableEncrypted,
         ImportTableNotATable,
+        // A conflict copy that cannot be merged: its path.
+        MergeCopyDamaged,
+        MergeCopyNotALedger,
+        MergeCopyWithoutStamps,
+        MergeCopyOfAnotherLedger,
     };
     explicit Failure(Kind kind, QStringList facts = {});
 

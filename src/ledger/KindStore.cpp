@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/KindName.h"
 #include "core/Settings.h"
+#include "ledger/ChangeStamps.h"
 #include "ledger/KindTables.h"
 #include "ledger/RemovalHistory.h"
 #include "ledger/Schema.h"
@@ -70,6 +71,7 @@ void KindStore::reconcile()
         return;
     const auto held = m_settings.lock();
     mend(true);
+    ChangeStamps::install(m_database);
 }
 
 bool KindStore::mend(bool apply)

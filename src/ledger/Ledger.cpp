@@ -1,7 +1,9 @@
 #include "ledger/Ledger.h"
 
+#include "core/AppError.h"
 #include "core/ExtractField.h"
 #include "core/Settings.h"
+#include "ledger/ChangeStamps.h"
 #include "ledger/ContactQueries.h"
 #include "ledger/KindStore.h"
 #include "ledger/KindTables.h"
@@ -39,6 +41,7 @@ qint64 Ledger::write(const QString& table, const QString& insert, const QString&
 qint64 Ledger::saveRecord(const RecordScope& scope, const RecordFields& fields,
                           const std::optional<LoadedRow>& edited)
 {
+    refuseWhenReadOnly();
     const QString year = fields.year();
     // The year is listed first: a record is never stored under a year that no list reaches.
     m_settings.addYear(year);
@@ -61,6 +64,7 @@ std::optional<QString> Ledger::kindNamed(const QString& name)
 QMap<QString, qint64> Ledger::importRecords(const std::function<void(const RecordWriter&)>& work,
                                             const QString& takenBack)
 {
+    refuseWhenReadOnly();
     QMap<QString, qint64> counts;
     QMap<QString, RemovalHistory::IdRange> added;
     QStringList years;
@@ -91,6 +95,7 @@ QMap<QString, qint64> Ledger::importRecords(const std::function<void(const Recor
 
 qint64 Ledger::addExpense(const QString& year, const ExpenseFields& fields)
 {
+    refuseWhenReadOnly();
     m_settings.addYear(year);
     return write(MaterialQueries::table, MaterialQueries::insert, {},
                  {fields.item, fields.crowns, fields.note, year}, std::nullopt);
@@ -98,6 +103,7 @@ qint64 Ledger::addExpense(const QString& year, const ExpenseFields& fields)
 
 qint64 Ledger::saveContact(const ContactFields& fields, const std::optional<LoadedRow>& edited)
 {
+    refuseWhenReadOnly();
     return write(ContactQueries::table, ContactQueries::insert, ContactQueries::update,
                  {fields.surname, fields.firstName, fields.address, fields.phone, fields.mobile,
                   fields.email},
@@ -107,6 +113,7 @@ qint64 Ledger::saveContact(const ContactFields& fields, const std::optional<Load
 void Ledger::removeRow(Area area, const QString& kind, const LoadedRow& row,
                        const QString& broughtBack)
 {
+    refuseWhenReadOnly();
     const auto [table, removal] = [&]() -> std::pair<QString, QString> {
         switch (area) {
         case Area::Records:
@@ -124,7 +131,12 @@ void Ledger::removeRow(Area area, const QString& kind, const LoadedRow& row,
 
 std::optional<Undone> Ledger::undo()
 {
-    return m_removals.undo(m_database, m_settings);
+    refuseWhenReadOnly();
+    std::optional<Undone> undone = m_removals.undo(m_database, m_settings);
+    // A kind that came back is stamped under the name it came back as.
+    if (undone && undone->isKind())
+        ChangeStamps::install(m_database);
+    return undone;
 }
 
 qint64 Ledger::removalsKept()
@@ -134,16 +146,43 @@ qint64 Ledger::removalsKept()
 
 void Ledger::emptyRemovals()
 {
+    refuseWhenReadOnly();
     m_removals.empty(m_database);
+}
+
+MergePlan Ledger::planMerge(const QString& copyPath)
+{
+    refuseWhenReadOnly();
+    return MergePlan::of(m_database, copyPath);
+}
+
+MergeCounts Ledger::merge(const MergePlan& plan, const QString& takenBack)
+{
+    refuseWhenReadOnly();
+    return writeMerge(m_database, m_settings, m_removals, plan, takenBack);
 }
 
 void Ledger::addKind(const QString& kindName)
 {
+    refuseWhenReadOnly();
     KindStore(m_database, m_settings).add(kindName);
+    ChangeStamps::install(m_database);
+}
+
+void Ledger::refuseChanges(const QString& heldBy)
+{
+    m_heldBy = heldBy;
+}
+
+void Ledger::refuseWhenReadOnly() const
+{
+    if (m_heldBy)
+        throw Failure(Failure::Kind::LedgerReadOnly, {*m_heldBy});
 }
 
 void Ledger::removeKind(const QString& kindName)
 {
+    refuseWhenReadOnly();
     m_removals.removeKind(m_database, m_settings, kindName);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ledger/MergePlan.h"
+#include "ledger/MergeWriter.h"
 #include "ledger/RecordScope.h"
 #include "ledger/RemovalHistory.h"
 #include "ledger/RowAsLoaded.h"
@@ -92,6 +94,12 @@ public:
     QMap<QString, qint64> importRecords(const std::function<void(const RecordWriter&)>& work,
                                         const QString& takenBack);
 
+    // What merging a conflict copy of the ledger would bring (see MergePlan); throws Failure for
+    // a copy that cannot be merged. Then the merge itself, as one step that one undo takes back,
+    // told by the words given.
+    MergePlan planMerge(const QString& copyPath);
+    MergeCounts merge(const MergePlan& plan, const QString& takenBack);
+
     // Adds a kind (refused with the reason when the name cannot be one) and removes one with its
     // records, kept for undo.
     void addKind(const QString& kindName);
@@ -99,7 +107,15 @@ public:
     // How many records a kind holds; none for a kind whose table is gone.
     qint64 recordCount(const QString& kindName);
 
+    // Opened only for reading, as another computer uses the ledger (named): every change is
+    // refused with that reason (Failure::Kind::LedgerReadOnly), before anything is written.
+    void refuseChanges(const QString& heldBy);
+    bool isReadOnly() const { return m_heldBy.has_value(); }
+    const std::optional<QString>& heldBy() const { return m_heldBy; }
+
 private:
+    void refuseWhenReadOnly() const;
+
     // Writes a row: an insertion answers the new ID, an update of the edited row as it was loaded
     // answers its ID.
     qint64 write(const QString& table, const QString& insert, const QString& update,
@@ -108,4 +124,5 @@ private:
     Database& m_database;
     Settings& m_settings;
     RemovalHistory m_removals;
+    std::optional<QString> m_heldBy;
 };

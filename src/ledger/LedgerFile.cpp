@@ -1,7 +1,9 @@
 #include "ledger/LedgerFile.h"
 
 #include "core/AppError.h"
+#include "core/Logging.h"
 #include "core/Settings.h"
+#include "ledger/ChangeStamps.h"
 #include "ledger/KindTables.h"
 #include "ledger/Schema.h"
 #include "sqlite/SqlIdentifier.h"
@@ -33,6 +35,28 @@ void createDeliveredTablesIfEmpty(Database& database)
     transaction.commit();
 }
 
+// Every change is stamped from the first use on, by this computer. A file that cannot be written
+// is still read, without stamps: nothing can change in it then.
+void stampChanges(Database& database)
+{
+    try {
+        inTransaction(database, [&] {
+            ChangeStamps::install(database);
+            ChangeStamps::setComputer(database, ChangeStamps::thisComputer());
+        });
+    } catch (const DbError& failure) {
+        if (failure.kind() != DbError::Kind::ReadOnly)
+            throw;
+        qCWarning(lcData) << "The changes of a file opened read-only are not stamped";
+    }
+}
+
+void lookAt(Database& database)
+{
+    createDeliveredTablesIfEmpty(database);
+    stampChanges(database);
+}
+
 // The kind the window lists first: the first of the settings beside the file.
 QString firstKindOf(const Database& database)
 {
@@ -60,8 +84,8 @@ Lacking missingIndexes(Database& database)
 
 } // namespace
 
-LedgerFile::LedgerFile(QString filePath)
-    : Database(std::move(filePath), Access::ReadWrite,
-               OpeningSteps{createDeliveredTablesIfEmpty, missingIndexes})
+LedgerFile::LedgerFile(QString filePath, Access access)
+    : Database(std::move(filePath), access,
+               access == Access::ReadWrite ? OpeningSteps{lookAt, missingIndexes} : OpeningSteps{})
 {
 }

@@ -44,13 +44,15 @@ const QString kSetLastId =
 
 // An import's entry: its table is no kind's, its values the IDs it gave in each kind's table.
 const QString kImport = QStringLiteral("=nacteno=");
+// A merge's entry: the rows it added, those it changed or removed as they were, the kinds it made.
+const QString kMerge = QStringLiteral("=slouceno=");
 
 QString keptTable(qint64 removal)
 {
     return QStringLiteral("=odstraneno=%1").arg(removal);
 }
 
-QByteArray rowAsJson(const StoredRow& row)
+QJsonObject rowAsObject(const StoredRow& row)
 {
     QJsonArray values;
     for (const SqlParam& value : row.values) {
@@ -61,15 +63,17 @@ QByteArray rowAsJson(const StoredRow& row)
         else
             values.append(QJsonValue::Null);
     }
-    return QJsonDocument(
-               QJsonObject{{QStringLiteral("columns"), QJsonArray::fromStringList(row.columns)},
-                           {QStringLiteral("values"), values}})
-        .toJson(QJsonDocument::Compact);
+    return QJsonObject{{QStringLiteral("columns"), QJsonArray::fromStringList(row.columns)},
+                       {QStringLiteral("values"), values}};
 }
 
-StoredRow rowFromJson(const QString& json)
+QByteArray rowAsJson(const StoredRow& row)
 {
-    const QJsonObject object = QJsonDocument::fromJson(json.toUtf8()).object();
+    return QJsonDocument(rowAsObject(row)).toJson(QJsonDocument::Compact);
+}
+
+StoredRow rowFromObject(const QJsonObject& object)
+{
     StoredRow row;
     for (const QJsonValue& column : object.value(QStringLiteral("columns")).toArray())
         row.columns.append(column.toString());
@@ -143,6 +147,32 @@ void RemovalHistory::keepImport(Database& database, const QMap<QString, IdRange>
          takenBack});
 }
 
+void RemovalHistory::keepMerge(Database& database, const MergeUndo& merge, const QString& takenBack)
+{
+    database.execute(kCreateLog);
+    QJsonArray tables;
+    QStringList names = merge.added.keys() + merge.before.keys();
+    names.removeDuplicates();
+    for (const QString& table : std::as_const(names)) {
+        QJsonArray added, before;
+        for (const qint64 id : merge.added.value(table))
+            added.append(id);
+        for (const StoredRow& row : merge.before.value(table))
+            before.append(rowAsObject(row));
+        tables.append(QJsonObject{{QStringLiteral("table"), table},
+                                  {QStringLiteral("added"), added},
+                                  {QStringLiteral("before"), before}});
+    }
+    const QJsonObject entry{
+        {QStringLiteral("tables"), tables},
+        {QStringLiteral("kinds"), QJsonArray::fromStringList(merge.kindsAdded)}};
+    database.execute(
+        QStringLiteral(
+            "INSERT INTO \"=odstranene=\" (Tabulka, Hodnoty, Popis) VALUES (?1, ?2, ?3)"),
+        {kMerge, QString::fromUtf8(QJsonDocument(entry).toJson(QJsonDocument::Compact)),
+         takenBack});
+}
+
 void RemovalHistory::removeKind(Database& database, Settings& settings, const QString& kindName)
 {
     const auto held = settings.lock();
@@ -179,13 +209,15 @@ std::optional<Undone> RemovalHistory::undo(Database& database, Settings& setting
     Removal removal;
     removal.id = newest.cell(0, 0).toLongLong();
     removal.table = newest.cell(0, 1);
-    if (!newest.cell(0, 2).isEmpty() && removal.table != kImport)
-        removal.row = rowFromJson(newest.cell(0, 2));
+    if (!newest.cell(0, 2).isEmpty() && removal.table != kImport && removal.table != kMerge)
+        removal.row = rowFromObject(QJsonDocument::fromJson(newest.cell(0, 2).toUtf8()).object());
     removal.kindPosition = newest.cell(0, 3).toLongLong();
     removal.lastId = newest.cell(0, 4).toLongLong();
     removal.broughtBack = newest.cell(0, 5);
     if (removal.table == kImport)
         return undoImport(database, removal, newest.cell(0, 2));
+    if (removal.table == kMerge)
+        return undoMerge(database, settings, removal, newest.cell(0, 2));
     return removal.row ? undoRow(database, removal) : undoKind(database, settings, removal);
 }
 
@@ -243,6 +275,55 @@ Undone RemovalHistory::undoImport(Database& database, const Removal& removal, co
         return removed;
     });
     return Undone{removal.broughtBack, {}, {}, {}, records};
+}
+
+Undone RemovalHistory::undoMerge(Database& database, Settings& settings, const Removal& removal,
+                                 const QString& merge)
+{
+    const QJsonObject entry = QJsonDocument::fromJson(merge.toUtf8()).object();
+    const auto held = settings.lock();
+    QStringList kindsGone;
+    inTransaction(database, [&] {
+        for (const QJsonValue& kept : entry.value(QStringLiteral("tables")).toArray()) {
+            const QString table = kept[QStringLiteral("table")].toString();
+            // A kind removed since took the merged records along; its own undo brings them back.
+            if (!KindTables::exists(database, table))
+                continue;
+            const QString removeOne =
+                QStringLiteral("DELETE FROM %1 WHERE ID = ?1").arg(quoteIdentifier(table));
+            for (const QJsonValue& id : kept[QStringLiteral("added")].toArray())
+                database.execute(removeOne, {qint64(id.toDouble())});
+            for (const QJsonValue& before : kept[QStringLiteral("before")].toArray()) {
+                const StoredRow row = rowFromObject(before.toObject());
+                const qsizetype idColumn = row.columns.indexOf(QStringLiteral("ID"));
+                if (idColumn >= 0)
+                    database.execute(removeOne, {row.values[size_t(idColumn)]});
+                QStringList columns, places;
+                for (qsizetype i = 0; i < row.columns.size(); ++i) {
+                    columns.append(quoteIdentifier(row.columns[i]));
+                    places.append(QStringLiteral("?%1").arg(i + 1));
+                }
+                database.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(quoteIdentifier(table),
+                                          columns.join(QStringLiteral(", ")),
+                                          places.join(QStringLiteral(", "))),
+                                 row.values);
+            }
+        }
+        // A kind the merge made goes again, unless records were filed under it since.
+        for (const QJsonValue& kind : entry.value(QStringLiteral("kinds")).toArray()) {
+            const QString name = kind.toString();
+            if (KindTables::exists(database, name) &&
+                database.integers(Schema::countRows(name)).at(0) == 0) {
+                database.execute(Schema::dropKindTable(name));
+                kindsGone.append(name);
+            }
+        }
+        database.execute(kForgetOne, {removal.id});
+    });
+    for (const QString& kind : std::as_const(kindsGone))
+        settings.removeKind(kind);
+    return Undone{removal.broughtBack, {}, {}, {}, 0};
 }
 
 Undone RemovalHistory::undoKind(Database& database, Settings& settings, const Removal& removal)

@@ -44,6 +44,14 @@ public:
     };
     void keepImport(Database& database, const QMap<QString, IdRange>& added,
                     const QString& takenBack);
+    // Keeps a merge for undo: the rows it added (by ID) and the rows it changed or removed as they
+    // were before, per table, and the kinds it made. Within the merge's transaction.
+    struct MergeUndo {
+        QMap<QString, QList<qint64>> added;
+        QMap<QString, std::vector<StoredRow>> before;
+        QStringList kindsAdded;
+    };
+    void keepMerge(Database& database, const MergeUndo& merge, const QString& takenBack);
     // Removes a kind with its records from the kinds, keeping its table for undo.
     void removeKind(Database& database, Settings& settings, const QString& kindName);
 
@@ -65,5 +73,7 @@ private:
     Undone undoRow(Database& database, const Removal& removal);
     Undone undoKind(Database& database, Settings& settings, const Removal& removal);
     Undone undoImport(Database& database, const Removal& removal, const QString& added);
+    Undone undoMerge(Database& database, Settings& settings, const Removal& removal,
+                     const QString& merge);
     void forget(Database& database, const QString& condition, const SqlParams& params);
 };

@@ -59,19 +59,20 @@ void Database::openAhead()
     // of this object is touched there, and the connection is used by one thread at a time.
     m_preparation = std::make_shared<Preparation>();
     m_preparation->done.start();
-    m_opening = AsyncTask::run([path = m_filePath, steps = m_steps, preparation = m_preparation] {
-        // Whatever happens here, the window learns that the opening has looked at the file, and
-        // that it is done.
-        const auto told = qScopeGuard([&] {
-            preparation->tell(0);
-            preparation->done.finish();
+    m_opening = AsyncTask::run(
+        [path = m_filePath, access = m_access, steps = m_steps, preparation = m_preparation] {
+            // Whatever happens here, the window learns that the opening has looked at the file, and
+            // that it is done.
+            const auto told = qScopeGuard([&] {
+                preparation->tell(0);
+                preparation->done.finish();
+            });
+            Database ahead(path, access, steps);
+            ahead.m_preparation = preparation;
+            ahead.open();
+            return Opened{std::move(ahead.m_db), ahead.m_identity, std::move(ahead.m_kept),
+                          std::move(ahead.m_following)};
         });
-        Database ahead(path, Access::ReadWrite, steps);
-        ahead.m_preparation = preparation;
-        ahead.open();
-        return Opened{std::move(ahead.m_db), ahead.m_identity, std::move(ahead.m_kept),
-                      std::move(ahead.m_following)};
-    });
 }
 
 QFuture<void> Database::opened() const

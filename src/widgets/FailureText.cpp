@@ -67,6 +67,17 @@ QString engineFailure(const DbError& failure)
     return Words::tr("Databáze %1 příkaz odmítla (chyba SQLite %2).").arg(file).arg(failure.code());
 }
 
+} // namespace
+
+QString readOnlyReason(const QString& computer)
+{
+    return Words::tr("Evidence je otevřena jen pro čtení, protože ji používá počítač %1. Změny "
+                     "v ní nejsou možné.")
+        .arg(computer);
+}
+
+namespace {
+
 QString dbFailure(const DbError& failure)
 {
     const QString words = engineFailure(failure);
@@ -152,6 +163,21 @@ QString tableUnreadable(const Failure& failure)
     }
 }
 
+// Why a conflict copy cannot be merged, as a clause.
+QString copyNotMerged(const Failure& failure)
+{
+    switch (failure.kind()) {
+    case Failure::Kind::MergeCopyNotALedger:
+        return Words::tr("není to evidence programu Stadovar.");
+    case Failure::Kind::MergeCopyWithoutStamps:
+        return Words::tr("uložila ji starší verze programu, která nezaznamenává změny.");
+    case Failure::Kind::MergeCopyOfAnotherLedger:
+        return Words::tr("patří k jiné evidenci.");
+    default:
+        return Words::tr("soubor je poškozený nebo se nesynchronizoval celý.");
+    }
+}
+
 // Why a backup or its copy was not made, as a clause; none for another failure.
 std::optional<QString> backupClause(const Failure& failure)
 {
@@ -222,6 +248,8 @@ QString failureWords(const Failure& failure)
         return Words::tr("Odstraňovaný záznam již neexistuje.");
     case Failure::Kind::RowChangedMeanwhile:
         return Words::tr("Záznam mezitím změnil jiný program. Načtěte ho znovu.");
+    case Failure::Kind::LedgerReadOnly:
+        return readOnlyReason(first);
     case Failure::Kind::SumTooLarge:
         return Words::tr("Součet je příliš velký, statistiku nelze spočítat.");
     case Failure::Kind::RecordsChangedMeanwhile:
@@ -284,6 +312,12 @@ QString failureWords(const Failure& failure)
     case Failure::Kind::ImportTableEncrypted:
     case Failure::Kind::ImportTableNotATable:
         return Words::tr("Tabulku %1 nelze načíst: %2").arg(first, tableUnreadable(failure));
+    case Failure::Kind::MergeCopyDamaged:
+    case Failure::Kind::MergeCopyNotALedger:
+    case Failure::Kind::MergeCopyWithoutStamps:
+    case Failure::Kind::MergeCopyOfAnotherLedger:
+        return Words::tr("Kopii %1 nelze sloučit: %2 Zůstává na svém místě.")
+            .arg(first, copyNotMerged(failure));
     default:
         if (const std::optional<QString> clause = backupClause(failure)) {
             return Words::tr("Zálohu dat nelze vytvořit: %1 Zkontrolujte, že je disk "

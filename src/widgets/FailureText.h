@@ -17,6 +17,8 @@ QString clauseOf(const Failure& failure);
 QString bracketedClauseOf(const Failure& failure);
 // The status bar's warning that the backup lies only in the data folder.
 QString secondPlaceWarning(const Failure& failure);
+// Why a ledger opened only for reading refuses a change: the computer that uses it.
+QString readOnlyReason(const QString& computer);
 // Makes these the words of every such failure; the program and the tests do it at their start.
 void install();
 
