@@ -14,6 +14,7 @@
 #include "ledger/KindStore.h"
 #include "ledger/KindTables.h"
 #include "ledger/QueryObject.h"
+#include "merge/MergeOffer.h"
 #include "records/MaterialSection.h"
 #include "records/RecordsSection.h"
 #include "stats/StatisticsWindow.h"
@@ -85,6 +86,12 @@ MainWindow::MainWindow(ProgramFiles& files, const Clock& clock, Dialogs& dialogs
     setPalette(QPalette(Qt::white));
     buildFrame();
     buildSections();
+    m_mergeOffer =
+        new MergeOffer(m_context, QFileInfo(m_database.filePath()).absolutePath() + '/', this);
+    connect(m_mergeOffer, &MergeOffer::merged, this, [this](const QString& summary) {
+        listAgain();
+        tell(summary);
+    });
     // Tab reaches the sections' controls in the order they were made; the info picture of the
     // status bar comes last.
     setTabOrder(previousInFocusChain(), m_infoPicture);
@@ -225,6 +232,7 @@ ContactsSection& MainWindow::contacts()
     // Tab reaches the contacts where they would stand had they been built with the window: the
     // info picture stays last.
     setTabOrder(previousInFocusChain(), m_infoPicture);
+    turnOffChanges();
     return *m_contacts;
 }
 
@@ -390,8 +398,43 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::startWithData()
 {
+    // A ledger only read is not backed up here: the computer that uses it does that.
+    if (m_ledger.isReadOnly()) {
+        m_records->loadLists();
+        return;
+    }
     startSession();
     activate();
+    m_mergeOffer->watch();
+}
+
+void MainWindow::openReadOnly(const QString& heldBy)
+{
+    m_ledger.refuseChanges(heldBy);
+    turnOffChanges();
+    m_undoShortcut->setEnabled(false);
+    m_statusBar->setPanelText(SectionCount, tr("Jen pro čtení: evidenci používá počítač %1")
+                                                .arg(heldBy));
+}
+
+void MainWindow::turnOffChanges()
+{
+    if (!m_ledger.heldBy())
+        return;
+    const QString reason = FailureText::readOnlyReason(*m_ledger.heldBy());
+    // Every command that would change the ledger is off and says why.
+    for (const char* name :
+         {ObjectNames::GroupPridat, ObjectNames::ImgPridat, ObjectNames::ButPridat,
+          ObjectNames::ImgPridatUp, ObjectNames::ImgSmaz, ObjectNames::ImgUpra,
+          ObjectNames::ImgUpDruh, ObjectNames::ButUpDruh, ObjectNames::GroupMprid,
+          ObjectNames::ImgMpridat, ObjectNames::ButMpridat, ObjectNames::ImgMsmaz,
+          ObjectNames::LMDGroupBox5, ObjectNames::ImgKonPrid, ObjectNames::ButKonPrid,
+          ObjectNames::ImgKonSmaz, ObjectNames::ImgKonUp}) {
+        for (QWidget* command : findChildren<QWidget*>(QLatin1String(name))) {
+            command->setEnabled(false);
+            command->setToolTip(reason);
+        }
+    }
 }
 
 void MainWindow::waitForPreparation()
@@ -451,6 +494,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // is not waited for.
     if (m_preparing) {
         m_database.stopPreparing();
+    } else if (m_ledger.isReadOnly()) {
+        hide();
+        emit closing();
     } else {
         // The window goes at once; the process ends once the backup of the session is written.
         hide();

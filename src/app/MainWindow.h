@@ -24,6 +24,7 @@ class QueryObject;
 class RecordsSection;
 class StatusPanels;
 class KindsDialog;
+class MergeOffer;
 
 // The main window: the frame with its top bar, the two sections that share one place, the
 // bottom bar and the status bar. It works on the files of a program folder, owns the query
@@ -56,6 +57,11 @@ public:
     // The end of the session, once the window has closed: waits for its backup, which runs off
     // this thread, and tells how it went.
     void finishSession();
+
+    // Opens the ledger only for reading, as another computer (named) uses it: every command that
+    // would change it is off and says why, and nothing of the session is written. Before the
+    // window shows.
+    void openReadOnly(const QString& heldBy);
 
     // The kinds dialog over this window, its additions and removals followed by the kind lists.
     std::unique_ptr<KindsDialog> makeKindsDialog();
@@ -92,6 +98,9 @@ private:
     void waitForPreparation();
     void showPreparation();
     void setDataCommandsEnabled(bool enabled);
+    // A ledger only read: the commands that would change it are off, with the reason as their
+    // hint.
+    void turnOffChanges();
     // Lists every section again, as after data came back.
     void listAgain();
 
@@ -135,4 +144,5 @@ private:
     MaterialSection* m_material;
     RecordsSection* m_records;
     ContactsSection* m_contacts = nullptr;
+    MergeOffer* m_mergeOffer;
 };

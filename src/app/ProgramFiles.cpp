@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
-ProgramFiles::ProgramFiles(const QString& programFolder)
+ProgramFiles::ProgramFiles(const QString& programFolder, Database::Access access)
     : settings(programFolder + QStringLiteral("data.ini"))
-    , database(programFolder + QStringLiteral("data.mdb"))
+    , database(programFolder + QStringLiteral("data.mdb"), access)
 {
 }
 

@@ -1,5 +1,6 @@
 #include "app/ProgramRun.h"
 
+#include "app/ComputerCheck.h"
 #include "app/DataFolder.h"
 #include "app/EndSignals.h"
 #include "app/ImportSummary.h"
@@ -12,12 +13,16 @@
 #include "core/Settings.h"
 #include "io/JetImport.h"
 #include "io/JetReader.h"
+#include "ledger/ChangeStamps.h"
+#include "widgets/FailureText.h"
 #include "widgets/Look.h"
 #include "widgets/MessageBoxDialogs.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QProgressDialog>
+#include <QScopeGuard>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -103,6 +108,34 @@ int runProgram(QApplication& application, const DataFolder& folder,
                           .arg(QDir::toNativeSeparators(folder.path)));
         return EXIT_FAILURE;
     }
+    // Another computer that shares the folder through a sync tool is told by its note.
+    ComputerLock note(folder.path, ChangeStamps::thisComputer());
+    std::optional<QString> heldBy;
+    const ComputerLock::Found found = note.look(QDateTime::currentDateTime());
+    if (found.state == ComputerLock::State::InUse || found.state == ComputerLock::State::Old) {
+        setUpApplication(application);
+        switch (askAboutOtherComputer(found, dialogs)) {
+        case ComputerChoice::End:
+            return EXIT_SUCCESS;
+        case ComputerChoice::ReadOnly:
+            heldBy = found.holder.host;
+            break;
+        case ComputerChoice::Use:
+            break;
+        }
+    }
+    // The note is this computer's while the ledger is used here; a folder that cannot be written
+    // tells that itself when the ledger is changed.
+    QTimer refreshing;
+    if (!heldBy) {
+        note.refresh(QDateTime::currentDateTime());
+        refreshing.callOnTimeout([&note] { note.refresh(QDateTime::currentDateTime()); });
+        refreshing.start(ComputerLock::refreshEvery);
+    }
+    const auto released = qScopeGuard([&] {
+        if (!heldBy)
+            note.release();
+    });
     const QString database = folder.path + QStringLiteral("data.mdb");
     const JetReader::Kind kind = JetReader::kindOf(database);
     // A file of a newer Access is told before anything is asked: it cannot be converted.
@@ -114,13 +147,19 @@ int runProgram(QApplication& application, const DataFolder& folder,
         return EXIT_FAILURE;
     }
     const bool jet = kind == JetReader::Kind::Jet;
+    if (jet && heldBy) {
+        setUpApplication(application);
+        dialogs.error(FailureText::readOnlyReason(*heldBy));
+        return EXIT_FAILURE;
+    }
     if (jet) {
         setUpApplication(application);
         if (!convertJetDatabase(folder, dialogs))
             return EXIT_SUCCESS;
     }
     SystemClock clock;
-    ProgramFiles files(folder.path);
+    ProgramFiles files(folder.path,
+                       heldBy ? Database::Access::ReadOnly : Database::Access::ReadWrite);
     files.openAhead();
     if (!jet)
         setUpApplication(application);
@@ -142,6 +181,8 @@ int runProgram(QApplication& application, const DataFolder& folder,
         QObject::connect(&ending, &EndSignals::endRequested, &window,
                          [&window] { endAsTheExitPictureDoes(window); });
         QObject::connect(&window, &MainWindow::closing, &instance, &SingleInstance::stopListening);
+        if (heldBy)
+            window.openReadOnly(*heldBy);
         if (beforeShow)
             beforeShow(window);
         window.show();

@@ -17,15 +17,16 @@
 
 namespace {
 
-constexpr char kLockName[] = "stadovar.lock";
 constexpr char kShow[] = "show\n";
 // How long a start waits to reach a running program's socket at one try.
 constexpr int kConnectMs = 200;
 constexpr unsigned long kRetryMs = 100;
 
+// The folder itself is locked: the note of the computer in it (stadovar.lock) is replaced whole
+// whenever it is refreshed, which a lock on it would not survive.
 QByteArray lockPath(const QString& dataFolder)
 {
-    return QFile::encodeName(QDir(dataFolder).filePath(QLatin1String(kLockName)));
+    return QFile::encodeName(QDir(dataFolder).absolutePath());
 }
 
 // The address of a socket path; false when the path is too long for one.
@@ -65,7 +66,7 @@ SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
 SingleInstance::~SingleInstance()
 {
     stopListening();
-    // The lock goes with the descriptor; the file stays for the next start to lock.
+    // The lock goes with the descriptor.
     if (m_lockFd >= 0)
         ::close(m_lockFd);
 }
@@ -100,8 +101,7 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience)
 bool SingleInstance::lock()
 {
     if (m_lockFd < 0)
-        m_lockFd =
-            ::open(lockPath(m_folder).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        m_lockFd = ::open(lockPath(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     return m_lockFd >= 0 && ::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0;
 }
 

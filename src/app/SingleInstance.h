@@ -7,9 +7,9 @@
 class QSocketNotifier;
 
 // One window per ledger. The program that runs on a data folder holds an exclusive lock (flock)
-// on the file stadovar.lock in it for as long as it runs: a bind mount of the folder shares the
-// lock, and a killed program's lock ends with its process. It also listens on a Unix-domain
-// socket in the user's runtime folder, named after that file, so that a later start can ask it to
+// on the folder for as long as it runs: a bind mount of the folder shares the lock, and a killed
+// program's lock ends with its process. It also listens on a Unix-domain socket in the user's
+// runtime folder, named after the folder, so that a later start can ask it to
 // bring its window to the front. A start while the previous program still finishes its close waits
 // for the lock, and opens its own window then.
 class SingleInstance : public QObject {
@@ -34,7 +34,7 @@ public:
     // A close has begun: later starts wait for the lock instead of asking for the window.
     void stopListening();
 
-    // The local socket of a data folder: the same for every path that reaches its lock file.
+    // The local socket of a data folder: the same for every path that reaches the folder.
     static QString socketName(const QString& dataFolder);
 
 signals:

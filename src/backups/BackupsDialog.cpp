@@ -53,6 +53,14 @@ BackupsDialog::BackupsDialog(const SectionContext& context, QWidget* parent)
                                        "(USB disk, síťový disk)"));
     m_closeButton = addButton(tr("Zavřít"), ObjectNames::ButZavrit, QDialogButtonBox::RejectRole);
 
+    // A ledger only read can be backed up, not restored or emptied.
+    if (const std::optional<QString>& heldBy = m_context.ledger.heldBy()) {
+        for (QPushButton* change : {m_restoreButton, m_emptyButton}) {
+            change->setEnabled(false);
+            change->setToolTip(FailureText::readOnlyReason(*heldBy));
+        }
+    }
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_backupList);
     layout->addWidget(buttons);
@@ -99,6 +107,8 @@ QString reasonText(const BackupManifest& manifest)
         return BackupsDialog::tr("před převodem");
     case Reason::BeforeTableImport:
         return BackupsDialog::tr("před načtením tabulky");
+    case Reason::BeforeMerge:
+        return BackupsDialog::tr("před sloučením");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The message boxes of the application, behind one interface so that tests can answer them.
 class Dialogs {
@@ -11,6 +12,10 @@ public:
     // A confirmation box: caption "Potvrzení", a question icon, Ano and Ne, Ne the default. True
     // for Ano.
     virtual bool confirm(const QString& text) = 0;
+    // A question with a choice of answers, one button each, the first the default: the
+    // application's title, a warning icon. The index of the answer chosen; the last answer when
+    // the box is closed otherwise.
+    virtual int choose(const QString& text, const QStringList& answers) = 0;
     // The error box: the application's title, an error icon, the text, one OK button.
     virtual void error(const QString& text) = 0;
     // Qt's save dialog for a listing: a workbook or CSV, starting from the suggested path. The

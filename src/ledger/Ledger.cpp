@@ -162,6 +162,29 @@ MergeCounts Ledger::merge(const MergePlan& plan, const QString& takenBack)
     return writeMerge(m_database, m_settings, m_removals, plan, takenBack);
 }
 
+Ledger::SettingsMerged Ledger::mergeSettings(const QString& copyPath)
+{
+    refuseWhenReadOnly();
+    const Settings copy(copyPath);
+    const auto held = m_settings.lock();
+    SettingsMerged merged;
+    const QStringList kinds = m_settings.kinds();
+    for (const QString& kind : KindTables::withTables(m_database, copy.kinds())) {
+        if (!kinds.contains(kind, Qt::CaseInsensitive)) {
+            m_settings.addKind(kind);
+            ++merged.kinds;
+        }
+    }
+    const QStringList years = m_settings.years();
+    for (const QString& year : copy.years()) {
+        if (!years.contains(year)) {
+            m_settings.addYear(year);
+            ++merged.years;
+        }
+    }
+    return merged;
+}
+
 void Ledger::addKind(const QString& kindName)
 {
     refuseWhenReadOnly();

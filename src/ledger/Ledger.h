@@ -99,6 +99,13 @@ public:
     // told by the words given.
     MergePlan planMerge(const QString& copyPath);
     MergeCounts merge(const MergePlan& plan, const QString& takenBack);
+    // Merges a conflict copy of the settings: the kinds it lists that have their table here and
+    // the years it lists join the lists. Answers how many of each joined.
+    struct SettingsMerged {
+        qsizetype kinds = 0;
+        qsizetype years = 0;
+    };
+    SettingsMerged mergeSettings(const QString& copyPath);
 
     // Adds a kind (refused with the reason when the name cannot be one) and removes one with its
     // records, kept for undo.
@@ -112,10 +119,11 @@ public:
     void refuseChanges(const QString& heldBy);
     bool isReadOnly() const { return m_heldBy.has_value(); }
     const std::optional<QString>& heldBy() const { return m_heldBy; }
-
-private:
+    // Throws the refusal when the ledger is opened only for reading: for work that writes through
+    // a connection of its own.
     void refuseWhenReadOnly() const;
 
+private:
     // Writes a row: an insertion answers the new ID, an update of the edited row as it was loaded
     // answers its ID.
     qint64 write(const QString& table, const QString& insert, const QString& update,

@@ -133,6 +133,7 @@ void RecordsSection::importTable()
     // A table comes into a kind: there is none before the first is added.
     if (scope().table.isEmpty())
         return;
+    m_context.ledger.refuseWhenReadOnly();
     const QString path =
         m_context.dialogs.openFile(tr("Načíst tabulku"), OutputFolder::suggest(QString()),
                                    tr("Tabulky (*.csv *.xlsx *.ods *.xls);;Všechny soubory (*)"));

@@ -20,6 +20,7 @@ constexpr std::pair<BackupManifest::Reason, const char*> kReasonNames[] = {
     {BackupManifest::Reason::BeforeKindRemoval, "before-kind-removal"},
     {BackupManifest::Reason::BeforeConversion, "before-conversion"},
     {BackupManifest::Reason::BeforeTableImport, "before-table-import"},
+    {BackupManifest::Reason::BeforeMerge, "before-merge"},
 };
 
 } // namespace

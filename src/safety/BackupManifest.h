@@ -19,6 +19,7 @@ struct BackupManifest {
         BeforeKindRemoval,
         BeforeConversion,
         BeforeTableImport,
+        BeforeMerge,
     };
 
     Reason reason = Reason::Unknown;

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
 
 namespace {
@@ -51,6 +52,21 @@ bool MessageBoxDialogs::confirm(const QString& text)
     box.setEscapeButton(QMessageBox::No);
     widenForTitle(box);
     return box.exec() == QMessageBox::Yes;
+}
+
+int MessageBoxDialogs::choose(const QString& text, const QStringList& answers)
+{
+    QMessageBox box(QMessageBox::Warning, AppTitle, text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QList<QAbstractButton*> buttons;
+    for (const QString& answer : answers)
+        buttons.append(box.addButton(answer, QMessageBox::ActionRole));
+    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.value(0)));
+    box.setEscapeButton(buttons.value(buttons.size() - 1));
+    widenForTitle(box);
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(box.clickedButton());
+    return int(chosen >= 0 ? chosen : answers.size() - 1);
 }
 
 QString MessageBoxDialogs::saveTableFile(const QString& suggestedPath)

@@ -11,6 +11,7 @@ class MessageBoxDialogs final : public Dialogs {
 public:
     void inform(const QString& text) override;
     bool confirm(const QString& text) override;
+    int choose(const QString& text, const QStringList& answers) override;
     void error(const QString& text) override;
     QString saveTableFile(const QString& suggestedPath) override;
     QString saveFile(const QString& title, const QString& suggestedPath,

@@ -153,6 +153,12 @@ inline constexpr char GridTabulka[] = "GridTabulka";
 inline constexpr char LabTabStav[] = "LabTabStav";
 inline constexpr char ButTabNacist[] = "ButTabNacist";
 
+// The dialog of a merge: the records changed on both computers, side by side, and the choice
+// of which stays.
+inline constexpr char FormSlouceni[] = "FormSlouceni";
+inline constexpr char GridSpory[] = "GridSpory";
+inline constexpr char ButSloucit[] = "ButSloucit";
+
 // The window "Vývoj podle let".
 inline constexpr char FormVyvoj[] = "FormVyvoj";
 inline constexpr char ListVyvoj[] = "ListVyvoj";

@@ -11,6 +11,12 @@ bool RecordingDialogs::confirm(const QString& text)
     return m_answers.isEmpty() ? false : m_answers.takeFirst();
 }
 
+int RecordingDialogs::choose(const QString& text, const QStringList& answers)
+{
+    m_shown.append({Kind::Choose, text});
+    return m_choices.isEmpty() ? int(answers.size()) - 1 : m_choices.takeFirst();
+}
+
 QString RecordingDialogs::saveTableFile(const QString& suggestedPath)
 {
     m_suggestedPath = suggestedPath;

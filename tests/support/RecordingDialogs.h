@@ -9,7 +9,7 @@
 // (No when the script is empty).
 class RecordingDialogs final : public Dialogs {
 public:
-    enum class Kind { Inform, Confirm, Error };
+    enum class Kind { Inform, Confirm, Choose, Error };
     struct Shown {
         Kind kind;
         QString text;
@@ -17,6 +17,9 @@ public:
 
     void inform(const QString& text) override;
     bool confirm(const QString& text) override;
+    // The answer scripted by chooseNext(), or the last one (the box closed).
+    int choose(const QString& text, const QStringList& answers) override;
+    void chooseNext(int answer) { m_choices.append(answer); }
     void error(const QString& text) override;
     // The path scripted by saveWith(), or empty (cancelled); the suggested path is recorded.
     QString saveTableFile(const QString& suggestedPath) override;
@@ -41,6 +44,7 @@ public:
 private:
     QList<Shown> m_shown;
     QList<bool> m_answers;
+    QList<int> m_choices;
     QString m_savePath;
     QString m_folder;
     QString m_openPath;

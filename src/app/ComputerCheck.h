@@ -1,0 +1,11 @@
+#pragma once
+
+#include "safety/ComputerLock.h"
+
+class Dialogs;
+
+// What a start does when the note of the data folder names another computer: the user is told
+// which computer uses the ledger and since when, and chooses. A fresh note offers reading only
+// first; an old one (a computer that crashed or was switched off) offers taking the ledger over.
+enum class ComputerChoice { Use, ReadOnly, End };
+ComputerChoice askAboutOtherComputer(const ComputerLock::Found& found, Dialogs& dialogs);
