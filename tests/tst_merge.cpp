@@ -1,12 +1,27 @@
+#include "AppFixture.h"
+#include "ModalHelper.h"
 #include "ProgramFolder.h"
+#include "app/ComputerCheck.h"
+#include "app/MainWindow.h"
 #include "core/AppError.h"
 #include "core/Settings.h"
 #include "ledger/ChangeStamps.h"
 #include "ledger/Ledger.h"
 #include "ledger/LedgerFile.h"
 
+#include "merge/MergeChoicesDialog.h"
+#include "safety/ComputerLock.h"
+#include "safety/ConflictCopies.h"
+#include "widgets/DataGrid.h"
+#include "widgets/ObjectNames.h"
+#include "widgets/PictureButton.h"
+#include "widgets/StatusPanels.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 // Two copies of one ledger that went apart, as a sync tool leaves them on two computers, merged
@@ -26,6 +41,17 @@ private slots:
     void laterChangesOfOneComputerHold();
     void copiesThatCannotBeMerged_data();
     void copiesThatCannotBeMerged();
+
+    void eachSyncToolsCopyIsRecognised_data();
+    void eachSyncToolsCopyIsRecognised();
+    void theNoteTellsWhoUsesTheLedger_data();
+    void theNoteTellsWhoUsesTheLedger();
+    void theNoteIsThisComputersWhileItRuns();
+    void anotherComputerIsToldWithItsNameAndTime();
+
+    void theWindowMergesACopyAndUndoTakesItBack();
+    void theWindowShowsChangesOfBothSidesForAChoice();
+    void aLedgerOnlyReadRefusesEveryChange();
 
 private:
     // One computer's program folder with its ledger open.
@@ -292,5 +318,218 @@ void TestMerge::copiesThatCannotBeMerged()
     QVERIFY(QFile::exists(path));
 }
 
-QTEST_GUILESS_MAIN(TestMerge)
+void TestMerge::eachSyncToolsCopyIsRecognised_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("of");
+    const int ledger = int(ConflictCopies::Copy::Of::Ledger);
+    const int settings = int(ConflictCopies::Copy::Of::Settings);
+    QTest::newRow("Syncthing") << "data.sync-conflict-20261218-101010-ABCDEFG.mdb" << ledger;
+    QTest::newRow("Syncthing, settings")
+        << "data.sync-conflict-20261218-101010-Q2W3E4R.ini" << settings;
+    QTest::newRow("Nextcloud") << "data (conflicted copy 2026-12-18 101010).mdb" << ledger;
+    QTest::newRow("Nextcloud with its user")
+        << "data (conflicted copy from Jan 2026-12-18 101010).ini" << settings;
+    QTest::newRow("Dropbox") << "data (Počítač's conflicted copy 2026-12-18).mdb" << ledger;
+    QTest::newRow("Dropbox, second of the day")
+        << "data (Počítač's conflicted copy 2026-12-18 (1)).mdb" << -1;
+    QTest::newRow("the ledger itself") << "data.mdb" << -1;
+    QTest::newRow("a converted Jet file") << "data.mdb.jet" << -1;
+    QTest::newRow("Syncthing's file being written") << ".syncthing.data.mdb.tmp" << -1;
+    QTest::newRow("another file's copy")
+        << "zaznamy.sync-conflict-20261218-101010-ABCDEFG.xlsx" << -1;
+}
+
+void TestMerge::eachSyncToolsCopyIsRecognised()
+{
+    QFETCH(QString, name);
+    QFETCH(int, of);
+    ConflictCopies::Copy::Of found = ConflictCopies::Copy::Of::Ledger;
+    QCOMPARE(ConflictCopies::isConflictCopy(name, &found), of >= 0);
+    if (of >= 0)
+        QCOMPARE(int(found), of);
+}
+
+void TestMerge::theNoteTellsWhoUsesTheLedger_data()
+{
+    QTest::addColumn<QByteArray>("note");
+    QTest::addColumn<int>("state");
+    QTest::newRow("none") << QByteArray() << int(ComputerLock::State::Free);
+    QTest::newRow("another computer's, refreshed a minute ago")
+        << QByteArray("pocitac=stodola:1234abcd\nnazev=stodola\nuzivatel=jan\n"
+                      "od=2026-12-18T08:00:00Z\nobnoveno=2026-12-18T09:59:00Z\n")
+        << int(ComputerLock::State::InUse);
+    QTest::newRow("another computer's, silent for an hour")
+        << QByteArray("pocitac=stodola:1234abcd\nnazev=stodola\nuzivatel=jan\n"
+                      "od=2026-12-18T08:00:00Z\nobnoveno=2026-12-18T09:00:00Z\n")
+        << int(ComputerLock::State::Old);
+    QTest::newRow("this computer's, left by a crash")
+        << QByteArray("pocitac=dum:0000\nnazev=dum\nuzivatel=jan\n"
+                      "od=2026-12-18T08:00:00Z\nobnoveno=2026-12-18T09:59:00Z\n")
+        << int(ComputerLock::State::Ours);
+    QTest::newRow("garbage") << QByteArray("\x00\x01PK\x03\x04 nonsense")
+                             << int(ComputerLock::State::Unreadable);
+    QTest::newRow("cut short by the sync") << QByteArray("pocitac=stodola:1234abcd\nnazev=stod")
+                                           << int(ComputerLock::State::Unreadable);
+    QTest::newRow("the empty lock file of an earlier version")
+        << QByteArray("") << int(ComputerLock::State::Unreadable);
+}
+
+void TestMerge::theNoteTellsWhoUsesTheLedger()
+{
+    QFETCH(QByteArray, note);
+    QFETCH(int, state);
+    ProgramFolder folder;
+    if (state != int(ComputerLock::State::Free))
+        folder.writeFile("stadovar.lock", note);
+    const ComputerLock lock(folder.path(), "dum:0000");
+    const ComputerLock::Found found =
+        lock.look(QDateTime(QDate(2026, 12, 18), QTime(10, 0), Qt::UTC));
+    QCOMPARE(int(found.state), state);
+    if (found.state == ComputerLock::State::InUse)
+        QCOMPARE(found.holder.host, "stodola");
+}
+
+void TestMerge::theNoteIsThisComputersWhileItRuns()
+{
+    ProgramFolder folder;
+    const QDateTime start(QDate(2026, 12, 18), QTime(10, 0), Qt::UTC);
+    ComputerLock here(folder.path(), "dum:0000");
+    QVERIFY(here.refresh(start));
+    QVERIFY(here.refresh(start.addSecs(60)));
+    // The other computer sees it as the sync brings it: who, since when, refreshed when.
+    const ComputerLock::Found seen =
+        ComputerLock(folder.path(), "stodola:1234").look(start.addSecs(120));
+    QCOMPARE(int(seen.state), int(ComputerLock::State::InUse));
+    QCOMPARE(seen.holder.host, "dum");
+    QCOMPARE(seen.holder.since, start);
+    QCOMPARE(seen.holder.refreshed, start.addSecs(60));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"stadovar.lock"});
+    // Another computer's note is not this one's to remove.
+    ComputerLock(folder.path(), "stodola:1234").release();
+    QVERIFY(QFileInfo::exists(here.path()));
+    here.release();
+    QVERIFY(!QFileInfo::exists(here.path()));
+}
+
+void TestMerge::anotherComputerIsToldWithItsNameAndTime()
+{
+    RecordingDialogs dialogs;
+    ComputerLock::Found found{ComputerLock::State::InUse,
+                              {"stodola:1234", "stodola", "jan",
+                               QDateTime(QDate(2026, 12, 18), QTime(8, 5)),
+                               QDateTime(QDate(2026, 12, 18), QTime(9, 59))}};
+    dialogs.chooseNext(0);
+    QCOMPARE(askAboutOtherComputer(found, dialogs), ComputerChoice::ReadOnly);
+    const QString told = dialogs.take(RecordingDialogs::Kind::Choose).value(0);
+    QVERIFY2(told.contains("stodola (uživatel jan), od 18. 12. 2026 8:05"), qPrintable(told));
+    // An old note offers taking the ledger over first; closing the box ends the program.
+    found.state = ComputerLock::State::Old;
+    dialogs.chooseNext(0);
+    QCOMPARE(askAboutOtherComputer(found, dialogs), ComputerChoice::Use);
+    QCOMPARE(askAboutOtherComputer(found, dialogs), ComputerChoice::End);
+    QVERIFY(dialogs.take(RecordingDialogs::Kind::Choose).value(0).contains("neozval"));
+}
+
+namespace {
+
+// A copy of the window's ledger changed on a laptop, left in the folder as Syncthing leaves it.
+QString laptopCopy(AppFixture& app, const QStringList& changes)
+{
+    const QString copy = app.folder.file("data.sync-conflict-20261218-101010-ABCDEFG.mdb");
+    if (!QFile::copy(app.folder.file("data.mdb"), copy))
+        return {};
+    Database laptop(copy);
+    ChangeStamps::setComputer(laptop, "laptop");
+    for (const QString& change : changes)
+        laptop.execute(change);
+    return copy;
+}
+
+} // namespace
+
+void TestMerge::theWindowMergesACopyAndUndoTakesItBack()
+{
+    AppFixture app;
+    app.prepare({"Husy"}, {"2006"});
+    app.insertRecord("Husy", "5.3.2006", "N", "2", "150", "H-1");
+    laptopCopy(app, {"INSERT INTO Husy (Datum, Ks, Cena_Ks, Cena_celkem, Identifikace, Sekce, Rok)"
+                     " VALUES ('6.3.2006', '1', '100', '100', 'H-2', 'N', '2006')"});
+    app.dialogs.answerNext(true);
+    app.start();
+    const QString putAway =
+        app.folder.file("zalohy/data.sync-conflict-20261218-101010-ABCDEFG.mdb");
+    QTRY_VERIFY(QFileInfo::exists(putAway));
+    QCOMPARE(app.dialogs.take(RecordingDialogs::Kind::Confirm),
+             QStringList{"Na jiném počítači vznikly změny, které synchronizace uložila zvlášť "
+                         "(data.sync-conflict-20261218-101010-ABCDEFG.mdb). Sloučit je?"});
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0),
+             "Sloučeno: 1 nový, 0 změněných, 0 odstraněných záznamů");
+    QCOMPARE(app.database.query("SELECT count(*) FROM Husy").cell(0, 0), "2");
+    QCOMPARE(app.database.query("SELECT count(*) FROM \"=odstranene=\"").cell(0, 0), "1");
+    QVERIFY(!QDir(app.folder.file("zalohy"))
+                 .entryList({"*"}, QDir::Dirs | QDir::NoDotAndDotDot)
+                 .isEmpty());
+    // One Ctrl+Z takes the merge back.
+    named<DataGrid>(ObjectNames::GridZaz)->setFocus();
+    QTest::keyClick(named<DataGrid>(ObjectNames::GridZaz), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(named<StatusPanels>("Status")->panelText(0),
+             "Vráceno sloučení kopie data.sync-conflict-20261218-101010-ABCDEFG.mdb");
+    QCOMPARE(app.database.query("SELECT count(*) FROM Husy").cell(0, 0), "1");
+}
+
+void TestMerge::theWindowShowsChangesOfBothSidesForAChoice()
+{
+    AppFixture app;
+    app.prepare({"Husy"}, {"2006"});
+    app.insertRecord("Husy", "5.3.2006", "N", "2", "150", "H-1");
+    laptopCopy(app, {"UPDATE Husy SET Ks = '3'"});
+    app.database.execute("UPDATE Husy SET Ks = '4'");
+    app.dialogs.answerNext(true);
+    QStringList shown;
+    whenModalNamed<MergeChoicesDialog>(ObjectNames::FormSlouceni, [&](MergeChoicesDialog& dialog) {
+        auto* grid = dialog.findChild<QTableWidget*>(ObjectNames::GridSpory);
+        for (int column = 0; column < grid->columnCount(); ++column)
+            shown.append(grid->item(0, column)->text());
+        grid->item(0, 2)->setCheckState(Qt::Checked);
+        dialog.findChild<QPushButton*>(ObjectNames::ButSloucit)->click();
+    });
+    // The choice opens over the window while it starts.
+    app.form().show();
+    QTRY_COMPARE(app.database.query("SELECT Ks FROM Husy").cell(0, 0), "3");
+    QCOMPARE(shown, (QStringList{"HUSY, číslo 1", "Ks: 4", "Ks: 3"}));
+    QTRY_COMPARE(named<StatusPanels>("Status")->panelText(0),
+                 "Sloučeno: 0 nových, 1 změněný, 0 odstraněných záznamů");
+}
+
+void TestMerge::aLedgerOnlyReadRefusesEveryChange()
+{
+    AppFixture app;
+    app.prepare({"Husy"}, {"2006"});
+    app.insertRecord("Husy", "5.3.2006", "N", "2", "150", "H-1");
+    laptopCopy(app, {"UPDATE Husy SET Ks = '3'"});
+    app.form().openReadOnly("stodola");
+    app.start();
+    for (const char* command : {ObjectNames::ImgPridat, ObjectNames::ImgSmaz, ObjectNames::ImgUpra,
+                                ObjectNames::ImgUpDruh}) {
+        auto* picture = named<PictureButton>(command);
+        QVERIFY2(!picture->isEnabled(), command);
+        QVERIFY(picture->toolTip().contains("jen pro čtení, protože ji používá počítač stodola"));
+    }
+    // Nothing of the session is written, no copy is offered, and undo says why it does nothing.
+    QVERIFY(!QFileInfo::exists(app.folder.file("zalohy")));
+    QCOMPARE(app.dialogs.take(RecordingDialogs::Kind::Confirm), QStringList());
+    app.database.execute("DELETE FROM Husy");
+    app.insertRecord("Husy", "5.3.2006", "N", "2", "150", "H-1");
+    named<DataGrid>(ObjectNames::GridZaz)->setFocus();
+    QTest::keyClick(named<DataGrid>(ObjectNames::GridZaz), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(app.dialogs.take(RecordingDialogs::Kind::Error),
+             QStringList{"Evidence je otevřena jen pro čtení, protože ji používá počítač stodola. "
+                         "Změny v ní nejsou možné."});
+    // The listing and the outputs read as ever.
+    QCOMPARE(named<DataGrid>(ObjectNames::GridZaz)->model()->rowCount(), 1);
+}
+
+QTEST_MAIN(TestMerge)
 #include "tst_merge.moc"

@@ -73,6 +73,49 @@
     </message>
 </context>
 <context>
+    <name>MergeOffer</name>
+    <message numerus="yes">
+        <source>%n nových</source>
+        <translation>
+            <numerusform>%n nový</numerusform>
+            <numerusform>%n nové</numerusform>
+            <numerusform>%n nových</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n změněných</source>
+        <translation>
+            <numerusform>%n změněný</numerusform>
+            <numerusform>%n změněné</numerusform>
+            <numerusform>%n změněných</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n odstraněných záznamů</source>
+        <translation>
+            <numerusform>%n odstraněný záznam</numerusform>
+            <numerusform>%n odstraněné záznamy</numerusform>
+            <numerusform>%n odstraněných záznamů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n druhů</source>
+        <translation>
+            <numerusform>%n druh</numerusform>
+            <numerusform>%n druhy</numerusform>
+            <numerusform>%n druhů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n roků</source>
+        <translation>
+            <numerusform>%n rok</numerusform>
+            <numerusform>%n roky</numerusform>
+            <numerusform>%n roků</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TableImportDialog</name>
     <message numerus="yes">
         <source>Načte se %Ln záznamů</source>

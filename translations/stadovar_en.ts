@@ -149,6 +149,10 @@
         <source>před načtením tabulky</source>
         <translation>before a table was read in</translation>
     </message>
+    <message>
+        <source>před sloučením</source>
+        <translation>before a merge</translation>
+    </message>
 </context>
 <context>
     <name>CheckedRowsModel</name>
@@ -274,6 +278,45 @@
     <message>
         <source>--side je N (nákup) nebo P (prodej), ne &apos;%1&apos;.</source>
         <translation>--side is N (purchase) or P (sale), not &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerCheck</name>
+    <message>
+        <source>%1 (uživatel %2)</source>
+        <translation>%1 (user %2)</translation>
+    </message>
+    <message>
+        <source>Evidenci v této složce právě používá počítač %1, od %2. Změny udělané na obou počítačích zároveň by synchronizace uložila zvlášť.
+
+Otevřít evidenci jen pro čtení, otevřít ji přesto, nebo program ukončit?</source>
+        <translation>The ledger in this folder is in use on the computer %1, since %2. Changes made on both computers at once would be saved apart by the sync.
+
+Open the ledger read-only, open it anyway, or quit?</translation>
+    </message>
+    <message>
+        <source>Jen pro čtení</source>
+        <translation>Read-only</translation>
+    </message>
+    <message>
+        <source>Otevřít přesto</source>
+        <translation>Open anyway</translation>
+    </message>
+    <message>
+        <source>Ukončit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Evidenci v této složce naposledy používal počítač %1 od %2, ale od %3 se neozval: nejspíš byl vypnut nebo program nebyl řádně ukončen.
+
+Převzít evidenci, otevřít ji jen pro čtení, nebo program ukončit?</source>
+        <translation>The ledger in this folder was last used on the computer %1 since %2, but it has not been heard from since %3: it was probably switched off or the program did not end properly.
+
+Take the ledger over, open it read-only, or quit?</translation>
+    </message>
+    <message>
+        <source>Převzít</source>
+        <translation>Take over</translation>
     </message>
 </context>
 <context>
@@ -778,6 +821,30 @@
     <message>
         <source>Tabulku %1 nelze načíst: %2</source>
         <translation>The table %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Evidence je otevřena jen pro čtení, protože ji používá počítač %1. Změny v ní nejsou možné.</source>
+        <translation>The ledger is open read-only because the computer %1 is using it. It cannot be changed.</translation>
+    </message>
+    <message>
+        <source>není to evidence programu Stadovar.</source>
+        <translation>it is not a Stadovar ledger.</translation>
+    </message>
+    <message>
+        <source>uložila ji starší verze programu, která nezaznamenává změny.</source>
+        <translation>it was saved by an older version of the program, which does not record changes.</translation>
+    </message>
+    <message>
+        <source>patří k jiné evidenci.</source>
+        <translation>it belongs to another ledger.</translation>
+    </message>
+    <message>
+        <source>soubor je poškozený nebo se nesynchronizoval celý.</source>
+        <translation>the file is damaged or was not synced whole.</translation>
+    </message>
+    <message>
+        <source>Kopii %1 nelze sloučit: %2 Zůstává na svém místě.</source>
+        <translation>The copy %1 cannot be merged: %2 It stays where it is.</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1356,111 @@ CZK</translation>
     <message>
         <source>Obnoven výdaj za materiál: %1</source>
         <translation>Material expense brought back: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MergeChoicesDialog</name>
+    <message>
+        <source>Tyto záznamy se změnily na obou počítačích, každý jinak. Zaškrtněte verzi z jiného počítače, má-li platit ona; jinak zůstane verze tohoto počítače.</source>
+        <translation>These records changed on both computers, each differently. Tick the other computer&apos;s version to keep it; otherwise this computer&apos;s version stays.</translation>
+    </message>
+    <message>
+        <source>Záznam</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Na tomto počítači</source>
+        <translation>On this computer</translation>
+    </message>
+    <message>
+        <source>Z jiného počítače</source>
+        <translation>From the other computer</translation>
+    </message>
+    <message>
+        <source>%1, číslo %2</source>
+        <translation>%1, number %2</translation>
+    </message>
+    <message>
+        <source>Sloučit</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MergeOffer</name>
+    <message>
+        <source>Porovnává se kopie %1…</source>
+        <translation>Comparing the copy %1…</translation>
+    </message>
+    <message>
+        <source>Kopie %1 nepřináší nic, co by evidence už neměla (je starší než poslední sloučení). Přesune se do složky %2.</source>
+        <translation>The copy %1 brings nothing the ledger does not have yet (it is older than the last merge). It is moved into the folder %2.</translation>
+    </message>
+    <message>
+        <source>Na jiném počítači vznikly změny, které synchronizace uložila zvlášť (%1). Sloučit je?</source>
+        <translation>Changes made on another computer were saved apart by the sync (%1). Merge them?</translation>
+    </message>
+    <message>
+        <source>Zálohu nelze vytvořit (%1). Přesto sloučit?</source>
+        <translation>The backup cannot be made (%1). Merge anyway?</translation>
+    </message>
+    <message>
+        <source>Slučuje se kopie %1…</source>
+        <translation>Merging the copy %1…</translation>
+    </message>
+    <message>
+        <source>Vráceno sloučení kopie %1</source>
+        <translation>Merge of the copy %1 taken back</translation>
+    </message>
+    <message>
+        <source>Sloučeno: %1, %2, %3</source>
+        <translation>Merged: %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nových</source>
+        <translation>
+            <numerusform>%n new</numerusform>
+            <numerusform>%n new</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n změněných</source>
+        <translation>
+            <numerusform>%n changed</numerusform>
+            <numerusform>%n changed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n odstraněných záznamů</source>
+        <translation>
+            <numerusform>%n removed record</numerusform>
+            <numerusform>%n removed records</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sloučeno nastavení z kopie %1: %2, %3</source>
+        <translation>Settings merged from the copy %1: %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n druhů</source>
+        <translation>
+            <numerusform>%n kind</numerusform>
+            <numerusform>%n kinds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n roků</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kopii %1 nelze přesunout do složky %2; zůstává na svém místě.</source>
+        <translation>The copy %1 cannot be moved into the folder %2; it stays where it is.</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,10 @@
         <source>před načtením tabulky</source>
         <translation>pred načítaním tabuľky</translation>
     </message>
+    <message>
+        <source>před sloučením</source>
+        <translation>pred zlúčením</translation>
+    </message>
 </context>
 <context>
     <name>CheckedRowsModel</name>
@@ -275,6 +279,45 @@
     <message>
         <source>--side je N (nákup) nebo P (prodej), ne &apos;%1&apos;.</source>
         <translation>--side je N (nákup) alebo P (predaj), nie &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerCheck</name>
+    <message>
+        <source>%1 (uživatel %2)</source>
+        <translation>%1 (používateľ %2)</translation>
+    </message>
+    <message>
+        <source>Evidenci v této složce právě používá počítač %1, od %2. Změny udělané na obou počítačích zároveň by synchronizace uložila zvlášť.
+
+Otevřít evidenci jen pro čtení, otevřít ji přesto, nebo program ukončit?</source>
+        <translation>Evidenciu v tomto priečinku práve používa počítač %1, od %2. Zmeny urobené na oboch počítačoch naraz by synchronizácia uložila osobitne.
+
+Otvoriť evidenciu iba na čítanie, otvoriť ju napriek tomu, alebo program ukončiť?</translation>
+    </message>
+    <message>
+        <source>Jen pro čtení</source>
+        <translation>Iba na čítanie</translation>
+    </message>
+    <message>
+        <source>Otevřít přesto</source>
+        <translation>Otvoriť napriek tomu</translation>
+    </message>
+    <message>
+        <source>Ukončit</source>
+        <translation>Ukončiť</translation>
+    </message>
+    <message>
+        <source>Evidenci v této složce naposledy používal počítač %1 od %2, ale od %3 se neozval: nejspíš byl vypnut nebo program nebyl řádně ukončen.
+
+Převzít evidenci, otevřít ji jen pro čtení, nebo program ukončit?</source>
+        <translation>Evidenciu v tomto priečinku naposledy používal počítač %1 od %2, ale od %3 sa neozval: najskôr bol vypnutý alebo program nebol riadne ukončený.
+
+Prevziať evidenciu, otvoriť ju iba na čítanie, alebo program ukončiť?</translation>
+    </message>
+    <message>
+        <source>Převzít</source>
+        <translation>Prevziať</translation>
     </message>
 </context>
 <context>
@@ -780,6 +823,30 @@
     <message>
         <source>Tabulku %1 nelze načíst: %2</source>
         <translation>Tabuľku %1 nemožno načítať: %2</translation>
+    </message>
+    <message>
+        <source>Evidence je otevřena jen pro čtení, protože ji používá počítač %1. Změny v ní nejsou možné.</source>
+        <translation>Evidencia je otvorená iba na čítanie, pretože ju používa počítač %1. Zmeny v nej nie sú možné.</translation>
+    </message>
+    <message>
+        <source>není to evidence programu Stadovar.</source>
+        <translation>nie je to evidencia programu Stadovar.</translation>
+    </message>
+    <message>
+        <source>uložila ji starší verze programu, která nezaznamenává změny.</source>
+        <translation>uložila ju staršia verzia programu, ktorá nezaznamenáva zmeny.</translation>
+    </message>
+    <message>
+        <source>patří k jiné evidenci.</source>
+        <translation>patrí k inej evidencii.</translation>
+    </message>
+    <message>
+        <source>soubor je poškozený nebo se nesynchronizoval celý.</source>
+        <translation>súbor je poškodený alebo sa nesynchronizoval celý.</translation>
+    </message>
+    <message>
+        <source>Kopii %1 nelze sloučit: %2 Zůstává na svém místě.</source>
+        <translation>Kópiu %1 nemožno zlúčiť: %2 Zostáva na svojom mieste.</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1363,116 @@ Kč</translation>
     <message>
         <source>Obnoven výdaj za materiál: %1</source>
         <translation>Obnovený výdavok za materiál: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MergeChoicesDialog</name>
+    <message>
+        <source>Tyto záznamy se změnily na obou počítačích, každý jinak. Zaškrtněte verzi z jiného počítače, má-li platit ona; jinak zůstane verze tohoto počítače.</source>
+        <translation>Tieto záznamy sa zmenili na oboch počítačoch, každý inak. Zaškrtnite verziu z iného počítača, ak má platiť ona; inak zostane verzia tohto počítača.</translation>
+    </message>
+    <message>
+        <source>Záznam</source>
+        <translation>Záznam</translation>
+    </message>
+    <message>
+        <source>Na tomto počítači</source>
+        <translation>Na tomto počítači</translation>
+    </message>
+    <message>
+        <source>Z jiného počítače</source>
+        <translation>Z iného počítača</translation>
+    </message>
+    <message>
+        <source>%1, číslo %2</source>
+        <translation>%1, číslo %2</translation>
+    </message>
+    <message>
+        <source>Sloučit</source>
+        <translation>Zlúčiť</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>MergeOffer</name>
+    <message>
+        <source>Porovnává se kopie %1…</source>
+        <translation>Porovnáva sa kópia %1…</translation>
+    </message>
+    <message>
+        <source>Kopie %1 nepřináší nic, co by evidence už neměla (je starší než poslední sloučení). Přesune se do složky %2.</source>
+        <translation>Kópia %1 neprináša nič, čo by evidencia už nemala (je staršia ako posledné zlúčenie). Presunie sa do priečinka %2.</translation>
+    </message>
+    <message>
+        <source>Na jiném počítači vznikly změny, které synchronizace uložila zvlášť (%1). Sloučit je?</source>
+        <translation>Na inom počítači vznikli zmeny, ktoré synchronizácia uložila osobitne (%1). Zlúčiť ich?</translation>
+    </message>
+    <message>
+        <source>Zálohu nelze vytvořit (%1). Přesto sloučit?</source>
+        <translation>Zálohu nemožno vytvoriť (%1). Napriek tomu zlúčiť?</translation>
+    </message>
+    <message>
+        <source>Slučuje se kopie %1…</source>
+        <translation>Zlučuje sa kópia %1…</translation>
+    </message>
+    <message>
+        <source>Vráceno sloučení kopie %1</source>
+        <translation>Vrátené zlúčenie kópie %1</translation>
+    </message>
+    <message>
+        <source>Sloučeno: %1, %2, %3</source>
+        <translation>Zlúčené: %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nových</source>
+        <translation>
+            <numerusform>%n nový</numerusform>
+            <numerusform>%n nové</numerusform>
+            <numerusform>%n nových</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n změněných</source>
+        <translation>
+            <numerusform>%n zmenený</numerusform>
+            <numerusform>%n zmenené</numerusform>
+            <numerusform>%n zmenených</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n odstraněných záznamů</source>
+        <translation>
+            <numerusform>%n odstránený záznam</numerusform>
+            <numerusform>%n odstránené záznamy</numerusform>
+            <numerusform>%n odstránených záznamov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sloučeno nastavení z kopie %1: %2, %3</source>
+        <translation>Zlúčené nastavenia z kópie %1: %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n druhů</source>
+        <translation>
+            <numerusform>%n druh</numerusform>
+            <numerusform>%n druhy</numerusform>
+            <numerusform>%n druhov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n roků</source>
+        <translation>
+            <numerusform>%n rok</numerusform>
+            <numerusform>%n roky</numerusform>
+            <numerusform>%n rokov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kopii %1 nelze přesunout do složky %2; zůstává na svém místě.</source>
+        <translation>Kópiu %1 nemožno presunúť do priečinka %2; zostáva na svojom mieste.</translation>
     </message>
 </context>
 <context>

@@ -18,9 +18,8 @@ QString moment(const QDateTime& time)
 
 QString who(const ComputerLock::Holder& holder)
 {
-    return holder.user.isEmpty()
-               ? holder.host
-               : Words::tr("%1 (uživatel %2)").arg(holder.host, holder.user);
+    return holder.user.isEmpty() ? holder.host
+                                 : Words::tr("%1 (uživatel %2)").arg(holder.host, holder.user);
 }
 
 } // namespace
@@ -36,8 +35,9 @@ ComputerChoice askAboutOtherComputer(const ComputerLock::Found& found, Dialogs& 
                       "Otevřít evidenci jen pro čtení, otevřít ji přesto, nebo program ukončit?")
                 .arg(who(holder), moment(holder.since)),
             {Words::tr("Jen pro čtení"), Words::tr("Otevřít přesto"), Words::tr("Ukončit")});
-        return answer == 0 ? ComputerChoice::ReadOnly
-                           : answer == 1 ? ComputerChoice::Use : ComputerChoice::End;
+        return answer == 0   ? ComputerChoice::ReadOnly
+               : answer == 1 ? ComputerChoice::Use
+                             : ComputerChoice::End;
     }
     case ComputerLock::State::Old: {
         const int answer = dialogs.choose(
@@ -46,8 +46,9 @@ ComputerChoice askAboutOtherComputer(const ComputerLock::Found& found, Dialogs& 
                       "Převzít evidenci, otevřít ji jen pro čtení, nebo program ukončit?")
                 .arg(who(holder), moment(holder.since), moment(holder.refreshed)),
             {Words::tr("Převzít"), Words::tr("Jen pro čtení"), Words::tr("Ukončit")});
-        return answer == 0 ? ComputerChoice::Use
-                           : answer == 1 ? ComputerChoice::ReadOnly : ComputerChoice::End;
+        return answer == 0   ? ComputerChoice::Use
+               : answer == 1 ? ComputerChoice::ReadOnly
+                             : ComputerChoice::End;
     }
     case ComputerLock::State::Free:
     case ComputerLock::State::Ours:

@@ -401,6 +401,7 @@ void MainWindow::startWithData()
     // A ledger only read is not backed up here: the computer that uses it does that.
     if (m_ledger.isReadOnly()) {
         m_records->loadLists();
+        emit startBackupDone();
         return;
     }
     startSession();
@@ -412,9 +413,6 @@ void MainWindow::openReadOnly(const QString& heldBy)
 {
     m_ledger.refuseChanges(heldBy);
     turnOffChanges();
-    m_undoShortcut->setEnabled(false);
-    m_statusBar->setPanelText(SectionCount, tr("Jen pro čtení: evidenci používá počítač %1")
-                                                .arg(heldBy));
 }
 
 void MainWindow::turnOffChanges()

@@ -61,6 +61,7 @@ void KindStore::add(const QString& kindName)
             m_database.execute(Schema::dropKindTable(kindName));
         throw;
     }
+    ChangeStamps::install(m_database);
 }
 
 void KindStore::reconcile()

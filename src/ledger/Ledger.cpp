@@ -189,7 +189,6 @@ void Ledger::addKind(const QString& kindName)
 {
     refuseWhenReadOnly();
     KindStore(m_database, m_settings).add(kindName);
-    ChangeStamps::install(m_database);
 }
 
 void Ledger::refuseChanges(const QString& heldBy)

@@ -32,5 +32,4 @@ QString update(const QString& table);
 // Deletes the row whose ID is ?1, while its six listed columns hold the loaded texts (?2 to ?7).
 QString remove(const QString& table);
 
-
 } // namespace RecordQueries

@@ -48,10 +48,10 @@ MergeChoicesDialog::MergeChoicesDialog(std::vector<MergeConflict>& conflicts, QW
     setObjectName(ObjectNames::FormSlouceni);
     setWindowTitle(AppTitle);
     auto* layout = new QVBoxLayout(this);
-    auto* explanation = new QLabel(
-        tr("Tyto záznamy se změnily na obou počítačích, každý jinak. Zaškrtněte verzi z "
-           "jiného počítače, má-li platit ona; jinak zůstane verze tohoto počítače."),
-        this);
+    auto* explanation =
+        new QLabel(tr("Tyto záznamy se změnily na obou počítačích, každý jinak. Zaškrtněte verzi z "
+                      "jiného počítače, má-li platit ona; jinak zůstane verze tohoto počítače."),
+                   this);
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
 
@@ -64,10 +64,10 @@ MergeChoicesDialog::MergeChoicesDialog(std::vector<MergeConflict>& conflicts, QW
     m_grid->horizontalHeader()->setStretchLastSection(true);
     for (int row = 0; row < int(conflicts.size()); ++row) {
         const MergeConflict& conflict = conflicts[size_t(row)];
-        m_grid->setItem(row, Where,
-                        new QTableWidgetItem(tr("%1, číslo %2")
-                                                 .arg(KindName::capitals(conflict.table))
-                                                 .arg(conflict.id)));
+        m_grid->setItem(
+            row, Where,
+            new QTableWidgetItem(
+                tr("%1, číslo %2").arg(KindName::capitals(conflict.table)).arg(conflict.id)));
         m_grid->setItem(row, Here, new QTableWidgetItem(differences(conflict, false)));
         auto* copy = new QTableWidgetItem(differences(conflict, true));
         copy->setFlags(copy->flags() | Qt::ItemIsUserCheckable);

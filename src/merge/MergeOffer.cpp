@@ -113,8 +113,8 @@ void MergeOffer::offerLedgerCopy(const QString& path)
         if (choices.exec() != QDialog::Accepted)
             return;
     }
-    if (const auto failure = m_context.safety.tryBackUp(m_context.clock.now(),
-                                                        {BackupManifest::Reason::BeforeMerge, {}})) {
+    if (const auto failure = m_context.safety.tryBackUp(
+            m_context.clock.now(), {BackupManifest::Reason::BeforeMerge, {}})) {
         if (!m_context.dialogs.confirm(tr("Zálohu nelze vytvořit (%1). Přesto sloučit?")
                                            .arg(FailureText::bracketedClauseOf(*failure))))
             return;
@@ -141,8 +141,7 @@ void MergeOffer::mergeSettingsCopy(const QString& path)
     const Ledger::SettingsMerged added = m_context.ledger.mergeSettings(path);
     putAway(path);
     emit merged(tr("Sloučeno nastavení z kopie %1: %2, %3")
-                    .arg(QFileInfo(path).fileName(),
-                         tr("%n druhů", nullptr, int(added.kinds)),
+                    .arg(QFileInfo(path).fileName(), tr("%n druhů", nullptr, int(added.kinds)),
                          tr("%n roků", nullptr, int(added.years))));
 }
 
@@ -154,7 +153,8 @@ void MergeOffer::putAway(const QString& path)
     for (int again = 2; QFileInfo::exists(target); ++again)
         target = backups.filePath(QStringLiteral("%1 (%2)").arg(copy.fileName()).arg(again));
     if (!QDir().mkpath(backups.path()) || !QFile::rename(path, target)) {
-        m_context.dialogs.error(tr("Kopii %1 nelze přesunout do složky %2; zůstává na svém místě.")
-                                    .arg(copy.fileName(), QDir::toNativeSeparators(backups.path())));
+        m_context.dialogs.error(
+            tr("Kopii %1 nelze přesunout do složky %2; zůstává na svém místě.")
+                .arg(copy.fileName(), QDir::toNativeSeparators(backups.path())));
     }
 }

@@ -13,14 +13,16 @@ constexpr qint64 kMostBytes = 4096;
 QString userName()
 {
     const QByteArray user = qgetenv("USER");
-    return user.isEmpty() ? QString::fromLocal8Bit(qgetenv("LOGNAME")) : QString::fromLocal8Bit(user);
+    return user.isEmpty() ? QString::fromLocal8Bit(qgetenv("LOGNAME"))
+                          : QString::fromLocal8Bit(user);
 }
 
 QString line(const char* key, const QString& value)
 {
     // A value stays on its line whatever a host or user name holds.
     QString oneLine = value;
-    oneLine.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '))
+        .replace(QLatin1Char('\r'), QLatin1Char(' '));
     return QLatin1String(key) + QLatin1Char('=') + oneLine + QLatin1Char('\n');
 }
 

@@ -23,10 +23,10 @@ public:
         QDateTime refreshed;
     };
     enum class State {
-        Free,    // no note
-        Ours,    // this computer's own note (a crash of this computer left it)
-        InUse,   // another computer's, refreshed lately
-        Old,     // another computer's, not refreshed for long
+        Free,      // no note
+        Ours,      // this computer's own note (a crash of this computer left it)
+        InUse,     // another computer's, refreshed lately
+        Old,       // another computer's, not refreshed for long
         Unreadable // a note that is no note of this program (cut short, garbage)
     };
     struct Found {

@@ -9,7 +9,7 @@ copies=$(mktemp -d)
 trap 'rm -rf "$copies"' EXIT
 cp "$source_dir"/translations/*.ts "$copies"/
 folders=()
-for folder in widgets preview records kinds contacts backups stats app; do
+for folder in widgets preview records kinds contacts backups merge stats app; do
     folders+=("$source_dir/src/$folder")
 done
 "$lupdate" -silent -no-obsolete -locations none "${folders[@]}" \
