@@ -51,7 +51,8 @@ QStringList contents(Database& database)
         "ORDER BY name");
     for (int table = 0; table < tables.rowCount(); ++table) {
         const QString name = tables.cell(table, 0);
-        const TextTable all = database.query("SELECT * FROM \"" + name + "\" ORDER BY ID");
+        // Every table's first column is its key: the ID, or the change stamps' own.
+        const TextTable all = database.query("SELECT * FROM \"" + name + "\" ORDER BY 1, 2");
         for (int row = 0; row < all.rowCount(); ++row) {
             QStringList cells{name};
             for (int column = 0; column < all.columnCount(); ++column)
