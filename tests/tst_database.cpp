@@ -25,8 +25,10 @@
 
 namespace {
 
+// The ledger's own tables, without the change stamps' ("=zmeny=", "=stav=").
 const QString kUserTables = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                           "AND name NOT GLOB 'sqlite_*' ORDER BY name");
+                                           "AND name NOT GLOB 'sqlite_*' AND name NOT GLOB '=*'"
+                                           " ORDER BY name");
 
 QStringList firstColumn(const TextTable& table)
 {
