@@ -42,17 +42,17 @@ QString told(const std::optional<Undone>& undone)
     return undone ? undoneText(*undone) : QString();
 }
 
-// Every row of every table, in a text that compares two databases.
+// Every row of every table, in a text that compares two databases. The change stamps are left
+// out: they record that a removal and its undo happened, as they should.
 QStringList contents(Database& database)
 {
     QStringList rows;
     const TextTable tables = database.query(
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT GLOB 'sqlite_*' "
-        "ORDER BY name");
+        "AND name NOT IN ('=zmeny=', '=stav=') ORDER BY name");
     for (int table = 0; table < tables.rowCount(); ++table) {
         const QString name = tables.cell(table, 0);
-        // Every table's first column is its key: the ID, or the change stamps' own.
-        const TextTable all = database.query("SELECT * FROM \"" + name + "\" ORDER BY 1, 2");
+        const TextTable all = database.query("SELECT * FROM \"" + name + "\" ORDER BY ID");
         for (int row = 0; row < all.rowCount(); ++row) {
             QStringList cells{name};
             for (int column = 0; column < all.columnCount(); ++column)
