@@ -1,12 +1,10 @@
 #include "kinds/KindsDialog.h"
 
-#include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "core/KindName.h"
 #include "core/Settings.h"
 #include "ledger/Ledger.h"
-#include "safety/LedgerSafety.h"
-#include "widgets/FailureText.h"
+#include "widgets/BackupFirst.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/ObjectNames.h"
 #include "widgets/PictureButton.h"
@@ -138,18 +136,16 @@ void KindsDialog::removeKind()
 
     // The kind's records go with it: the ledger is backed up first, and the removal can be
     // taken back during the session. Without a backup, the user decides again.
-    if (const auto failure = m_context.safety.tryBackUp(
-            m_context.clock.now(), {BackupManifest::Reason::BeforeKindRemoval, kindName})) {
+    const auto question = [&](const QString& reason) {
         const qint64 records = m_context.ledger.recordCount(kindName);
-        const QString reason = FailureText::bracketedClauseOf(*failure);
-        if (!m_context.dialogs.confirm(
-                tr("Zálohu nelze vytvořit (%1). Přesto odstranit druh %2 %3?")
-                    .arg(reason, KindName::capitals(kindName),
-                         records == 0   ? tr("bez záznamů")
-                         : records == 1 ? tr("s jeho jediným záznamem")
-                                        : tr("se všemi %Ln záznamy", nullptr, int(records)))))
-            return;
-    }
+        return tr("Zálohu nelze vytvořit (%1). Přesto odstranit druh %2 %3?")
+            .arg(reason, KindName::capitals(kindName),
+                 records == 0   ? tr("bez záznamů")
+                 : records == 1 ? tr("s jeho jediným záznamem")
+                                : tr("se všemi %Ln záznamy", nullptr, int(records)));
+    };
+    if (!backUpOrAsk(m_context, {BackupManifest::Reason::BeforeKindRemoval, kindName}, question))
+        return;
     m_context.ledger.removeKind(kindName);
     // The main window's kind lists hold the same kinds in the same order.
     delete m_kindList->takeTopLevelItem(index);

@@ -2,14 +2,13 @@
 
 #include "core/AppError.h"
 #include "core/Cancelled.h"
-#include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "core/Settings.h"
 #include "ledger/Ledger.h"
 #include "ledger/LedgerFile.h"
 #include "merge/MergeChoicesDialog.h"
-#include "safety/LedgerSafety.h"
 #include "widgets/BackgroundWork.h"
+#include "widgets/BackupFirst.h"
 #include "widgets/FailureText.h"
 
 #include <QDir>
@@ -113,12 +112,11 @@ void MergeOffer::offerLedgerCopy(const QString& path)
         if (choices.exec() != QDialog::Accepted)
             return;
     }
-    if (const auto failure = m_context.safety.tryBackUp(
-            m_context.clock.now(), {BackupManifest::Reason::BeforeMerge, {}})) {
-        if (!m_context.dialogs.confirm(tr("Zálohu nelze vytvořit (%1). Přesto sloučit?")
-                                           .arg(FailureText::bracketedClauseOf(*failure))))
-            return;
-    }
+    if (!backUpOrAsk(m_context, {BackupManifest::Reason::BeforeMerge, {}},
+                     [](const QString& reason) {
+                         return tr("Zálohu nelze vytvořit (%1). Přesto sloučit?").arg(reason);
+                     }))
+        return;
     MergeCounts counts;
     try {
         runInBackground(tr("Slučuje se kopie %1…").arg(name), 0, m_window, [&](WorkSteps&) {

@@ -1,7 +1,6 @@
 #include "records/TableImportDialog.h"
 
 #include "core/Cancelled.h"
-#include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "core/KindName.h"
 #include "core/Settings.h"
@@ -9,10 +8,9 @@
 #include "ledger/LedgerFile.h"
 #include "records/CheckedRowsModel.h"
 #include "records/RememberedMapping.h"
-#include "safety/LedgerSafety.h"
 #include "sqlite/Database.h"
 #include "widgets/BackgroundWork.h"
-#include "widgets/FailureText.h"
+#include "widgets/BackupFirst.h"
 #include "widgets/ImportWords.h"
 #include "widgets/ObjectNames.h"
 #include "widgets/SideName.h"
@@ -199,12 +197,11 @@ void TableImportDialog::importChosen()
     const QList<ImportedRecord> records = m_rows->chosenRecords();
     if (records.isEmpty())
         return;
-    if (const auto failure = m_context.safety.tryBackUp(
-            m_context.clock.now(), {BackupManifest::Reason::BeforeTableImport, {}})) {
-        if (!m_context.dialogs.confirm(tr("Zálohu nelze vytvořit (%1). Přesto načíst tabulku?")
-                                           .arg(FailureText::bracketedClauseOf(*failure))))
-            return;
-    }
+    if (!backUpOrAsk(
+            m_context, {BackupManifest::Reason::BeforeTableImport, {}}, [](const QString& reason) {
+                return tr("Zálohu nelze vytvořit (%1). Přesto načíst tabulku?").arg(reason);
+            }))
+        return;
     RememberedMapping::remember(m_header.titles, chosenMapping());
     TableImport::Summary summary;
     try {
