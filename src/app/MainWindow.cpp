@@ -492,14 +492,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // is not waited for.
     if (m_preparing) {
         m_database.stopPreparing();
-    } else if (m_ledger.isReadOnly()) {
-        hide();
-        emit closing();
     } else {
         // The window goes at once; the process ends once the backup of the session is written.
+        // A ledger only read has no session of its own.
         hide();
         emit closing();
-        m_session.end();
+        if (!m_ledger.isReadOnly())
+            m_session.end();
     }
     closeQueries();
     event->accept();

@@ -11,6 +11,8 @@ namespace ChangeStamps {
 
 namespace {
 
+// The triggers are named after the stamps' table, the table they stamp and their event.
+const QString kTriggerPrefix = QStringLiteral("=zmeny=");
 const QString kCreateStamps = QStringLiteral(
     "CREATE TABLE IF NOT EXISTS \"=zmeny=\" (Tabulka TEXT NOT NULL, ID INTEGER NOT NULL,"
     " Vznik INTEGER NOT NULL, Zalozil TEXT NOT NULL, Zmena INTEGER NOT NULL,"
@@ -67,7 +69,7 @@ constexpr Trigger kTriggerKinds[] = {
 
 QString triggerName(const QString& table, const Trigger& trigger)
 {
-    return stampsTable + table + QLatin1String(trigger.suffix);
+    return kTriggerPrefix + table + QLatin1String(trigger.suffix);
 }
 
 bool hasStamps(Database& database)

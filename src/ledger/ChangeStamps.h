@@ -35,8 +35,4 @@ void addSeen(Database& database, const QHash<QString, qint64>& seen);
 // Raises the change counter to at least a value: a merge continues after both copies' changes.
 void raiseCounter(Database& database, qint64 atLeast);
 
-// The names of the stamps' tables, for the statements that read them.
-inline const QString stampsTable = QStringLiteral("=zmeny=");
-inline const QString stateTable = QStringLiteral("=stav=");
-
 } // namespace ChangeStamps

@@ -35,10 +35,12 @@ struct Side {
         , seen(ChangeStamps::seen(file))
     {
         for (const QString& table : KindTables::userTables(database)) {
-            const bool own = kOwnTables.contains(table, Qt::CaseInsensitive);
-            if (!own && !KindTables::isKindTable(database, table))
+            // A table keeps its name as the file holds it: the stamps name it so, and a copy holds
+            // the same names.
+            if (!kOwnTables.contains(table, Qt::CaseInsensitive) &&
+                !KindTables::isKindTable(database, table))
                 continue;
-            QSet<qint64>& ids = rows[own ? kOwnTables[kOwnTables.indexOf(table, 0)] : table];
+            QSet<qint64>& ids = rows[table];
             for (const qint64 id :
                  database.integers(QStringLiteral("SELECT ID FROM ") + quoteIdentifier(table)))
                 ids.insert(id);
@@ -53,8 +55,6 @@ struct Side {
                 stamps[table][id] = stamp;
                 if (stamp.made > 0)
                     byIdentity[table][{stamp.made, stamp.madeOn}] = id;
-                qint64& newest = seen[stamp.changedOn];
-                newest = std::max(newest, stamp.changed);
             }
             return true;
         });
@@ -206,8 +206,7 @@ MergePlan MergePlan::of(Database& ledger, const QString& copyPath)
     MergePlan plan;
     plan.copyCounter = ChangeStamps::counter(copyFile);
     plan.copySeen = copy.seen;
-    QSet<QString> tables(copy.rows.keyBegin(), copy.rows.keyEnd());
-    QStringList ordered(tables.begin(), tables.end());
+    QStringList ordered = copy.rows.keys();
     ordered.sort();
     for (const QString& table : std::as_const(ordered)) {
         // A kind the ledger never had comes with its rows; one the ledger removed comes back only

@@ -6,6 +6,7 @@
 #include "ledger/MergePlan.h"
 #include "ledger/RemovalHistory.h"
 #include "ledger/Schema.h"
+#include "ledger/StoredRowWrite.h"
 #include "sqlite/SqlIdentifier.h"
 #include "sqlite/Transaction.h"
 
@@ -35,25 +36,7 @@ public:
     // Writes a row of the copy under the ID given, or under a new one; answers its ID.
     qint64 add(const QString& table, const StoredRow& row, std::optional<qint64> id)
     {
-        QStringList columns, places;
-        SqlParams values;
-        if (id) {
-            columns.append(QStringLiteral("ID"));
-            places.append(QStringLiteral("?1"));
-            values.push_back(*id);
-        }
-        for (qsizetype i = 0; i < row.columns.size(); ++i) {
-            if (row.columns[i].compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0)
-                continue;
-            columns.append(quoteIdentifier(row.columns[i]));
-            places.append(QStringLiteral("?%1").arg(values.size() + 1));
-            values.push_back(row.values[size_t(i)]);
-        }
-        m_database.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(quoteIdentifier(table), columns.join(QStringLiteral(", ")),
-                                    places.join(QStringLiteral(", "))),
-                           values);
-        const qint64 added = m_database.lastInsertedId();
+        const qint64 added = insertStoredRow(m_database, table, row, id);
         m_undo.added[table].append(added);
         noteYear(row);
         return added;
@@ -63,19 +46,19 @@ public:
     void change(const QString& table, qint64 id, const StoredRow& row)
     {
         keepBefore(table, id);
-        QStringList settings;
+        QStringList assignments;
         SqlParams values;
         for (qsizetype i = 0; i < row.columns.size(); ++i) {
             if (row.columns[i].compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0)
                 continue;
-            settings.append(QStringLiteral("%1 = ?%2")
-                                .arg(quoteIdentifier(row.columns[i]))
-                                .arg(values.size() + 1));
+            assignments.append(QStringLiteral("%1 = ?%2")
+                                   .arg(quoteIdentifier(row.columns[i]))
+                                   .arg(values.size() + 1));
             values.push_back(row.values[size_t(i)]);
         }
         values.push_back(id);
         m_database.execute(QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?%3")
-                               .arg(quoteIdentifier(table), settings.join(QStringLiteral(", ")))
+                               .arg(quoteIdentifier(table), assignments.join(QStringLiteral(", ")))
                                .arg(values.size()),
                            values);
         noteYear(row);
@@ -123,8 +106,7 @@ private:
         if (column < 0)
             return;
         const auto* year = std::get_if<QString>(&row.values[size_t(column)]);
-        if (year && !year->isEmpty() && !m_years.contains(*year) &&
-            !m_settings.years().contains(*year))
+        if (year && !year->isEmpty() && !m_years.contains(*year))
             m_years.append(*year);
     }
 

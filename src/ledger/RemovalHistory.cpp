@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "ledger/KindTables.h"
 #include "ledger/Schema.h"
+#include "ledger/StoredRowWrite.h"
 #include "sqlite/SqlIdentifier.h"
 #include "sqlite/Transaction.h"
 
@@ -225,29 +226,14 @@ Undone RemovalHistory::undoRow(Database& database, const Removal& removal)
 {
     // Another row may have taken the ID meanwhile (another program's): the row comes back under
     // a new one then.
-    const qsizetype idColumn = removal.row->columns.indexOf(QStringLiteral("ID"));
-    const bool idTaken =
-        idColumn >= 0 && database.query(QStringLiteral("SELECT 1 FROM %1 WHERE ID = ?1")
-                                            .arg(quoteIdentifier(removal.table)),
-                                        {removal.row->values[size_t(idColumn)]})
-                                 .rowCount() > 0;
-    QStringList columns, places;
-    SqlParams values;
-    for (int i = 0; i < removal.row->columns.size(); ++i) {
-        if (idTaken && i == idColumn)
-            continue;
-        columns.append(quoteIdentifier(removal.row->columns[i]));
-        places.append(QStringLiteral("?%1").arg(values.size() + 1));
-        values.push_back(removal.row->values[size_t(i)]);
-    }
+    const std::optional<qint64> id = storedIdOf(*removal.row);
+    const bool idTaken = id && database.query(QStringLiteral("SELECT 1 FROM %1 WHERE ID = ?1")
+                                                  .arg(quoteIdentifier(removal.table)),
+                                              {*id})
+                                       .rowCount() > 0;
     const qint64 newId = inTransaction(database, [&] {
-        database.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                             .arg(quoteIdentifier(removal.table),
-                                  columns.join(QStringLiteral(", ")),
-                                  places.join(QStringLiteral(", "))),
-                         values);
         const qint64 inserted =
-            database.integers(QStringLiteral("SELECT last_insert_rowid()")).at(0);
+            insertStoredRow(database, removal.table, *removal.row, idTaken ? std::nullopt : id);
         database.execute(kForgetOne, {removal.id});
         return inserted;
     });
@@ -295,19 +281,10 @@ Undone RemovalHistory::undoMerge(Database& database, Settings& settings, const R
                 database.execute(removeOne, {qint64(id.toDouble())});
             for (const QJsonValue& before : kept[QStringLiteral("before")].toArray()) {
                 const StoredRow row = rowFromObject(before.toObject());
-                const qsizetype idColumn = row.columns.indexOf(QStringLiteral("ID"));
-                if (idColumn >= 0)
-                    database.execute(removeOne, {row.values[size_t(idColumn)]});
-                QStringList columns, places;
-                for (qsizetype i = 0; i < row.columns.size(); ++i) {
-                    columns.append(quoteIdentifier(row.columns[i]));
-                    places.append(QStringLiteral("?%1").arg(i + 1));
-                }
-                database.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(quoteIdentifier(table),
-                                          columns.join(QStringLiteral(", ")),
-                                          places.join(QStringLiteral(", "))),
-                                 row.values);
+                const std::optional<qint64> id = storedIdOf(row);
+                if (id)
+                    database.execute(removeOne, {*id});
+                insertStoredRow(database, table, row, id);
             }
         }
         // A kind the merge made goes again, unless records were filed under it since.

@@ -24,17 +24,19 @@ QString valueText(const SqlParam& value)
     return {};
 }
 
-// The columns in which two versions of a row differ, each as "column: value", on one side.
+// The columns in which two versions of a row differ, each as "column: value", on one side. The
+// columns are matched by name: a copy written by another version may hold others.
 QString differences(const MergeConflict& conflict, bool copy)
 {
     QStringList parts;
-    for (qsizetype i = 0; i < conflict.here.columns.size(); ++i) {
-        const SqlParam& ours = conflict.here.values[size_t(i)];
-        const SqlParam& theirs = conflict.copy.values.at(size_t(i));
-        if (ours != theirs) {
-            parts.append(conflict.here.columns[i] + QStringLiteral(": ") +
-                         valueText(copy ? theirs : ours));
-        }
+    for (qsizetype i = 0; i < conflict.copy.columns.size(); ++i) {
+        const QString& column = conflict.copy.columns[i];
+        const qsizetype ourColumn = conflict.here.columns.indexOf(column);
+        const SqlParam theirs = conflict.copy.values[size_t(i)];
+        const SqlParam ours =
+            ourColumn >= 0 ? conflict.here.values[size_t(ourColumn)] : SqlParam(std::monostate());
+        if (ours != theirs)
+            parts.append(column + QStringLiteral(": ") + valueText(copy ? theirs : ours));
     }
     return parts.join(QStringLiteral(", "));
 }
