@@ -33,6 +33,9 @@ void PictureButton::setUp()
 void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // A command that is off shows faded, as the style shows an icon of a disabled button.
+    if (!isEnabled())
+        painter.setOpacity(0.35);
     if (m_icon)
         paintIcon(painter);
     else
