@@ -11,6 +11,7 @@
 #include "kinds/KindsDialog.h"
 #include "ledger/Ledger.h"
 #include "ledger/YearHistory.h"
+#include "merge/MergeChoicesDialog.h"
 #include "preview/ReportPreview.h"
 #include "records/RecordEntry.h"
 #include "records/TableImportDialog.h"
@@ -18,11 +19,13 @@
 #include "stats/HistoryWindow.h"
 #include "stats/StatisticsWindow.h"
 #include "widgets/DataGrid.h"
+#include "widgets/MessageBoxDialogs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPalette>
 #include <QRadioButton>
 #include <QTest>
@@ -61,6 +64,7 @@ private slots:
     void historyWindows();
     void backupsWindow();
     void tableImport();
+    void twoComputers();
 };
 
 void RenderWindows::mainWindow()
@@ -218,6 +222,47 @@ void RenderWindows::tableImport()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.grab().save(target + "/table-import.png");
+}
+
+// The records changed on both computers, side by side; the start's question about another
+// computer; the main window of a ledger only read.
+void RenderWindows::twoComputers()
+{
+    const QString target = renderFolder();
+    std::vector<MergeConflict> conflicts{
+        {"Husy",
+         3,
+         {{"ID", "Datum", "Ks", "Poznamka"}, {qint64(3), "5.3.2026", "4", "Žlutý kohout"}},
+         {{"ID", "Datum", "Ks", "Poznamka"}, {qint64(3), "5.3.2026", "3", "Žlutý kohout, prodán"}},
+         false},
+        {"Adresar",
+         1,
+         {{"ID", "Prijmeni", "Adresa"}, {qint64(1), QStringLiteral("Novák"), "Lhota 1"}},
+         {{"ID", "Prijmeni", "Adresa"}, {qint64(1), QStringLiteral("Novák"), "Lhota 12"}},
+         true}};
+    MergeChoicesDialog choices(conflicts, nullptr);
+    choices.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&choices));
+    choices.grab().save(target + "/merge-choices.png");
+
+    whenModal<QMessageBox>([&](QMessageBox& box) {
+        box.grab().save(target + "/other-computer.png");
+        box.reject();
+    });
+    MessageBoxDialogs().choose(
+        QStringLiteral("Evidenci v této složce právě používá počítač stodola (uživatel jan), od "
+                       "18. 12. 2026 8:05. Změny udělané na obou počítačích zároveň by "
+                       "synchronizace uložila zvlášť.\n\nOtevřít evidenci jen pro čtení, otevřít "
+                       "ji přesto, nebo program ukončit?"),
+        {QStringLiteral("Jen pro čtení"), QStringLiteral("Otevřít přesto"),
+         QStringLiteral("Ukončit")});
+
+    AppFixture app;
+    app.prepare({"Husy"}, {"2006"});
+    app.insertRecord("Husy", "5.3.2006", "N", "2", "150", "H-1");
+    app.form().openReadOnly("stodola");
+    app.start();
+    app.form().grab().save(target + "/main-read-only.png");
 }
 
 void RenderWindows::initTestCase()
