@@ -332,7 +332,8 @@ void TestMerge::eachSyncToolsCopyIsRecognised_data()
         << "data (conflicted copy from Jan 2026-12-18 101010).ini" << settings;
     QTest::newRow("Dropbox") << "data (Počítač's conflicted copy 2026-12-18).mdb" << ledger;
     QTest::newRow("Dropbox, second of the day")
-        << "data (Počítač's conflicted copy 2026-12-18 (1)).mdb" << -1;
+        << "data (Počítač's conflicted copy 2026-12-18 (1)).mdb" << ledger;
+    QTest::newRow("a bracket that is no number") << "data (conflicted copy (draft)).mdb" << -1;
     QTest::newRow("the ledger itself") << "data.mdb" << -1;
     QTest::newRow("a converted Jet file") << "data.mdb.jet" << -1;
     QTest::newRow("Syncthing's file being written") << ".syncthing.data.mdb.tmp" << -1;

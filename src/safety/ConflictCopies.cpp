@@ -11,10 +11,12 @@ namespace {
 
 const QRegularExpression& namingRules()
 {
-    // Syncthing's rule, then the bracket of Nextcloud and Dropbox; the suffix tells which file.
+    // Syncthing's rule, then the bracket of Nextcloud and Dropbox, which may hold a numbered
+    // bracket of its own; the suffix tells which file.
     static const QRegularExpression rules(
         QStringLiteral("^data(?:\\.sync-conflict-\\d{8}-\\d{6}-[A-Z0-9]{7}"
-                       "| \\((?:[^()]*)conflicted copy(?:[^()]*)\\))\\.(mdb|ini)$"),
+                       "| \\((?:[^()]|\\(\\d+\\))*conflicted copy(?:[^()]|\\(\\d+\\))*\\))"
+                       "\\.(mdb|ini)$"),
         QRegularExpression::CaseInsensitiveOption);
     return rules;
 }

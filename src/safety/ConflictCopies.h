@@ -8,7 +8,8 @@
 // Syncthing   data.sync-conflict-20261218-101010-ABCDEFG.mdb (date, time, the device's first
 //             seven characters);
 // Nextcloud   data (conflicted copy 2026-12-18 101010).mdb, also with "from <user>";
-// Dropbox     data (Počítač's conflicted copy 2026-12-18).mdb, also with a number after the date.
+// Dropbox     data (Počítač's conflicted copy 2026-12-18).mdb, and the next of the day with
+//             "(1)" after the date.
 // The same for data.ini.
 namespace ConflictCopies {
 
