@@ -431,6 +431,9 @@ void TestMerge::anotherComputerIsToldWithItsNameAndTime()
     QCOMPARE(askAboutOtherComputer(found, dialogs), ComputerChoice::Use);
     QCOMPARE(askAboutOtherComputer(found, dialogs), ComputerChoice::End);
     QVERIFY(dialogs.take(RecordingDialogs::Kind::Choose).value(0).contains("neozval"));
+    // A computer that opened the ledger meanwhile is named with its time as well.
+    QVERIFY(anotherComputerMeanwhile(found.holder)
+                .contains("používá i počítač stodola (uživatel jan), od 18. 12. 2026 8:05"));
 }
 
 namespace {

@@ -318,6 +318,10 @@ Take the ledger over, open it read-only, or quit?</translation>
         <source>Převzít</source>
         <translation>Take over</translation>
     </message>
+    <message>
+        <source>Evidenci v této složce teď používá i počítač %1, od %2. Změny udělané na obou počítačích zároveň synchronizace uloží zvlášť; program je pak nabídne ke sloučení.</source>
+        <translation>The ledger in this folder is now in use on the computer %1 as well, since %2. Changes made on both computers at once will be saved apart by the sync; the program then offers to merge them.</translation>
+    </message>
 </context>
 <context>
     <name>ContactEntry</name>

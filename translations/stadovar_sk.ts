@@ -319,6 +319,10 @@ Prevziať evidenciu, otvoriť ju iba na čítanie, alebo program ukončiť?</tra
         <source>Převzít</source>
         <translation>Prevziať</translation>
     </message>
+    <message>
+        <source>Evidenci v této složce teď používá i počítač %1, od %2. Změny udělané na obou počítačích zároveň synchronizace uloží zvlášť; program je pak nabídne ke sloučení.</source>
+        <translation>Evidenciu v tomto priečinku teraz používa aj počítač %1, od %2. Zmeny urobené na oboch počítačoch naraz synchronizácia uloží osobitne; program ich potom ponúkne na zlúčenie.</translation>
+    </message>
 </context>
 <context>
     <name>ContactEntry</name>

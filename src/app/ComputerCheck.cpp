@@ -58,3 +58,11 @@ ComputerChoice askAboutOtherComputer(const ComputerLock::Found& found, Dialogs& 
     // No note, this computer's own, or one that is no note: the ledger is free to use.
     return ComputerChoice::Use;
 }
+
+QString anotherComputerMeanwhile(const ComputerLock::Holder& holder)
+{
+    return Words::tr("Evidenci v této složce teď používá i počítač %1, od %2. Změny udělané na "
+                     "obou počítačích zároveň synchronizace uloží zvlášť; program je pak nabídne "
+                     "ke sloučení.")
+        .arg(who(holder), moment(holder.since));
+}

@@ -9,3 +9,6 @@ class Dialogs;
 // first; an old one (a computer that crashed or was switched off) offers taking the ledger over.
 enum class ComputerChoice { Use, ReadOnly, End };
 ComputerChoice askAboutOtherComputer(const ComputerLock::Found& found, Dialogs& dialogs);
+// What is told when another computer opens the ledger while this one uses it (both started within
+// the sync's delay): told once, the program goes on.
+QString anotherComputerMeanwhile(const ComputerLock::Holder& holder);

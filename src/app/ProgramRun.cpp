@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -127,9 +128,18 @@ int runProgram(QApplication& application, const DataFolder& folder,
     // The note is this computer's while the ledger is used here; a folder that cannot be written
     // tells that itself when the ledger is changed.
     QTimer refreshing;
+    bool toldMeanwhile = false;
     if (!heldBy) {
         note.refresh(QDateTime::currentDateTime());
-        refreshing.callOnTimeout([&note] { note.refresh(QDateTime::currentDateTime()); });
+        // Another computer that started within the sync's delay wrote its note over ours.
+        refreshing.callOnTimeout([&] {
+            const QDateTime now = QDateTime::currentDateTime();
+            const ComputerLock::Found meanwhile = note.look(now);
+            note.refresh(now);
+            if (meanwhile.state == ComputerLock::State::InUse &&
+                !std::exchange(toldMeanwhile, true))
+                dialogs.inform(anotherComputerMeanwhile(meanwhile.holder));
+        });
         refreshing.start(ComputerLock::refreshEvery);
     }
     const auto released = qScopeGuard([&] {
