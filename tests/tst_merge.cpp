@@ -4,6 +4,7 @@
 #include "app/ComputerCheck.h"
 #include "app/MainWindow.h"
 #include "core/AppError.h"
+#include "core/Cancelled.h"
 #include "core/Settings.h"
 #include "ledger/ChangeStamps.h"
 #include "ledger/Ledger.h"
@@ -37,6 +38,7 @@ private slots:
     void changesOfBothSidesComeTogether();
     void theMergeGoesWithOneUndo();
     void aCopyMergedOnceBringsNothing();
+    void aMergeCancelledHalfWayLeavesTheLedgerAsItWas();
     void aChangeOnOneSideOutlivesARemovalOnTheOther();
     void laterChangesOfOneComputerHold();
     void copiesThatCannotBeMerged_data();
@@ -231,6 +233,26 @@ void TestMerge::aCopyMergedOnceBringsNothing()
     QVERIFY(m_home->ledger->planMerge(copy).bringsNothing());
     m_home->addRecord("home-later");
     QVERIFY(m_home->ledger->planMerge(copy).bringsNothing());
+}
+
+void TestMerge::aMergeCancelledHalfWayLeavesTheLedgerAsItWas()
+{
+    m_laptop->addRecord("laptop-new");
+    m_laptop->ledger->addKind("Kozy");
+    m_laptop->database->execute("DELETE FROM Kralici WHERE ID = 4");
+    const MergePlan plan = m_home->ledger->planMerge(conflictCopy());
+    QCOMPARE(plan.steps.size(), size_t(2));
+    const QString before = m_home->dump("Kralici");
+    const QStringList kindsBefore = m_home->settings->kinds();
+    int written = 0;
+    QVERIFY_THROWS_EXCEPTION(Cancelled, m_home->ledger->merge(plan, "Vráceno sloučení", [&] {
+        if (++written == 2)
+            throw Cancelled();
+    }));
+    QCOMPARE(m_home->dump("Kralici"), before);
+    QCOMPARE(m_home->settings->kinds(), kindsBefore);
+    QCOMPARE(m_home->table("SELECT count(*) FROM sqlite_master WHERE name = 'Kozy'"), "0");
+    QCOMPARE(m_home->ledger->removalsKept(), 0);
 }
 
 void TestMerge::aChangeOnOneSideOutlivesARemovalOnTheOther()

@@ -150,16 +150,17 @@ void Ledger::emptyRemovals()
     m_removals.empty(m_database);
 }
 
-MergePlan Ledger::planMerge(const QString& copyPath)
+MergePlan Ledger::planMerge(const QString& copyPath, const std::function<void()>& step)
 {
     refuseWhenReadOnly();
-    return MergePlan::of(m_database, copyPath);
+    return MergePlan::of(m_database, copyPath, step);
 }
 
-MergeCounts Ledger::merge(const MergePlan& plan, const QString& takenBack)
+MergeCounts Ledger::merge(const MergePlan& plan, const QString& takenBack,
+                          const std::function<void()>& step)
 {
     refuseWhenReadOnly();
-    return writeMerge(m_database, m_settings, m_removals, plan, takenBack);
+    return writeMerge(m_database, m_settings, m_removals, plan, takenBack, step);
 }
 
 Ledger::SettingsMerged Ledger::mergeSettings(const QString& copyPath)

@@ -97,8 +97,10 @@ public:
     // What merging a conflict copy of the ledger would bring (see MergePlan); throws Failure for
     // a copy that cannot be merged. Then the merge itself, as one step that one undo takes back,
     // told by the words given.
-    MergePlan planMerge(const QString& copyPath);
-    MergeCounts merge(const MergePlan& plan, const QString& takenBack);
+    // The step is called for every row, and may stop the work by throwing (Cancelled).
+    MergePlan planMerge(const QString& copyPath, const std::function<void()>& step = {});
+    MergeCounts merge(const MergePlan& plan, const QString& takenBack,
+                      const std::function<void()>& step = {});
     // Merges a conflict copy of the settings: the kinds it lists that have their table here and
     // the years it lists join the lists. Answers how many of each joined.
     struct SettingsMerged {

@@ -197,7 +197,8 @@ void planRow(MergePlan& plan, const Side& here, const Side& copy, const QString&
 
 } // namespace
 
-MergePlan MergePlan::of(Database& ledger, const QString& copyPath)
+MergePlan MergePlan::of(Database& ledger, const QString& copyPath,
+                        const std::function<void()>& rowDone)
 {
     Database copyFile(copyPath, Database::Access::ReadOnly);
     checkCopy(copyFile, ChangeStamps::identity(ledger));
@@ -219,8 +220,11 @@ MergePlan MergePlan::of(Database& ledger, const QString& copyPath)
             ids.insert(*stamp);
         QList<qint64> sorted(ids.begin(), ids.end());
         std::sort(sorted.begin(), sorted.end());
-        for (const qint64 copyId : std::as_const(sorted))
+        for (const qint64 copyId : std::as_const(sorted)) {
+            if (rowDone)
+                rowDone();
             planRow(plan, here, copy, table, copyId);
+        }
     }
     // A kind the ledger removed that gets rows back is made again.
     for (const Step& step : plan.steps) {

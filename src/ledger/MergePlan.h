@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,8 +43,10 @@ struct MergeConflict {
 class MergePlan {
 public:
     // Reads the ledger and the copy; throws Failure when the copy cannot be merged: damaged or cut
-    // short, not a ledger, a ledger written without change stamps, or another ledger.
-    static MergePlan of(Database& ledger, const QString& copyPath);
+    // short, not a ledger, a ledger written without change stamps, or another ledger. The row done
+    // is called for every row of the copy, and may stop the planning by throwing.
+    static MergePlan of(Database& ledger, const QString& copyPath,
+                        const std::function<void()>& rowDone = {});
 
     struct Step {
         enum class Kind { Add, AddUnderNewId, Change, Remove };

@@ -120,7 +120,8 @@ private:
 } // namespace
 
 MergeCounts writeMerge(Database& database, Settings& settings, RemovalHistory& removals,
-                       const MergePlan& plan, const QString& takenBack)
+                       const MergePlan& plan, const QString& takenBack,
+                       const std::function<void()>& stepDone)
 {
     const auto held = settings.lock();
     MergeCounts counts;
@@ -130,6 +131,8 @@ MergeCounts writeMerge(Database& database, Settings& settings, RemovalHistory& r
             writer.makeKind(kind);
         ChangeStamps::install(database);
         for (const MergePlan::Step& step : plan.steps) {
+            if (stepDone)
+                stepDone();
             switch (step.kind) {
             case MergePlan::Step::Kind::Add:
             case MergePlan::Step::Kind::AddUnderNewId: {

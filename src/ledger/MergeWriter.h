@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class Database;
 class MergePlan;
@@ -18,6 +19,8 @@ struct MergeCounts {
 // Writes a merge plan into the ledger in one transaction: the kinds the copy added, its rows with
 // their stamps, the conflicts settled for the copy, the change counter after both copies', the
 // kinds and years into the settings before the transaction ends, and one entry that undo takes
-// back whole, told by the words given. A failure leaves the ledger as it was.
+// back whole, told by the words given. A failure leaves the ledger as it was; so does the step,
+// called for every row written, when it throws.
 MergeCounts writeMerge(Database& database, Settings& settings, RemovalHistory& removals,
-                       const MergePlan& plan, const QString& takenBack);
+                       const MergePlan& plan, const QString& takenBack,
+                       const std::function<void()>& stepDone = {});

@@ -87,8 +87,10 @@ void MergeOffer::offerLedgerCopy(const QString& path)
     const QString name = QFileInfo(path).fileName();
     MergePlan plan;
     try {
-        runInBackground(tr("Porovnává se kopie %1…").arg(name), 0, m_window, [&](WorkSteps&) {
-            plan = onOwnLedger(m_context, [&](Ledger& ledger) { return ledger.planMerge(path); });
+        runInBackground(tr("Porovnává se kopie %1…").arg(name), 0, m_window, [&](WorkSteps& steps) {
+            plan = onOwnLedger(m_context, [&](Ledger& ledger) {
+                return ledger.planMerge(path, [&steps] { steps.step(); });
+            });
         });
     } catch (const Cancelled&) {
         return;
@@ -119,11 +121,13 @@ void MergeOffer::offerLedgerCopy(const QString& path)
         return;
     MergeCounts counts;
     try {
-        runInBackground(tr("Slučuje se kopie %1…").arg(name), 0, m_window, [&](WorkSteps&) {
-            counts = onOwnLedger(m_context, [&](Ledger& ledger) {
-                return ledger.merge(plan, tr("Vráceno sloučení kopie %1").arg(name));
-            });
-        });
+        runInBackground(tr("Slučuje se kopie %1…").arg(name), int(plan.steps.size()), m_window,
+                        [&](WorkSteps& steps) {
+                            counts = onOwnLedger(m_context, [&](Ledger& ledger) {
+                                return ledger.merge(plan, tr("Vráceno sloučení kopie %1").arg(name),
+                                                    [&steps] { steps.step(); });
+                            });
+                        });
     } catch (const Cancelled&) {
         return;
     }
